@@ -1,0 +1,322 @@
+// The workstation's main window: controls, the tester link and the EEPROM dump.
+#include "Main_2751K.h"
+
+#include "tester/Protocol.h"
+#include "ui/Dialogs.h"
+#include "ui/LogMemo.h"
+#include "widgets/GradientProgressBar.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFont>
+#include <QIcon>
+#include <QScreen>
+#include <QVBoxLayout>
+
+using vexa::tester::Tag;
+
+namespace {
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry,
+                        bool visible = true, bool enabled = true)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(geometry);
+    b->setVisible(visible);
+    b->setEnabled(enabled);
+    return b;
+}
+
+} // namespace
+
+TForm1::TForm1(Form1Options options, QWidget* parent) : QWidget(parent), m_options(std::move(options))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Vexa 2751K pressure tester"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(797, 509);
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    setFont(font);
+    setWindowIcon(QIcon(QStringLiteral(":/images/Vexa_2751K.png")));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    imgUsb = new QLabel(this);
+    imgUsb->setObjectName(QStringLiteral("imgUsb"));
+    imgUsb->move(8, 8);
+
+    RadioGroup1 = new QGroupBox(QStringLiteral("Select function"), this);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1->setGeometry(8, 48, 185, 153);
+    RadioGroup1Items = new QButtonGroup(this);
+    auto* radioLayout = new QVBoxLayout(RadioGroup1);
+    const QStringList items = {QStringLiteral("Petrol Compression"), QStringLiteral("Diesel Compression"),
+                               QStringLiteral("High pressure common rail"), QStringLiteral("Turbo pressure"),
+                               QStringLiteral("FSI"), QStringLiteral("TDI")};
+    for (int i = 0; i < items.size(); ++i) {
+        auto* r = new QRadioButton(items[i], RadioGroup1);
+        radioLayout->addWidget(r);
+        RadioGroup1Items->addButton(r, i);
+    }
+    RadioGroup1Items->button(0)->setChecked(true);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(281, 159, 464, 127);
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/images/maker_logo.png"))
+                          .scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+
+    btnHome = makeButton(this, "btnHome", QStringLiteral("Home"), {176, 448, 121, 25});
+    btnReaddata = makeButton(this, "btnReaddata", QStringLiteral("Read data"), {347, 448, 121, 25}, true, false);
+    btnReport = makeButton(this, "btnReport", QStringLiteral("Report"), {518, 448, 121, 25}, true, false);
+    btn1 = makeButton(this, "btn1", QStringLiteral("Gráfico"), {8, 220, 75, 25}, false, false);
+    btn3 = makeButton(this, "btn3", QStringLiteral("Save to PDF"), {8, 250, 75, 25}, false, false);
+    btn2 = makeButton(this, "btn2", QStringLiteral("Conectar FTP"), {8, 280, 75, 25}, false);
+    btn4 = makeButton(this, "btn4", QStringLiteral("Desonectar FTP"), {8, 310, 75, 25}, false);
+    btn5 = makeButton(this, "btn5", QStringLiteral("Directorio Actual"), {8, 340, 75, 25}, false);
+    btn6 = makeButton(this, "btn6", QStringLiteral("Descargar fichero"), {8, 370, 75, 25}, false);
+    btnEEPROM = makeButton(this, "btnEEPROM", QStringLiteral("Read EEPROM"), {681, 448, 97, 25}, false);
+
+    StatusBar = new QStatusBar(this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setSizeGripEnabled(false);
+    StatusBar->setGeometry(0, height() - 19, width(), 19);
+    for (size_t i = 0; i < StatusPanels.size(); ++i) {
+        StatusPanels[i] = new QLabel(StatusBar);
+        StatusPanels[i]->setFixedWidth(i == 0 ? 675 : 150);
+        StatusBar->addWidget(StatusPanels[i]);
+    }
+
+    Memo1 = new vexa::ui::LogMemo(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(376, 8, 402, 337);
+    Memo1->setInitialLines({QStringLiteral("Memo1")});
+    Memo1->hide();
+    if (!m_options.logFile.isEmpty() && !Memo1->openLogFile(m_options.logFile))
+        qWarning("cannot open the log file %s", qPrintable(m_options.logFile));
+
+    pb1 = new vexa::ui::GradientProgressBar(this);
+    pb1->setObjectName(QStringLiteral("pb1"));
+    pb1->setGeometry(49, 408, 704, 25);
+    pb1->setCaptionFormat(QStringLiteral("Progress...[%d%%]"));
+    pb1->setFillGradient(Qt::green, Qt::yellow);
+    pb1->setBackgroundGradient(Qt::black, Qt::green);
+    pb1->hide();
+
+    Timer1.setHandler([this] { Timer1Timer(); });
+    Timer2.setHandler([this] { Timer2Timer(); });
+
+    FormCreate();
+    setupMeasurements();
+    setupReports();
+    setupUpdate();
+
+    auto backend = m_options.backend ? std::move(m_options.backend) : vexa::hid::makeBackendFromEnvironment();
+    HidCont = new vexa::hid::HidController(std::move(backend), this);
+    connect(HidCont, &vexa::hid::HidController::deviceChange, this, &TForm1::DetectarUsb);
+    connect(HidCont, &vexa::hid::HidController::deviceData, this, &TForm1::HidContDeviceData);
+
+    connect(btnHome, &QPushButton::clicked, this, &TForm1::btnHomeClick);
+    connect(btnReaddata, &QPushButton::clicked, this, &TForm1::btnReaddataClick);
+    connect(btnReport, &QPushButton::clicked, this, &TForm1::btnReportClick);
+    connect(btnEEPROM, &QPushButton::clicked, this, &TForm1::btnEEPROMClick);
+    connect(btn1, &QPushButton::clicked, this, &TForm1::btn1Click);
+    connect(btn2, &QPushButton::clicked, this, &TForm1::btn2Click);
+    connect(btn3, &QPushButton::clicked, this, &TForm1::btn3Click);
+    connect(btn4, &QPushButton::clicked, this, &TForm1::btn4Click);
+    connect(btn5, &QPushButton::clicked, this, &TForm1::btn5Click);
+    connect(btn6, &QPushButton::clicked, this, &TForm1::btn6Click);
+
+    // The controls that the later chart set-up added must stay below the buttons and bar.
+    pb1->raise();
+}
+
+TForm1::~TForm1()
+{
+    if (HidCont && TesterDevice)
+        HidCont->CheckIn(TesterDevice);
+}
+
+void TForm1::FormCreate()
+{
+    // The grey logo until a tester is found.
+    loadUsbLogo("USB_Logo_BN");
+    // Version text with a point; every later number uses a comma (see measurements).
+    StatusPanels[1]->setText(QStringLiteral("Version %1").arg(ProgramVersion / 100.0, 1, 'f', 2));
+}
+
+void TForm1::loadUsbLogo(const char* name)
+{
+    // Resource names match without regard to case.
+    const QDir dir(QStringLiteral(":/images"));
+    for (const QString& entry : dir.entryList(QDir::Files)) {
+        if (QFileInfo(entry).completeBaseName().compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
+            LogoPicture.load(dir.filePath(entry));
+            break;
+        }
+    }
+    imgUsb->setPixmap(LogoPicture);
+    imgUsb->resize(LogoPicture.size());
+}
+
+int TForm1::RadioGroup1ItemIndex() const { return RadioGroup1Items->checkedId(); }
+
+void TForm1::setRadioGroup1ItemIndex(int index)
+{
+    if (QAbstractButton* b = RadioGroup1Items->button(index))
+        b->setChecked(true);
+}
+
+bool TForm1::testerHeld() const { return TesterDevice && TesterDevice->pluggedIn(); }
+
+void TForm1::addLog(const QString& line) { Memo1->add(line); }
+
+void TForm1::DetectarUsb()
+{
+    if (!TesterDevice) {
+        if (HidCont->CheckOutByID(TesterDevice, vexa::tester::kVendorId, vexa::tester::kProductId)) {
+            StatusPanels[0]->setText(QStringLiteral("2751K connected"));
+            loadUsbLogo("USB_Logo");
+            btnReaddata->setEnabled(true);
+            Memo1->clearLog();
+            addLog(QStringLiteral("Vexa tester detected ..."));
+            CommandText = QStringLiteral("2751K_VERS|");
+            Timer2.start();
+            SendCommand();
+        } else {
+            addLog(QStringLiteral("Waiting for device ...."));
+            StatusPanels[0]->setText(QStringLiteral("Waiting for device ...."));
+            btnReaddata->setEnabled(false);
+        }
+        return;
+    }
+    if (TesterDevice->pluggedIn()) {
+        addLog(QStringLiteral("Ya está conectado ") + TesterDevice->productName());
+        return;
+    }
+    HidCont->CheckIn(TesterDevice);
+    addLog(QStringLiteral("Liberado!"));
+    StatusPanels[0]->setText(QStringLiteral("Waiting for device ...."));
+    loadUsbLogo("USB_Logo_BN");
+    btnReaddata->setEnabled(false);
+}
+
+void TForm1::SendCommand()
+{
+    OutputReport.setCommand(CommandText);
+    if (!testerHeld())
+        return;
+    // The device's output report length, capped at our 65-byte buffer.
+    const int length = std::min<int>(TesterDevice->outputReportLength(), int(vexa::tester::OutputReport::kSize));
+    if (length > 0)
+        TesterDevice->writeReport(OutputReport.data(), size_t(length));
+}
+
+void TForm1::HidContDeviceData(vexa::hid::HidDevice*, quint8, const QByteArray& data)
+{
+    const QString message =
+        vexa::tester::messageFromBytes(reinterpret_cast<const uint8_t*>(data.constData()), size_t(data.size()));
+    Timer1.stop();
+    addLog(message);
+    const auto tag = vexa::tester::matchTag(message);
+    if (!tag)
+        return;
+    switch (*tag) {
+    case Tag::VERS: {
+        Timer2.stop();
+        const auto version = vexa::tester::readNumericField(message, 12, 3);
+        if (!version) {
+            unreadableReply(message);
+            return;
+        }
+        DeviceFirmwareVersion = *version;
+        if (ServerFirmwareVersion > DeviceFirmwareVersion) {
+            addLog(QStringLiteral("Actualizar 2751K !!!!"));
+            LaunchVexaFlash();
+        }
+        break;
+    }
+    case Tag::COMG: GestionCompGasolina(message); break;
+    case Tag::COMD: GestionCompDiesel(message); break;
+    case Tag::GAMX: NumDatosHP(message); break;
+    case Tag::GTMX: NumDatosTurbo(message); break;
+    case Tag::GFMX: NumDatosFSI(message); break;
+    case Tag::GDMX: NumDatosTDI(message); break;
+    case Tag::EEPR: {
+        const auto outcome = EepromTable.onReply(message);
+        if (outcome.unreadable) {
+            unreadableReply(message);
+            return;
+        }
+        if (outcome.nextRequest) {
+            CommandText = *outcome.nextRequest;
+            Timer1.start();
+            SendCommand();
+        }
+        for (const QString& line : outcome.lines)
+            addLog(line);
+        break;
+    }
+    case Tag::GAVA:
+    case Tag::GTVA:
+    case Tag::GFVA:
+    case Tag::GDVA: SampleReply(message); break;
+    }
+}
+
+void TForm1::unreadableReply(const QString& message)
+{
+    addLog(QStringLiteral("Respuesta ilegible: ") + message);
+    vexa::ui::showInformation(this, QStringLiteral("The tester sent a reply that could not be read.\r\n"
+                                                   "Please try again."));
+    // Nothing stays stuck: reading can start again if a tester is there.
+    btnReaddata->setEnabled(testerHeld());
+}
+
+void TForm1::Timer1Timer()
+{
+    Timer1.stop();
+    vexa::ui::showInformation(this, QStringLiteral("No data has been received!\r\nSelect USB>PC function in 2751K"));
+    btnReaddata->setEnabled(true);
+}
+
+void TForm1::Timer2Timer()
+{
+    Timer2.stop();
+    DeviceFirmwareVersion = 11;
+    LaunchVexaFlash();
+}
+
+void TForm1::btnHomeClick()
+{
+    btnReaddata->setEnabled(testerHeld());
+    btnReport->setEnabled(false);
+    hideCharts();
+}
+
+void TForm1::btnEEPROMClick()
+{
+    CommandText = vexa::tester::EepromDump::firstRequest();
+    Timer1.start();
+    SendCommand();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // FormCloseQuery never refuses.
+    FormClose();
+    event->accept();
+}
+
+bool TForm1::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QWidget::event(event);
+}

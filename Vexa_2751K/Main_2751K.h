@@ -1,0 +1,154 @@
+#pragma once
+
+// The workstation's main window. Handlers keep the names of the original program; the
+// logic they call lives in tester/, measurements/, reports/ and update/.
+
+#include "hid/HidController.h"
+#include "tester/OutputReport.h"
+#include "tester/ReplyTimer.h"
+#include "tester/EepromDump.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QStatusBar>
+#include <QPixmap>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+namespace vexa::ui {
+class LogMemo;
+class GradientProgressBar;
+} // namespace vexa::ui
+
+// --- measurements section: forward declarations (Main_2751K_measurements.cpp) ---
+namespace vexa::measurements {
+class CompressionChart;
+class CurveChart;
+class CurveDownload;
+} // namespace vexa::measurements
+
+// --- reports section: forward declarations (Main_2751K_reports.cpp) ---
+namespace vexa::reports {
+class ReportProject;
+} // namespace vexa::reports
+
+// --- update section: forward declarations (Main_2751K_update.cpp) ---
+namespace vexa::update {
+class Updater;
+} // namespace vexa::update
+
+// Start options of the window (command line of the program, or a test).
+struct Form1Options {
+    QString logFile;      // --log-file: every log line also appended there
+    QString settingsFile; // --settings: INI file instead of the user's one
+    std::unique_ptr<vexa::hid::Backend> backend; // null: chosen from the environment
+};
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(Form1Options options = {}, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The program's version, shown as "Version 1.02" and compared with the server's 102.
+    static constexpr int ProgramVersion = 102;
+
+    // --- controls (public so the tests can drive the window as a user would) ---
+    QLabel* imgUsb = nullptr;
+    QGroupBox* RadioGroup1 = nullptr;
+    QButtonGroup* RadioGroup1Items = nullptr;
+    QLabel* Image1 = nullptr;
+    QPushButton* btnHome = nullptr;
+    QPushButton* btnReaddata = nullptr;
+    QPushButton* btnReport = nullptr;
+    QStatusBar* StatusBar = nullptr;
+    std::array<QLabel*, 2> StatusPanels{};
+    vexa::ui::LogMemo* Memo1 = nullptr;
+    vexa::ui::GradientProgressBar* pb1 = nullptr;
+    QPushButton* btn1 = nullptr;
+    QPushButton* btn2 = nullptr;
+    QPushButton* btn3 = nullptr;
+    QPushButton* btn4 = nullptr;
+    QPushButton* btn5 = nullptr;
+    QPushButton* btn6 = nullptr;
+    QPushButton* btnEEPROM = nullptr;
+
+    vexa::hid::HidController* HidCont = nullptr;
+    vexa::tester::ReplyTimer Timer1;
+    vexa::tester::ReplyTimer Timer2;
+
+    // --- global state of the unit ---
+    vexa::hid::HidDevice* TesterDevice = nullptr;
+    QPixmap LogoPicture;
+    vexa::tester::OutputReport OutputReport;
+    QString CommandText;
+    qint32 DeviceFirmwareVersion = 9999;
+    qint32 ServerFirmwareVersion = 0;
+    bool FirmwareUpdateStarted = false;
+    vexa::tester::EepromDump EepromTable;
+
+    int RadioGroup1ItemIndex() const;
+    void setRadioGroup1ItemIndex(int index);
+    bool testerHeld() const; // held and still plugged in
+
+    // --- tester link ---
+    void DetectarUsb();
+    void SendCommand();
+    void HidContDeviceData(vexa::hid::HidDevice* device, quint8 reportId, const QByteArray& data);
+    void Timer1Timer();
+    void Timer2Timer();
+    void btnHomeClick();
+    void btnEEPROMClick();
+    void LaunchVexaFlash();
+    void addLog(const QString& line);
+    // A reply whose numeric field did not convert: the user is told, nothing stays stuck.
+    void unreadableReply(const QString& message);
+
+    // --- measurements section (Main_2751K_measurements.cpp) ---
+    void setupMeasurements();
+    void btnReaddataClick();
+    void GestionCompGasolina(const QString& message);
+    void GestionCompDiesel(const QString& message);
+    void NumDatosHP(const QString& message);
+    void NumDatosTurbo(const QString& message);
+    void NumDatosFSI(const QString& message);
+    void NumDatosTDI(const QString& message);
+    void SampleReply(const QString& message); // the four sample branches of the dispatch
+    void btn1Click();
+    void hideCharts(); // chart1 and Chart2 hidden, the maker's logo shows again
+    vexa::measurements::CompressionChart* chart1 = nullptr;
+    vexa::measurements::CurveChart* Chart2 = nullptr;
+    // --- end of measurements section ---
+
+    // --- reports section (Main_2751K_reports.cpp) ---
+    void setupReports();
+    void btnReportClick();
+    void btn3Click();
+    vexa::reports::ReportProject* RvProject1 = nullptr;
+    vexa::reports::ReportProject* RvProject2 = nullptr;
+    // --- end of reports section ---
+
+    // --- update section (Main_2751K_update.cpp) ---
+    void setupUpdate();
+    void FormActivate();
+    void FormClose();
+    void btn2Click();
+    void btn4Click();
+    void btn5Click();
+    void btn6Click();
+    // --- end of update section ---
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void FormCreate();
+    void loadUsbLogo(const char* name);
+    Form1Options m_options;
+};

@@ -1,0 +1,33 @@
+// Vexa_2751K: the workstation program for the Vexa 2751K pressure tester.
+#include "Main_2751K.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFont>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vexa_2751K"));
+    QApplication::setOrganizationName(QStringLiteral("Vexa"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Vexa 2751K pressure tester"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Vexa 2751K pressure tester workstation"));
+    parser.addHelpOption();
+    const QCommandLineOption logFile(QStringLiteral("log-file"),
+                                     QStringLiteral("Also append every log line to PATH."), QStringLiteral("PATH"));
+    const QCommandLineOption settings(QStringLiteral("settings"),
+                                      QStringLiteral("Use FILE instead of the user's settings."),
+                                      QStringLiteral("FILE"));
+    parser.addOption(logFile);
+    parser.addOption(settings);
+    parser.process(app);
+
+    Form1Options options;
+    options.logFile = parser.value(logFile);
+    options.settingsFile = parser.value(settings);
+    TForm1 form(std::move(options));
+    form.show();
+    return app.exec();
+}

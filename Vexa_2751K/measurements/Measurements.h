@@ -1,0 +1,4 @@
+#pragma once
+// Placeholder until the measurement logic lands.
+namespace vexa::measurements {
+}

@@ -1,0 +1,4 @@
+#pragma once
+// Placeholder until the update logic lands.
+namespace vexa::update {
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace vexa::ui {
+
+// Every modal box of both programs goes through here, so tests can answer them
+// without a person at the screen.
+enum class BoxKind { Information, Question };
+
+struct BoxRequest {
+    BoxKind kind = BoxKind::Information;
+    QString caption;
+    QString text;
+};
+
+// Returns true for OK / Yes. The hook runs instead of the real box when set.
+using BoxHook = std::function<bool(const BoxRequest&)>;
+void setBoxHook(BoxHook hook);
+
+// Modal box with the caption "Information", the information icon and an OK button.
+void showInformation(QWidget* parent, const QString& text);
+// Modal box with the given caption, information icon and OK button.
+void showMessage(QWidget* parent, const QString& caption, const QString& text);
+
+// The default system beep (a hook replaces it in tests).
+void beep();
+void setBeepHook(std::function<void()> hook);
+
+} // namespace vexa::ui
