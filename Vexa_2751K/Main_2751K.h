@@ -14,6 +14,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QStatusBar>
+#include <QPicture>
 #include <QPixmap>
 #include <QWidget>
 
@@ -121,6 +122,9 @@ public:
     void SampleReply(const QString& message); // the four sample branches of the dispatch
     void btn1Click();
     void hideCharts(); // chart1 and Chart2 hidden, the maker's logo shows again
+    // Vector pictures of each chart's whole rectangle at its current size, drawn even while hidden.
+    QPicture chart1Picture();
+    QPicture Chart2Picture();
     vexa::measurements::CompressionChart* chart1 = nullptr;
     vexa::measurements::CurveChart* Chart2 = nullptr;
     // --- end of measurements section ---
@@ -141,6 +145,8 @@ public:
     void btn4Click();
     void btn5Click();
     void btn6Click();
+    // The maker's address printed in the reports (four lines), from the settings.
+    QStringList makerAddressText() const;
     // --- end of update section ---
 
 protected:

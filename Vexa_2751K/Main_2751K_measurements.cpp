@@ -12,3 +12,5 @@ void TForm1::NumDatosTDI(const QString&) {}
 void TForm1::SampleReply(const QString&) {}
 void TForm1::btn1Click() {}
 void TForm1::hideCharts() {}
+QPicture TForm1::chart1Picture() { return {}; }
+QPicture TForm1::Chart2Picture() { return {}; }

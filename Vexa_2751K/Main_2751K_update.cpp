@@ -14,3 +14,7 @@ void TForm1::btn2Click() {}
 void TForm1::btn4Click() {}
 void TForm1::btn5Click() {}
 void TForm1::btn6Click() {}
+QStringList TForm1::makerAddressText() const
+{
+    return {QStringLiteral("Vexa Diagnostic Tools"), QStringLiteral("Service department"), QString(), QString()};
+}
