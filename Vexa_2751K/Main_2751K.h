@@ -41,6 +41,7 @@ class ReportProject;
 // --- update section: forward declarations (Main_2751K_update.cpp) ---
 namespace vexa::update {
 class Updater;
+class ActiveFormTracker;
 } // namespace vexa::update
 
 // Start options of the window (command line of the program, or a test).
@@ -147,6 +148,10 @@ public:
     void btn6Click();
     // The maker's address printed in the reports (four lines), from the settings.
     QStringList makerAddressText() const;
+    // The three FTP clients, TransferMarker and ServerProgramVersion live here.
+    vexa::update::Updater* Update = nullptr;
+    vexa::update::ActiveFormTracker* ActiveForms = nullptr;
+    QStringList MakerAddress;
     // --- end of update section ---
 
 protected:

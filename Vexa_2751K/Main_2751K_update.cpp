@@ -1,20 +1,72 @@
 // Online update: the check on activation, the downloads, the work on close.
 #include "Main_2751K.h"
 
-void TForm1::setupUpdate() {}
-void TForm1::FormActivate() {}
-void TForm1::FormClose() {}
+#include "settings/Settings.h"
+#include "ui/Dialogs.h"
+#include "ui/LogMemo.h"
+#include "update/Updater.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QThread>
+
+void TForm1::setupUpdate()
+{
+    const vexa::settings::Settings settings = vexa::settings::loadStartupSettings(m_options.settingsFile);
+    MakerAddress = settings.makerAddressText;
+
+    vexa::update::UpdateHooks hooks;
+    hooks.log = [this](const QString& line) { addLog(line); };
+    hooks.clearLog = [this] { Memo1->clearLog(); };
+    hooks.deviceFirmwareVersion = [this] { return DeviceFirmwareVersion; };
+    hooks.serverFirmwareVersion = [this] { return ServerFirmwareVersion; };
+    hooks.setServerFirmwareVersion = [this](qint32 v) { ServerFirmwareVersion = v; };
+    hooks.launchVexaFlash = [this] { LaunchVexaFlash(); };
+    hooks.information = [this](const QString& text) { vexa::ui::showInformation(this, text); };
+    hooks.standardMessage = [this](const QString& text) { vexa::ui::showMessage(this, windowTitle(), text); };
+    hooks.startDetached = &vexa::update::startDetachedProcess;
+    hooks.beep = [] { vexa::ui::beep(); };
+    Update = new vexa::update::Updater(settings, std::move(hooks), ProgramVersion, this);
+    ActiveForms = new vexa::update::ActiveFormTracker(this);
+}
+
+void TForm1::FormActivate()
+{
+    // Only when the window becomes the program's active form anew; a check still running
+    // is left alone.
+    if (!ActiveForms->activationStartsCheck())
+        return;
+    btn2Click();
+}
+
+void TForm1::FormClose() { Update->closeDown(); }
+
 void TForm1::LaunchVexaFlash()
 {
     if (FirmwareUpdateStarted)
         return;
+    Update->startFirmwareDownload();
     FirmwareUpdateStarted = true;
 }
-void TForm1::btn2Click() {}
-void TForm1::btn4Click() {}
-void TForm1::btn5Click() {}
-void TForm1::btn6Click() {}
-QStringList TForm1::makerAddressText() const
+
+void TForm1::btn2Click()
 {
-    return {QStringLiteral("Vexa Diagnostic Tools"), QStringLiteral("Service department"), QString(), QString()};
+    if (Update->checkRunning())
+        return;
+    Update->startCheck();
 }
+
+void TForm1::btn4Click() { Update->logoutCheck(); }
+
+void TForm1::btn5Click() { Update->askCurrentDirectory(); }
+
+void TForm1::btn6Click()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::processEvents();
+    QThread::msleep(2000);
+    QApplication::restoreOverrideCursor();
+    QApplication::processEvents();
+}
+
+QStringList TForm1::makerAddressText() const { return MakerAddress; }

@@ -1,4 +1,0 @@
-#pragma once
-// Placeholder until the update logic lands.
-namespace vexa::update {
-}

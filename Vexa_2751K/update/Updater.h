@@ -1,0 +1,127 @@
+#pragma once
+
+// The update check and its downloads over three FTP clients, the start of the firmware
+// updater, and the file work when the program ends. Window-free: the window hands in the
+// few things it owns through UpdateHooks.
+
+#include "FtpClient.h"
+#include "settings/Settings.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+namespace vexa::update {
+
+// Suffix of program files on this platform.
+#ifdef Q_OS_WIN
+inline constexpr const char* kExeSuffix = ".exe";
+#else
+inline constexpr const char* kExeSuffix = "";
+#endif
+
+QString programFileName();    // "Vexa_2751K"
+QString newProgramFileName(); // "Vexa_2751K_Nuevo"
+QString oldProgramFileName(); // "Vexa_2751K_old"
+QString updaterFileName();    // "VexaFlash"
+inline const QString kDescriptorFileName = QStringLiteral("version.ini");
+inline const QString kFirmwareFileName = QStringLiteral("Vexa2751K.hex");
+
+struct UpdateHooks {
+    std::function<void(const QString&)> log;
+    std::function<void()> clearLog;
+    std::function<qint32()> deviceFirmwareVersion;
+    std::function<void(qint32)> setServerFirmwareVersion;
+    std::function<qint32()> serverFirmwareVersion;
+    std::function<void()> launchVexaFlash;                // the window's once-per-run entry
+    std::function<void(const QString&)> information;     // modal box, caption "Information"
+    std::function<void(const QString&)> standardMessage; // the program's plain message dialog
+    std::function<bool(const QString& program, const QStringList& arguments)> startDetached;
+    std::function<void()> beep;
+};
+
+// Starts PROGRAM with ARGUMENTS as a process of its own in the current directory with the
+// current environment, without waiting for it.
+bool startDetachedProcess(const QString& program, const QStringList& arguments);
+
+class Updater : public QObject {
+    Q_OBJECT
+public:
+    Updater(const vexa::settings::Settings& settings, UpdateHooks hooks, int programVersion,
+            QObject* parent = nullptr);
+    ~Updater() override;
+
+    // False when no server is set: no check is made and nothing nags the user.
+    bool enabled() const { return m_enabled; }
+    QString programFolder() const { return m_folder; }
+    QString folderPath(const QString& name) const;
+    QString remotePath(const QString& name) const;
+
+    // A check is running while FtpClient1 holds a connection.
+    bool checkRunning() const { return FtpClient1 && FtpClient1->Connected(); }
+
+    void startCheck();            // step A
+    void Downloadupdater();       // step D
+    void startFirmwareDownload(); // step E's login (the window keeps the once-per-run flag)
+    void logoutCheck();           // btn4
+    void askCurrentDirectory();   // btn5
+    void closeDown();             // the work on close, in its order
+
+    void FtpClient1FtpStatus(FtpClient* sender, int statusCode, const QString& infoText);
+    void FtpClientUpdaterFtpStatus(FtpClient* sender, int statusCode, const QString& infoText);
+    void FtpClientFirmwareFtpStatus(FtpClient* sender, int statusCode, const QString& infoText);
+    void FtpError(FtpClient* sender, int errorCode, const QString& errorText);
+
+    QPointer<FtpClient> FtpClient1;
+    QPointer<FtpClient> FtpClientUpdater;
+    QPointer<FtpClient> FtpClientFirmware;
+    QString TransferMarker;
+    qint32 ServerProgramVersion = 0;
+
+private:
+    FtpClient* makeClient(const char* name);
+    void log(const QString& line) { m_hooks.log(line); }
+    // Shared by the three clients: the lines that do not depend on which client it is.
+    bool commonStatus(FtpClient* sender, int statusCode, const QString& infoText);
+    void loginOrReport(FtpClient* client);
+    void FtpClient1TransferOK();
+    void startUpdater(); // step G
+    // Checks FILE against FILE.minisig; a failing file and its signature are deleted and the
+    // user is told. A missing FILE gives false without a word.
+    bool verifyInFolder(const QString& name);
+    void signatureFailed(FtpClient* sender, const QString& localPath, const QString& reason);
+    void connectFailed(FtpClient* sender);
+    static void waitWhileInProgress(FtpClient* client);
+
+    vexa::settings::Settings m_settings;
+    UpdateHooks m_hooks;
+    int m_programVersion;
+    bool m_enabled = false;
+    QString m_folder;
+};
+
+// Decides whether an activation of the main window makes it the program's active form anew:
+// on the first activation and after another window of the program had it, but not when the
+// user comes back from another program, nor when a plain message box closes.
+class ActiveFormTracker : public QObject {
+    Q_OBJECT
+public:
+    explicit ActiveFormTracker(QWidget* form);
+    ~ActiveFormTracker() override;
+    // Consumes the result for the form's latest activation.
+    bool activationStartsCheck();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* m_form;
+    QPointer<QWidget> m_activeForm;
+    bool m_pending = false;
+};
+
+} // namespace vexa::update

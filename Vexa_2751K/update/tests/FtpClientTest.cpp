@@ -1,0 +1,201 @@
+// The FTP client layer against a real server on a loopback port.
+#include "UpdateFixtures.h"
+#include "testsupport/TestSupport.h"
+#include "update/FtpClient.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace vexa::update;
+using vexa::test::FtpServer;
+using vexa::test::waitUntil;
+
+namespace {
+
+struct Recorder {
+    explicit Recorder(FtpClient& c)
+    {
+        QObject::connect(&c, &FtpClient::FtpStatus, [this](FtpClient*, int code, const QString& text) {
+            if (code != scProgress)
+                codes.push_back(code);
+            else
+                ++progress;
+            if (code == scCurrentDir)
+                directory = text;
+        });
+        QObject::connect(&c, &FtpClient::FtpError, [this](FtpClient*, int code, const QString&) { errors.push_back(code); });
+        QObject::connect(&c, &FtpClient::connectFailed, [this](FtpClient*, const QString&) { ++connectFailures; });
+        QObject::connect(&c, &FtpClient::signatureFailed,
+                         [this](FtpClient*, const QString&, const QString&) { ++signatureFailures; });
+    }
+    bool has(int code) const { return std::find(codes.begin(), codes.end(), code) != codes.end(); }
+    std::vector<int> codes;
+    std::vector<int> errors;
+    int progress = 0;
+    int connectFailures = 0;
+    int signatureFailures = 0;
+    QString directory;
+};
+
+FtpConfig configFor(const FtpServer& server, int timeoutMs = 60060)
+{
+    FtpConfig c;
+    c.host = QStringLiteral("127.0.0.1");
+    c.port = server.port();
+    c.userName = QLatin1String(FtpServer::kUser);
+    c.password = QLatin1String(FtpServer::kPassword);
+    c.transferTimeoutMs = timeoutMs;
+    return c;
+}
+
+QByteArray binaryData(int size)
+{
+    QByteArray data(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        data[i] = char((i * 131 + i / 7) & 0xFF); // every byte value, "\r\n" pairs included
+    data.replace(10, 2, "\r\n");
+    return data;
+}
+
+QString remote(const QString& name) { return QStringLiteral("/") + QLatin1String(FtpServer::kSite) + QStringLiteral("/2751K/") + name; }
+
+TEST(FtpClientTest, LogsInRetrievesBinaryInActiveModeAndLogsOut)
+{
+    FtpServer server;
+    ASSERT_TRUE(server.running());
+    const QByteArray data = binaryData(700000);
+    server.put(QStringLiteral("image.bin"), data);
+    QTemporaryDir dir;
+    const QString local = dir.filePath(QStringLiteral("image.bin"));
+
+    FtpClient client(QStringLiteral("c"));
+    client.setConfig(configFor(server));
+    Recorder rec(client);
+    ASSERT_TRUE(client.Login());
+    EXPECT_TRUE(client.Connected());
+    EXPECT_FALSE(client.Retrieve(remote(QStringLiteral("image.bin")), local, ReplaceMode::rmReplace)) << "not logged in yet";
+    ASSERT_TRUE(waitUntil([&] { return rec.has(scLogin); }, 10000));
+    EXPECT_EQ(rec.codes, (std::vector<int>{scOpen, scLogin}));
+    EXPECT_FALSE(client.InProgress());
+
+    ASSERT_TRUE(client.Retrieve(remote(QStringLiteral("image.bin")), local, ReplaceMode::rmReplace));
+    EXPECT_TRUE(client.InProgress());
+    EXPECT_FALSE(client.Retrieve(remote(QStringLiteral("image.bin")), local, ReplaceMode::rmReplace)) << "busy";
+    ASSERT_TRUE(waitUntil([&] { return rec.has(scTransferOK); }, 20000));
+    EXPECT_GT(rec.progress, 0);
+    EXPECT_EQ(client.BytesTransferred(), data.size());
+    EXPECT_EQ(vexa::test::readAll(local), data);
+    EXPECT_FALSE(QFileInfo::exists(partialName(local)));
+    EXPECT_FALSE(client.InProgress());
+
+    ASSERT_TRUE(client.CurrentDir());
+    ASSERT_TRUE(waitUntil([&] { return rec.has(scComplete); }, 10000));
+    EXPECT_TRUE(rec.directory.startsWith(QStringLiteral("257 \"/"))) << rec.directory.toStdString();
+
+    client.Logout(); // returns once closed
+    EXPECT_FALSE(client.Connected());
+    EXPECT_EQ(std::vector<int>(rec.codes.end() - 2, rec.codes.end()), (std::vector<int>{scLogout, scClose}));
+    EXPECT_TRUE(rec.errors.empty());
+
+    const QStringList commands = server.commands();
+    EXPECT_TRUE(commands.contains(QStringLiteral("TYPE I")));
+    EXPECT_TRUE(std::any_of(commands.begin(), commands.end(), [](const QString& c) { return c.startsWith(QStringLiteral("PORT 127,0,0,1,")); }));
+    EXPECT_TRUE(commands.contains(QStringLiteral("QUIT ")));
+    // The password never reaches the log of commands in the clear (the server masks it) nor any error.
+    EXPECT_TRUE(commands.contains(QStringLiteral("PASS ***")));
+}
+
+TEST(FtpClientTest, ReplaceModeEmptiesOnlyThePartialFileAndKeepsTheOldCopyOnFailure)
+{
+    FtpServer server;
+    ASSERT_TRUE(server.running());
+    QTemporaryDir dir;
+    const QString local = dir.filePath(QStringLiteral("version.ini"));
+    vexa::test::writeFile(local, "old content");
+    FtpClient client(QStringLiteral("c"));
+    client.setConfig(configFor(server));
+    Recorder rec(client);
+    client.Login();
+    ASSERT_TRUE(waitUntil([&] { return rec.has(scLogin); }, 10000));
+    ASSERT_TRUE(client.Retrieve(remote(QStringLiteral("missing.ini")), local, ReplaceMode::rmReplace));
+    ASSERT_TRUE(waitUntil([&] { return !rec.errors.empty(); }, 10000));
+    EXPECT_EQ(rec.errors.front(), 550);
+    ASSERT_TRUE(waitUntil([&] { return !client.InProgress(); }, 5000));
+    // A failed transfer leaves the client logged in and idle.
+    EXPECT_TRUE(client.Connected());
+    EXPECT_FALSE(QFileInfo::exists(partialName(local)));
+    EXPECT_EQ(vexa::test::readAll(local), QByteArray("old content"));
+    client.Logout();
+}
+
+TEST(FtpClientTest, NoServerListeningIsAConnectFailureWithoutNotifications)
+{
+    quint16 closedPort = 0;
+    {
+        FtpServer server;
+        closedPort = server.port();
+    }
+    FtpClient client(QStringLiteral("c"));
+    FtpConfig c;
+    c.host = QStringLiteral("127.0.0.1");
+    c.port = closedPort;
+    c.userName = QStringLiteral("u");
+    c.password = QStringLiteral("p");
+    client.setConfig(c);
+    Recorder rec(client);
+    ASSERT_TRUE(client.Login());
+    ASSERT_TRUE(waitUntil([&] { return rec.connectFailures == 1; }, 10000));
+    EXPECT_FALSE(client.Connected());
+    EXPECT_TRUE(rec.codes.empty());
+    EXPECT_TRUE(rec.errors.empty());
+    client.Logout(); // closed: nothing happens, no waiting
+    EXPECT_TRUE(rec.codes.empty());
+}
+
+TEST(FtpClientTest, TimeOutIsReArmedByArrivingData)
+{
+    // The server sends in bursts with pauses of up to 2 s, about 6 s in all, against a
+    // 3 s time-out: the transfer must complete.
+    FtpServer server(100000);
+    ASSERT_TRUE(server.running());
+    const QByteArray data = binaryData(300000);
+    server.put(QStringLiteral("slow.bin"), data);
+    QTemporaryDir dir;
+    FtpClient client(QStringLiteral("c"));
+    client.setConfig(configFor(server, 3000));
+    Recorder rec(client);
+    client.Login();
+    ASSERT_TRUE(waitUntil([&] { return rec.has(scLogin); }, 10000));
+    const QString local = dir.filePath(QStringLiteral("slow.bin"));
+    ASSERT_TRUE(client.Retrieve(remote(QStringLiteral("slow.bin")), local, ReplaceMode::rmReplace));
+    ASSERT_TRUE(waitUntil([&] { return rec.has(scTransferOK) || rec.has(scTimeout); }, 30000));
+    EXPECT_FALSE(rec.has(scTimeout));
+    EXPECT_EQ(vexa::test::readAll(local), data);
+    client.Logout();
+}
+
+TEST(FtpClientTest, AbortDropsThePartialFileQuietly)
+{
+    FtpServer server(100000);
+    ASSERT_TRUE(server.running());
+    server.put(QStringLiteral("big.bin"), binaryData(2000000));
+    QTemporaryDir dir;
+    const QString local = dir.filePath(QStringLiteral("big.bin"));
+    FtpClient client(QStringLiteral("c"));
+    client.setConfig(configFor(server));
+    Recorder rec(client);
+    client.Login();
+    ASSERT_TRUE(waitUntil([&] { return rec.has(scLogin); }, 10000));
+    ASSERT_TRUE(client.Retrieve(remote(QStringLiteral("big.bin")), local, ReplaceMode::rmReplace));
+    ASSERT_TRUE(waitUntil([&] { return client.BytesTransferred() > 0; }, 10000));
+    client.Abort();
+    ASSERT_TRUE(waitUntil([&] { return !client.InProgress(); }, 5000));
+    EXPECT_FALSE(rec.has(scTransferOK));
+    EXPECT_TRUE(rec.errors.empty());
+    EXPECT_FALSE(QFileInfo::exists(local));
+    EXPECT_FALSE(QFileInfo::exists(partialName(local)));
+}
+
+} // namespace

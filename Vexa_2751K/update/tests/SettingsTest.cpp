@@ -1,0 +1,138 @@
+// The INI reading rules, the server address, and the settings file.
+#include "UpdateFixtures.h"
+#include "settings/IniFile.h"
+#include "settings/Settings.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using vexa::settings::IniFile;
+using vexa::settings::parseIniInteger;
+
+namespace {
+
+struct IntCase {
+    const char* text;
+    std::optional<qint32> value;
+};
+
+class IniIntegerTest : public ::testing::TestWithParam<IntCase> {};
+
+TEST_P(IniIntegerTest, FollowsTheIntegerRule)
+{
+    EXPECT_EQ(parseIniInteger(QString::fromLatin1(GetParam().text)), GetParam().value) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, IniIntegerTest,
+                         ::testing::Values(IntCase{"103", 103}, IntCase{" 42 ", 42}, IntCase{"-7", -7},
+                                           IntCase{"0x67", 0x67}, IntCase{"0X1f", 0x1f}, IntCase{"$FF", 255},
+                                           IntCase{"$FFFFFFFF", -1}, IntCase{"2147483647", 2147483647},
+                                           IntCase{"2147483648", std::nullopt}, IntCase{"-2147483648", INT32_MIN},
+                                           IntCase{"0x100000000", std::nullopt}, IntCase{"12abc", std::nullopt},
+                                           IntCase{"1.5", std::nullopt}, IntCase{"", std::nullopt},
+                                           IntCase{"0x", std::nullopt}, IntCase{"$", std::nullopt},
+                                           IntCase{"abc", std::nullopt}, IntCase{"0xG1", std::nullopt},
+                                           IntCase{"１２", std::nullopt}));
+
+TEST(IniFileTest, SectionsAndKeysMatchWithoutCaseAndTheFirstWins)
+{
+    const auto ini = IniFile::fromText("\xEF\xBB\xBF; comment\r\n"
+                                       "[pc_version]\r\n"
+                                       "VERSION = 103\r\n"
+                                       "version=999\r\n"
+                                       "[2751K_VERSION]\r\n"
+                                       "Version=\"0x0D\"\r\n"
+                                       "[Other]\n"
+                                       "Name = spaced value  \n"
+                                       "[PC_Version]\n"
+                                       "Extra=1\n");
+    EXPECT_EQ(ini.readInteger(QStringLiteral("PC_Version"), QStringLiteral("Version")), 103);
+    EXPECT_EQ(ini.readInteger(QStringLiteral("2751k_version"), QStringLiteral("version")), 13);
+    EXPECT_EQ(ini.readString(QStringLiteral("other"), QStringLiteral("NAME")), QStringLiteral("spaced value"));
+    // A repeated section header continues the first one.
+    EXPECT_EQ(ini.readInteger(QStringLiteral("PC_Version"), QStringLiteral("Extra")), 1);
+    EXPECT_EQ(ini.readInteger(QStringLiteral("Missing"), QStringLiteral("Version")), 0);
+    EXPECT_EQ(ini.readInteger(QStringLiteral("Other"), QStringLiteral("Name"), 5), 5);
+}
+
+TEST(IniFileTest, KeysOutsideASectionAndMissingFilesReadAsNothing)
+{
+    const auto ini = IniFile::fromText("Version=5\n[PC_Version]\n=3\nnoequals\n");
+    EXPECT_FALSE(ini.value(QStringLiteral("PC_Version"), QStringLiteral("Version")).has_value());
+    EXPECT_EQ(IniFile::fromFile(QStringLiteral("/nonexistent/version.ini")).readInteger(QStringLiteral("PC_Version"),
+                                                                                          QStringLiteral("Version")),
+              0);
+}
+
+TEST(ServerAddressTest, ParsesHostAndOptionalPort)
+{
+    struct Case {
+        const char* text;
+        bool ok;
+        const char* host;
+        quint16 port;
+    };
+    const Case cases[] = {{"ftp.example.com", true, "ftp.example.com", 21},
+                          {"ftp.example.com:2121", true, "ftp.example.com", 2121},
+                          {" 10.0.0.1:21 ", true, "10.0.0.1", 21},
+                          {"[::1]", true, "::1", 21},
+                          {"[::1]:2121", true, "::1", 2121},
+                          {"::1", false, "", 0},
+                          {"host:0", false, "", 0},
+                          {"host:65536", false, "", 0},
+                          {"host:abc", false, "", 0},
+                          {"", false, "", 0},
+                          {"user@host", false, "", 0},
+                          {"host/dir", false, "", 0}};
+    for (const Case& c : cases) {
+        const auto a = vexa::settings::parseServerAddress(QString::fromLatin1(c.text));
+        ASSERT_EQ(a.has_value(), c.ok) << c.text;
+        if (a) {
+            EXPECT_EQ(a->host, QString::fromLatin1(c.host)) << c.text;
+            EXPECT_EQ(a->port, c.port) << c.text;
+        }
+    }
+}
+
+TEST(SettingsTest, DefaultsAndRoundTrip)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("s.ini"));
+    const auto defaults = vexa::settings::loadSettings(path);
+    EXPECT_EQ(defaults.updateUserName, QStringLiteral("updates2751k"));
+    EXPECT_TRUE(defaults.updatePassword.isEmpty());
+    EXPECT_TRUE(defaults.updateServerAddress.isEmpty());
+    EXPECT_EQ(defaults.transferTimeoutMs, 60060);
+    ASSERT_EQ(defaults.makerAddressText.size(), 4);
+
+    vexa::settings::Settings s;
+    s.updateServerAddress = QStringLiteral("ftp.example.com:2121");
+    s.updateSiteDirectory = QStringLiteral("ftp.example.com");
+    s.updatePassword = QStringLiteral("abcdefghijklmno");
+    s.updatePublicKey = QStringLiteral("RWQf6LRCGA9i53mlYecO4IzT51TGPpvWucNSCh1CBM0QTaLn73Y7GFO3");
+    s.makerAddressText = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
+    s.transferTimeoutMs = 1500;
+    ASSERT_TRUE(vexa::settings::saveSettings(path, s));
+    // The file holds the password: its owner alone may read it.
+    EXPECT_EQ(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const auto back = vexa::settings::loadSettings(path);
+    EXPECT_EQ(back.updateServerAddress, s.updateServerAddress);
+    EXPECT_EQ(back.updatePassword, s.updatePassword);
+    EXPECT_EQ(back.updatePublicKey, s.updatePublicKey);
+    EXPECT_EQ(back.makerAddressText, s.makerAddressText);
+    EXPECT_EQ(back.transferTimeoutMs, 1500);
+}
+
+TEST(SettingsTest, MakerAddressIsAlwaysFourLines)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("s.ini"));
+    vexa::test::writeFile(path, "[vexa_2751k]\nmakeraddresstext=Only one\\nTwo\n");
+    EXPECT_EQ(vexa::settings::loadSettings(path).makerAddressText,
+              (QStringList{QStringLiteral("Only one"), QStringLiteral("Two"), QString(), QString()}));
+}
+
+} // namespace

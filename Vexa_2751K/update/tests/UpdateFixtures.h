@@ -1,0 +1,85 @@
+#pragma once
+
+// Test fixtures of the update tests: a minisign key made on the fly, a loopback FTP server
+// (pyftpdlib, active mode only) with the update site's folder, and a settings file for it.
+
+#include "settings/Settings.h"
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace vexa::test {
+
+// Runs PROGRAM with ARGS, no stdin; returns its exit code (-1 when it did not run).
+int runTool(const QString& program, const QStringList& args, QByteArray* output = nullptr);
+
+QByteArray readAll(const QString& path);
+void writeFile(const QString& path, const QByteArray& data);
+
+// A passwordless key pair made by the minisign tool.
+class MinisignKey {
+public:
+    MinisignKey();
+    bool valid() const { return m_valid; }
+    QString publicKeyText() const;     // the key file's text
+    // Writes SIGNATURE (default FILE.minisig) for FILE; legacy = the "Ed" kind.
+    bool sign(const QString& file, const QString& signature = {}, bool legacy = false,
+              const QString& trustedComment = {}) const;
+
+private:
+    QTemporaryDir m_dir;
+    bool m_valid = false;
+};
+
+class FtpServer {
+public:
+    static constexpr const char* kUser = "updates2751k";
+    static constexpr const char* kPassword = "qwertyuiopasdfg";
+    static constexpr const char* kSite = "updates.example";
+
+    // THROTTLE in bytes per second (0: none).
+    explicit FtpServer(int throttle = 0);
+    ~FtpServer();
+    bool running() const { return m_port != 0; }
+    quint16 port() const { return m_port; }
+    QString root() const { return m_dir.path(); }
+    QString siteFolder() const; // <root>/<site>/2751K
+    // Puts NAME into the site folder; signed with KEY when given.
+    void put(const QString& name, const QByteArray& data, const MinisignKey* key = nullptr);
+    void putVersion(int program, int firmware);
+    void remove(const QString& name);
+    QStringList commands() const; // received so far, "CMD arg"
+    void kill();
+    void suspend(); // stops answering, sockets stay open
+    void resume();
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    quint16 m_port = 0;
+};
+
+// A program folder and a settings file pointing at SERVER.
+struct UpdateSetup {
+    QTemporaryDir folder;
+    QTemporaryDir settingsDir;
+    vexa::settings::Settings settings;
+    QString settingsPath;
+    QString path(const QString& name) const { return folder.filePath(name); }
+    bool exists(const QString& name) const;
+    // Names in the program folder, sorted.
+    QStringList files() const;
+    void write(); // writes settingsPath from settings
+};
+
+std::unique_ptr<UpdateSetup> makeSetup(const FtpServer* server, const MinisignKey& key, int timeoutMs = 60060);
+
+// A shell script that writes its arguments and its working directory into FOLDER/ran.txt.
+QByteArray standInUpdater();
+
+} // namespace vexa::test

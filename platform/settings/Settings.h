@@ -1,0 +1,52 @@
+#pragma once
+
+// The workstation's settings: an INI file in the user's configuration folder, or the file
+// given with --settings. The password is kept in memory only for the FTP login; nothing
+// here logs or shows it.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace vexa::settings {
+
+struct ServerAddress {
+    QString host;      // without brackets for IPv6
+    quint16 port = 21; // the "ftp" service unless the address names a port
+};
+
+// "host", "host:port", "[v6]" or "[v6]:port". Empty or malformed text gives nothing.
+std::optional<ServerAddress> parseServerAddress(const QString& text);
+
+struct Settings {
+    QString updateServerAddress;   // empty: no update check at all
+    QString updateSiteDirectory;
+    QString updateUserName = QStringLiteral("updates2751k");
+    QString updatePassword;        // no default
+    QString updatePublicKey;       // minisign public key (base64 line or whole key file text)
+    QStringList makerAddressText;  // four lines for the reports
+    int transferTimeoutMs = 60060; // 1092 ticks of 55 ms; shorter only for tests
+    QString programFolder;         // empty: the folder of the running program
+
+    static QStringList defaultMakerAddress();
+};
+
+// The section that holds every key.
+inline constexpr const char* kSection = "Vexa_2751K";
+
+// Default place: <user config folder>/Vexa/Vexa_2751K.ini.
+QString defaultSettingsPath();
+
+// Reads PATH; missing keys keep their defaults. A missing file gives the defaults.
+Settings loadSettings(const QString& path);
+
+// Writes S to PATH readable and writable by its owner only (the file holds the password).
+// Returns false when the file cannot be written.
+bool saveSettings(const QString& path, const Settings& s);
+
+// The settings the program starts with: the --settings file when given, else the user's file,
+// which is created with the defaults (and no password) when it does not exist yet.
+Settings loadStartupSettings(const QString& overridePath, QString* usedPath = nullptr);
+
+} // namespace vexa::settings
