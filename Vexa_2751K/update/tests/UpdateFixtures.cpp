@@ -140,7 +140,8 @@ bool UpdateSetup::exists(const QString& name) const { return QFileInfo::exists(p
 
 QStringList UpdateSetup::files() const
 {
-    QStringList names = QDir(folder.path()).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+    QStringList names = QDir(folder.path()).entryList(QDir::Files | QDir::System | QDir::Hidden);
+    names.sort();
     return names;
 }
 
