@@ -95,7 +95,9 @@ bool saveSettings(const QString& path, const Settings& s)
     add("UpdateSiteDirectory", s.updateSiteDirectory);
     add("UpdateUserName", s.updateUserName);
     add("UpdatePassword", s.updatePassword);
-    add("UpdatePublicKey", s.updatePublicKey);
+    // A key file's text has a comment line first; the key itself is its last line.
+    const QStringList keyLines = s.updatePublicKey.split(u'\n', Qt::SkipEmptyParts);
+    add("UpdatePublicKey", keyLines.isEmpty() ? QString() : keyLines.last().trimmed());
     add("MakerAddressText", s.makerAddressText.join(QStringLiteral("\\n")));
     if (s.transferTimeoutMs != Settings{}.transferTimeoutMs)
         add("TransferTimeoutMs", QString::number(s.transferTimeoutMs));

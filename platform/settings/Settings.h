@@ -24,7 +24,7 @@ struct Settings {
     QString updateSiteDirectory;
     QString updateUserName = QStringLiteral("updates2751k");
     QString updatePassword;        // no default
-    QString updatePublicKey;       // minisign public key (base64 line or whole key file text)
+    QString updatePublicKey;       // minisign public key: its base64 line (a key file's text also works)
     QStringList makerAddressText;  // four lines for the reports
     int transferTimeoutMs = 60060; // 1092 ticks of 55 ms; shorter only for tests
     QString programFolder;         // empty: the folder of the running program

@@ -1,1 +1,227 @@
-// todo
+// The update on the main window: when activation starts a check, the firmware road with the
+// tester emulator and a real (stand-in) updater, and the work on close.
+#include "Main_2751K.h"
+#include "UpdateFixtures.h"
+#include "hid/HidBackend.h"
+#include "TesterPersonality.h"
+#include "VirtualDevice.h"
+#include "testsupport/TestSupport.h"
+#include "ui/Dialogs.h"
+#include "ui/LogMemo.h"
+#include "update/Updater.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <gtest/gtest.h>
+
+using namespace vexa::update;
+using vexa::test::FtpServer;
+using vexa::test::MinisignKey;
+using vexa::test::waitUntil;
+
+namespace {
+
+class WindowUpdateTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(key.valid());
+        ASSERT_TRUE(server.running());
+        vexa::ui::setBoxHook([this](const vexa::ui::BoxRequest& r) {
+            boxes << r.text;
+            return true;
+        });
+        vexa::ui::setBeepHook([this] { ++beeps; });
+    }
+    void TearDown() override
+    {
+        form.reset();
+        vexa::ui::setBoxHook({});
+        vexa::ui::setBeepHook({});
+    }
+    void makeForm(const vexa::test::UpdateSetup& s)
+    {
+        Form1Options o;
+        o.settingsFile = s.settingsPath;
+        o.backend = vexa::hid::makeSocketBackend(hidDir.path().toStdString());
+        form = std::make_unique<TForm1>(std::move(o));
+    }
+    static void activate(QWidget* w)
+    {
+        QEvent e(QEvent::WindowActivate);
+        QApplication::sendEvent(w, &e);
+    }
+    int checks() const { return int(server.commands().count(QStringLiteral("RETR version.ini"))); }
+    bool idle() const
+    {
+        return !form->Update->FtpClient1->Connected() && !form->Update->FtpClientUpdater->Connected() &&
+               !form->Update->FtpClientFirmware->Connected();
+    }
+    bool settle()
+    {
+        const bool ok = waitUntil([this] { return idle(); }, 20000);
+        vexa::test::spin(100);
+        return ok && idle();
+    }
+    void installUpdater(const vexa::test::UpdateSetup& s)
+    {
+        vexa::test::writeFile(s.path(updaterFileName()), vexa::test::standInUpdater());
+        key.sign(s.path(updaterFileName()));
+    }
+
+    MinisignKey key;
+    FtpServer server;
+    QTemporaryDir hidDir;
+    std::unique_ptr<TForm1> form;
+    QStringList boxes;
+    int beeps = 0;
+};
+
+TEST_F(WindowUpdateTest, ActivationStartsACheckOnlyWhenTheWindowBecomesTheProgramsActiveForm)
+{
+    auto s = vexa::test::makeSetup(&server, key);
+    installUpdater(*s);
+    server.putVersion(102, 0);
+    makeForm(*s);
+
+    struct Step {
+        const char* what;
+        std::function<void()> before; // what had the focus before the window got it back
+        int checksAfter;
+    };
+    QDialog dialog(form.get());
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), QStringLiteral("x"));
+    const Step steps[] = {
+        {"first activation", [] {}, 1},
+        {"back from another program", [] {}, 1},
+        {"a plain message box closed", [&] { activate(&box); }, 1},
+        {"another window of the program closed", [&] { activate(&dialog); }, 2},
+        {"back from another program again", [] {}, 2},
+    };
+    for (const Step& step : steps) {
+        step.before();
+        activate(form.get());
+        ASSERT_TRUE(settle()) << step.what;
+        EXPECT_EQ(checks(), step.checksAfter) << step.what << form->Memo1->lines().join(u'|').toStdString() << server.commands().join(u'|').toStdString();
+    }
+    EXPECT_TRUE(form->Memo1->lines().contains(QStringLiteral("No es necesario actualizar")));
+}
+
+TEST_F(WindowUpdateTest, AnActivationLeavesARunningCheckAlone)
+{
+    FtpServer slowServer(100000);
+    ASSERT_TRUE(slowServer.running());
+    auto s = vexa::test::makeSetup(&slowServer, key);
+    installUpdater(*s);
+    slowServer.putVersion(103, 0);
+    slowServer.put(programFileName(), QByteArray(400000, 'p'), &key);
+    makeForm(*s);
+    activate(form.get());
+    ASSERT_TRUE(waitUntil([&] { return form->Update->FtpClient1->BytesTransferred() > 0; }, 20000));
+    const QStringList logBefore = form->Memo1->lines();
+    QDialog dialog(form.get());
+    activate(&dialog);
+    activate(form.get());
+    form->btn2->click();
+    // Not cleared, not switched back to the descriptor.
+    EXPECT_EQ(form->Update->TransferMarker, QStringLiteral("exe"));
+    EXPECT_TRUE(form->Memo1->lines().size() >= logBefore.size());
+    EXPECT_EQ(form->Memo1->lines().mid(0, logBefore.size()), logBefore);
+    ASSERT_TRUE(waitUntil([&] { return !form->Update->FtpClient1->Connected(); }, 30000));
+    ASSERT_EQ(vexa::test::readAll(s->path(newProgramFileName())), QByteArray(400000, 'p'))
+        << form->Memo1->lines().join(u'|').toStdString() << boxes.join(u'|').toStdString();
+
+    // Closing the window swaps the new program in.
+    vexa::test::writeFile(s->path(programFileName()), "old");
+    form->close();
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(vexa::test::readAll(s->path(programFileName())), QByteArray(400000, 'p'));
+    EXPECT_EQ(vexa::test::readAll(s->path(oldProgramFileName())), QByteArray("old"));
+    EXPECT_FALSE(s->exists(QStringLiteral("version.ini")));
+}
+
+// The server's firmware is known first; the tester answers later with an older version, so
+// the window's tester side starts the firmware download. The updater itself came from the
+// server (it was missing), and really runs.
+TEST_F(WindowUpdateTest, OlderTesterFirmwareStartsTheDownloadedUpdaterWithEnglish)
+{
+    auto s = vexa::test::makeSetup(&server, key);
+    server.putVersion(102, 13);
+    server.put(updaterFileName(), vexa::test::standInUpdater(), &key);
+    server.put(kFirmwareFileName, ":00000001FF\n", &key);
+    makeForm(*s);
+    activate(form.get());
+    ASSERT_TRUE(waitUntil([&] { return s->exists(updaterFileName()); }, 20000))
+        << form->Memo1->lines().join(u'|').toStdString() << boxes.join(u'|').toStdString();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(form->ServerFirmwareVersion, 13);
+    EXPECT_EQ(form->DeviceFirmwareVersion, 9999);
+    EXPECT_FALSE(form->FirmwareUpdateStarted);
+
+    vexa::emulator::TesterOptions options;
+    options.firmwareVersion = 12;
+    vexa::emulator::TesterPersonality tester(options);
+    vexa::emulator::VirtualDevice device(hidDir.path().toStdString(), "tester", tester);
+    ASSERT_TRUE(device.plug());
+    const QString ran = s->path(QStringLiteral("ran.txt"));
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(ran); }, 20000)) << form->Memo1->lines().join(u'|').toStdString();
+    EXPECT_EQ(form->DeviceFirmwareVersion, 12);
+    EXPECT_TRUE(form->FirmwareUpdateStarted);
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("New firmware for 2751K has been found,\r\npress OK to update.")});
+    // One argument, "English", in the program's current directory.
+    ASSERT_TRUE(waitUntil([&] { return vexa::test::readAll(ran).count('\n') == 3; }, 5000));
+    EXPECT_EQ(QString::fromUtf8(vexa::test::readAll(ran)),
+              QStringLiteral("1\nEnglish\n") + QDir::currentPath() + u'\n');
+    EXPECT_EQ(vexa::test::readAll(s->path(kFirmwareFileName)), QByteArray(":00000001FF\n"));
+
+    form->close();
+    EXPECT_FALSE(s->exists(kFirmwareFileName));
+    EXPECT_TRUE(s->exists(updaterFileName()));
+    device.unplug();
+}
+
+TEST_F(WindowUpdateTest, TesterWithTheServersFirmwareGetsNothing)
+{
+    auto s = vexa::test::makeSetup(&server, key);
+    installUpdater(*s);
+    server.putVersion(102, 13);
+    server.put(kFirmwareFileName, ":00000001FF\n", &key);
+    vexa::emulator::TesterOptions options;
+    options.firmwareVersion = 13;
+    vexa::emulator::TesterPersonality tester(options);
+    vexa::emulator::VirtualDevice device(hidDir.path().toStdString(), "tester", tester);
+    ASSERT_TRUE(device.plug());
+    makeForm(*s);
+    ASSERT_TRUE(waitUntil([&] { return form->DeviceFirmwareVersion == 13; }, 10000));
+    activate(form.get());
+    ASSERT_TRUE(waitUntil([&] { return form->Memo1->lines().contains(QStringLiteral("Conexión cerrada")); }, 20000));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(form->ServerFirmwareVersion, 13);
+    EXPECT_FALSE(form->FirmwareUpdateStarted);
+    EXPECT_FALSE(s->exists(kFirmwareFileName));
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_FALSE(s->exists(QStringLiteral("ran.txt")));
+    device.unplug();
+}
+
+TEST_F(WindowUpdateTest, SettingsGiveTheMakerAddressAndNoServerMeansNoCheck)
+{
+    auto s = vexa::test::makeSetup(nullptr, key);
+    s->settings.makerAddressText = {QStringLiteral("Maker"), QStringLiteral("Street 1"), QStringLiteral("Town"),
+                                    QStringLiteral("Country")};
+    s->write();
+    makeForm(*s);
+    EXPECT_EQ(form->makerAddressText(), s->settings.makerAddressText);
+    activate(form.get());
+    vexa::test::spin(300);
+    for (const QString& line : form->Memo1->lines())
+        EXPECT_FALSE(line.startsWith(QStringLiteral("Conex"))) << "nothing tried, nothing reported";
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_TRUE(idle());
+}
+
+} // namespace
