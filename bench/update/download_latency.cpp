@@ -1,0 +1,112 @@
+// How long the GUI thread's event loop waits at most while a 50 MB file downloads: a 5 ms
+// timer runs during the transfer and the longest gap between its ticks is reported.
+#include "UpdateFixtures.h"
+#include "update/FtpClient.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace vexa::update;
+
+namespace {
+
+struct Run {
+    double seconds = 0;
+    double maxGapMs = 0;
+    double p99GapMs = 0;
+    bool ok = false;
+};
+
+Run download(const vexa::test::FtpServer& server, const QString& publicKey, bool verify)
+{
+    QTemporaryDir dir;
+    FtpClient client(QStringLiteral("bench"));
+    FtpConfig config;
+    config.host = QStringLiteral("127.0.0.1");
+    config.port = server.port();
+    config.userName = QLatin1String(vexa::test::FtpServer::kUser);
+    config.password = QLatin1String(vexa::test::FtpServer::kPassword);
+    config.publicKey = publicKey;
+    client.setConfig(config);
+
+    Run run;
+    QEventLoop loop;
+    QElapsedTimer clock;
+    std::vector<double> gaps;
+    qint64 last = 0;
+    QTimer ticker;
+    ticker.setInterval(5);
+    ticker.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        gaps.push_back(double(now - last) / 1e6);
+        last = now;
+    });
+    QObject::connect(&client, &FtpClient::FtpStatus, [&](FtpClient*, int code, const QString&) {
+        if (code == scLogin) {
+            clock.start();
+            last = 0;
+            ticker.start();
+            client.Retrieve(QStringLiteral("/") + QLatin1String(vexa::test::FtpServer::kSite) +
+                                QStringLiteral("/2751K/big.bin"),
+                            dir.filePath(QStringLiteral("big.bin")), ReplaceMode::rmReplace, {verify, false});
+        } else if (code == scTransferOK) {
+            run.ok = true;
+            run.seconds = double(clock.nsecsElapsed()) / 1e9;
+            loop.quit();
+        }
+    });
+    QObject::connect(&client, &FtpClient::FtpError, &loop, &QEventLoop::quit);
+    QObject::connect(&client, &FtpClient::signatureFailed, &loop, &QEventLoop::quit);
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    client.Login();
+    loop.exec();
+    ticker.stop();
+    client.Logout();
+    if (!gaps.empty()) {
+        std::sort(gaps.begin(), gaps.end());
+        run.maxGapMs = gaps.back() - 5.0;
+        run.p99GapMs = gaps[size_t(double(gaps.size() - 1) * 0.99)] - 5.0;
+    }
+    return run;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    vexa::test::MinisignKey key;
+    vexa::test::FtpServer server;
+    if (!key.valid() || !server.running()) {
+        std::fprintf(stderr, "needs the minisign tool and /usr/bin/python3 with pyftpdlib\n");
+        return 1;
+    }
+    constexpr int kSize = 50 * 1024 * 1024;
+    QByteArray data(kSize, Qt::Uninitialized);
+    for (int i = 0; i < kSize; ++i)
+        data[i] = char(i * 2654435761u >> 24);
+    server.put(QStringLiteral("big.bin"), data, &key);
+
+    std::printf("50 MB download over loopback FTP (active mode); 5 ms timer on the GUI thread\n");
+    std::printf("%-22s %10s %10s %14s %14s\n", "", "seconds", "MB/s", "max delay ms", "p99 delay ms");
+    for (const bool verify : {false, true}) {
+        const Run r = download(server, key.publicKeyText(), verify);
+        if (!r.ok) {
+            std::printf("%-22s failed\n", verify ? "with signature check" : "plain");
+            return 1;
+        }
+        std::printf("%-22s %10.2f %10.1f %14.2f %14.2f\n", verify ? "with signature check" : "plain", r.seconds,
+                    50.0 / r.seconds, r.maxGapMs, r.p99GapMs);
+    }
+    return 0;
+}
