@@ -359,12 +359,10 @@ private:
         m_bytes = 0;
         progressPending = false;
         if (!m_easy) {
+            // The server ended the connection just before.
             QFile::remove(partial);
-            post([](FtpClient* cl) {
-                emit cl->FtpError(cl, 0, QStringLiteral("not connected"));
-                cl->m_state = State::Closed;
-                emit cl->closedInternally();
-            });
+            post([](FtpClient* cl) { emit cl->FtpError(cl, 0, QStringLiteral("the server closed the connection")); });
+            settle();
             return;
         }
         m_file = std::fopen(QFile::encodeName(partial).constData(), "wb");
@@ -512,7 +510,8 @@ private:
         });
     }
 
-    // Notices a server that ended an idle connection.
+    // Notices a server that ended an idle connection. Anything the server sends unasked on
+    // an idle connection is its goodbye ("421 ... timed out") or the end of the stream.
     void watchIdleConnection()
     {
         const int fd = m_controlFd.load();
@@ -521,12 +520,15 @@ private:
         pollfd p{fd, POLLIN, 0};
         if (::poll(&p, 1, 0) <= 0)
             return;
-        char byte;
-        const ssize_t n = ::recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
-        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) || (p.revents & (POLLHUP | POLLERR))) {
-            m_controlFd = -1;
-            settle();
-        }
+        m_controlFd = -1;
+        dropConnection();
+        post([](FtpClient* c) {
+            if (c->m_state == State::Idle) {
+                c->m_state = State::Closed;
+                emit c->FtpStatus(c, scClose, QString());
+                emit c->closedInternally();
+            }
+        });
     }
 
     FtpClient* m_owner;

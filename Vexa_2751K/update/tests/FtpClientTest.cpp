@@ -130,28 +130,48 @@ TEST(FtpClientTest, ReplaceModeEmptiesOnlyThePartialFileAndKeepsTheOldCopyOnFail
     client.Logout();
 }
 
-TEST(FtpClientTest, NoServerListeningIsAConnectFailureWithoutNotifications)
+TEST(FtpClientTest, AConnectionThatCannotBeMadeIsAConnectFailureWithoutNotifications)
 {
     quint16 closedPort = 0;
     {
         FtpServer server;
         closedPort = server.port();
     }
+    const QString hosts[] = {QStringLiteral("127.0.0.1"), QStringLiteral("no-such-host.invalid")};
+    for (const QString& host : hosts) {
+        FtpClient client(QStringLiteral("c"));
+        FtpConfig c;
+        c.host = host;
+        c.port = closedPort;
+        c.userName = QStringLiteral("u");
+        c.password = QStringLiteral("p");
+        c.transferTimeoutMs = 3000;
+        client.setConfig(c);
+        Recorder rec(client);
+        ASSERT_TRUE(client.Login());
+        ASSERT_TRUE(waitUntil([&] { return rec.connectFailures == 1; }, 10000)) << host.toStdString();
+        EXPECT_FALSE(client.Connected());
+        EXPECT_TRUE(rec.codes.empty());
+        EXPECT_TRUE(rec.errors.empty());
+        client.Logout(); // closed: nothing happens, no waiting
+        EXPECT_TRUE(rec.codes.empty());
+    }
+}
+
+TEST(FtpClientTest, AServerEndingAnIdleConnectionGivesTheCloseNotification)
+{
+    FtpServer server;
+    ASSERT_TRUE(server.running());
     FtpClient client(QStringLiteral("c"));
-    FtpConfig c;
-    c.host = QStringLiteral("127.0.0.1");
-    c.port = closedPort;
-    c.userName = QStringLiteral("u");
-    c.password = QStringLiteral("p");
-    client.setConfig(c);
+    client.setConfig(configFor(server));
     Recorder rec(client);
-    ASSERT_TRUE(client.Login());
-    ASSERT_TRUE(waitUntil([&] { return rec.connectFailures == 1; }, 10000));
+    client.Login();
+    ASSERT_TRUE(waitUntil([&] { return rec.has(scLogin); }, 10000));
+    server.kill();
+    ASSERT_TRUE(waitUntil([&] { return rec.has(scClose); }, 10000));
     EXPECT_FALSE(client.Connected());
-    EXPECT_TRUE(rec.codes.empty());
+    EXPECT_FALSE(rec.has(scLogout));
     EXPECT_TRUE(rec.errors.empty());
-    client.Logout(); // closed: nothing happens, no waiting
-    EXPECT_TRUE(rec.codes.empty());
 }
 
 TEST(FtpClientTest, TimeOutIsReArmedByArrivingData)

@@ -126,6 +126,28 @@ TEST(SettingsTest, DefaultsAndRoundTrip)
     EXPECT_EQ(back.transferTimeoutMs, 1500);
 }
 
+TEST(SettingsTest, FirstStartWritesTheUsersFileWithoutPasswordForItsOwnerOnly)
+{
+    QTemporaryDir home;
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+    QString used;
+    const auto s = vexa::settings::loadStartupSettings(QString(), &used);
+    if (saved.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", saved);
+    EXPECT_TRUE(used.startsWith(home.path())) << used.toStdString();
+    ASSERT_TRUE(QFile::exists(used));
+    EXPECT_EQ(QFile::permissions(used) & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
+                                          QFileDevice::WriteOther),
+              QFileDevice::Permissions());
+    EXPECT_TRUE(s.updateServerAddress.isEmpty());
+    const auto back = vexa::settings::loadSettings(used);
+    EXPECT_TRUE(back.updatePassword.isEmpty());
+    EXPECT_EQ(back.updateUserName, QStringLiteral("updates2751k"));
+}
+
 TEST(SettingsTest, MakerAddressIsAlwaysFourLines)
 {
     QTemporaryDir dir;
