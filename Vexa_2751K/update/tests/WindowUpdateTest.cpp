@@ -121,7 +121,11 @@ TEST_F(WindowUpdateTest, AnActivationLeavesARunningCheckAlone)
     slowServer.put(programFileName(), QByteArray(400000, 'p'), &key);
     makeForm(*s);
     activate(form.get());
-    ASSERT_TRUE(waitUntil([&] { return form->Update->FtpClient1->BytesTransferred() > 0; }, 20000));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return form->Update->TransferMarker == QLatin1String("exe") && form->Update->FtpClient1->BytesTransferred() > 0;
+        },
+        20000));
     const QStringList logBefore = form->Memo1->lines();
     QDialog dialog(form.get());
     activate(&dialog);
