@@ -12,7 +12,11 @@
 
 void TForm1::setupUpdate()
 {
-    const vexa::settings::Settings settings = vexa::settings::loadStartupSettings(m_options.settingsFile);
+    // Only the program itself leaves a settings file for the user to fill in; windows made by
+    // other hosts (the test programs) do not touch the user's configuration folder.
+    const bool isProgram = QCoreApplication::applicationName() == QLatin1String("Vexa_2751K");
+    const vexa::settings::Settings settings =
+        vexa::settings::loadStartupSettings(m_options.settingsFile, nullptr, isProgram);
     MakerAddress = settings.makerAddressText;
 
     vexa::update::UpdateHooks hooks;

@@ -114,12 +114,14 @@ bool saveSettings(const QString& path, const Settings& s)
     return file.commit();
 }
 
-Settings loadStartupSettings(const QString& overridePath, QString* usedPath)
+Settings loadStartupSettings(const QString& overridePath, QString* usedPath, bool createMissing)
 {
     const QString path = overridePath.isEmpty() ? defaultSettingsPath() : overridePath;
     if (usedPath)
         *usedPath = path;
     if (overridePath.isEmpty() && !QFileInfo::exists(path)) {
+        if (!createMissing)
+            return loadSettings(path);
         Settings defaults;
         defaults.makerAddressText = Settings::defaultMakerAddress();
         saveSettings(path, defaults);

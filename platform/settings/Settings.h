@@ -46,7 +46,8 @@ Settings loadSettings(const QString& path);
 bool saveSettings(const QString& path, const Settings& s);
 
 // The settings the program starts with: the --settings file when given, else the user's file,
-// which is created with the defaults (and no password) when it does not exist yet.
-Settings loadStartupSettings(const QString& overridePath, QString* usedPath = nullptr);
+// which is created with the defaults (and no password) when it does not exist yet and
+// CREATEMISSING is set.
+Settings loadStartupSettings(const QString& overridePath, QString* usedPath = nullptr, bool createMissing = true);
 
 } // namespace vexa::settings

@@ -350,19 +350,24 @@ TEST_P(UpdateFaultTest, LeavesNothingBehindAndRunsNothing)
         break;
     default: break;
     }
-    if (*c.expectBox)
+    if (*c.expectBox) {
         ASSERT_TRUE(waitUntil([&] { return h.boxes.join(u'\n').contains(QString::fromUtf8(c.expectBox)); }, 20000))
             << h.boxes.join(u'|').toStdString();
-    if (*c.expectLog)
-        ASSERT_TRUE(waitUntil([&] { return h.logged(QString::fromUtf8(c.expectLog)); }, 20000)) << h.log.join(u'|').toStdString();
-    if (*c.expectMessage)
+    }
+    if (*c.expectLog) {
+        ASSERT_TRUE(waitUntil([&] { return h.logged(QString::fromUtf8(c.expectLog)); }, 20000))
+            << h.log.join(u'|').toStdString();
+    }
+    if (*c.expectMessage) {
         ASSERT_TRUE(waitUntil([&] { return h.messages.contains(QString::fromUtf8(c.expectMessage)); }, 20000));
+    }
     // Failed transfers may keep the check's connection; the hidden "disconnect" button ends it.
     vexa::test::spin(300);
     h.updater->logoutCheck();
     ASSERT_TRUE(h.settle());
-    if (!*c.expectBox)
+    if (!*c.expectBox) {
         EXPECT_TRUE(h.boxes.isEmpty()) << h.boxes.join(u'|').toStdString();
+    }
     EXPECT_TRUE(h.started.isEmpty());
 
     for (const QString& name : s->files())
