@@ -1,11 +1,14 @@
 // How long the GUI thread's event loop waits at most while a 50 MB file downloads: a 5 ms
 // timer runs during the transfer and the longest gap between its ticks is reported.
+#include "Main_2751K.h"
 #include "UpdateFixtures.h"
 #include "update/FtpClient.h"
+#include "update/Updater.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -78,6 +81,53 @@ Run download(const vexa::test::FtpServer& server, const QString& publicKey, bool
     return run;
 }
 
+// The whole road on the main window: activation, descriptor, 50 MB program with its
+// signature check, every progress line into the hidden log.
+Run windowCheck(const vexa::test::FtpServer& server, const vexa::test::MinisignKey& key)
+{
+    auto setup = vexa::test::makeSetup(&server, key);
+    vexa::test::writeFile(setup->path(vexa::update::updaterFileName()), "present");
+    Form1Options options;
+    options.settingsFile = setup->settingsPath;
+    TForm1 form(std::move(options));
+
+    Run run;
+    QElapsedTimer clock;
+    std::vector<double> gaps;
+    qint64 last = 0;
+    QTimer ticker;
+    ticker.setInterval(5);
+    ticker.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        gaps.push_back(double(now - last) / 1e6);
+        last = now;
+    });
+    clock.start();
+    ticker.start();
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&form, &activate);
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (form.Update->TransferMarker == QLatin1String("exe") && !form.Update->FtpClient1->Connected())
+            loop.quit();
+    });
+    poll.start(20);
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    loop.exec();
+    ticker.stop();
+    run.seconds = double(clock.nsecsElapsed()) / 1e9;
+    run.ok = QFileInfo::exists(setup->path(vexa::update::newProgramFileName()));
+    std::sort(gaps.begin(), gaps.end());
+    if (!gaps.empty()) {
+        run.maxGapMs = gaps.back() - 5.0;
+        run.p99GapMs = gaps[size_t(double(gaps.size() - 1) * 0.99)] - 5.0;
+    }
+    form.close();
+    return run;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -96,6 +146,8 @@ int main(int argc, char** argv)
     for (int i = 0; i < kSize; ++i)
         data[i] = char(i * 2654435761u >> 24);
     server.put(QStringLiteral("big.bin"), data, &key);
+    server.put(vexa::update::programFileName(), data, &key);
+    server.putVersion(103, 0);
 
     std::printf("50 MB download over loopback FTP (active mode); 5 ms timer on the GUI thread\n");
     std::printf("%-22s %10s %10s %14s %14s\n", "", "seconds", "MB/s", "max delay ms", "p99 delay ms");
@@ -108,5 +160,12 @@ int main(int argc, char** argv)
         std::printf("%-22s %10.2f %10.1f %14.2f %14.2f\n", verify ? "with signature check" : "plain", r.seconds,
                     50.0 / r.seconds, r.maxGapMs, r.p99GapMs);
     }
+    const Run w = windowCheck(server, key);
+    if (!w.ok) {
+        std::printf("%-22s failed\n", "main window check");
+        return 1;
+    }
+    std::printf("%-22s %10.2f %10.1f %14.2f %14.2f\n", "main window check", w.seconds, 50.0 / w.seconds, w.maxGapMs,
+                w.p99GapMs);
     return 0;
 }
