@@ -206,8 +206,12 @@ private:
     {
         auto* w = static_cast<Worker*>(self);
         const size_t bytes = size * n;
-        if (w->abort.load() || w->m_memory.size() + qsizetype(bytes) > kMaxSignatureSize)
+        if (w->abort.load())
             return 0;
+        if (w->m_memory.size() + qsizetype(bytes) > kMaxSignatureSize) {
+            w->m_memoryOverflow = true;
+            return 0;
+        }
         w->m_lastActivity = Clock::now();
         w->m_memory.append(data, qsizetype(bytes));
         return bytes;
@@ -346,6 +350,7 @@ private:
     CURLcode fetchToMemory(const QString& remote)
     {
         m_memory.clear();
+        m_memoryOverflow = false;
         curl_easy_setopt(m_easy, CURLOPT_URL, url(remote).constData());
         curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, &Worker::onMemoryData);
         curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, this);
@@ -394,13 +399,14 @@ private:
             const CURLcode src = fetchToMemory(c.remote + QStringLiteral(".minisig"));
             if (src != CURLE_OK) {
                 QFile::remove(partial);
-                if (m_timedOut || abort.load() || !connectionAlive() || m_lastCode < 300) {
+                const bool missing = m_lastCode >= 300 && connectionAlive();
+                if (m_timedOut || abort.load() || (!missing && !m_memoryOverflow)) {
                     reportFailure(src, m_errorBuffer);
                 } else {
                     const QString local = c.local;
-                    post([local](FtpClient* cl) {
-                        emit cl->signatureFailed(cl, local, QStringLiteral("the signature file is missing on the server"));
-                    });
+                    const QString reason = m_memoryOverflow ? QStringLiteral("the signature file is not one")
+                                                            : QStringLiteral("the signature file is missing on the server");
+                    post([local, reason](FtpClient* cl) { emit cl->signatureFailed(cl, local, reason); });
                 }
                 settle();
                 return;
@@ -503,9 +509,12 @@ private:
             m_controlFd = -1;
         }
         post([](FtpClient* c) {
+            // A transfer aborted by the logout may have closed the connection already.
+            const bool wasOpen = c->m_state != State::Closed;
             c->m_state = State::Closed;
             emit c->FtpStatus(c, scLogout, QString());
-            emit c->FtpStatus(c, scClose, QString());
+            if (wasOpen)
+                emit c->FtpStatus(c, scClose, QString());
             emit c->closedInternally();
         });
     }
@@ -553,6 +562,7 @@ private:
     std::FILE* m_file = nullptr;
     qint64 m_bytes = 0;
     QByteArray m_memory;
+    bool m_memoryOverflow = false;
     char m_errorBuffer[CURL_ERROR_SIZE] = {};
 };
 

@@ -218,4 +218,49 @@ TEST(FtpClientTest, AbortDropsThePartialFileQuietly)
     EXPECT_FALSE(QFileInfo::exists(partialName(local)));
 }
 
+TEST(FtpClientTest, LogoutDuringATransferEndsItWithOneCloseNotification)
+{
+    FtpServer server(100000);
+    ASSERT_TRUE(server.running());
+    server.put(QStringLiteral("big.bin"), binaryData(2000000));
+    QTemporaryDir dir;
+    const QString local = dir.filePath(QStringLiteral("big.bin"));
+    FtpClient client(QStringLiteral("c"));
+    client.setConfig(configFor(server));
+    Recorder rec(client);
+    client.Login();
+    ASSERT_TRUE(waitUntil([&] { return rec.has(scLogin); }, 10000));
+    ASSERT_TRUE(client.Retrieve(remote(QStringLiteral("big.bin")), local, ReplaceMode::rmReplace));
+    ASSERT_TRUE(waitUntil([&] { return client.BytesTransferred() > 0; }, 10000));
+    client.Logout();
+    EXPECT_FALSE(client.Connected());
+    vexa::test::spin(300); // anything still queued arrives
+    EXPECT_EQ(std::count(rec.codes.begin(), rec.codes.end(), int(scClose)), 1);
+    EXPECT_TRUE(rec.has(scLogout));
+    EXPECT_FALSE(rec.has(scTransferOK));
+    EXPECT_FALSE(QFileInfo::exists(local));
+    EXPECT_FALSE(QFileInfo::exists(partialName(local)));
+}
+
+TEST(FtpClientTest, AnOversizedSignatureCountsAsAFailedSignature)
+{
+    FtpServer server;
+    ASSERT_TRUE(server.running());
+    server.put(QStringLiteral("f.bin"), "data");
+    server.put(QStringLiteral("f.bin.minisig"), QByteArray(100000, 'A'));
+    QTemporaryDir dir;
+    const QString local = dir.filePath(QStringLiteral("f.bin"));
+    FtpClient client(QStringLiteral("c"));
+    client.setConfig(configFor(server));
+    Recorder rec(client);
+    client.Login();
+    ASSERT_TRUE(waitUntil([&] { return rec.has(scLogin); }, 10000));
+    ASSERT_TRUE(client.Retrieve(remote(QStringLiteral("f.bin")), local, ReplaceMode::rmReplace, {true, false}));
+    ASSERT_TRUE(waitUntil([&] { return rec.signatureFailures == 1; }, 10000));
+    EXPECT_TRUE(rec.errors.empty());
+    EXPECT_FALSE(QFileInfo::exists(local));
+    EXPECT_FALSE(QFileInfo::exists(partialName(local)));
+    client.Logout();
+}
+
 } // namespace
