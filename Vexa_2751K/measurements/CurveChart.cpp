@@ -17,6 +17,17 @@ namespace vexa::measurements {
 
 CurveChart::CurveChart(QWidget* parent) : QChartView(parent)
 {
+    m_zoomTimeLine = new QTimeLine(400, this);
+    m_zoomTimeLine->setFrameRange(0, kZoomSteps);
+    m_zoomTimeLine->setUpdateInterval(4);
+    m_zoomTimeLine->setEasingCurve(QEasingCurve::Linear);
+    connect(m_zoomTimeLine, &QTimeLine::frameChanged, this, [this](int frame) {
+        const double t = double(frame) / kZoomSteps;
+        auto lerp = [t](double a, double b) { return a + (b - a) * t; };
+        applyRanges({lerp(m_from.xMin, m_to.xMin), lerp(m_from.xMax, m_to.xMax), lerp(m_from.yMin, m_to.yMin),
+                     lerp(m_from.yMax, m_to.yMax)});
+    });
+
     auto* c = new QChart();
     c->setLocalizeNumbers(true);
     c->setLocale(chartLocale());
@@ -68,16 +79,6 @@ CurveChart::CurveChart(QWidget* parent) : QChartView(parent)
     resetBottomRange();
     setLeftAxisRange(0, 2000);
 
-    m_zoomTimeLine = new QTimeLine(400, this);
-    m_zoomTimeLine->setFrameRange(0, kZoomSteps);
-    m_zoomTimeLine->setUpdateInterval(4);
-    m_zoomTimeLine->setEasingCurve(QEasingCurve::Linear);
-    connect(m_zoomTimeLine, &QTimeLine::frameChanged, this, [this](int frame) {
-        const double t = double(frame) / kZoomSteps;
-        auto lerp = [t](double a, double b) { return a + (b - a) * t; };
-        applyRanges({lerp(m_from.xMin, m_to.xMin), lerp(m_from.xMax, m_to.xMax), lerp(m_from.yMin, m_to.yMin),
-                     lerp(m_from.yMax, m_to.yMax)});
-    });
 }
 
 void CurveChart::setPoints(const QList<QPointF>& curve, const QList<QPointF>& band)
