@@ -42,21 +42,25 @@ void TForm1::btnReaddataClick()
         return;
     }
     CommandText = QLatin1String(choice->request);
-    // Set before the firmware check: a refused reading still leaves them on Chart2.
+    if (readingRefused(*choice, DeviceFirmwareVersion))
+        refused = true;
+    // The old curve goes before the new range is set, which spares the chart redoing the old
+    // curve's geometry for a range it will not be shown in.
+    if (!refused) {
+        CurveState->clearPoints();
+        syncChart2();
+    }
+    // Set whether or not the firmware check refuses: a refused reading still leaves them on Chart2.
     if (choice->setsCurveChart) {
         Chart2->setLeftAxisRange(choice->axisMin, choice->axisMax);
         Chart2->setTitleText(QString::fromLatin1(choice->chartTitle));
     }
-    if (readingRefused(*choice, DeviceFirmwareVersion))
-        refused = true;
     if (refused) {
         vexa::ui::showInformation(
             this, QStringLiteral("Option not available, 2751K firmware must be updated to enable this function."));
         btnReaddata->setEnabled(true);
         return;
     }
-    CurveState->clearPoints();
-    syncChart2();
     Timer1.start();
     SendCommand();
 }
@@ -108,6 +112,7 @@ void TForm1::handleCountReply(CurveTest test, const QString& message)
     case CurveDownload::CountResult::Kind::Started:
         break;
     }
+    Chart2->expectPoints(qsizetype(CurveState->lastIndex()));
     CommandText = result.firstRequest;
     pb1->show(); // the percentage is left as it is
     SendCommand();
@@ -137,16 +142,21 @@ void TForm1::SampleReply(const QString& message)
     case Kind::Stored:
         break;
     }
+    // Each finished piece of the curve goes to the hidden chart at once, so that the last sample
+    // leaves only the final piece to hand over.
+    if (CurveState->curvePoints().size() % CurveChart::kPiece == 0)
+        syncChart2();
     if (result.nextRequest) {
         CommandText = *result.nextRequest;
         SendCommand();
-        addLog(QString::number(CurveState->lastIndex()));
+        addLog(CurveState->lastIndexText());
     }
     // Repainted only when the whole percentage rises: never backwards, at most 100 times.
     if (result.percent > pb1->percent())
         pb1->setPercent(result.percent);
     if (result.complete) {
         syncChart2();
+        Chart2->finishPoints();
         Chart2->show();
         btnReport->setEnabled(true);
         btnReaddata->setEnabled(false);

@@ -4,6 +4,7 @@
 #include "ChartStyle.h"
 
 #include <QAreaSeries>
+#include <QGraphicsLayout>
 #include <QLegend>
 #include <QLineSeries>
 #include <QMouseEvent>
@@ -48,57 +49,142 @@ CurveChart::CurveChart(QWidget* parent) : QChartView(parent)
     setBackgroundBrush(palette().window());
     setRubberBand(QChartView::NoRubberBand); // our own, with the blue frame and the animation
 
-    // The band first, so the line is drawn over it.
-    bandLine = new QLineSeries();
-    Series3 = new QAreaSeries(bandLine);
-    Series3->setName(QStringLiteral("Series3"));
-    QColor silver(0xC0, 0xC0, 0xC0);
-    silver.setAlphaF(0.4); // 60 % transparent
-    Series3->setBrush(silver);
-    Series3->setPen(Qt::NoPen);
-    Series3->setPointsVisible(false);
-    Series3->setPointLabelsVisible(false);
-    c->addSeries(Series3);
-
-    Series2 = new QLineSeries();
-    Series2->setName(QStringLiteral("Series2"));
-    Series2->setPen(QPen(Qt::green, 2));
-    Series2->setPointsVisible(false);
-    Series2->setPointLabelsVisible(false);
-    c->addSeries(Series2);
-
     bottomAxis = new QValueAxis();
     bottomAxis->setVisible(false);
     leftAxis = new QValueAxis();
     c->addAxis(bottomAxis, Qt::AlignBottom);
     c->addAxis(leftAxis, Qt::AlignLeft);
-    for (QAbstractSeries* s : {static_cast<QAbstractSeries*>(Series3), static_cast<QAbstractSeries*>(Series2)}) {
-        s->attachAxis(bottomAxis);
-        s->attachAxis(leftAxis);
-    }
-    resetBottomRange();
+    ensurePieces(1);
+    Series2 = m_linePieces.first();
+    Series3 = m_bandPieces.first();
+    updateBottomRange();
     setLeftAxisRange(0, 2000);
 
+}
+
+void CurveChart::ensurePieces(qsizetype points)
+{
+    const qsizetype wanted = std::max<qsizetype>(1, (points + kPiece - 1) / kPiece);
+    // Bands first, then lines: series added later are drawn on top.
+    for (qsizetype k = m_bandPieces.size(); k < wanted; ++k) {
+        auto* upper = new QLineSeries(this);
+        auto* area = new QAreaSeries(upper);
+        area->setName(QStringLiteral("Series3"));
+        QColor silver(0xC0, 0xC0, 0xC0);
+        silver.setAlphaF(0.4); // 60 % transparent
+        area->setBrush(silver);
+        area->setPen(Qt::NoPen);
+        area->setPointsVisible(false);
+        area->setPointLabelsVisible(false);
+        chart()->addSeries(area);
+        area->attachAxis(bottomAxis);
+        area->attachAxis(leftAxis);
+        m_bandPieces.append(area);
+        m_bandLines.append(upper);
+    }
+    for (qsizetype k = m_linePieces.size(); k < wanted; ++k) {
+        auto* line = new QLineSeries();
+        line->setName(QStringLiteral("Series2"));
+        line->setPen(QPen(QColor(0x00, 0x80, 0x00), 2)); // green
+        line->setPointsVisible(false);
+        line->setPointLabelsVisible(false);
+        chart()->addSeries(line);
+        line->attachAxis(bottomAxis);
+        line->attachAxis(leftAxis);
+        m_linePieces.append(line);
+    }
+}
+
+void CurveChart::handOver(const QList<QPointF>& points, const QList<QLineSeries*>& pieces, qsizetype& shown)
+{
+    if (points.size() == shown)
+        return;
+    if (points.size() < shown) { // cleared since
+        for (qsizetype k = 0; k <= (shown - 1) / kPiece && k < pieces.size(); ++k)
+            pieces[k]->clear();
+        shown = 0;
+    }
+    // Piece k holds points k*kPiece .. (k+1)*kPiece - 1, after the previous piece's last point.
+    const qsizetype n = points.size();
+    for (qsizetype k = shown / kPiece; n > 0 && k <= (n - 1) / kPiece; ++k) {
+        const qsizetype from = std::max<qsizetype>(0, k * kPiece - 1);
+        const qsizetype to = std::min(n, (k + 1) * kPiece);
+        pieces[k]->replace(points.mid(from, to - from));
+    }
+    shown = n;
+}
+
+QList<QPointF> CurveChart::collect(const QList<QLineSeries*>& pieces, qsizetype count)
+{
+    QList<QPointF> out;
+    out.reserve(count);
+    for (qsizetype k = 0; k < pieces.size() && out.size() < count; ++k) {
+        const QList<QPointF> part = pieces[k]->points();
+        out.append(part.mid(k == 0 ? 0 : 1));
+    }
+    return out;
 }
 
 void CurveChart::setPoints(const QList<QPointF>& curve, const QList<QPointF>& band)
 {
     m_zoomTimeLine->stop();
-    Series2->replace(curve);
-    bandLine->replace(band);
-    m_pointCount = std::max(curve.size(), band.size());
-    m_zoomed = false;
-    resetBottomRange();
-    applyRanges(m_home);
+    // Every change of size or range redoes the geometry of all points, so the chart gets its
+    // final size and ranges first and the points last.
+    ensureLaidOut();
+    const qsizetype points = std::max(curve.size(), band.size());
+    if (points < std::max(m_curveShown, m_bandShown) || m_zoomed) {
+        m_zoomed = false;
+        applyRanges(m_home);
+    }
+    ensurePieces(std::max(points, m_expected));
+    handOver(curve, m_linePieces, m_curveShown);
+    handOver(band, m_bandLines, m_bandShown);
+    updateBottomRange();
+}
+
+void CurveChart::expectPoints(qsizetype count)
+{
+    m_expected = count;
+    ensureLaidOut();
+    ensurePieces(count);
+    updateBottomRange();
+}
+
+void CurveChart::finishPoints()
+{
+    m_expected = 0;
+    updateBottomRange();
+}
+
+QList<QPointF> CurveChart::curvePoints() const { return collect(m_linePieces, m_curveShown); }
+
+QList<QPointF> CurveChart::bandPoints() const { return collect(m_bandLines, m_bandShown); }
+
+void CurveChart::ensureLaidOut()
+{
+    // A hidden view passes its size on to the chart only when it is shown.
+    if (chart()->size() != QSizeF(size())) {
+        chart()->resize(size());
+        setSceneRect(chart()->geometry());
+    }
+    if (chart()->layout())
+        chart()->layout()->activate();
 }
 
 void CurveChart::clearSeries() { setPoints({}, {}); }
 
-void CurveChart::resetBottomRange()
+void CurveChart::updateBottomRange()
 {
-    // Automatic range over the sample positions.
-    m_home.xMin = 0;
-    m_home.xMax = std::max<double>(1, double(m_pointCount - 1));
+    // Automatic range over the sample positions (all those expected while a download runs).
+    const qsizetype points = std::max({m_curveShown, m_bandShown, m_expected});
+    Ranges home = m_home;
+    home.xMin = 0;
+    home.xMax = std::max<double>(1, double(points - 1));
+    if (home == m_home)
+        return;
+    m_home = home;
+    if (!m_zoomed)
+        applyRanges(m_home);
 }
 
 void CurveChart::setLeftAxisRange(double min, double max)
@@ -125,6 +211,8 @@ CurveChart::Ranges CurveChart::currentRanges() const
 
 void CurveChart::applyRanges(const Ranges& r)
 {
+    if (currentRanges() == r)
+        return;
     bottomAxis->setRange(r.xMin, r.xMax);
     leftAxis->setMin(r.yMin);
     leftAxis->setMax(r.yMax);

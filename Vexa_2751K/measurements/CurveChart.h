@@ -20,10 +20,30 @@ class CurveChart : public QChartView {
 public:
     explicit CurveChart(QWidget* parent = nullptr);
 
-    // Hands the whole curve and band to the series at once. Per-point appends would make
-    // the chart redo its geometry for every sample.
+    // Points per drawing piece. Qt Charts redoes the whole geometry of a series (an outline of
+    // every segment) whenever its points change; the curve is therefore drawn as consecutive
+    // pieces, each joined to the previous one by repeating its last point, so that handing
+    // over new samples costs only the pieces they fall in.
+    static constexpr qsizetype kPiece = 8192;
+
+    // A download of `count` samples is starting: the hidden bottom axis spans them from the
+    // start, so handing over finished pieces never moves it (which would redo every piece).
+    void expectPoints(qsizetype count);
+    // The download is over: the bottom axis spans the points there are.
+    void finishPoints();
+
+    // Hands the curve and band to the series in bulk, never point by point. The lists only grow
+    // between clears (a shorter list starts again), so only the pieces with new points change.
     void setPoints(const QList<QPointF>& curve, const QList<QPointF>& band);
     void clearSeries();
+
+    // The points shown, one per sample (the repeated joining points left out).
+    QList<QPointF> curvePoints() const;
+    QList<QPointF> bandPoints() const;
+    qsizetype curvePointCount() const { return m_curveShown; }
+    qsizetype bandPointCount() const { return m_bandShown; }
+    const QList<QLineSeries*>& curvePieces() const { return m_linePieces; }
+    const QList<QLineSeries*>& bandPieces() const { return m_bandLines; }
 
     // The pressure axis: fixed, minimum set before maximum; values outside do not widen it.
     void setLeftAxisRange(double min, double max);
@@ -39,9 +59,8 @@ public:
     static constexpr int kZoomSteps = 100;
     static constexpr int kZoomMinimumPixels = 16;
 
-    QLineSeries* Series2 = nullptr; // the curve
-    QAreaSeries* Series3 = nullptr; // the band
-    QLineSeries* bandLine = nullptr; // upper edge of Series3
+    QLineSeries* Series2 = nullptr; // the curve (its first piece)
+    QAreaSeries* Series3 = nullptr; // the band (its first piece)
     QValueAxis* bottomAxis = nullptr;
     QValueAxis* leftAxis = nullptr;
 
@@ -54,12 +73,23 @@ protected:
 private:
     struct Ranges {
         double xMin = 0, xMax = 1, yMin = 0, yMax = 2000;
+        bool operator==(const Ranges&) const = default;
     };
     Ranges currentRanges() const;
     void applyRanges(const Ranges& r);
     void animateTo(const Ranges& target);
     void updateLeftTicks();
-    void resetBottomRange();
+    void updateBottomRange();
+    void ensureLaidOut();
+    void ensurePieces(qsizetype points);
+    static void handOver(const QList<QPointF>& points, const QList<QLineSeries*>& pieces, qsizetype& shown);
+    static QList<QPointF> collect(const QList<QLineSeries*>& pieces, qsizetype count);
+
+    QList<QLineSeries*> m_linePieces;
+    QList<QAreaSeries*> m_bandPieces;
+    QList<QLineSeries*> m_bandLines; // upper edges of the band pieces
+    qsizetype m_curveShown = 0, m_bandShown = 0;
+    qsizetype m_expected = 0;
 
     Ranges m_home;       // the ranges before any zoom
     Ranges m_from, m_to; // of the running zoom animation
@@ -67,7 +97,6 @@ private:
     bool m_dragging = false;
     QPoint m_dragStart, m_dragEnd; // viewport coordinates
     QTimeLine* m_zoomTimeLine = nullptr;
-    qsizetype m_pointCount = 0;
 };
 
 } // namespace vexa::measurements

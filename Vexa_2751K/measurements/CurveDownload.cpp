@@ -31,8 +31,22 @@ std::optional<CurveTest> curveTestForSampleTag(Tag tag)
 
 QString sampleRequest(CurveTest test, quint32 index)
 {
-    return vexa::tester::tagText(curveTestInfo(test).sampleTag) + QLatin1Char('|') + vexa::tester::format5u(index) +
-           QLatin1Char('|');
+    // Built in place: one request goes out per sample, so this stays free of temporaries.
+    static const char* const tags[] = {"2751K_GAVA|", "2751K_GTVA|", "2751K_GFVA|", "2751K_GDVA|"};
+    QString out(17, QLatin1Char(' '));
+    QChar* d = out.data();
+    for (int k = 0; k < 11; ++k)
+        d[k] = QLatin1Char(tags[int(test)][k]);
+    if (index > 99999) // "%5u" widens for larger numbers
+        return out.left(11) + QString::number(index) + QLatin1Char('|');
+    for (int k = 15; k >= 11; --k) {
+        d[k] = QLatin1Char(char('0' + index % 10));
+        index /= 10;
+        if (index == 0)
+            break;
+    }
+    d[16] = QLatin1Char('|');
+    return out;
 }
 
 int progressPercent(qint32 index, quint32 last)
@@ -72,6 +86,7 @@ CurveDownload::CountResult CurveDownload::onCountReply(CurveTest test, const QSt
         return result;
     }
     m_last = quint32(*n - 1);
+    m_lastText = QString::number(m_last);
     m_next = 1;
     switch (test) {
     case CurveTest::HP: m_hp.assign(m_last, 0); break;

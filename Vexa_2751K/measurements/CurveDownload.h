@@ -78,6 +78,7 @@ public:
     bool running() const { return m_running; }
     std::optional<CurveTest> test() const { return m_test; }
     quint32 lastIndex() const { return m_last; }
+    const QString& lastIndexText() const { return m_lastText; } // the log line after each request
     qint32 nextIndex() const { return m_next; }
     const std::vector<qint32>& intSamples(CurveTest test) const; // HP, turbo
     const std::vector<double>& realSamples(CurveTest test) const; // FSI, TDI
@@ -98,6 +99,7 @@ private:
     QList<QPointF> m_curve, m_band;
     quint64 m_revision = 0;
     quint32 m_last = 0;
+    QString m_lastText;
     qint32 m_next = 0;
     std::optional<CurveTest> m_test;
     bool m_running = false;

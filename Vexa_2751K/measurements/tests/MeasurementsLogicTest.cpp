@@ -183,6 +183,12 @@ TEST(CurveRequests, SampleRequestTexts)
     EXPECT_EQ(sampleRequest(CurveTest::Turbo, 1), QStringLiteral("2751K_GTVA|    1|"));
     EXPECT_EQ(sampleRequest(CurveTest::FSI, 42), QStringLiteral("2751K_GFVA|   42|"));
     EXPECT_EQ(sampleRequest(CurveTest::TDI, 99998), QStringLiteral("2751K_GDVA|99998|"));
+    // The same as the tag, "|", "%5u" and "|" for every index a count can lead to.
+    for (quint32 i = 0; i <= 99999; i += (i < 1100 ? 1 : 997)) {
+        ASSERT_EQ(sampleRequest(CurveTest::HP, i), QStringLiteral("2751K_GAVA|") + vexa::tester::format5u(i) +
+                                                       QLatin1Char('|'))
+            << i;
+    }
 }
 
 TEST(CurveCount, CountFieldTable)

@@ -109,7 +109,6 @@ public:
     QStringList boxes;
 };
 
-QList<QPointF> points(QXYSeries* s) { return s->points(); }
 
 int colourCount(const QImage& image, const std::function<bool(QColor)>& match)
 {
@@ -271,7 +270,7 @@ TEST_P(CurveReading, DownloadsEverySampleAndShowsTheChart)
     o.hpSamples = o.turboSamples = o.fsiSamples = o.tdiSamples = 121;
     Rig rig(o);
     QSignalSpy added(rig.form->Chart2->Series2, &QXYSeries::pointAdded);
-    QSignalSpy bandAdded(rig.form->Chart2->bandLine, &QXYSeries::pointAdded);
+    QSignalSpy bandAdded(rig.form->Chart2->bandPieces().first(), &QXYSeries::pointAdded);
     rig.read(c.item);
     EXPECT_EQ(rig.form->Chart2->leftAxis->min(), 0);
     EXPECT_EQ(rig.form->Chart2->leftAxis->max(), c.axisMax);
@@ -285,13 +284,13 @@ TEST_P(CurveReading, DownloadsEverySampleAndShowsTheChart)
         EXPECT_EQ(sent[i], QStringLiteral("%1|%2|").arg(QLatin1String(c.sampleTag)).arg(i, 5));
 
     const std::vector<int> curve = rig.tester.curve(c.emulatorTest);
-    const QList<QPointF> line = points(rig.form->Chart2->Series2);
+    const QList<QPointF> line = rig.form->Chart2->curvePoints();
     ASSERT_EQ(line.size(), 120);
     for (int x = 0; x < 120; ++x) {
         EXPECT_EQ(line[x].x(), x);
         EXPECT_DOUBLE_EQ(line[x].y(), curve[size_t(x)] * c.scale);
     }
-    const QList<QPointF> band = points(rig.form->Chart2->bandLine);
+    const QList<QPointF> band = rig.form->Chart2->bandPoints();
     if (c.band) {
         ASSERT_EQ(band.size(), 120);
         EXPECT_TRUE(std::all_of(band.begin(), band.end(), [](QPointF p) { return p.y() == 1050; }));
@@ -373,8 +372,8 @@ TEST(CurveDownloadWindow, TwoCountsMeansOneRequestAndCompletesAtOnce)
     const QStringList sent = rig.requests();
     ASSERT_EQ(sent.size(), 2);
     EXPECT_EQ(sent[1], QStringLiteral("2751K_GAVA|    1|"));
-    EXPECT_EQ(rig.form->Chart2->Series2->count(), 1);
-    EXPECT_EQ(rig.form->Chart2->bandLine->count(), 1);
+    EXPECT_EQ(rig.form->Chart2->curvePointCount(), 1);
+    EXPECT_EQ(rig.form->Chart2->bandPointCount(), 1);
     EXPECT_TRUE(rig.form->btnReport->isEnabled());
 }
 
@@ -394,7 +393,7 @@ TEST(CurveDownloadWindow, ReplyIndexJumpSkipsSamples)
     EXPECT_EQ(sent[8], QStringLiteral("2751K_GAVA|   11|"));
     EXPECT_EQ(sent.back(), QStringLiteral("2751K_GAVA|   20|"));
     const std::vector<int> curve = rig.tester.curve('A');
-    const QList<QPointF> line = points(rig.form->Chart2->Series2);
+    const QList<QPointF> line = rig.form->Chart2->curvePoints();
     ASSERT_EQ(line.size(), 17);
     EXPECT_EQ(line[6], QPointF(6, curve[9])); // sample 10 plotted as the seventh point
     EXPECT_EQ(rig.form->CurveState->intSamples(vexa::measurements::CurveTest::HP)[9], curve[9]);
@@ -414,7 +413,7 @@ TEST(CurveDownloadWindow, HomeMidDownloadDoesNotStopIt)
     EXPECT_TRUE(rig.form->btnReaddata->isEnabled());
     EXPECT_TRUE(rig.form->pb1->isVisible());
     ASSERT_TRUE(waitUntil([&] { return rig.finished(); }, 10000));
-    EXPECT_EQ(rig.form->Chart2->Series2->count(), 300);
+    EXPECT_EQ(rig.form->Chart2->curvePointCount(), 300);
     EXPECT_TRUE(rig.form->btnReport->isEnabled());
     EXPECT_FALSE(rig.form->btnReaddata->isEnabled());
 }
@@ -465,7 +464,7 @@ TEST(CurveDownloadWindow, StalledDownloadIsGivenUp)
     // Reading again works from scratch.
     rig.read(HP);
     ASSERT_TRUE(waitUntil([&] { return rig.finished(); }));
-    EXPECT_EQ(rig.form->Chart2->Series2->count(), 49);
+    EXPECT_EQ(rig.form->Chart2->curvePointCount(), 49);
 }
 
 TEST(CurveDownloadWindow, UnplugMidDownloadIsGivenUpWithReadDataOff)
@@ -527,9 +526,52 @@ TEST(CurveDownloadWindow, ValueAboveTheAxisDoesNotWidenIt)
     rig.inject(QStringLiteral("2751K_GAVA|    1|2500"));
     rig.inject(QStringLiteral("2751K_GAVA|    2|1800"));
     ASSERT_TRUE(rig.form->Chart2->isVisible());
-    EXPECT_EQ(points(rig.form->Chart2->Series2), (QList<QPointF>{{0, 2500}, {1, 1800}}));
+    EXPECT_EQ(rig.form->Chart2->curvePoints(), (QList<QPointF>{{0, 2500}, {1, 1800}}));
     EXPECT_EQ(rig.form->Chart2->leftAxis->min(), 0);
     EXPECT_EQ(rig.form->Chart2->leftAxis->max(), 2000);
+}
+
+TEST(CurveDownloadWindow, LongCurveReachesTheChartPieceByPiece)
+{
+    // More samples than three drawing pieces, handed straight to the reply handler.
+    using vexa::measurements::CurveChart;
+    const int last = int(CurveChart::kPiece) * 3 + 123;
+    Rig rig({}, false);
+    rig.form->setRadioGroup1ItemIndex(FSI);
+    rig.form->btnReaddataClick();
+    rig.inject(QStringLiteral("2751K_GFMX|%1|").arg(last + 1, 5));
+    QSignalSpy firstPiece(rig.form->Chart2->curvePieces().first(), &QXYSeries::pointsReplaced);
+    auto value = [](int i) { return (i * 37) % 2000; };
+    for (int i = 1; i <= last; ++i) {
+        rig.inject(QStringLiteral("2751K_GFVA|%1|%2").arg(i, 5).arg(value(i), 4, 10, QLatin1Char('0')));
+        if (i == last - 1) {
+            // Every finished piece is already on the hidden chart; the axis spans the whole curve.
+            EXPECT_EQ(rig.form->Chart2->curvePointCount(), 3 * CurveChart::kPiece);
+            EXPECT_EQ(rig.form->Chart2->bottomAxis->max(), last - 1);
+            EXPECT_FALSE(rig.form->Chart2->isVisible());
+        }
+    }
+    ASSERT_TRUE(rig.form->Chart2->isVisible());
+    EXPECT_EQ(firstPiece.count(), 1); // a finished piece is handed over once
+    const QList<QPointF> shown = rig.form->Chart2->curvePoints();
+    ASSERT_EQ(shown.size(), last);
+    for (int x = 0; x < last; ++x)
+        ASSERT_EQ(shown[x], QPointF(x, value(x + 1) / 10.0)) << x;
+    // The pieces join: each begins with the previous one's last point.
+    const auto& pieces = rig.form->Chart2->curvePieces();
+    ASSERT_GE(pieces.size(), 4);
+    for (int k = 1; k < 4; ++k)
+        EXPECT_EQ(pieces[k]->points().first(), pieces[k - 1]->points().last());
+    EXPECT_EQ(rig.form->Chart2->bandPointCount(), 0);
+    EXPECT_EQ(rig.form->Chart2->bottomAxis->max(), last - 1);
+
+    // The next reading clears every piece.
+    rig.form->btnHome->click();
+    rig.form->setRadioGroup1ItemIndex(Petrol);
+    rig.form->btnReaddataClick();
+    EXPECT_EQ(rig.form->Chart2->curvePointCount(), 0);
+    for (auto* piece : pieces)
+        EXPECT_EQ(piece->count(), 0);
 }
 
 TEST(ReadData, FirmwareGateRefusesAfterSettingTheChart)
@@ -576,8 +618,8 @@ TEST(ReadData, SendsTheRequestWithTimer1AndClearsTheCurve)
     EXPECT_TRUE(rig.form->Timer1.enabled() || rig.form->chart1->isVisible());
     EXPECT_FALSE(rig.form->btnReaddata->isEnabled());
     EXPECT_FALSE(rig.form->Memo1->lines().contains(QStringLiteral("old line")));
-    EXPECT_EQ(rig.form->Chart2->Series2->count(), 0);
-    EXPECT_EQ(rig.form->Chart2->bandLine->count(), 0);
+    EXPECT_EQ(rig.form->Chart2->curvePointCount(), 0);
+    EXPECT_EQ(rig.form->Chart2->bandPointCount(), 0);
     ASSERT_TRUE(waitUntil([&] { return rig.form->chart1->isVisible(); }));
     EXPECT_EQ(rig.requests(10), QStringList{QStringLiteral("2751K_COMG")});
     rig.form->btnHome->click();
@@ -601,8 +643,8 @@ TEST(ChartPictures, WholeRectangleDrawnWhileHidden)
     const QPicture curve = rig.form->Chart2Picture();
     EXPECT_EQ(curve.boundingRect(), QRect(0, 0, 561, 369));
     const QImage curveImage = toImage(curve);
-    // The green line and the translucent silver band over white.
-    EXPECT_GT(colourCount(curveImage, [](QColor c) { return c.green() > 200 && c.red() < 60 && c.blue() < 60; }), 300);
+    // The green (0, 128, 0) line and the translucent silver band over white.
+    EXPECT_GT(colourCount(curveImage, [](QColor c) { return c.green() > 100 && c.green() < 150 && c.red() < 40 && c.blue() < 40; }), 300);
     EXPECT_GT(colourCount(curveImage, [](QColor c) { return c.red() == c.green() && c.green() == c.blue() &&
                                                              c.red() > 215 && c.red() < 245; }),
               10000);
