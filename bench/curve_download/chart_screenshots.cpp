@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <cstdio>
 
@@ -76,7 +77,7 @@ int main(int argc, char** argv)
 
     QTemporaryDir dir;
     vexa::emulator::TesterOptions options;
-    options.hpSamples = 1200;
+    options.hpSamples = 20000; // more than two drawing pieces
     options.turboSamples = 800;
     vexa::emulator::TesterPersonality tester(options);
     vexa::emulator::VirtualDevice device(dir.path().toStdString(), "tester", tester);
@@ -111,6 +112,20 @@ int main(int argc, char** argv)
     settle();
     ok &= save(form.grab().toImage(), out.filePath(QStringLiteral("window_hp.png")));
     ok &= save(pictureImage(form.Chart2Picture()), out.filePath(QStringLiteral("picture_hp.png")));
+
+    // A rubber band being dragged, then the zoomed curve.
+    QWidget* viewport = form.Chart2->viewport();
+    const QRectF plot = form.Chart2->chart()->plotArea();
+    const QPoint from = form.Chart2->mapFromScene(plot.topLeft() + QPointF(plot.width() * 0.05, plot.height() * 0.1));
+    const QPoint to = form.Chart2->mapFromScene(plot.topLeft() + QPointF(plot.width() * 0.3, plot.height() * 0.6));
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(viewport, to);
+    settle();
+    ok &= save(form.grab().toImage(), out.filePath(QStringLiteral("window_hp_dragging.png")));
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
+    ok &= waitFor([&] { return !form.Chart2->zoomAnimating(); });
+    settle();
+    ok &= save(form.grab().toImage(), out.filePath(QStringLiteral("window_hp_zoomed.png")));
 
     form.btnHomeClick();
     form.setRadioGroup1ItemIndex(3);

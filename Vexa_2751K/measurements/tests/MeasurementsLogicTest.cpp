@@ -35,7 +35,7 @@ QString sampleReply(const char* tag, int index, const QString& value)
 
 // ---- reading choices ----
 
-TEST(ReadingChoices, TableGivesRequestsRangesTitlesAndGate)
+TEST(MeasureReadingChoices, TableGivesRequestsRangesTitlesAndGate)
 {
     struct Row {
         int item;
@@ -82,9 +82,11 @@ struct CylinderCase {
     const char* reportText; // between "Cylinder # n: " and " Bar"
 };
 
-class CylinderField : public ::testing::TestWithParam<CylinderCase> {};
+void PrintTo(const CylinderCase& c, std::ostream* os) { *os << '"' << c.field << '"'; }
 
-TEST_P(CylinderField, LogValueAndReportTextForEveryCylinder)
+class MeasureCylinderField : public ::testing::TestWithParam<CylinderCase> {};
+
+TEST_P(MeasureCylinderField, LogValueAndReportTextForEveryCylinder)
 {
     const CylinderCase& c = GetParam();
     for (int n = 1; n <= kCylinders; ++n) {
@@ -102,7 +104,7 @@ TEST_P(CylinderField, LogValueAndReportTextForEveryCylinder)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, CylinderField,
+INSTANTIATE_TEST_SUITE_P(Fields, MeasureCylinderField,
                          ::testing::Values(CylinderCase{"0123", "012,3", 12.3, "12,3"},
                                            CylinderCase{"0098", "009,8", 9.8, " 9,8"},
                                            CylinderCase{"0100", "010,0", 10.0, "10,0"},
@@ -112,9 +114,15 @@ INSTANTIATE_TEST_SUITE_P(Fields, CylinderField,
                                            // leading blanks and a sign are accepted
                                            CylinderCase{"  45", "  4,5", 4.5, " 4,5"},
                                            CylinderCase{"-012", "-01,2", -1.2, "-1,2"},
-                                           CylinderCase{"9999", "999,9", 999.9, "999,9"}));
+                                           CylinderCase{"9999", "999,9", 999.9, "999,9"}),
+                         [](const auto& info) {
+                             std::string name = "Field";
+                             for (const char* c = info.param.field; *c; ++c)
+                                 name += *c == ' ' ? '_' : *c == '-' ? 'm' : *c;
+                             return name;
+                         });
 
-TEST(CylinderField, FieldsThatDoNotConvert)
+TEST(MeasureCylinderFieldErrors, FieldsThatDoNotConvert)
 {
     for (const char* field : {"    ", "012 ", "01a3", "x123", "12.3"}) {
         SCOPED_TRACE(field);
@@ -124,7 +132,7 @@ TEST(CylinderField, FieldsThatDoNotConvert)
     EXPECT_FALSE(cylinderValue(QStringLiteral("2751K_COMG|0123"), 2));
 }
 
-TEST(CompressionLog, BlockHasHeadingAndCopiesCharactersOfShortReplies)
+TEST(MeasureCompressionLog, BlockHasHeadingAndCopiesCharactersOfShortReplies)
 {
     const QString reply = compressionReply("2751K_COMD", 1, QStringLiteral("0285"));
     const QStringList lines = compressionLogLines(reply, CompressionKind::Diesel);
@@ -143,7 +151,7 @@ TEST(CompressionLog, BlockHasHeadingAndCopiesCharactersOfShortReplies)
     EXPECT_EQ(cylinderLogLine(shortReply, 6), QStringLiteral("Cylinder nº 6..: , Bar"));
 }
 
-TEST(CompressionText, DecimalFormatGroupsAndPads)
+TEST(MeasureCompressionText, DecimalFormatGroupsAndPads)
 {
     struct Row {
         double value;
@@ -162,7 +170,7 @@ TEST(CompressionText, DecimalFormatGroupsAndPads)
 
 // ---- curve download ----
 
-TEST(CurveProgress, PercentSequences)
+TEST(MeasureCurveProgress, PercentSequences)
 {
     const std::vector<int> three = {34, 67, 100};
     for (int i = 1; i <= 3; ++i)
@@ -177,7 +185,7 @@ TEST(CurveProgress, PercentSequences)
     EXPECT_EQ(progressPercent(1, 0), 0); // no division by zero
 }
 
-TEST(CurveRequests, SampleRequestTexts)
+TEST(MeasureCurveRequests, SampleRequestTexts)
 {
     EXPECT_EQ(sampleRequest(CurveTest::HP, 1), QStringLiteral("2751K_GAVA|    1|"));
     EXPECT_EQ(sampleRequest(CurveTest::Turbo, 1), QStringLiteral("2751K_GTVA|    1|"));
@@ -191,7 +199,7 @@ TEST(CurveRequests, SampleRequestTexts)
     }
 }
 
-TEST(CurveCount, CountFieldTable)
+TEST(MeasureCurveCount, CountFieldTable)
 {
     struct Row {
         const char* field;
@@ -254,7 +262,7 @@ DownloadRun runDownload(CurveDownload& d, CurveTest test, const char* countTag, 
 
 } // namespace
 
-TEST(CurveSamples, TwoCountsMeansOneSampleAndCompletesAtOnce)
+TEST(MeasureCurveSamples, TwoCountsMeansOneSampleAndCompletesAtOnce)
 {
     CurveDownload d;
     const DownloadRun run = runDownload(d, CurveTest::HP, "2751K_GAMX", "2751K_GAVA", 2, [](int) { return QStringLiteral("1500"); });
@@ -267,7 +275,7 @@ TEST(CurveSamples, TwoCountsMeansOneSampleAndCompletesAtOnce)
     EXPECT_EQ(d.bandPoints(), QList<QPointF>{QPointF(0, 1050)});
 }
 
-TEST(CurveSamples, PercentagesForThreeAndTwoHundredSamples)
+TEST(MeasureCurveSamples, PercentagesForThreeAndTwoHundredSamples)
 {
     CurveDownload d;
     auto value = [](int) { return QStringLiteral("0100"); };
@@ -294,7 +302,7 @@ TEST(CurveSamples, PercentagesForThreeAndTwoHundredSamples)
     EXPECT_EQ(run.completions, 1);
 }
 
-TEST(CurveSamples, ConversionPerTest)
+TEST(MeasureCurveSamples, ConversionPerTest)
 {
     struct Row {
         CurveTest test;
@@ -326,7 +334,7 @@ TEST(CurveSamples, ConversionPerTest)
     }
 }
 
-TEST(CurveSamples, NextIndexFollowsTheReply)
+TEST(MeasureCurveSamples, NextIndexFollowsTheReply)
 {
     CurveDownload d;
     ASSERT_EQ(d.onCountReply(CurveTest::HP, countReply("2751K_GAMX", QStringLiteral("   21"))).kind,
@@ -344,7 +352,7 @@ TEST(CurveSamples, NextIndexFollowsTheReply)
     EXPECT_EQ(d.curvePoints().back(), QPointF(6, 777));
 }
 
-TEST(CurveSamples, OutOfRangeIndicesTouchNothing)
+TEST(MeasureCurveSamples, OutOfRangeIndicesTouchNothing)
 {
     CurveDownload d;
     ASSERT_EQ(d.onCountReply(CurveTest::TDI, countReply("2751K_GDMX", QStringLiteral("   11"))).kind,
@@ -369,7 +377,7 @@ TEST(CurveSamples, OutOfRangeIndicesTouchNothing)
     EXPECT_EQ(r.nextRequest, QStringLiteral("2751K_GDVA|    3|"));
 }
 
-TEST(CurveSamples, RepliesOutsideARunningDownloadAreDropped)
+TEST(MeasureCurveSamples, RepliesOutsideARunningDownloadAreDropped)
 {
     CurveDownload d;
     // Nothing started.
@@ -383,7 +391,7 @@ TEST(CurveSamples, RepliesOutsideARunningDownloadAreDropped)
     EXPECT_TRUE(d.curvePoints().isEmpty());
 }
 
-TEST(CurveSamples, UnreadableFieldsEndTheDownload)
+TEST(MeasureCurveSamples, UnreadableFieldsEndTheDownload)
 {
     for (const QString& reply : {QStringLiteral("2751K_GAVA|    1|12x4"), QStringLiteral("2751K_GAVA|  x 1|1234"),
                                  QStringLiteral("2751K_GAVA|    1|")}) {
@@ -399,7 +407,7 @@ TEST(CurveSamples, UnreadableFieldsEndTheDownload)
     }
 }
 
-TEST(CurveGiveUp, FiresOnlyWhenTheLatestRequestIsUnansweredForTheInterval)
+TEST(MeasureCurveGiveUp, FiresOnlyWhenTheLatestRequestIsUnansweredForTheInterval)
 {
     CurveDownload d;
     d.setGiveUpInterval(150);
@@ -422,7 +430,7 @@ TEST(CurveGiveUp, FiresOnlyWhenTheLatestRequestIsUnansweredForTheInterval)
     EXPECT_EQ(gaveUp.count(), 1);
 }
 
-TEST(CurveGiveUp, CompletedDownloadDoesNotGiveUp)
+TEST(MeasureCurveGiveUp, CompletedDownloadDoesNotGiveUp)
 {
     CurveDownload d;
     d.setGiveUpInterval(100);
@@ -433,7 +441,7 @@ TEST(CurveGiveUp, CompletedDownloadDoesNotGiveUp)
     EXPECT_EQ(gaveUp.count(), 0);
 }
 
-TEST(ChartSteps, NiceAxis)
+TEST(MeasureChartSteps, NiceAxis)
 {
     const AxisSteps a = niceAxis(0, 12.3, 8, 1);
     EXPECT_EQ(a.min, 0);

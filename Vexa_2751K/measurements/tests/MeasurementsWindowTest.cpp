@@ -139,9 +139,11 @@ struct CompressionCase {
     bool diesel;
 };
 
-class CompressionReading : public ::testing::TestWithParam<CompressionCase> {};
+void PrintTo(const CompressionCase& c, std::ostream* os) { *os << c.title; }
 
-TEST_P(CompressionReading, LogParametersBarsAndTitle)
+class MeasureCompressionReading : public ::testing::TestWithParam<CompressionCase> {};
+
+TEST_P(MeasureCompressionReading, LogParametersBarsAndTitle)
 {
     const CompressionCase& c = GetParam();
     TesterOptions o;
@@ -192,11 +194,12 @@ TEST_P(CompressionReading, LogParametersBarsAndTitle)
     EXPECT_TRUE(rig.boxes.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(PetrolAndDiesel, CompressionReading,
+INSTANTIATE_TEST_SUITE_P(PetrolAndDiesel, MeasureCompressionReading,
                          ::testing::Values(CompressionCase{Petrol, "Petrol compression", "Petrol Compression", false},
-                                           CompressionCase{Diesel, "Diesel compression", "Diesel Compression", true}));
+                                           CompressionCase{Diesel, "Diesel compression", "Diesel Compression", true}),
+                         [](const auto& info) { return std::string(info.param.diesel ? "Diesel" : "Petrol"); });
 
-TEST(CompressionReply, HandledByItsTagWhateverIsSelected)
+TEST(MeasureCompressionReply, HandledByItsTagWhateverIsSelected)
 {
     Rig rig({}, false);
     rig.form->setRadioGroup1ItemIndex(Petrol);
@@ -205,7 +208,7 @@ TEST(CompressionReply, HandledByItsTagWhateverIsSelected)
     EXPECT_EQ(rig.form->chart1->titleText(), QStringLiteral("Diesel Compression"));
 }
 
-TEST(CompressionReply, UnreadableFieldKeepsEarlierStepsAndShowsNothing)
+TEST(MeasureCompressionReply, UnreadableFieldKeepsEarlierStepsAndShowsNothing)
 {
     Rig rig({}, false);
     rig.form->btn1Click(); // bars that the failed reply must clear
@@ -220,7 +223,7 @@ TEST(CompressionReply, UnreadableFieldKeepsEarlierStepsAndShowsNothing)
     EXPECT_TRUE(rig.form->Memo1->lines().contains(QStringLiteral("Cylinder nº 4..: 00x,8 Bar")));
 }
 
-TEST(CompressionReply, GarbageFromTheTesterLeavesReadDataUsable)
+TEST(MeasureCompressionReply, GarbageFromTheTesterLeavesReadDataUsable)
 {
     TesterOptions o;
     o.fault = Fault::Garbage;
@@ -236,7 +239,7 @@ TEST(CompressionReply, GarbageFromTheTesterLeavesReadDataUsable)
     EXPECT_TRUE(waitUntil([&] { return rig.form->chart1->isVisible(); }));
 }
 
-TEST(TestButton, FixedBarsInOrder)
+TEST(MeasureTestButton, FixedBarsInOrder)
 {
     Rig rig({}, false);
     rig.form->btn1Click();
@@ -261,9 +264,11 @@ struct CurveCase {
     double scale;
 };
 
-class CurveReading : public ::testing::TestWithParam<CurveCase> {};
+void PrintTo(const CurveCase& c, std::ostream* os) { *os << c.countTag; }
 
-TEST_P(CurveReading, DownloadsEverySampleAndShowsTheChart)
+class MeasureCurveReading : public ::testing::TestWithParam<CurveCase> {};
+
+TEST_P(MeasureCurveReading, DownloadsEverySampleAndShowsTheChart)
 {
     const CurveCase& c = GetParam();
     TesterOptions o;
@@ -316,13 +321,14 @@ TEST_P(CurveReading, DownloadsEverySampleAndShowsTheChart)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    FourCurves, CurveReading,
+    FourCurves, MeasureCurveReading,
     ::testing::Values(CurveCase{HP, "2751K_GAMX", "2751K_GAVA", 'A', 2000, "Common rail high pressure (Bar)", true, 1.0},
                       CurveCase{Turbo, "2751K_GTMX", "2751K_GTVA", 'T', 3000, "Turbo pressure (mBar)", false, 1.0},
                       CurveCase{FSI, "2751K_GFMX", "2751K_GFVA", 'F', 200, "FSI Pressure (Bar)", false, 0.1},
-                      CurveCase{TDI, "2751K_GDMX", "2751K_GDVA", 'D', 10, "TDI Pressure (Bar)", false, 0.1}));
+                      CurveCase{TDI, "2751K_GDMX", "2751K_GDVA", 'D', 10, "TDI Pressure (Bar)", false, 0.1}),
+    [](const auto& info) { return std::string(info.param.countTag + 6, 4); });
 
-TEST(CurveDownloadWindow, ProgressBarRisesAndRepaintsOnlyOnWholePercentages)
+TEST(MeasureCurveDownloadWindow, ProgressBarRisesAndRepaintsOnlyOnWholePercentages)
 {
     for (int last : {3, 200}) {
         SCOPED_TRACE(last);
@@ -361,7 +367,7 @@ TEST(CurveDownloadWindow, ProgressBarRisesAndRepaintsOnlyOnWholePercentages)
     }
 }
 
-TEST(CurveDownloadWindow, TwoCountsMeansOneRequestAndCompletesAtOnce)
+TEST(MeasureCurveDownloadWindow, TwoCountsMeansOneRequestAndCompletesAtOnce)
 {
     TesterOptions o;
     o.hpSamples = 2;
@@ -377,7 +383,7 @@ TEST(CurveDownloadWindow, TwoCountsMeansOneRequestAndCompletesAtOnce)
     EXPECT_TRUE(rig.form->btnReport->isEnabled());
 }
 
-TEST(CurveDownloadWindow, ReplyIndexJumpSkipsSamples)
+TEST(MeasureCurveDownloadWindow, ReplyIndexJumpSkipsSamples)
 {
     TesterOptions o;
     o.hpSamples = 21;
@@ -399,7 +405,7 @@ TEST(CurveDownloadWindow, ReplyIndexJumpSkipsSamples)
     EXPECT_EQ(rig.form->CurveState->intSamples(vexa::measurements::CurveTest::HP)[9], curve[9]);
 }
 
-TEST(CurveDownloadWindow, HomeMidDownloadDoesNotStopIt)
+TEST(MeasureCurveDownloadWindow, HomeMidDownloadDoesNotStopIt)
 {
     TesterOptions o;
     o.hpSamples = 301;
@@ -418,7 +424,7 @@ TEST(CurveDownloadWindow, HomeMidDownloadDoesNotStopIt)
     EXPECT_FALSE(rig.form->btnReaddata->isEnabled());
 }
 
-TEST(CurveDownloadWindow, CountOfOneOrLessMeansNoData)
+TEST(MeasureCurveDownloadWindow, CountOfOneOrLessMeansNoData)
 {
     for (int n : {1, 0}) {
         SCOPED_TRACE(n);
@@ -441,7 +447,7 @@ TEST(CurveDownloadWindow, CountOfOneOrLessMeansNoData)
     EXPECT_FALSE(rig.form->pb1->isVisible());
 }
 
-TEST(CurveDownloadWindow, StalledDownloadIsGivenUp)
+TEST(MeasureCurveDownloadWindow, StalledDownloadIsGivenUp)
 {
     TesterOptions o;
     o.hpSamples = 50;
@@ -467,7 +473,7 @@ TEST(CurveDownloadWindow, StalledDownloadIsGivenUp)
     EXPECT_EQ(rig.form->Chart2->curvePointCount(), 49);
 }
 
-TEST(CurveDownloadWindow, UnplugMidDownloadIsGivenUpWithReadDataOff)
+TEST(MeasureCurveDownloadWindow, UnplugMidDownloadIsGivenUpWithReadDataOff)
 {
     TesterOptions o;
     o.tdiSamples = 50;
@@ -482,7 +488,7 @@ TEST(CurveDownloadWindow, UnplugMidDownloadIsGivenUpWithReadDataOff)
     EXPECT_EQ(rig.boxes.size(), 1);
 }
 
-TEST(CurveDownloadWindow, GarbageSampleEndsTheDownloadOnce)
+TEST(MeasureCurveDownloadWindow, GarbageSampleEndsTheDownloadOnce)
 {
     TesterOptions o;
     o.hpSamples = 50;
@@ -499,7 +505,7 @@ TEST(CurveDownloadWindow, GarbageSampleEndsTheDownloadOnce)
     EXPECT_EQ(rig.boxes.size(), 1);
 }
 
-TEST(CurveDownloadWindow, IndexBeyondTheLastIsDroppedAndTheDownloadGivenUp)
+TEST(MeasureCurveDownloadWindow, IndexBeyondTheLastIsDroppedAndTheDownloadGivenUp)
 {
     TesterOptions o;
     o.fsiSamples = 11; // L = 10
@@ -517,7 +523,7 @@ TEST(CurveDownloadWindow, IndexBeyondTheLastIsDroppedAndTheDownloadGivenUp)
     EXPECT_FALSE(rig.form->pb1->isVisible());
 }
 
-TEST(CurveDownloadWindow, ValueAboveTheAxisDoesNotWidenIt)
+TEST(MeasureCurveDownloadWindow, ValueAboveTheAxisDoesNotWidenIt)
 {
     Rig rig({}, false);
     rig.form->setRadioGroup1ItemIndex(HP);
@@ -531,7 +537,7 @@ TEST(CurveDownloadWindow, ValueAboveTheAxisDoesNotWidenIt)
     EXPECT_EQ(rig.form->Chart2->leftAxis->max(), 2000);
 }
 
-TEST(CurveDownloadWindow, LongCurveReachesTheChartPieceByPiece)
+TEST(MeasureCurveDownloadWindow, LongCurveReachesTheChartPieceByPiece)
 {
     // More samples than three drawing pieces, handed straight to the reply handler.
     using vexa::measurements::CurveChart;
@@ -574,7 +580,7 @@ TEST(CurveDownloadWindow, LongCurveReachesTheChartPieceByPiece)
         EXPECT_EQ(piece->count(), 0);
 }
 
-TEST(ReadData, FirmwareGateRefusesAfterSettingTheChart)
+TEST(MeasureReadData, FirmwareGateRefusesAfterSettingTheChart)
 {
     TesterOptions o;
     o.firmwareVersion = 11;
@@ -604,7 +610,7 @@ TEST(ReadData, FirmwareGateRefusesAfterSettingTheChart)
     EXPECT_EQ(rig.form->Chart2->leftAxis->max(), 3000);
 }
 
-TEST(ReadData, SendsTheRequestWithTimer1AndClearsTheCurve)
+TEST(MeasureReadData, SendsTheRequestWithTimer1AndClearsTheCurve)
 {
     TesterOptions o;
     o.hpSamples = 11;
@@ -628,7 +634,7 @@ TEST(ReadData, SendsTheRequestWithTimer1AndClearsTheCurve)
 
 // ---- pictures and zoom ----
 
-TEST(ChartPictures, WholeRectangleDrawnWhileHidden)
+TEST(MeasureChartPictures, WholeRectangleDrawnWhileHidden)
 {
     TesterOptions o;
     o.hpSamples = 200;
@@ -676,7 +682,7 @@ void drag(QWidget* view, QPoint from, QPoint to)
 
 } // namespace
 
-TEST(ChartZoom, LeftDragZoomsTheCurveChartOnly)
+TEST(MeasureChartZoom, LeftDragZoomsTheCurveChartOnly)
 {
     TesterOptions o;
     o.hpSamples = 200;
