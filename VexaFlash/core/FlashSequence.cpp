@@ -5,6 +5,11 @@
 
 namespace vexa::flash {
 
+namespace {
+// A write fails on a HID device only once it has gone: both ends read the same to the user.
+const char* const kConnectionLost = "the connection to the tester was lost during the update";
+} // namespace
+
 bool FlashSequence::sendSync()
 {
     ReplyArrived = false;
@@ -46,7 +51,7 @@ void FlashSequence::deviceLost()
 {
     if (!running())
         return;
-    fail(FlashError::DeviceLost, "the tester left its bootloader mode during the update");
+    fail(FlashError::DeviceLost, kConnectionLost);
 }
 
 void FlashSequence::clearWait()
@@ -105,7 +110,7 @@ void FlashSequence::updateProgress()
 // Runs the steps until one has to wait for a reply that has not come yet.
 void FlashSequence::advance()
 {
-    auto writeFailed = [this] { fail(FlashError::WriteFailed, "a report could not be written to the tester"); };
+    auto writeFailed = [this] { fail(FlashError::WriteFailed, kConnectionLost); };
     auto wait = [this](int ms) { m_host.startReplyTimer(ms); };
     while (running()) {
         switch (m_step) {
