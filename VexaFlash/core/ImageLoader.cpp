@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vexa::flash {
 
@@ -34,7 +37,6 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' ||
 struct KeptRecord {
     uint32_t address;
     uint32_t length;
-    size_t dataOffset; // into the shared data buffer
     int line;
 };
 
@@ -86,27 +88,39 @@ const char* loadErrorName(LoadError error)
 
 FirmwareImage loadImageFile(const std::string& path)
 {
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file)
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return refuse(LoadError::Unreadable, 0, "cannot open the firmware file " + path);
-    std::string text;
-    char buffer[1 << 16];
-    size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-        text.append(buffer, n);
-        if (long(text.size()) > kMaxFileSize)
-            return refuse(LoadError::Unreadable, 0, "the firmware file " + path + " is too large to be an image");
-    }
-    if (std::ferror(file.get()))
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
         return refuse(LoadError::Unreadable, 0, "cannot read the firmware file " + path);
-    return loadImageText(text);
+    if (st.st_size > kMaxFileSize)
+        return refuse(LoadError::Unreadable, 0, "the firmware file " + path + " is too large to be an image");
+    if (st.st_size == 0)
+        return loadImageText({});
+    // Mapped whole: no copy of the text, one call to bring it in.
+    void* map = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    if (map == MAP_FAILED)
+        return refuse(LoadError::Unreadable, 0, "cannot read the firmware file " + path);
+    FirmwareImage image = loadImageText(std::string_view(static_cast<const char*>(map), size_t(st.st_size)));
+    ::munmap(map, size_t(st.st_size));
+    return image;
 }
 
 FirmwareImage loadImageText(std::string_view text)
 {
+    // Kept records start below the limit and hold 255 bytes at most, so the raw image never
+    // grows past this; it is cut to its extent at the end.
+    std::vector<uint8_t> raw(kAddressLimit + 256, 0xFF); // gaps read as erased flash
     std::vector<KeptRecord> kept;
-    std::vector<uint8_t> data; // the kept records' bytes, back to back
-    data.reserve(text.size() / 2);
+    kept.reserve(text.size() / 40);
+    // Only a record that starts below the end of an earlier one needs the byte-by-byte owner
+    // map; files in address order never build it.
+    std::vector<uint8_t> owner;
     uint32_t upper = 0;
     bool endSeen = false;
     uint32_t extent = 0;
@@ -160,10 +174,29 @@ FirmwareImage loadImageText(std::string_view text)
         switch (type) {
         case 0x00: {
             const uint32_t address = upper << 16 | low;
-            if (address >= kAddressLimit)
+            if (address >= kAddressLimit || ll == 0)
                 break; // not the device's; a kept record is judged by its first byte only
-            kept.push_back({address, ll, data.size(), lineNo});
-            data.insert(data.end(), bytes + 4, bytes + 4 + ll);
+            const uint8_t* src = bytes + 4;
+            uint8_t* dst = raw.data() + address;
+            if (address < extent && owner.empty()) {
+                owner.assign(raw.size(), 0);
+                for (const KeptRecord& r : kept)
+                    std::fill_n(owner.begin() + r.address, r.length, uint8_t(1));
+            }
+            if (owner.empty()) {
+                std::copy(src, src + ll, dst);
+            } else {
+                uint8_t* own = owner.data() + address;
+                for (uint32_t j = 0; j < ll; ++j) {
+                    if (own[j] && dst[j] != src[j])
+                        return refuse(LoadError::ConflictingOverlap, lineNo,
+                                      "the record overlaps an earlier one with different data at address " +
+                                          hex8(address + j));
+                    dst[j] = src[j];
+                    own[j] = 1;
+                }
+            }
+            kept.push_back({address, ll, lineNo});
             extent = std::max(extent, address + ll);
             break;
         }
@@ -186,40 +219,21 @@ FirmwareImage loadImageText(std::string_view text)
 
     FirmwareImage image;
     image.ByteTotal = extent;
-    // Gaps read as erased flash.
-    image.RawImage.assign(extent, 0xFF);
-    std::vector<uint8_t> owner(extent, 0); // 1 where a record has written the byte
-    for (const KeptRecord& r : kept) {
-        uint8_t* dst = image.RawImage.data() + r.address;
-        uint8_t* own = owner.data() + r.address;
-        const uint8_t* src = data.data() + r.dataOffset;
-        if (std::find(own, own + r.length, uint8_t(1)) == own + r.length) {
-            std::copy(src, src + r.length, dst);
-            std::fill(own, own + r.length, uint8_t(1));
-            continue;
-        }
-        for (uint32_t j = 0; j < r.length; ++j) {
-            if (own[j] && dst[j] != src[j])
-                return refuse(LoadError::ConflictingOverlap, r.line,
-                              "the record overlaps an earlier one with different data at address " +
-                                  hex8(r.address + j));
-            dst[j] = src[j];
-            own[j] = 1;
-        }
-    }
+    raw.resize(extent);
+    image.RawImage = std::move(raw);
 
     // Three of every four bytes; whole groups, so a short last group keeps its bytes.
     const size_t groups = (size_t(extent) + 3) / 4;
     const size_t packed = groups * 3;
     const size_t blocks = std::max<size_t>(1, (packed + kBlockSize - 1) / kBlockSize);
     image.DeviceImage.assign(blocks * kBlockSize, 0xFF);
-    const uint8_t* raw = image.RawImage.data();
+    const uint8_t* src = image.RawImage.data();
     uint8_t* dev = image.DeviceImage.data();
     const size_t fullGroups = extent / 4;
     for (size_t k = 0; k < fullGroups; ++k) {
-        dev[3 * k] = raw[4 * k];
-        dev[3 * k + 1] = raw[4 * k + 1];
-        dev[3 * k + 2] = raw[4 * k + 2];
+        dev[3 * k] = src[4 * k];
+        dev[3 * k + 1] = src[4 * k + 1];
+        dev[3 * k + 2] = src[4 * k + 2];
     }
     for (size_t k = fullGroups; k < groups; ++k)
         for (size_t b = 0; b < 3; ++b)

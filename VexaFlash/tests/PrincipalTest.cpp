@@ -62,6 +62,7 @@ protected:
         PrincipalOptions o;
         o.arguments = std::move(arguments);
         o.imagePath = imagePath;
+        o.logFile = dir.path() + QStringLiteral("/flash.log");
         o.backend = vexa::hid::makeSocketBackend(hidDir.toStdString());
         o.timeouts = timeouts;
         o.onEnd = [this] { ended = true; };
@@ -133,6 +134,11 @@ TEST_F(PrincipalTest, WholeUpdateWritesTheImageAndEndsWithTheMessage)
         at = next;
     }
     EXPECT_EQ(boxes.size(), 1u);
+
+    // --log-file: every line of the hidden log, in order.
+    QFile logFile(dir.path() + QStringLiteral("/flash.log"));
+    ASSERT_TRUE(logFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(logFile.readAll()), log.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
 TEST_F(PrincipalTest, BiggerImageLandsWhole)
