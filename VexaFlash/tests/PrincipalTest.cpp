@@ -11,7 +11,9 @@
 #include "widgets/GradientProgressBar.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -187,6 +189,9 @@ TEST_F(PrincipalTest, TimeOutMidFlashEndsWithTheMessageAndARetrySucceeds)
     boot.setOptions(options);
     ASSERT_TRUE(bootDevice->plug());
     open({}, {400, 300});
+    // While the reply is awaited the window keeps running, and will not close mid-update.
+    ASSERT_TRUE(waitUntil([this] { return window->updating(); }));
+    EXPECT_FALSE(window->close());
     ASSERT_TRUE(waitUntil([this] { return !boxes.empty(); }, 10000));
     EXPECT_NE(boxes[0].text.indexOf(QStringLiteral("did not answer")), -1) << boxes[0].text.toStdString();
     EXPECT_NE(boxes[0].text.indexOf(QStringLiteral("Turn off the tester")), -1);
@@ -239,6 +244,31 @@ TEST_F(PrincipalTest, AWrongReplyCodeStillEndsTheWait)
     ASSERT_TRUE(bootDevice->plug());
     open();
     expectFinished();
+}
+
+TEST_F(PrincipalTest, EmulatorProgramComesBackInNormalModeAfterTheReset)
+{
+    writeImage(firmware(4096));
+    QProcess emulator;
+    emulator.start(QCoreApplication::applicationDirPath() +
+                       QStringLiteral("/../../tools/tester_emulator/vexa-tester-emulator"),
+                   {QStringLiteral("--bootloader"), QStringLiteral("--dir"), hidDir, QStringLiteral("--return-ms"),
+                    QStringLiteral("100")});
+    ASSERT_TRUE(emulator.waitForStarted(5000));
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(hidDir + QStringLiteral("/tester.json")); }));
+    open();
+    ASSERT_TRUE(waitUntil([this] { return ended; }, 15000));
+    EXPECT_EQ(boxes.back().text, QStringLiteral("Update finished"));
+    // The tester restarts into its new firmware: the same IDs, the normal product name.
+    const auto normalMode = [&] {
+        QFile f(hidDir + QStringLiteral("/tester.json"));
+        return f.open(QIODevice::ReadOnly) && f.readAll().contains("\"Vexa 2751K\"");
+    };
+    EXPECT_TRUE(waitUntil(normalMode, 5000));
+    emulator.terminate();
+    EXPECT_TRUE(emulator.waitForFinished(5000));
+    EXPECT_EQ(emulator.exitCode(), 0);
+    EXPECT_FALSE(QFile::exists(hidDir + QStringLiteral("/tester.json")));
 }
 
 struct BadFile {
