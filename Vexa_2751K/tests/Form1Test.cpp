@@ -251,3 +251,57 @@ TEST_F(Form1Fixture, ServerFirmwareNewerThanTheTestersStartsTheUpdateOnce)
     feed(payload(QStringLiteral("2751K_VERS| 13"))); // equal: nothing
     EXPECT_FALSE(f->FirmwareUpdateStarted);
 }
+
+TEST_F(Form1Fixture, SecondTesterIsTakenOnlyAtTheNextDeviceChange)
+{
+    plugTester();
+    emulator::TesterPersonality other;
+    emulator::VirtualDevice second(dir.path().toStdString(), "tester2", other);
+    ASSERT_TRUE(second.plug());
+    startForm();
+    ASSERT_TRUE(waitConnected());
+    ASSERT_TRUE(waitUntil([&] { return form->DeviceFirmwareVersion == 12; }));
+    EXPECT_FALSE(device->received().empty()) << "the first listed tester is the one held";
+    EXPECT_TRUE(second.received().empty());
+
+    device->unplug();
+    ASSERT_TRUE(waitUntil([&] { return form->TesterDevice == nullptr; }));
+    vexa::test::spin(100);
+    EXPECT_EQ(form->StatusPanels[0]->text(), QStringLiteral("Waiting for device ...."));
+    EXPECT_TRUE(second.received().empty()) << "no new check-out in the releasing event";
+
+    // Any later change of the device list takes the other tester.
+    emulator::TesterPersonality thirdTester;
+    emulator::VirtualDevice third(dir.path().toStdString(), "zz-third", thirdTester);
+    ASSERT_TRUE(third.plug());
+    ASSERT_TRUE(waitConnected());
+    ASSERT_TRUE(waitUntil([&] { return !second.received().empty(); }));
+    EXPECT_EQ(Form1Fixture::chars(second.received().front(), 11), QByteArray("2751K_VERS|"));
+    form.reset();
+}
+
+TEST_F(Form1Fixture, OtherDeviceChangesKeepTheHeldTester)
+{
+    plugTester();
+    startForm();
+    ASSERT_TRUE(waitConnected());
+    struct Mouse : emulator::Personality {
+        Action onOutputReport(const std::vector<uint8_t>&) override { return {}; }
+        emulator::DeviceIdentity identity() const override
+        {
+            emulator::DeviceIdentity id;
+            id.vendorId = 0x046D;
+            id.productId = 0xC077;
+            id.product = "Mouse";
+            return id;
+        }
+    } mouse;
+    emulator::VirtualDevice m(dir.path().toStdString(), "mouse", mouse);
+    ASSERT_TRUE(m.plug());
+    ASSERT_TRUE(waitUntil([&] {
+        return form->Memo1->lines().contains(QStringLiteral("Ya está conectado Vexa 2751K"));
+    }));
+    EXPECT_EQ(form->StatusPanels[0]->text(), QStringLiteral("2751K connected"));
+    EXPECT_TRUE(form->btnReaddata->isEnabled());
+    form.reset();
+}
