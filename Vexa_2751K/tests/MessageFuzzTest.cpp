@@ -36,8 +36,9 @@ TEST_F(Form1Fixture, MessageFuzz)
         const qsizetype before = form->Memo1->lines().size();
         feed(data);
         // Only an EEPROM reply chains a new timed request.
-        if (!data.startsWith("2751K_EEPR"))
+        if (!data.startsWith("2751K_EEPR")) {
             ASSERT_FALSE(form->Timer1.enabled()) << "round " << i;
+        }
         form->Timer1.stop();
         ASSERT_GT(form->Memo1->lines().size(), before) << "round " << i;
         if (form->Memo1->lines().size() > 50000)
