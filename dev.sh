@@ -25,13 +25,17 @@ install_deps() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
 }
 
-configure_and_build() { # DIR BUILD_TYPE [cmake args...]
+configure() { # DIR BUILD_TYPE [cmake args...]
     local dir=$1 type=$2
     shift 2
     local launcher=()
     command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${launcher[@]}" "$@" >/dev/null
-    cmake --build "$dir" -j"$(nproc)"
+}
+
+configure_and_build() { # DIR BUILD_TYPE [cmake args...]
+    configure "$@"
+    cmake --build "$1" -j"$(nproc)"
 }
 
 run_tests() { # DIR
@@ -42,7 +46,8 @@ case "${1:-}" in
 run)
     shift
     install_deps
-    configure_and_build build RelWithDebInfo
+    configure build RelWithDebInfo
+    cmake --build build -j"$(nproc)" --target Vexa_2751K vexa-tester-emulator
     devices=$(mktemp -d)
     build/tools/tester_emulator/vexa-tester-emulator --dir "$devices" --latency-ms 2 &
     emulator=$!
