@@ -12,7 +12,8 @@ const char* const kConnectionLost = "the connection to the tester was lost durin
 
 bool FlashSequence::sendSync()
 {
-    ReplyArrived = false;
+    // A late reply to an earlier attempt must not stand in for this attempt's first one.
+    clearWait();
     UpdateFinished = false;
     LastPercent = 0;
     m_error = FlashError::None;

@@ -231,9 +231,12 @@ TEST_F(FlashSequenceTest, DeviceLostEndsTheUpdateAndARetryStartsAfresh)
     EXPECT_EQ(seq.lastError(), FlashError::DeviceLost);
     EXPECT_FALSE(seq.running());
 
+    reply(0x03); // a late answer from the failed attempt
     host.reports.clear();
     host.progress.clear();
     begin();
+    ASSERT_EQ(host.reports.size(), 1u); // the sync waits for its own reply
+    EXPECT_GE(host.timerMs, 0);
     answerAll();
     EXPECT_TRUE(host.finished);
     EXPECT_EQ(host.reports.size(), 81u);
