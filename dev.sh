@@ -47,7 +47,7 @@ run)
     shift
     install_deps
     configure build RelWithDebInfo
-    cmake --build build -j"$(nproc)" --target Vexa_2751K vexa-tester-emulator
+    cmake --build build -j"$(nproc)" --target Vexa_2751K VexaFlash vexa-tester-emulator
     devices=$(mktemp -d)
     build/tools/tester_emulator/vexa-tester-emulator --dir "$devices" --latency-ms 2 &
     emulator=$!
