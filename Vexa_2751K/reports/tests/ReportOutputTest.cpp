@@ -1,0 +1,248 @@
+// The two report layouts written to PDF and read back with poppler: one A4 page, every text
+// where the layout puts it, the pictures with their proportions kept.
+#include "PdfProbe.h"
+
+#include "reports/ReportDialogs.h"
+#include "reports/ReportSystem.h"
+
+#include <QFontInfo>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace vexa::reports;
+using namespace vexa::reports::test;
+
+namespace {
+
+constexpr double kToleranceMm = 0.5;
+const QStringList kMaker = {QStringLiteral("Test Maker Ltd."), QStringLiteral("1 Gauge Street"),
+                            QStringLiteral("Springfield"), QStringLiteral("Tel. 555 0100")};
+
+// A stand-in chart: a frame with two marks whose place on the page shows how it was scaled.
+QPicture chartFixture(QSize size = {561, 369})
+{
+    QPicture picture;
+    QPainter p(&picture);
+    p.setPen(Qt::black);
+    p.setBrush(Qt::white);
+    p.drawRect(QRect(QPoint(0, 0), size - QSize(1, 1)));
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(20);
+    p.setFont(f);
+    p.drawText(QRectF(10, 10, 200, 30), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("TOPMARK"));
+    p.drawText(QRectF(size.width() - 160, size.height() - 50, 150, 30), Qt::AlignLeft | Qt::AlignTop,
+               QStringLiteral("BOTTOMMARK"));
+    p.end();
+    picture.setBoundingRect(QRect(QPoint(0, 0), size));
+    return picture;
+}
+
+struct Engine {
+    ReportSystem system;
+    ReportProject* compression = system.addProject(QStringLiteral("ProjectCompression"));
+    ReportProject* highPressure = system.addProject(QStringLiteral("ProjectHighPressure"));
+    QPicture chart1 = chartFixture();
+    QPicture chart2 = chartFixture();
+
+    Engine()
+    {
+        system.addConnection({QStringLiteral("RvCustomConnection1"),
+                              [] { return FieldDef{QStringLiteral("PieChart"), QStringLiteral("graphic"), 30, {}, {}}; },
+                              [this] { return chart1; }});
+        system.addConnection({QStringLiteral("RvCustomConnection2"),
+                              [] { return FieldDef{QStringLiteral("ChartAltaPresion"), QStringLiteral("graphic"), 30, {}, {}}; },
+                              [this] { return chart2; }});
+        system.setSettingsSource([](const QString& name) {
+            return name == QLatin1String("MakerAddressText") ? kMaker.join(QLatin1Char('\n')) : QString();
+        });
+    }
+
+    // Opens, generates and saves through the preview's own save command, as the user does.
+    QString savedFromPreview(ReportProject& project, const QString& folder)
+    {
+        EXPECT_FALSE(project.Open());
+        ReportError error;
+        auto document = system.generate(project, &error);
+        project.Close();
+        EXPECT_TRUE(document) << error.message.toStdString();
+        if (!document)
+            return {};
+        ReportPreviewDialog preview(system, std::move(*document), {}, nullptr);
+        const QString file = folder + QLatin1Char('/') + project.name() + QStringLiteral(".pdf");
+        EXPECT_TRUE(preview.saveAsPdf(file));
+        return file;
+    }
+};
+
+const PdfLine* findLine(const std::vector<PdfLine>& lines, const QString& text)
+{
+    for (const auto& l : lines)
+        if (l.text == text)
+            return &l;
+    return nullptr;
+}
+
+// A text line expected at a place on the page (millimetres, from the layout's table).
+struct ExpectedText {
+    QString text;
+    double left;  // box left
+    double width; // box width; 0 for left-aligned texts
+    double top;
+};
+
+void expectText(const std::vector<PdfLine>& lines, const ExpectedText& e)
+{
+    const PdfLine* line = findLine(lines, e.text);
+    ASSERT_NE(line, nullptr) << "missing text: " << e.text.toStdString();
+    if (e.width > 0)
+        EXPECT_NEAR(line->box.center().x(), e.left + e.width / 2, kToleranceMm) << e.text.toStdString();
+    else
+        EXPECT_NEAR(line->box.left(), e.left, kToleranceMm) << e.text.toStdString();
+    EXPECT_NEAR(line->box.top(), e.top, kToleranceMm) << e.text.toStdString();
+}
+
+// The chart fixture's marks, drawn at the box's width with the picture's own proportions.
+void expectChart(const std::vector<PdfLine>& lines, double left, double top, double width)
+{
+    const double mmPerPixel = width / 561.0;
+    const PdfLine* topMark = findLine(lines, QStringLiteral("TOPMARK"));
+    const PdfLine* bottomMark = findLine(lines, QStringLiteral("BOTTOMMARK"));
+    if (!(topMark && bottomMark))
+        for (const auto& l : lines)
+            ADD_FAILURE() << l.text.toStdString() << " " << l.box.left() << "," << l.box.top();
+    ASSERT_TRUE(topMark && bottomMark) << "chart picture missing";
+    EXPECT_NEAR(topMark->box.left(), left + 10 * mmPerPixel, kToleranceMm);
+    EXPECT_NEAR(topMark->box.top(), top + 10 * mmPerPixel, kToleranceMm);
+    EXPECT_NEAR(bottomMark->box.left(), left + 401 * mmPerPixel, kToleranceMm);
+    EXPECT_NEAR(bottomMark->box.top(), top + 319 * mmPerPixel, kToleranceMm);
+}
+
+void expectCommonPage(const QString& file, const std::vector<PdfLine>& lines)
+{
+    const PdfInfo info = pdfInfo(file);
+    EXPECT_EQ(info.pages, 1);
+    EXPECT_NEAR(info.pageSizeMm.width(), 210.0, 0.2);
+    EXPECT_NEAR(info.pageSizeMm.height(), 297.0, 0.2);
+
+    // The maker's block: four centred lines from the top of its box down.
+    const PdfLine* first = findLine(lines, kMaker[0]);
+    ASSERT_NE(first, nullptr);
+    EXPECT_NEAR(first->box.top(), 269.9, kToleranceMm);
+    for (const QString& text : kMaker) {
+        const PdfLine* line = findLine(lines, text);
+        ASSERT_NE(line, nullptr) << text.toStdString();
+        EXPECT_NEAR(line->box.center().x(), 66.0 + 76.2 / 2, kToleranceMm) << text.toStdString();
+        EXPECT_LT(line->box.bottom(), 269.9 + 20.3 + kToleranceMm) << text.toStdString();
+    }
+
+    // The header picture: once, at full resolution, 61.0 mm wide and as tall as its proportions say.
+    const auto images = pdfImages(file);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0].width, 709);
+    EXPECT_EQ(images[0].height, 173);
+    EXPECT_NEAR(images[0].ppiX, 709 / (61.0 / 25.4), 2);
+    EXPECT_NEAR(images[0].ppiY, images[0].ppiX, 1);
+}
+
+class ReportOutput : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    Engine engine;
+};
+
+TEST_F(ReportOutput, CompressionReportCarriesEveryTextInPlace)
+{
+    const QStringList cylinders = {QStringLiteral("Cylinder # 1: 12,3 Bar"), QStringLiteral("Cylinder # 2:  9,8 Bar"),
+                                   QStringLiteral("Cylinder # 3: 10,0 Bar"), QStringLiteral("Cylinder # 4:  0,0 Bar"),
+                                   QStringLiteral("Cylinder # 5: 100,0 Bar"), QStringLiteral("Cylinder # 6: 99,9 Bar")};
+    for (int n = 0; n < 6; ++n)
+        engine.compression->SetParam(QStringLiteral("Cilindro_%1").arg(n + 1), cylinders[n]);
+    const QString file = engine.savedFromPreview(*engine.compression, dir.path());
+    const auto lines = pdfLines(file);
+
+    expectCommonPage(file, lines);
+    expectText(lines, {QStringLiteral("COMPRESSION TEST"), 85.1, 116.8, 15.7});
+    const double tops[] = {63.7, 71.8, 79.9, 88.1, 96.2, 104.3};
+    for (int n = 0; n < 6; ++n)
+        expectText(lines, {cylinders[n].simplified(), 79.1, 0, tops[n]});
+    expectChart(lines, 39.9, 141.6, 129.7);
+    // Nothing beyond the layout: title, six lines, four maker lines, two chart marks.
+    EXPECT_EQ(lines.size(), 1u + 6 + 4 + 2);
+}
+
+TEST_F(ReportOutput, HighPressureReportCarriesEveryTextInPlace)
+{
+    const QString file = engine.savedFromPreview(*engine.highPressure, dir.path());
+    const auto lines = pdfLines(file);
+
+    expectCommonPage(file, lines);
+    expectText(lines, {QStringLiteral("HIGH PRESSURE COMMON RAIL"), 85.5, 116.8, 15.7});
+    expectChart(lines, 14.9, 91.6, 182.2);
+    EXPECT_EQ(lines.size(), 1u + 4 + 2);
+}
+
+TEST_F(ReportOutput, UnsetCylinderParametersLeaveTheirLinesEmpty)
+{
+    engine.compression->SetParam(QStringLiteral("Cilindro_1"), QStringLiteral("Cylinder # 1: 12,3 Bar"));
+    engine.compression->SetParam(QStringLiteral("Cilindro_4"), QStringLiteral("Cylinder # 4: 11,0 Bar"));
+    const QString file = engine.savedFromPreview(*engine.compression, dir.path());
+    const auto lines = pdfLines(file);
+
+    expectText(lines, {QStringLiteral("Cylinder # 1: 12,3 Bar"), 79.1, 0, 63.7});
+    expectText(lines, {QStringLiteral("Cylinder # 4: 11,0 Bar"), 79.1, 0, 88.1});
+    for (const auto& line : lines)
+        if (line.box.left() > 75 && line.box.left() < 85 && line.box.top() > 60 && line.box.top() < 110)
+            EXPECT_TRUE(line.text.startsWith(QLatin1String("Cylinder # 1")) || line.text.startsWith(QLatin1String("Cylinder # 4")))
+                << line.text.toStdString();
+    // The rest of the page prints normally.
+    expectCommonPage(file, lines);
+    expectText(lines, {QStringLiteral("COMPRESSION TEST"), 85.1, 116.8, 15.7});
+}
+
+// Empty and degenerate chart pictures still give a complete page.
+class DegenerateChart : public ReportOutput, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(DegenerateChart, PageStillPrints)
+{
+    const QSize size = GetParam();
+    if (size.isEmpty()) {
+        engine.chart2 = QPicture();
+    } else {
+        engine.chart2 = QPicture();
+        QPainter p(&engine.chart2);
+        p.fillRect(QRect(QPoint(0, 0), size), Qt::black);
+        p.end();
+        engine.chart2.setBoundingRect(QRect(QPoint(0, 0), size));
+    }
+    const QString file = engine.savedFromPreview(*engine.highPressure, dir.path());
+    const auto lines = pdfLines(file);
+    expectCommonPage(file, lines);
+    expectText(lines, {QStringLiteral("HIGH PRESSURE COMMON RAIL"), 85.5, 116.8, 15.7});
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DegenerateChart, ::testing::Values(QSize(0, 0), QSize(1, 1), QSize(561, 1)));
+
+TEST(ReportPictures, HeightFollowsTheWidthAndThePicturesProportions)
+{
+    TemplateElement box;
+    box.left = 1.5709;
+    box.top = 5.5748;
+    box.width = 5.1063; // 129.7 mm
+    box.height = 3.0;   // 76.2 mm, not used for the drawn height
+    EXPECT_NEAR(pictureRect(box, pictureSize(chartFixture())).height() * 25.4, 85.3, 0.1);
+    // An empty picture counts as 1 x 1.
+    EXPECT_EQ(pictureSize(QPicture()), QSizeF(1, 1));
+    EXPECT_NEAR(pictureRect(box, pictureSize(QPicture())).height(), box.width, 1e-9);
+}
+
+TEST(ReportFonts, ArialOrAMetricCompatibleFace)
+{
+    const QFont font = reportFont({QStringLiteral("Arial"), 12, true});
+    const QString family = QFontInfo(font).family();
+    EXPECT_TRUE(family == QLatin1String("Arial") || family == QLatin1String("Liberation Sans")) << family.toStdString();
+    EXPECT_TRUE(QFontInfo(font).bold());
+}
+
+} // namespace
