@@ -135,8 +135,8 @@ void ReportSystem::configurePrinter(QPrinter& printer, const OutputOptions& opti
     printer.setCollateCopies(options.collate);
     printer.setDuplex(options.duplex);
     printer.setResolution(reportResolution());
-    printer.setFullPage(true); // positions are measured from the paper's corner
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    printer.setFullPage(true); // positions are measured from the paper's corner
 }
 
 ReportError ReportSystem::print(const ReportDocument& document, QPrinter& printer, QWidget* parent) const

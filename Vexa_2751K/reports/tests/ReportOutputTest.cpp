@@ -1,12 +1,8 @@
 // The two report layouts written to PDF and read back with poppler: one A4 page, every text
 // where the layout puts it, the pictures with their proportions kept.
-#include "PdfProbe.h"
-
-#include "reports/ReportDialogs.h"
-#include "reports/ReportSystem.h"
+#include "ReportFixtures.h"
 
 #include <QFontInfo>
-#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -15,109 +11,6 @@ using namespace vexa::reports;
 using namespace vexa::reports::test;
 
 namespace {
-
-constexpr double kToleranceMm = 0.5;
-const QStringList kMaker = {QStringLiteral("Test Maker Ltd."), QStringLiteral("1 Gauge Street"),
-                            QStringLiteral("Springfield"), QStringLiteral("Tel. 555 0100")};
-
-// A stand-in chart: a frame with two marks whose place on the page shows how it was scaled.
-QPicture chartFixture(QSize size = {561, 369})
-{
-    QPicture picture;
-    QPainter p(&picture);
-    p.setPen(Qt::black);
-    p.setBrush(Qt::white);
-    p.drawRect(QRect(QPoint(0, 0), size - QSize(1, 1)));
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(20);
-    p.setFont(f);
-    p.drawText(QRectF(10, 10, 200, 30), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("TOPMARK"));
-    p.drawText(QRectF(size.width() - 160, size.height() - 50, 150, 30), Qt::AlignLeft | Qt::AlignTop,
-               QStringLiteral("BOTTOMMARK"));
-    p.end();
-    picture.setBoundingRect(QRect(QPoint(0, 0), size));
-    return picture;
-}
-
-struct Engine {
-    ReportSystem system;
-    ReportProject* compression = system.addProject(QStringLiteral("ProjectCompression"));
-    ReportProject* highPressure = system.addProject(QStringLiteral("ProjectHighPressure"));
-    QPicture chart1 = chartFixture();
-    QPicture chart2 = chartFixture();
-
-    Engine()
-    {
-        system.addConnection({QStringLiteral("RvCustomConnection1"),
-                              [] { return FieldDef{QStringLiteral("PieChart"), QStringLiteral("graphic"), 30, {}, {}}; },
-                              [this] { return chart1; }});
-        system.addConnection({QStringLiteral("RvCustomConnection2"),
-                              [] { return FieldDef{QStringLiteral("ChartAltaPresion"), QStringLiteral("graphic"), 30, {}, {}}; },
-                              [this] { return chart2; }});
-        system.setSettingsSource([](const QString& name) {
-            return name == QLatin1String("MakerAddressText") ? kMaker.join(QLatin1Char('\n')) : QString();
-        });
-    }
-
-    // Opens, generates and saves through the preview's own save command, as the user does.
-    QString savedFromPreview(ReportProject& project, const QString& folder)
-    {
-        EXPECT_FALSE(project.Open());
-        ReportError error;
-        auto document = system.generate(project, &error);
-        project.Close();
-        EXPECT_TRUE(document) << error.message.toStdString();
-        if (!document)
-            return {};
-        ReportPreviewDialog preview(system, std::move(*document), {}, nullptr);
-        const QString file = folder + QLatin1Char('/') + project.name() + QStringLiteral(".pdf");
-        EXPECT_TRUE(preview.saveAsPdf(file));
-        return file;
-    }
-};
-
-const PdfLine* findLine(const std::vector<PdfLine>& lines, const QString& text)
-{
-    for (const auto& l : lines)
-        if (l.text == text)
-            return &l;
-    return nullptr;
-}
-
-// A text line expected at a place on the page (millimetres, from the layout's table).
-struct ExpectedText {
-    QString text;
-    double left;  // box left
-    double width; // box width; 0 for left-aligned texts
-    double top;
-};
-
-void expectText(const std::vector<PdfLine>& lines, const ExpectedText& e)
-{
-    const PdfLine* line = findLine(lines, e.text);
-    ASSERT_NE(line, nullptr) << "missing text: " << e.text.toStdString();
-    if (e.width > 0)
-        EXPECT_NEAR(line->box.center().x(), e.left + e.width / 2, kToleranceMm) << e.text.toStdString();
-    else
-        EXPECT_NEAR(line->box.left(), e.left, kToleranceMm) << e.text.toStdString();
-    EXPECT_NEAR(line->box.top(), e.top, kToleranceMm) << e.text.toStdString();
-}
-
-// The chart fixture's marks, drawn at the box's width with the picture's own proportions.
-void expectChart(const std::vector<PdfLine>& lines, double left, double top, double width)
-{
-    const double mmPerPixel = width / 561.0;
-    const PdfLine* topMark = findLine(lines, QStringLiteral("TOPMARK"));
-    const PdfLine* bottomMark = findLine(lines, QStringLiteral("BOTTOMMARK"));
-    if (!(topMark && bottomMark))
-        for (const auto& l : lines)
-            ADD_FAILURE() << l.text.toStdString() << " " << l.box.left() << "," << l.box.top();
-    ASSERT_TRUE(topMark && bottomMark) << "chart picture missing";
-    EXPECT_NEAR(topMark->box.left(), left + 10 * mmPerPixel, kToleranceMm);
-    EXPECT_NEAR(topMark->box.top(), top + 10 * mmPerPixel, kToleranceMm);
-    EXPECT_NEAR(bottomMark->box.left(), left + 401 * mmPerPixel, kToleranceMm);
-    EXPECT_NEAR(bottomMark->box.top(), top + 319 * mmPerPixel, kToleranceMm);
-}
 
 void expectCommonPage(const QString& file, const std::vector<PdfLine>& lines)
 {
@@ -192,10 +85,12 @@ TEST_F(ReportOutput, UnsetCylinderParametersLeaveTheirLinesEmpty)
 
     expectText(lines, {QStringLiteral("Cylinder # 1: 12,3 Bar"), 79.1, 0, 63.7});
     expectText(lines, {QStringLiteral("Cylinder # 4: 11,0 Bar"), 79.1, 0, 88.1});
-    for (const auto& line : lines)
-        if (line.box.left() > 75 && line.box.left() < 85 && line.box.top() > 60 && line.box.top() < 110)
+    for (const auto& line : lines) {
+        if (line.box.left() > 75 && line.box.left() < 85 && line.box.top() > 60 && line.box.top() < 110) {
             EXPECT_TRUE(line.text.startsWith(QLatin1String("Cylinder # 1")) || line.text.startsWith(QLatin1String("Cylinder # 4")))
                 << line.text.toStdString();
+        }
+    }
     // The rest of the page prints normally.
     expectCommonPage(file, lines);
     expectText(lines, {QStringLiteral("COMPRESSION TEST"), 85.1, 116.8, 15.7});
