@@ -42,9 +42,12 @@ struct ReportSettings {
     QString pdfFormatName = QStringLiteral("Adobe Acrobat (PDF)");
     QString pdfExtension = QStringLiteral("*.pdf");
     QSize previewSize{1000, 700};
-    int previewShadowDepth = 5;
     OutputOptions defaults;
 };
+
+// The maker's name and address block printed at the foot of every report, until the user's
+// settings give another (four lines).
+QStringList defaultMakerAddressText();
 
 // The one field a data connection offers, and how its one row is fetched.
 struct FieldDef {

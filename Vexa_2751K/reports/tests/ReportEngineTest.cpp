@@ -28,9 +28,9 @@ struct LayoutCase {
     std::vector<const char*> order;
 };
 
-class LayoutFile : public ::testing::TestWithParam<LayoutCase> {};
+class ReportLayoutFile : public ::testing::TestWithParam<LayoutCase> {};
 
-TEST_P(LayoutFile, LoadsWithItsBindingAndDrawingOrder)
+TEST_P(ReportLayoutFile, LoadsWithItsBindingAndDrawingOrder)
 {
     const LayoutCase& c = GetParam();
     ReportError error;
@@ -60,14 +60,14 @@ TEST_P(LayoutFile, LoadsWithItsBindingAndDrawingOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Both, LayoutFile,
+    ReportLayouts, ReportLayoutFile,
     ::testing::Values(LayoutCase{"ProjectCompression", "RvCustomConnection1", "PieChart",
                                  {"Rectangle1", "Texto", "DataText1", "DataText2", "DataText3", "DataText4", "DataText5",
                                   "HLine1", "HLine2", "Text1", "Bitmap1", "VLine1", "MetaFile1", "Memo1"}},
                       LayoutCase{"ProjectHighPressure", "RvCustomConnection2", "ChartAltaPresion",
                                  {"Rectangle1", "HLine1", "HLine2", "Text1", "Bitmap1", "VLine1", "MetaFile1", "Memo1"}}));
 
-TEST(LayoutFile, UnknownNameIsMissing)
+TEST(ReportLayoutFile, UnknownNameIsMissing)
 {
     ReportError error;
     EXPECT_FALSE(loadTemplate(QStringLiteral("ProjectNothing"), &error));
@@ -85,7 +85,7 @@ QByteArray layoutWith(const QString& element, const QString& paper = QStringLite
         .toUtf8();
 }
 
-TEST(LayoutFile, BrokenLayoutsAreRejectedWithAReason)
+TEST(ReportLayoutFile, BrokenLayoutsAreRejectedWithAReason)
 {
     const QString text = QStringLiteral(
         R"({"name": "Text1", "kind": "text", "left": 1, "top": 1, "width": 2, "font": {"family": "Arial", "size": 16, "bold": true}, "align": "center", "text": "T"})");

@@ -15,8 +15,8 @@
 namespace vexa::reports::test {
 
 inline constexpr double kToleranceMm = 0.5;
-inline const QStringList kMaker = {QStringLiteral("Test Maker Ltd."), QStringLiteral("1 Gauge Street"),
-                            QStringLiteral("Springfield"), QStringLiteral("Tel. 555 0100")};
+// Our default block: each line must fit its box unbroken.
+inline const QStringList kMaker = defaultMakerAddressText();
 
 // A stand-in chart: a frame with two marks whose place on the page shows how it was scaled.
 inline QPicture chartFixture(QSize size = {561, 369})

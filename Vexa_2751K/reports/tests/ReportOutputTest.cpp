@@ -117,7 +117,7 @@ TEST_P(DegenerateChart, PageStillPrints)
     expectText(lines, {QStringLiteral("HIGH PRESSURE COMMON RAIL"), 85.5, 116.8, 15.7});
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, DegenerateChart, ::testing::Values(QSize(0, 0), QSize(1, 1), QSize(561, 1)));
+INSTANTIATE_TEST_SUITE_P(ReportSizes, DegenerateChart, ::testing::Values(QSize(0, 0), QSize(1, 1), QSize(561, 1)));
 
 TEST(ReportPictures, HeightFollowsTheWidthAndThePicturesProportions)
 {
