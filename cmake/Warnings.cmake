@@ -1,6 +1,10 @@
 # Warnings and the optional sanitizer build, applied to every target of ours.
 add_compile_options(-Wall -Wextra -pedantic)
-if(VEXA_SANITIZE)
+if(VEXA_FUZZ)
+  # Coverage for libFuzzer in everything of ours; the harness itself links the fuzzer runtime.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+elseif(VEXA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
