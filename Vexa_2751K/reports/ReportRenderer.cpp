@@ -110,8 +110,7 @@ void renderPage(QPainter& p, const ReportDocument& document)
     const auto& elements = document.layout.elements;
     for (size_t i = 0; i < elements.size(); ++i) {
         const TemplateElement& e = elements[i];
-        static const ElementContent none;
-        const ElementContent& content = i < document.content.size() ? document.content[i] : none;
+        const ElementContent content = i < document.content.size() ? document.content[i] : ElementContent();
         switch (e.kind) {
         case ElementKind::Rectangle:
             p.setPen(page.pen(e.lineWidth));
