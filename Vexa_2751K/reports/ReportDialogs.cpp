@@ -25,23 +25,24 @@
 namespace vexa::reports {
 
 namespace {
-ReportDialogHook& dialogHook()
-{
+ReportDialogHook& dialogHook() {
     static ReportDialogHook hook;
     return hook;
 }
-ReportStatusHook& statusHook()
-{
+ReportStatusHook& statusHook() {
     static ReportStatusHook hook;
     return hook;
 }
 } // namespace
 
-void setReportDialogHook(ReportDialogHook hook) { dialogHook() = std::move(hook); }
-void setReportStatusHook(ReportStatusHook hook) { statusHook() = std::move(hook); }
+void setReportDialogHook(ReportDialogHook hook) {
+    dialogHook() = std::move(hook);
+}
+void setReportStatusHook(ReportStatusHook hook) {
+    statusHook() = std::move(hook);
+}
 
-int execReportDialog(QDialog& dialog)
-{
+int execReportDialog(QDialog& dialog) {
     if (dialogHook())
         return dialogHook()(dialog);
     return dialog.exec();
@@ -49,8 +50,8 @@ int execReportDialog(QDialog& dialog)
 
 // --- status window ---
 
-ReportStatusWindow::ReportStatusWindow(const QString& title, QWidget* parent) : QDialog(parent), m_label(new QLabel(this))
-{
+ReportStatusWindow::ReportStatusWindow(const QString& title, QWidget* parent)
+    : QDialog(parent), m_label(new QLabel(this)) {
     setWindowTitle(title);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* layout = new QVBoxLayout(this);
@@ -59,8 +60,7 @@ ReportStatusWindow::ReportStatusWindow(const QString& title, QWidget* parent) : 
     layout->addWidget(m_label);
 }
 
-void ReportStatusWindow::setText(const QString& text)
-{
+void ReportStatusWindow::setText(const QString& text) {
     m_label->setText(text);
     if (statusHook())
         statusHook()(windowTitle(), text);
@@ -81,8 +81,8 @@ const std::pair<const char*, QPrinter::DuplexMode> kDuplexChoices[] = {
 } // namespace
 
 OutputOptionsDialog::OutputOptionsDialog(const ReportSettings& settings, QWidget* parent)
-    : QDialog(parent), m_printerName(settings.defaults.printerName), m_zoomPercent(settings.defaults.previewZoomPercent)
-{
+    : QDialog(parent), m_printerName(settings.defaults.printerName),
+      m_zoomPercent(settings.defaults.previewZoomPercent) {
     setWindowTitle(settings.optionsTitle);
     auto* layout = new QVBoxLayout(this);
 
@@ -131,8 +131,7 @@ OutputOptionsDialog::OutputOptionsDialog(const ReportSettings& settings, QWidget
     connect(previewSetup, &QPushButton::clicked, this, &OutputOptionsDialog::choosePreviewZoom);
 }
 
-OutputOptions OutputOptionsDialog::options() const
-{
+OutputOptions OutputOptionsDialog::options() const {
     OutputOptions o;
     o.destination = printerButton->isChecked() ? Destination::Printer : Destination::Preview;
     o.copies = copies->value();
@@ -143,8 +142,7 @@ OutputOptions OutputOptionsDialog::options() const
     return o;
 }
 
-void OutputOptionsDialog::choosePrinter()
-{
+void OutputOptionsDialog::choosePrinter() {
     QPrinter printer(QPrinter::HighResolution);
     if (!m_printerName.isEmpty())
         printer.setPrinterName(m_printerName);
@@ -163,8 +161,7 @@ void OutputOptionsDialog::choosePrinter()
     duplex->setCurrentIndex(std::max(0, duplex->findData(int(printer.duplex()))));
 }
 
-void OutputOptionsDialog::choosePreviewZoom()
-{
+void OutputOptionsDialog::choosePreviewZoom() {
     QInputDialog dialog(this);
     dialog.setWindowTitle(QStringLiteral("Preview Setup"));
     dialog.setLabelText(QStringLiteral("Zoom (%):"));
@@ -177,11 +174,10 @@ void OutputOptionsDialog::choosePreviewZoom()
 
 // --- preview ---
 
-ReportPreviewDialog::ReportPreviewDialog(const ReportSystem& system, ReportDocument document, OutputOptions options,
-                                         QWidget* parent)
+ReportPreviewDialog::ReportPreviewDialog(const ReportSystem& system, ReportDocument document,
+                                         OutputOptions options, QWidget* parent)
     : QDialog(parent), m_system(system), m_document(std::move(document)), m_options(std::move(options)),
-      m_previewPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution))
-{
+      m_previewPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     setWindowTitle(system.settings.previewTitle);
     setModal(true);
     resize(system.settings.previewSize);
@@ -220,29 +216,29 @@ ReportPreviewDialog::ReportPreviewDialog(const ReportSystem& system, ReportDocum
 
 ReportPreviewDialog::~ReportPreviewDialog() = default;
 
-double ReportPreviewDialog::zoomPercent() const { return m_view->zoomFactor() * 100.0; }
+double ReportPreviewDialog::zoomPercent() const {
+    return m_view->zoomFactor() * 100.0;
+}
 
-void ReportPreviewDialog::askAndSave()
-{
+void ReportPreviewDialog::askAndSave() {
     QFileDialog dialog(this, QStringLiteral("Save report"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("%1 (%2)").arg(m_system.settings.pdfFormatName, m_system.settings.pdfExtension));
+    dialog.setNameFilter(
+        QStringLiteral("%1 (%2)").arg(m_system.settings.pdfFormatName, m_system.settings.pdfExtension));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     if (execReportDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     saveAsPdf(dialog.selectedFiles().constFirst());
 }
 
-bool ReportPreviewDialog::saveAsPdf(const QString& fileName)
-{
+bool ReportPreviewDialog::saveAsPdf(const QString& fileName) {
     const ReportError error = ReportSystem::savePdf(m_document, fileName);
     if (error)
         ui::showInformation(this, QStringLiteral("The report could not be saved.\r\n") + error.message);
     return !error;
 }
 
-bool ReportPreviewDialog::printReport()
-{
+bool ReportPreviewDialog::printReport() {
     const ReportError error = m_system.print(m_document, m_options, this);
     if (error)
         ui::showInformation(this, error.message);

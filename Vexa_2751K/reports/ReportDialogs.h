@@ -31,17 +31,17 @@ void setReportStatusHook(ReportStatusHook hook);
 
 class ReportStatusWindow : public QDialog {
     Q_OBJECT
-public:
+  public:
     ReportStatusWindow(const QString& title, QWidget* parent);
     void setText(const QString& text);
 
-private:
+  private:
     QLabel* m_label;
 };
 
 class OutputOptionsDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     OutputOptionsDialog(const ReportSettings& settings, QWidget* parent);
     OutputOptions options() const;
 
@@ -54,7 +54,7 @@ public:
     QPushButton* previewSetup = nullptr;
     QLabel* printerLabel = nullptr;
 
-private:
+  private:
     void choosePrinter();
     void choosePreviewZoom();
     QString m_printerName;
@@ -63,8 +63,9 @@ private:
 
 class ReportPreviewDialog : public QDialog {
     Q_OBJECT
-public:
-    ReportPreviewDialog(const ReportSystem& system, ReportDocument document, OutputOptions options, QWidget* parent);
+  public:
+    ReportPreviewDialog(const ReportSystem& system, ReportDocument document, OutputOptions options,
+                        QWidget* parent);
     ~ReportPreviewDialog() override;
 
     const ReportDocument& document() const { return m_document; }
@@ -76,7 +77,7 @@ public:
     // The preview's print command: the printer chosen in the output options.
     bool printReport();
 
-private:
+  private:
     void askAndSave();
     const ReportSystem& m_system;
     ReportDocument m_document;

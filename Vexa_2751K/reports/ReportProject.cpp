@@ -2,15 +2,13 @@
 
 namespace vexa::reports {
 
-ReportError ReportProject::Open()
-{
+ReportError ReportProject::Open() {
     ReportError error;
     m_layout = loadTemplate(m_name, &error);
     return error;
 }
 
-ReportError ReportProject::setElementText(const QString& elementName, const QString& text)
-{
+ReportError ReportProject::setElementText(const QString& elementName, const QString& text) {
     if (!m_layout)
         return {ReportErrorCode::NotOpen, QStringLiteral("report project \"%1\" is not open").arg(m_name)};
     TemplateElement* e = m_layout->element(elementName);

@@ -12,7 +12,7 @@ namespace vexa::reports {
 // A report project: its layout (loaded afresh each time it is opened) and its parameter table,
 // named texts the layout prints ("param.Cilindro_1"). Parameters outlive Close().
 class ReportProject {
-public:
+  public:
     explicit ReportProject(QString name) : m_name(std::move(name)) {}
 
     const QString& name() const { return m_name; }
@@ -30,7 +30,7 @@ public:
     // Replaces a fixed text of the open layout until it is closed (the title of a variant).
     ReportError setElementText(const QString& elementName, const QString& text);
 
-private:
+  private:
     QString m_name;
     QHash<QString, QString> m_params;
     std::optional<ReportTemplate> m_layout;

@@ -7,16 +7,14 @@
 
 namespace vexa::reports {
 
-const ElementContent* ReportDocument::contentOf(const QString& elementName) const
-{
+const ElementContent* ReportDocument::contentOf(const QString& elementName) const {
     for (size_t i = 0; i < layout.elements.size() && i < content.size(); ++i)
         if (layout.elements[i].name == elementName)
             return &content[i];
     return nullptr;
 }
 
-QString reportFontFamily(const QString& requested)
-{
+QString reportFontFamily(const QString& requested) {
     static const QStringList families = QFontDatabase::families();
     if (families.contains(requested, Qt::CaseInsensitive))
         return requested;
@@ -32,8 +30,7 @@ QString reportFontFamily(const QString& requested)
     return requested;
 }
 
-QFont reportFont(const ElementFont& font)
-{
+QFont reportFont(const ElementFont& font) {
     QFont f(reportFontFamily(font.family));
     f.setPointSizeF(font.pointSize);
     f.setBold(font.bold);
@@ -44,33 +41,33 @@ QFont reportFont(const ElementFont& font)
     return f;
 }
 
-QSizeF pictureSize(const QPicture& picture)
-{
+QSizeF pictureSize(const QPicture& picture) {
     const QRect r = picture.boundingRect();
     return {std::max(1.0, double(r.width())), std::max(1.0, double(r.height()))};
 }
 
-QRectF pictureRect(const TemplateElement& element, QSizeF size)
-{
+QRectF pictureRect(const TemplateElement& element, QSizeF size) {
     return {element.left, element.top, element.width, element.width * size.height() / size.width()};
 }
 
-int reportResolution() { return QPicture().logicalDpiX(); }
+int reportResolution() {
+    return QPicture().logicalDpiX();
+}
 
 namespace {
 
 struct Page {
     double dpiX, dpiY;
     QPointF at(double x, double y) const { return {x * dpiX, y * dpiY}; }
-    QRectF rect(const QRectF& inches) const
-    {
+    QRectF rect(const QRectF& inches) const {
         return {at(inches.left(), inches.top()), at(inches.right(), inches.bottom())};
     }
-    QPen pen(double px96) const { return QPen(QBrush(Qt::black), px96 / 96.0 * dpiX, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin); }
+    QPen pen(double px96) const {
+        return QPen(QBrush(Qt::black), px96 / 96.0 * dpiX, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    }
 };
 
-void drawText(QPainter& p, const Page& page, const TemplateElement& e, const QString& text, bool multiLine)
-{
+void drawText(QPainter& p, const Page& page, const TemplateElement& e, const QString& text, bool multiLine) {
     if (text.isEmpty())
         return;
     const QFont font = reportFont(e.font);
@@ -84,8 +81,7 @@ void drawText(QPainter& p, const Page& page, const TemplateElement& e, const QSt
     p.drawText(box, flags, text);
 }
 
-void drawPicture(QPainter& p, const Page& page, const TemplateElement& e, const QPicture& picture)
-{
+void drawPicture(QPainter& p, const Page& page, const TemplateElement& e, const QPicture& picture) {
     const QRect bounds = picture.boundingRect();
     if (picture.isNull() || bounds.isEmpty())
         return; // nothing to show; the page prints normally
@@ -101,8 +97,7 @@ void drawPicture(QPainter& p, const Page& page, const TemplateElement& e, const 
 
 } // namespace
 
-void renderPage(QPainter& p, const ReportDocument& document)
-{
+void renderPage(QPainter& p, const ReportDocument& document) {
     const Page page{double(p.device()->logicalDpiX()), double(p.device()->logicalDpiY())};
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -129,10 +124,18 @@ void renderPage(QPainter& p, const ReportDocument& document)
             if (!e.picture.isNull())
                 p.drawImage(page.rect(pictureRect(e, e.picture.size())), e.picture);
             break;
-        case ElementKind::Text: drawText(p, page, e, content.text.isEmpty() ? e.text : content.text, false); break;
-        case ElementKind::DataText: drawText(p, page, e, content.text, false); break;
-        case ElementKind::Memo: drawText(p, page, e, content.text, true); break;
-        case ElementKind::MetaFile: drawPicture(p, page, e, content.picture); break;
+        case ElementKind::Text:
+            drawText(p, page, e, content.text.isEmpty() ? e.text : content.text, false);
+            break;
+        case ElementKind::DataText:
+            drawText(p, page, e, content.text, false);
+            break;
+        case ElementKind::Memo:
+            drawText(p, page, e, content.text, true);
+            break;
+        case ElementKind::MetaFile:
+            drawPicture(p, page, e, content.picture);
+            break;
         }
     }
     p.restore();

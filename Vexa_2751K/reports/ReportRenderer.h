@@ -18,7 +18,7 @@ namespace vexa::reports {
 
 // What one element shows once its data has been fetched.
 struct ElementContent {
-    QString text;    // texts, data texts, memos
+    QString text;     // texts, data texts, memos
     QPicture picture; // data-bound pictures
 };
 

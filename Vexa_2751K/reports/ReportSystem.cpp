@@ -11,8 +11,7 @@
 
 namespace vexa::reports {
 
-QStringList defaultMakerAddressText()
-{
+QStringList defaultMakerAddressText() {
     return {QStringLiteral("VEXA DIAGNOSTIC TOOLS"), QStringLiteral("Automotive pressure testers"),
             QStringLiteral("Service and calibration"), QStringLiteral("Vexa 2751K")};
 }
@@ -20,16 +19,16 @@ QStringList defaultMakerAddressText()
 ReportSystem::ReportSystem(QObject* parent) : QObject(parent) {}
 ReportSystem::~ReportSystem() = default;
 
-ReportProject* ReportSystem::addProject(const QString& layoutName)
-{
+ReportProject* ReportSystem::addProject(const QString& layoutName) {
     m_projects.push_back(std::make_unique<ReportProject>(layoutName));
     return m_projects.back().get();
 }
 
-void ReportSystem::addConnection(ReportConnection connection) { m_connections.push_back(std::move(connection)); }
+void ReportSystem::addConnection(ReportConnection connection) {
+    m_connections.push_back(std::move(connection));
+}
 
-std::optional<ReportDocument> ReportSystem::generate(const ReportProject& project, ReportError* error) const
-{
+std::optional<ReportDocument> ReportSystem::generate(const ReportProject& project, ReportError* error) const {
     auto fail = [error](ReportErrorCode code, const QString& message) {
         if (error)
             *error = {code, message};
@@ -37,18 +36,22 @@ std::optional<ReportDocument> ReportSystem::generate(const ReportProject& projec
     };
     const ReportTemplate* layout = project.layout();
     if (!layout)
-        return fail(ReportErrorCode::NotOpen, QStringLiteral("report project \"%1\" is not open").arg(project.name()));
+        return fail(ReportErrorCode::NotOpen,
+                    QStringLiteral("report project \"%1\" is not open").arg(project.name()));
 
     // The data view's connection defines its field, then hands over its one row.
     const DataViewDef& view = layout->dataView;
-    const auto connection = std::find_if(m_connections.begin(), m_connections.end(),
-                                         [&](const ReportConnection& c) { return c.name == view.connection; });
+    const auto connection =
+        std::find_if(m_connections.begin(), m_connections.end(),
+                     [&](const ReportConnection& c) { return c.name == view.connection; });
     if (connection == m_connections.end())
-        return fail(ReportErrorCode::NoConnection, QStringLiteral("no data connection named \"%1\"").arg(view.connection));
+        return fail(ReportErrorCode::NoConnection,
+                    QStringLiteral("no data connection named \"%1\"").arg(view.connection));
     const FieldDef field = connection->getCols ? connection->getCols() : FieldDef{};
     if (field.name != view.fieldName || field.type != view.fieldType)
-        return fail(ReportErrorCode::UnknownBinding, QStringLiteral("data connection \"%1\" does not offer the field \"%2\"")
-                                                         .arg(view.connection, view.fieldName));
+        return fail(ReportErrorCode::UnknownBinding,
+                    QStringLiteral("data connection \"%1\" does not offer the field \"%2\"")
+                        .arg(view.connection, view.fieldName));
     const QPicture row = connection->getRow ? connection->getRow() : QPicture();
     const QString rowField = view.name + QLatin1Char('.') + view.fieldName;
 
@@ -74,8 +77,7 @@ std::optional<ReportDocument> ReportSystem::generate(const ReportProject& projec
     return document;
 }
 
-ReportSystem::Outcome ReportSystem::execute(const ReportProject& project, QWidget* parent)
-{
+ReportSystem::Outcome ReportSystem::execute(const ReportProject& project, QWidget* parent) {
     OutputOptionsDialog optionsDialog(settings, parent);
     if (execReportDialog(optionsDialog) != QDialog::Accepted)
         return Outcome::Cancelled;
@@ -105,8 +107,7 @@ ReportSystem::Outcome ReportSystem::execute(const ReportProject& project, QWidge
     return Outcome::Printed;
 }
 
-QByteArray ReportSystem::pdfBytes(const ReportDocument& document)
-{
+QByteArray ReportSystem::pdfBytes(const ReportDocument& document) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -122,18 +123,17 @@ QByteArray ReportSystem::pdfBytes(const ReportDocument& document)
     return bytes;
 }
 
-ReportError ReportSystem::savePdf(const ReportDocument& document, const QString& fileName)
-{
+ReportError ReportSystem::savePdf(const ReportDocument& document, const QString& fileName) {
     const QByteArray bytes = pdfBytes(document);
     QSaveFile file(fileName);
-    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
+        !file.commit())
         return {ReportErrorCode::WriteFailed,
                 QStringLiteral("\"%1\" could not be written: %2").arg(fileName, file.errorString())};
     return {};
 }
 
-void ReportSystem::configurePrinter(QPrinter& printer, const OutputOptions& options) const
-{
+void ReportSystem::configurePrinter(QPrinter& printer, const OutputOptions& options) const {
     if (!options.printerName.isEmpty())
         printer.setPrinterName(options.printerName);
     printer.setDocName(settings.printJobTitle);
@@ -145,8 +145,7 @@ void ReportSystem::configurePrinter(QPrinter& printer, const OutputOptions& opti
     printer.setFullPage(true); // positions are measured from the paper's corner
 }
 
-ReportError ReportSystem::print(const ReportDocument& document, QPrinter& printer, QWidget* parent) const
-{
+ReportError ReportSystem::print(const ReportDocument& document, QPrinter& printer, QWidget* parent) const {
     ReportStatusWindow status(settings.statusTitle, parent);
     status.setText(pageText(settings.printingText, 1));
     QPainter painter;
@@ -160,8 +159,8 @@ ReportError ReportSystem::print(const ReportDocument& document, QPrinter& printe
     return {};
 }
 
-ReportError ReportSystem::print(const ReportDocument& document, const OutputOptions& options, QWidget* parent) const
-{
+ReportError ReportSystem::print(const ReportDocument& document, const OutputOptions& options,
+                                QWidget* parent) const {
     if (options.printerName.isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty())
         return {ReportErrorCode::PrinterFailed, QStringLiteral("No printer is installed.")};
     QPrinter printer(QPrinter::HighResolution);

@@ -66,7 +66,7 @@ struct ReportConnection {
 
 class ReportSystem : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit ReportSystem(QObject* parent = nullptr);
     ~ReportSystem() override;
 
@@ -96,9 +96,11 @@ public:
     ReportError print(const ReportDocument& document, const OutputOptions& options, QWidget* parent) const;
 
     // "Generating page 1" and the like.
-    static QString pageText(const QString& format, int page) { return QString(format).replace(QLatin1String("%p"), QString::number(page)); }
+    static QString pageText(const QString& format, int page) {
+        return QString(format).replace(QLatin1String("%p"), QString::number(page));
+    }
 
-private:
+  private:
     std::vector<std::unique_ptr<ReportProject>> m_projects;
     std::vector<ReportConnection> m_connections;
     std::function<QString(const QString&)> m_settings;

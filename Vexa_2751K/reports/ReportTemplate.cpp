@@ -6,20 +6,20 @@
 #include <QJsonObject>
 
 // Resources of a static library must be registered by hand, outside any namespace.
-static void initReportResources() { Q_INIT_RESOURCE(reports); }
+static void initReportResources() {
+    Q_INIT_RESOURCE(reports);
+}
 
 namespace vexa::reports {
 
-TemplateElement* ReportTemplate::element(const QString& elementName)
-{
+TemplateElement* ReportTemplate::element(const QString& elementName) {
     for (auto& e : elements)
         if (e.name == elementName)
             return &e;
     return nullptr;
 }
 
-const TemplateElement* ReportTemplate::element(const QString& elementName) const
-{
+const TemplateElement* ReportTemplate::element(const QString& elementName) const {
     return const_cast<ReportTemplate*>(this)->element(elementName);
 }
 
@@ -35,24 +35,22 @@ const std::pair<const char*, ElementKind> kKinds[] = {
     {"dataText", ElementKind::DataText},   {"metafile", ElementKind::MetaFile},
 };
 
-double number(const QJsonObject& o, const char* key, const QString& where)
-{
+double number(const QJsonObject& o, const char* key, const QString& where) {
     const QJsonValue v = o.value(QLatin1String(key));
     if (!v.isDouble())
         throw ParseFailure{QStringLiteral("%1: \"%2\" must be a number").arg(where, QLatin1String(key))};
     return v.toDouble();
 }
 
-QString string(const QJsonObject& o, const char* key, const QString& where)
-{
+QString string(const QJsonObject& o, const char* key, const QString& where) {
     const QJsonValue v = o.value(QLatin1String(key));
     if (!v.isString() || v.toString().isEmpty())
-        throw ParseFailure{QStringLiteral("%1: \"%2\" must be a non-empty text").arg(where, QLatin1String(key))};
+        throw ParseFailure{
+            QStringLiteral("%1: \"%2\" must be a non-empty text").arg(where, QLatin1String(key))};
     return v.toString();
 }
 
-Qt::Alignment alignment(const QString& text, const QString& where)
-{
+Qt::Alignment alignment(const QString& text, const QString& where) {
     if (text == QLatin1String("left"))
         return Qt::AlignLeft;
     if (text == QLatin1String("center"))
@@ -62,8 +60,7 @@ Qt::Alignment alignment(const QString& text, const QString& where)
     throw ParseFailure{QStringLiteral("%1: unknown alignment \"%2\"").arg(where, text)};
 }
 
-TemplateElement parseElement(const QJsonObject& o)
-{
+TemplateElement parseElement(const QJsonObject& o) {
     TemplateElement e;
     e.name = string(o, "name", QStringLiteral("element"));
     const QString where = e.name;
@@ -96,7 +93,8 @@ TemplateElement parseElement(const QJsonObject& o)
             throw ParseFailure{where + QStringLiteral(": invalid fill colour")};
     }
 
-    const bool isText = e.kind == ElementKind::Text || e.kind == ElementKind::Memo || e.kind == ElementKind::DataText;
+    const bool isText =
+        e.kind == ElementKind::Text || e.kind == ElementKind::Memo || e.kind == ElementKind::DataText;
     if (isText) {
         const QJsonObject f = o.value(QLatin1String("font")).toObject();
         e.font.family = string(f, "family", where + QStringLiteral(" font"));
@@ -118,8 +116,7 @@ TemplateElement parseElement(const QJsonObject& o)
 
 } // namespace
 
-std::optional<ReportTemplate> parseTemplate(const QByteArray& json, ReportError* error)
-{
+std::optional<ReportTemplate> parseTemplate(const QByteArray& json, ReportError* error) {
     initReportResources();
     QJsonParseError parseError{};
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
@@ -164,13 +161,13 @@ std::optional<ReportTemplate> parseTemplate(const QByteArray& json, ReportError*
     }
 }
 
-std::optional<ReportTemplate> loadTemplate(const QString& name, ReportError* error)
-{
+std::optional<ReportTemplate> loadTemplate(const QString& name, ReportError* error) {
     initReportResources();
     QFile file(QStringLiteral(":/reports/%1.json").arg(name));
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = {ReportErrorCode::TemplateMissing, QStringLiteral("no report layout named \"%1\"").arg(name)};
+            *error = {ReportErrorCode::TemplateMissing,
+                      QStringLiteral("no report layout named \"%1\"").arg(name)};
         return std::nullopt;
     }
     return parseTemplate(file.readAll(), error);

@@ -15,13 +15,13 @@ namespace vexa::reports {
 
 enum class ReportErrorCode {
     None,
-    TemplateMissing,  // no such layout in the program's resources
-    TemplateInvalid,  // the layout file does not parse or lacks a required value
-    UnknownBinding,   // an element names a data field nobody provides
-    NoConnection,     // the data view names a connection the engine does not have
-    NotOpen,          // the project was not opened before use
-    WriteFailed,      // the PDF could not be written
-    PrinterFailed,    // the printer could not be started
+    TemplateMissing, // no such layout in the program's resources
+    TemplateInvalid, // the layout file does not parse or lacks a required value
+    UnknownBinding,  // an element names a data field nobody provides
+    NoConnection,    // the data view names a connection the engine does not have
+    NotOpen,         // the project was not opened before use
+    WriteFailed,     // the PDF could not be written
+    PrinterFailed,   // the printer could not be started
 };
 
 struct ReportError {
@@ -57,7 +57,7 @@ struct DataViewDef {
     QString name;       // "DataView1"
     QString connection; // component name of the data connection
     QString fieldName;
-    QString fieldType;  // "graphic"
+    QString fieldType; // "graphic"
     int fieldWidth = 0;
 };
 

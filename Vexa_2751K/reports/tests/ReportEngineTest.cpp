@@ -7,9 +7,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QPrintPreviewWidget>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -30,8 +30,7 @@ struct LayoutCase {
 
 class ReportLayoutFile : public ::testing::TestWithParam<LayoutCase> {};
 
-TEST_P(ReportLayoutFile, LoadsWithItsBindingAndDrawingOrder)
-{
+TEST_P(ReportLayoutFile, LoadsWithItsBindingAndDrawingOrder) {
     const LayoutCase& c = GetParam();
     ReportError error;
     const auto layout = loadTemplate(QString::fromLatin1(c.name), &error);
@@ -59,24 +58,28 @@ TEST_P(ReportLayoutFile, LoadsWithItsBindingAndDrawingOrder)
     EXPECT_EQ(header->picture.size(), QSize(709, 173));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ReportLayouts, ReportLayoutFile,
-    ::testing::Values(LayoutCase{"ProjectCompression", "RvCustomConnection1", "PieChart",
-                                 {"Rectangle1", "Texto", "DataText1", "DataText2", "DataText3", "DataText4", "DataText5",
-                                  "HLine1", "HLine2", "Text1", "Bitmap1", "VLine1", "MetaFile1", "Memo1"}},
-                      LayoutCase{"ProjectHighPressure", "RvCustomConnection2", "ChartAltaPresion",
-                                 {"Rectangle1", "HLine1", "HLine2", "Text1", "Bitmap1", "VLine1", "MetaFile1", "Memo1"}}));
+INSTANTIATE_TEST_SUITE_P(ReportLayouts, ReportLayoutFile,
+                         ::testing::Values(LayoutCase{"ProjectCompression",
+                                                      "RvCustomConnection1",
+                                                      "PieChart",
+                                                      {"Rectangle1", "Texto", "DataText1", "DataText2",
+                                                       "DataText3", "DataText4", "DataText5", "HLine1",
+                                                       "HLine2", "Text1", "Bitmap1", "VLine1", "MetaFile1",
+                                                       "Memo1"}},
+                                           LayoutCase{"ProjectHighPressure",
+                                                      "RvCustomConnection2",
+                                                      "ChartAltaPresion",
+                                                      {"Rectangle1", "HLine1", "HLine2", "Text1", "Bitmap1",
+                                                       "VLine1", "MetaFile1", "Memo1"}}));
 
-TEST(ReportLayoutFile, UnknownNameIsMissing)
-{
+TEST(ReportLayoutFile, UnknownNameIsMissing) {
     ReportError error;
     EXPECT_FALSE(loadTemplate(QStringLiteral("ProjectNothing"), &error));
     EXPECT_EQ(error.code, ReportErrorCode::TemplateMissing);
 }
 
 // A valid layout with one element; each case breaks one thing.
-QByteArray layoutWith(const QString& element, const QString& paper = QStringLiteral("A4"))
-{
+QByteArray layoutWith(const QString& element, const QString& paper = QStringLiteral("A4")) {
     return QStringLiteral(R"({"name": "T", "report": "Report1",
         "page": {"name": "Page1", "paper": "%2", "units": "inch", "lineWidthUnits": "px96"},
         "dataView": {"name": "DataView1", "connection": "C", "field": {"name": "F", "type": "graphic", "width": 30}},
@@ -85,8 +88,7 @@ QByteArray layoutWith(const QString& element, const QString& paper = QStringLite
         .toUtf8();
 }
 
-TEST(ReportLayoutFile, BrokenLayoutsAreRejectedWithAReason)
-{
+TEST(ReportLayoutFile, BrokenLayoutsAreRejectedWithAReason) {
     const QString text = QStringLiteral(
         R"({"name": "Text1", "kind": "text", "left": 1, "top": 1, "width": 2, "font": {"family": "Arial", "size": 16, "bold": true}, "align": "center", "text": "T"})");
     ReportError error;
@@ -97,14 +99,20 @@ TEST(ReportLayoutFile, BrokenLayoutsAreRejectedWithAReason)
         {"no elements", layoutWith(QString())},
         {"paper other than A4", layoutWith(text, QStringLiteral("Letter"))},
         {"element twice", layoutWith(text + QLatin1Char(',') + text)},
-        {"unknown kind", layoutWith(QString(text).replace(QLatin1String("\"text\", \"left\""), QLatin1String("\"circle\", \"left\"")))},
-        {"text without font", layoutWith(QString(text).replace(QLatin1String("\"font\""), QLatin1String("\"fnt\"")))},
-        {"unknown alignment", layoutWith(QString(text).replace(QLatin1String("\"center\""), QLatin1String("\"middle\"")))},
-        {"position not a number", layoutWith(QString(text).replace(QLatin1String("\"left\": 1"), QLatin1String("\"left\": \"1\"")))},
-        {"picture not found", layoutWith(QStringLiteral(
+        {"unknown kind", layoutWith(QString(text).replace(QLatin1String("\"text\", \"left\""),
+                                                          QLatin1String("\"circle\", \"left\"")))},
+        {"text without font",
+         layoutWith(QString(text).replace(QLatin1String("\"font\""), QLatin1String("\"fnt\"")))},
+        {"unknown alignment",
+         layoutWith(QString(text).replace(QLatin1String("\"center\""), QLatin1String("\"middle\"")))},
+        {"position not a number",
+         layoutWith(QString(text).replace(QLatin1String("\"left\": 1"), QLatin1String("\"left\": \"1\"")))},
+        {"picture not found",
+         layoutWith(QStringLiteral(
              R"({"name": "B", "kind": "bitmap", "left": 1, "top": 1, "width": 2, "image": ":/reports/none.png"})"))},
-        {"vertical line without height", layoutWith(QStringLiteral(
-             R"({"name": "V", "kind": "vline", "left": 1, "top": 1, "lineWidth": 2})"))},
+        {"vertical line without height",
+         layoutWith(
+             QStringLiteral(R"({"name": "V", "kind": "vline", "left": 1, "top": 1, "lineWidth": 2})"))},
     };
     for (const auto& [what, json] : broken) {
         ReportError e;
@@ -116,22 +124,22 @@ TEST(ReportLayoutFile, BrokenLayoutsAreRejectedWithAReason)
 
 // --- data binding ---
 
-TEST(ReportData, EveryBindingIsFilledFromItsSource)
-{
+TEST(ReportData, EveryBindingIsFilledFromItsSource) {
     Engine engine;
     engine.compression->SetParam(QStringLiteral("Cilindro_3"), QStringLiteral("Cylinder # 3: 10,0 Bar"));
     ASSERT_FALSE(engine.compression->Open());
     const auto document = engine.system.generate(*engine.compression);
     ASSERT_TRUE(document);
-    EXPECT_EQ(document->contentOf(QStringLiteral("DataText2"))->text, QStringLiteral("Cylinder # 3: 10,0 Bar"));
+    EXPECT_EQ(document->contentOf(QStringLiteral("DataText2"))->text,
+              QStringLiteral("Cylinder # 3: 10,0 Bar"));
     EXPECT_TRUE(document->contentOf(QStringLiteral("Texto"))->text.isEmpty());
     EXPECT_EQ(document->contentOf(QStringLiteral("Memo1"))->text, kMaker.join(QLatin1Char('\n')));
     EXPECT_EQ(document->contentOf(QStringLiteral("Text1"))->text, QStringLiteral("COMPRESSION TEST"));
-    EXPECT_EQ(document->contentOf(QStringLiteral("MetaFile1"))->picture.boundingRect(), QRect(0, 0, 561, 369));
+    EXPECT_EQ(document->contentOf(QStringLiteral("MetaFile1"))->picture.boundingRect(),
+              QRect(0, 0, 561, 369));
 }
 
-TEST(ReportData, ParametersOutliveCloseAndTheLayoutIsLoadedAfresh)
-{
+TEST(ReportData, ParametersOutliveCloseAndTheLayoutIsLoadedAfresh) {
     Engine engine;
     engine.compression->SetParam(QStringLiteral("Cilindro_1"), QStringLiteral("one"));
     ASSERT_FALSE(engine.compression->Open());
@@ -140,13 +148,13 @@ TEST(ReportData, ParametersOutliveCloseAndTheLayoutIsLoadedAfresh)
     EXPECT_FALSE(engine.compression->isOpen());
     EXPECT_EQ(engine.compression->GetParam(QStringLiteral("Cilindro_1")), QStringLiteral("one"));
     ASSERT_FALSE(engine.compression->Open());
-    EXPECT_EQ(engine.compression->layout()->element(QStringLiteral("Text1"))->text, QStringLiteral("COMPRESSION TEST"));
+    EXPECT_EQ(engine.compression->layout()->element(QStringLiteral("Text1"))->text,
+              QStringLiteral("COMPRESSION TEST"));
     EXPECT_EQ(engine.compression->setElementText(QStringLiteral("Memo1"), QStringLiteral("x")).code,
               ReportErrorCode::UnknownBinding);
 }
 
-TEST(ReportData, FailuresAreTyped)
-{
+TEST(ReportData, FailuresAreTyped) {
     Engine engine;
     ReportError error;
     EXPECT_FALSE(engine.system.generate(*engine.highPressure, &error));
@@ -159,9 +167,12 @@ TEST(ReportData, FailuresAreTyped)
     EXPECT_EQ(error.code, ReportErrorCode::NoConnection);
 
     // A connection that defines another field than the layout reads.
-    bare.addConnection({QStringLiteral("RvCustomConnection2"),
-                        [] { return FieldDef{QStringLiteral("PieChart"), QStringLiteral("graphic"), 30, {}, {}}; },
-                        [] { return QPicture(); }});
+    bare.addConnection(
+        {QStringLiteral("RvCustomConnection2"),
+         [] {
+             return FieldDef{QStringLiteral("PieChart"), QStringLiteral("graphic"), 30, {}, {}};
+         },
+         [] { return QPicture(); }});
     EXPECT_FALSE(bare.generate(*project, &error));
     EXPECT_EQ(error.code, ReportErrorCode::UnknownBinding);
 }
@@ -169,17 +180,16 @@ TEST(ReportData, FailuresAreTyped)
 // --- execution: dialogs, status, preview, printer ---
 
 class ReportRun : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
+  protected:
+    void SetUp() override {
         vexa::ui::setBoxHook([this](const vexa::ui::BoxRequest& r) {
             boxes.push_back(r.text);
             return true;
         });
-        setReportStatusHook([this](const QString& title, const QString& text) { statuses.push_back(title + " / " + text); });
+        setReportStatusHook(
+            [this](const QString& title, const QString& text) { statuses.push_back(title + " / " + text); });
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         vexa::ui::setBoxHook({});
         setReportStatusHook({});
         setReportDialogHook({});
@@ -191,8 +201,7 @@ protected:
     std::vector<QString> statuses;
 };
 
-TEST_F(ReportRun, OptionsDialogOffersPreviewFirstAndNoFileOutput)
-{
+TEST_F(ReportRun, OptionsDialogOffersPreviewFirstAndNoFileOutput) {
     OutputOptionsDialog dialog(engine.system.settings, nullptr);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Output Options"));
     EXPECT_TRUE(dialog.previewButton->isChecked());
@@ -217,8 +226,7 @@ TEST_F(ReportRun, OptionsDialogOffersPreviewFirstAndNoFileOutput)
     EXPECT_EQ(o.previewZoomPercent, 100);
 }
 
-TEST_F(ReportRun, CancellingTheOptionsEndsWithNoOutput)
-{
+TEST_F(ReportRun, CancellingTheOptionsEndsWithNoOutput) {
     int dialogs = 0;
     setReportDialogHook([&](QDialog& d) {
         ++dialogs;
@@ -232,8 +240,7 @@ TEST_F(ReportRun, CancellingTheOptionsEndsWithNoOutput)
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(ReportRun, PreviewIsModalAtFullSizeAndSavesThePage)
-{
+TEST_F(ReportRun, PreviewIsModalAtFullSizeAndSavesThePage) {
     const QString file = dir.filePath(QStringLiteral("saved.pdf"));
     bool previewed = false;
     setReportDialogHook([&](QDialog& d) {
@@ -262,8 +269,7 @@ TEST_F(ReportRun, PreviewIsModalAtFullSizeAndSavesThePage)
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(ReportRun, SaveFailureIsToldAndLeavesNoFile)
-{
+TEST_F(ReportRun, SaveFailureIsToldAndLeavesNoFile) {
     ASSERT_FALSE(engine.highPressure->Open());
     auto document = engine.system.generate(*engine.highPressure);
     ASSERT_TRUE(document);
@@ -275,8 +281,7 @@ TEST_F(ReportRun, SaveFailureIsToldAndLeavesNoFile)
     EXPECT_TRUE(boxes[0].contains(file));
 }
 
-TEST_F(ReportRun, PrinterGetsTheJobTitleCopiesCollationAndDuplex)
-{
+TEST_F(ReportRun, PrinterGetsTheJobTitleCopiesCollationAndDuplex) {
     OutputOptions options;
     options.destination = Destination::Printer;
     options.copies = 2;
@@ -312,8 +317,7 @@ TEST_F(ReportRun, PrinterGetsTheJobTitleCopiesCollationAndDuplex)
     expectChart(lines, 14.9, 91.6, 182.2);
 }
 
-TEST_F(ReportRun, PrintingWithoutAPrinterIsTold)
-{
+TEST_F(ReportRun, PrintingWithoutAPrinterIsTold) {
     if (!QPrinterInfo::availablePrinterNames().isEmpty())
         GTEST_SKIP() << "this machine has printers";
     setReportDialogHook([](QDialog& d) {

@@ -19,8 +19,7 @@ inline constexpr double kToleranceMm = 0.5;
 inline const QStringList kMaker = defaultMakerAddressText();
 
 // A stand-in chart: a frame with two marks whose place on the page shows how it was scaled.
-inline QPicture chartFixture(QSize size = {561, 369})
-{
+inline QPicture chartFixture(QSize size = {561, 369}) {
     QPicture picture;
     QPainter p(&picture);
     p.setPen(Qt::black);
@@ -44,22 +43,26 @@ struct Engine {
     QPicture chart1 = chartFixture();
     QPicture chart2 = chartFixture();
 
-    Engine()
-    {
-        system.addConnection({QStringLiteral("RvCustomConnection1"),
-                              [] { return FieldDef{QStringLiteral("PieChart"), QStringLiteral("graphic"), 30, {}, {}}; },
-                              [this] { return chart1; }});
-        system.addConnection({QStringLiteral("RvCustomConnection2"),
-                              [] { return FieldDef{QStringLiteral("ChartAltaPresion"), QStringLiteral("graphic"), 30, {}, {}}; },
-                              [this] { return chart2; }});
+    Engine() {
+        system.addConnection(
+            {QStringLiteral("RvCustomConnection1"),
+             [] {
+                 return FieldDef{QStringLiteral("PieChart"), QStringLiteral("graphic"), 30, {}, {}};
+             },
+             [this] { return chart1; }});
+        system.addConnection(
+            {QStringLiteral("RvCustomConnection2"),
+             [] {
+                 return FieldDef{QStringLiteral("ChartAltaPresion"), QStringLiteral("graphic"), 30, {}, {}};
+             },
+             [this] { return chart2; }});
         system.setSettingsSource([](const QString& name) {
             return name == QLatin1String("MakerAddressText") ? kMaker.join(QLatin1Char('\n')) : QString();
         });
     }
 
     // Opens, generates and saves through the preview's own save command, as the user does.
-    QString savedFromPreview(ReportProject& project, const QString& folder)
-    {
+    QString savedFromPreview(ReportProject& project, const QString& folder) {
         EXPECT_FALSE(project.Open());
         ReportError error;
         auto document = system.generate(project, &error);
@@ -74,8 +77,7 @@ struct Engine {
     }
 };
 
-inline const PdfLine* findLine(const std::vector<PdfLine>& lines, const QString& text)
-{
+inline const PdfLine* findLine(const std::vector<PdfLine>& lines, const QString& text) {
     for (const auto& l : lines)
         if (l.text == text)
             return &l;
@@ -90,8 +92,7 @@ struct ExpectedText {
     double top;
 };
 
-inline void expectText(const std::vector<PdfLine>& lines, const ExpectedText& e)
-{
+inline void expectText(const std::vector<PdfLine>& lines, const ExpectedText& e) {
     const PdfLine* line = findLine(lines, e.text);
     ASSERT_NE(line, nullptr) << "missing text: " << e.text.toStdString();
     if (e.width > 0)
@@ -102,14 +103,14 @@ inline void expectText(const std::vector<PdfLine>& lines, const ExpectedText& e)
 }
 
 // The chart fixture's marks, drawn at the box's width with the picture's own proportions.
-inline void expectChart(const std::vector<PdfLine>& lines, double left, double top, double width)
-{
+inline void expectChart(const std::vector<PdfLine>& lines, double left, double top, double width) {
     const double mmPerPixel = width / 561.0;
     const PdfLine* topMark = findLine(lines, QStringLiteral("TOPMARK"));
     const PdfLine* bottomMark = findLine(lines, QStringLiteral("BOTTOMMARK"));
     if (!(topMark && bottomMark)) {
         for (const auto& l : lines)
-            ADD_FAILURE() << "seen: " << l.text.toStdString() << " at " << l.box.left() << ", " << l.box.top();
+            ADD_FAILURE() << "seen: " << l.text.toStdString() << " at " << l.box.left() << ", "
+                          << l.box.top();
     }
     ASSERT_TRUE(topMark && bottomMark) << "chart picture missing";
     EXPECT_NEAR(topMark->box.left(), left + 10 * mmPerPixel, kToleranceMm);

@@ -12,8 +12,7 @@ using namespace vexa::reports::test;
 
 namespace {
 
-void expectCommonPage(const QString& file, const std::vector<PdfLine>& lines)
-{
+void expectCommonPage(const QString& file, const std::vector<PdfLine>& lines) {
     const PdfInfo info = pdfInfo(file);
     EXPECT_EQ(info.pages, 1);
     EXPECT_NEAR(info.pageSizeMm.width(), 210.0, 0.2);
@@ -40,16 +39,16 @@ void expectCommonPage(const QString& file, const std::vector<PdfLine>& lines)
 }
 
 class ReportOutput : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir dir;
     Engine engine;
 };
 
-TEST_F(ReportOutput, CompressionReportCarriesEveryTextInPlace)
-{
-    const QStringList cylinders = {QStringLiteral("Cylinder # 1: 12,3 Bar"), QStringLiteral("Cylinder # 2:  9,8 Bar"),
-                                   QStringLiteral("Cylinder # 3: 10,0 Bar"), QStringLiteral("Cylinder # 4:  0,0 Bar"),
-                                   QStringLiteral("Cylinder # 5: 100,0 Bar"), QStringLiteral("Cylinder # 6: 99,9 Bar")};
+TEST_F(ReportOutput, CompressionReportCarriesEveryTextInPlace) {
+    const QStringList cylinders = {
+        QStringLiteral("Cylinder # 1: 12,3 Bar"),  QStringLiteral("Cylinder # 2:  9,8 Bar"),
+        QStringLiteral("Cylinder # 3: 10,0 Bar"),  QStringLiteral("Cylinder # 4:  0,0 Bar"),
+        QStringLiteral("Cylinder # 5: 100,0 Bar"), QStringLiteral("Cylinder # 6: 99,9 Bar")};
     for (int n = 0; n < 6; ++n)
         engine.compression->SetParam(QStringLiteral("Cilindro_%1").arg(n + 1), cylinders[n]);
     const QString file = engine.savedFromPreview(*engine.compression, dir.path());
@@ -65,8 +64,7 @@ TEST_F(ReportOutput, CompressionReportCarriesEveryTextInPlace)
     EXPECT_EQ(lines.size(), 1u + 6 + 4 + 2);
 }
 
-TEST_F(ReportOutput, HighPressureReportCarriesEveryTextInPlace)
-{
+TEST_F(ReportOutput, HighPressureReportCarriesEveryTextInPlace) {
     const QString file = engine.savedFromPreview(*engine.highPressure, dir.path());
     const auto lines = pdfLines(file);
 
@@ -76,8 +74,7 @@ TEST_F(ReportOutput, HighPressureReportCarriesEveryTextInPlace)
     EXPECT_EQ(lines.size(), 1u + 4 + 2);
 }
 
-TEST_F(ReportOutput, UnsetCylinderParametersLeaveTheirLinesEmpty)
-{
+TEST_F(ReportOutput, UnsetCylinderParametersLeaveTheirLinesEmpty) {
     engine.compression->SetParam(QStringLiteral("Cilindro_1"), QStringLiteral("Cylinder # 1: 12,3 Bar"));
     engine.compression->SetParam(QStringLiteral("Cilindro_4"), QStringLiteral("Cylinder # 4: 11,0 Bar"));
     const QString file = engine.savedFromPreview(*engine.compression, dir.path());
@@ -87,7 +84,8 @@ TEST_F(ReportOutput, UnsetCylinderParametersLeaveTheirLinesEmpty)
     expectText(lines, {QStringLiteral("Cylinder # 4: 11,0 Bar"), 79.1, 0, 88.1});
     for (const auto& line : lines) {
         if (line.box.left() > 75 && line.box.left() < 85 && line.box.top() > 60 && line.box.top() < 110) {
-            EXPECT_TRUE(line.text.startsWith(QLatin1String("Cylinder # 1")) || line.text.startsWith(QLatin1String("Cylinder # 4")))
+            EXPECT_TRUE(line.text.startsWith(QLatin1String("Cylinder # 1")) ||
+                        line.text.startsWith(QLatin1String("Cylinder # 4")))
                 << line.text.toStdString();
         }
     }
@@ -99,8 +97,7 @@ TEST_F(ReportOutput, UnsetCylinderParametersLeaveTheirLinesEmpty)
 // Empty and degenerate chart pictures still give a complete page.
 class DegenerateChart : public ReportOutput, public ::testing::WithParamInterface<QSize> {};
 
-TEST_P(DegenerateChart, PageStillPrints)
-{
+TEST_P(DegenerateChart, PageStillPrints) {
     const QSize size = GetParam();
     if (size.isEmpty()) {
         engine.chart2 = QPicture();
@@ -117,10 +114,10 @@ TEST_P(DegenerateChart, PageStillPrints)
     expectText(lines, {QStringLiteral("HIGH PRESSURE COMMON RAIL"), 85.5, 116.8, 15.7});
 }
 
-INSTANTIATE_TEST_SUITE_P(ReportSizes, DegenerateChart, ::testing::Values(QSize(0, 0), QSize(1, 1), QSize(561, 1)));
+INSTANTIATE_TEST_SUITE_P(ReportSizes, DegenerateChart,
+                         ::testing::Values(QSize(0, 0), QSize(1, 1), QSize(561, 1)));
 
-TEST(ReportPictures, HeightFollowsTheWidthAndThePicturesProportions)
-{
+TEST(ReportPictures, HeightFollowsTheWidthAndThePicturesProportions) {
     TemplateElement box;
     box.left = 1.5709;
     box.top = 5.5748;
@@ -132,11 +129,11 @@ TEST(ReportPictures, HeightFollowsTheWidthAndThePicturesProportions)
     EXPECT_NEAR(pictureRect(box, pictureSize(QPicture())).height(), box.width, 1e-9);
 }
 
-TEST(ReportFonts, ArialOrAMetricCompatibleFace)
-{
+TEST(ReportFonts, ArialOrAMetricCompatibleFace) {
     const QFont font = reportFont({QStringLiteral("Arial"), 12, true});
     const QString family = QFontInfo(font).family();
-    EXPECT_TRUE(family == QLatin1String("Arial") || family == QLatin1String("Liberation Sans")) << family.toStdString();
+    EXPECT_TRUE(family == QLatin1String("Arial") || family == QLatin1String("Liberation Sans"))
+        << family.toStdString();
     EXPECT_TRUE(QFontInfo(font).bold());
 }
 

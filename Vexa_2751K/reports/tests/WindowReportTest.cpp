@@ -26,9 +26,8 @@ struct Seen {
 };
 
 class ReportWindow : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
+  protected:
+    void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         Form1Options options;
         options.backend = vexa::hid::makeSocketBackend(dir.path().toStdString());
@@ -43,7 +42,8 @@ protected:
             if (auto* preview = qobject_cast<ReportPreviewDialog*>(&d)) {
                 const ReportDocument& doc = preview->document();
                 Seen s{doc.layout.name, doc.contentOf(QStringLiteral("Text1"))->text, {}, {}};
-                for (const char* name : {"Texto", "DataText1", "DataText2", "DataText3", "DataText4", "DataText5"})
+                for (const char* name :
+                     {"Texto", "DataText1", "DataText2", "DataText3", "DataText4", "DataText5"})
                     if (const ElementContent* c = doc.contentOf(QLatin1String(name)))
                         s.cylinders << c->text;
                 s.maker = doc.contentOf(QStringLiteral("Memo1"))->text;
@@ -52,21 +52,18 @@ protected:
             return int(QDialog::Accepted);
         });
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         setReportDialogHook({});
         vexa::ui::setBoxHook({});
     }
 
     // What the compression reply handlers leave behind.
-    void compressionRead(const QStringList& lines)
-    {
+    void compressionRead(const QStringList& lines) {
         for (int n = 0; n < lines.size(); ++n)
             form->RvProject1->SetParam(QStringLiteral("Cilindro_%1").arg(n + 1), lines[n]);
     }
 
-    void clickReport(int item)
-    {
+    void clickReport(int item) {
         form->setRadioGroup1ItemIndex(item);
         form->btnReport->setEnabled(true);
         form->btnReport->click();
@@ -79,12 +76,12 @@ protected:
     bool cancelOptions = false;
 };
 
-const QStringList kCompression = {QStringLiteral("Cylinder # 1: 12,3 Bar"), QStringLiteral("Cylinder # 2:  9,8 Bar"),
-                                  QStringLiteral("Cylinder # 3: 10,0 Bar"), QStringLiteral("Cylinder # 4:  0,0 Bar"),
-                                  QStringLiteral("Cylinder # 5: 100,0 Bar"), QStringLiteral("Cylinder # 6: 99,9 Bar")};
+const QStringList kCompression = {
+    QStringLiteral("Cylinder # 1: 12,3 Bar"),  QStringLiteral("Cylinder # 2:  9,8 Bar"),
+    QStringLiteral("Cylinder # 3: 10,0 Bar"),  QStringLiteral("Cylinder # 4:  0,0 Bar"),
+    QStringLiteral("Cylinder # 5: 100,0 Bar"), QStringLiteral("Cylinder # 6: 99,9 Bar")};
 
-TEST_F(ReportWindow, EachItemRunsItsReport)
-{
+TEST_F(ReportWindow, EachItemRunsItsReport) {
     compressionRead(kCompression);
     const std::pair<int, std::pair<const char*, const char*>> cases[] = {
         {0, {"ProjectCompression", "COMPRESSION TEST"}},
@@ -107,8 +104,7 @@ TEST_F(ReportWindow, EachItemRunsItsReport)
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(ReportWindow, FollowsTheRadioGroupNotTheLastTestRead)
-{
+TEST_F(ReportWindow, FollowsTheRadioGroupNotTheLastTestRead) {
     compressionRead(kCompression);
     // A common-rail test was read and reported ...
     clickReport(2);
@@ -125,15 +121,13 @@ TEST_F(ReportWindow, FollowsTheRadioGroupNotTheLastTestRead)
     }
 }
 
-TEST_F(ReportWindow, NoCompressionReadGivesEmptyLines)
-{
+TEST_F(ReportWindow, NoCompressionReadGivesEmptyLines) {
     clickReport(1);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].cylinders, QStringList(6, QString()));
 }
 
-TEST_F(ReportWindow, CancelledOptionsShowNothing)
-{
+TEST_F(ReportWindow, CancelledOptionsShowNothing) {
     cancelOptions = true;
     clickReport(0);
     EXPECT_TRUE(seen.empty());
@@ -141,8 +135,7 @@ TEST_F(ReportWindow, CancelledOptionsShowNothing)
     EXPECT_FALSE(form->RvProject1->isOpen());
 }
 
-TEST_F(ReportWindow, SaveToPdfWritesTheSelectedReport)
-{
+TEST_F(ReportWindow, SaveToPdfWritesTheSelectedReport) {
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
     compressionRead(kCompression);
@@ -159,8 +152,9 @@ TEST_F(ReportWindow, SaveToPdfWritesTheSelectedReport)
         EXPECT_EQ(test::pdfInfo(file).pages, 1) << "item " << item;
         const auto lines = test::pdfLines(file);
         for (const char* text : texts) {
-            const bool found = std::any_of(lines.begin(), lines.end(),
-                                           [&](const test::PdfLine& l) { return l.text == QLatin1String(text); });
+            const bool found = std::any_of(lines.begin(), lines.end(), [&](const test::PdfLine& l) {
+                return l.text == QLatin1String(text);
+            });
             EXPECT_TRUE(found) << "item " << item << ": " << text;
         }
     }

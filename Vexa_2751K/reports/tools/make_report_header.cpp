@@ -6,8 +6,7 @@
 
 #include <cmath>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("header.png");
     QImage img(709, 173, QImage::Format_RGB32);
