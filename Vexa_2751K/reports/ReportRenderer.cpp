@@ -27,6 +27,12 @@ QString reportFontFamily(const QString& requested) {
     const QString standIn = standIns.value(requested.toLower());
     if (!standIn.isEmpty() && families.contains(standIn, Qt::CaseInsensitive))
         return standIn;
+    static bool warned = false;
+    if (!warned) {
+        warned = true;
+        qWarning("report font %s is not installed (nor a stand-in): texts may not fit their places",
+                 qPrintable(requested));
+    }
     return requested;
 }
 

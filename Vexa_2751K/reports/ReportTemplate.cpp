@@ -132,6 +132,10 @@ std::optional<ReportTemplate> parseTemplate(const QByteArray& json, ReportError*
         const QString paper = string(page, "paper", t.name + QStringLiteral(" page"));
         if (paper != QLatin1String("A4"))
             throw ParseFailure{QStringLiteral("%1: unsupported paper \"%2\"").arg(t.name, paper)};
+        // The layouts are drawn upright.
+        if (page.contains(QLatin1String("orientation")) &&
+            page.value(QLatin1String("orientation")) != QLatin1String("portrait"))
+            throw ParseFailure{t.name + QStringLiteral(": only portrait pages are drawn")};
         if (string(page, "units", t.name) != QLatin1String("inch") ||
             string(page, "lineWidthUnits", t.name) != QLatin1String("px96"))
             throw ParseFailure{t.name + QStringLiteral(": positions must be in inches, line widths in px96")};

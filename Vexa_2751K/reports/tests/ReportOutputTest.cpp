@@ -117,6 +117,56 @@ TEST_P(DegenerateChart, PageStillPrints) {
 INSTANTIATE_TEST_SUITE_P(ReportSizes, DegenerateChart,
                          ::testing::Values(QSize(0, 0), QSize(1, 1), QSize(561, 1)));
 
+// Centres, in millimetres, of the dark runs along one row or column of a page image.
+std::vector<double> darkRuns(const QImage& page, bool alongRow, double atMm, double pxPerMm) {
+    std::vector<double> centres;
+    const int fixed = int(std::lround(atMm * pxPerMm));
+    const int length = alongRow ? page.width() : page.height();
+    int runStart = -1;
+    for (int i = 0; i <= length; ++i) {
+        const bool dark = i < length && qGray(alongRow ? page.pixel(i, fixed) : page.pixel(fixed, i)) < 128;
+        if (dark && runStart < 0)
+            runStart = i;
+        if (!dark && runStart >= 0) {
+            centres.push_back((runStart + i) / 2.0 / pxPerMm);
+            runStart = -1;
+        }
+    }
+    return centres;
+}
+
+void expectNear(const std::vector<double>& seen, const std::vector<double>& expected, const char* what) {
+    ASSERT_EQ(seen.size(), expected.size()) << what;
+    for (size_t i = 0; i < seen.size(); ++i)
+        EXPECT_NEAR(seen[i], expected[i], kToleranceMm) << what << " #" << i;
+}
+
+// The page frame and the band lines, found on a 10 px/mm image of the page.
+class ReportLines : public ReportOutput, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ReportLines, FrameAndBandsWhereTheLayoutPutsThem) {
+    ReportProject& project = GetParam() ? *engine.compression : *engine.highPressure;
+    engine.chart1 = engine.chart2 = QPicture(); // nothing but the lines under the scan lines
+    ASSERT_FALSE(project.Open());
+    const auto document = engine.system.generate(project);
+    ASSERT_TRUE(document);
+    constexpr double pxPerMm = 10;
+    QImage page(2100, 2970, QImage::Format_RGB32);
+    page.setDotsPerMeterX(int(pxPerMm * 1000));
+    page.setDotsPerMeterY(int(pxPerMm * 1000));
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    renderPage(painter, *document);
+    painter.end();
+
+    // Down x = 200 mm: frame top, header line, footer line, frame bottom.
+    expectNear(darkRuns(page, false, 200, pxPerMm), {6.2, 30.5, 266.2, 6.2 + 284.9}, "column at 200 mm");
+    // Across y = 28 mm (below the header picture): frame left, header divider, frame right.
+    expectNear(darkRuns(page, true, 28, pxPerMm), {5.6, 84.1, 5.6 + 198.5}, "row at 28 mm");
+}
+
+INSTANTIATE_TEST_SUITE_P(ReportLayouts, ReportLines, ::testing::Bool());
+
 TEST(ReportPictures, HeightFollowsTheWidthAndThePicturesProportions) {
     TemplateElement box;
     box.left = 1.5709;
