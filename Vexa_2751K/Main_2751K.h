@@ -38,6 +38,8 @@ enum class CompressionKind;
 // --- reports section: forward declarations (Main_2751K_reports.cpp) ---
 namespace vexa::reports {
 class ReportProject;
+class ReportSystem;
+struct FieldDef;
 } // namespace vexa::reports
 
 // --- update section: forward declarations (Main_2751K_update.cpp) ---
@@ -148,6 +150,13 @@ public:
     void setupReports();
     void btnReportClick();
     void btn3Click();
+    vexa::reports::FieldDef RvCustomConnection1GetCols() const;
+    vexa::reports::FieldDef RvCustomConnection2GetCols() const;
+    QPicture RvCustomConnection1GetRow();
+    QPicture RvCustomConnection2GetRow();
+    // The project for a radio-group item (null: none) and the title it prints (empty: the layout's).
+    vexa::reports::ReportProject* reportProjectFor(int item, QString* title) const;
+    vexa::reports::ReportSystem* RvSystem1 = nullptr; // owns both projects
     vexa::reports::ReportProject* RvProject1 = nullptr;
     vexa::reports::ReportProject* RvProject2 = nullptr;
     // --- end of reports section ---
