@@ -410,23 +410,23 @@ TEST(MeasureCurveSamples, UnreadableFieldsEndTheDownload)
 TEST(MeasureCurveGiveUp, FiresOnlyWhenTheLatestRequestIsUnansweredForTheInterval)
 {
     CurveDownload d;
-    d.setGiveUpInterval(150);
+    d.setGiveUpInterval(400);
     QSignalSpy gaveUp(&d, &CurveDownload::gaveUp);
     ASSERT_EQ(d.onCountReply(CurveTest::HP, countReply("2751K_GAMX", QStringLiteral("  100"))).kind,
               CurveDownload::CountResult::Kind::Started);
-    // Replies every 50 ms keep it alive well past one interval.
+    // Replies every 100 ms keep it alive well past one interval.
     for (int i = 1; i <= 6; ++i) {
-        vexa::test::spin(50);
+        vexa::test::spin(100);
         ASSERT_EQ(d.onSampleReply(CurveTest::HP, sampleReply("2751K_GAVA", i, QStringLiteral("0100"))).kind,
                   CurveDownload::SampleResult::Kind::Stored);
     }
     EXPECT_EQ(gaveUp.count(), 0);
     QElapsedTimer silence;
     silence.start();
-    ASSERT_TRUE(vexa::test::waitUntil([&] { return gaveUp.count() > 0; }, 2000));
-    EXPECT_GE(silence.elapsed(), 140);
+    ASSERT_TRUE(vexa::test::waitUntil([&] { return gaveUp.count() > 0; }, 3000));
+    EXPECT_GE(silence.elapsed(), 390);
     EXPECT_FALSE(d.running());
-    vexa::test::spin(250);
+    vexa::test::spin(500);
     EXPECT_EQ(gaveUp.count(), 1);
 }
 

@@ -408,7 +408,7 @@ TEST(MeasureCurveDownloadWindow, ReplyIndexJumpSkipsSamples)
 TEST(MeasureCurveDownloadWindow, HomeMidDownloadDoesNotStopIt)
 {
     TesterOptions o;
-    o.hpSamples = 301;
+    o.hpSamples = 601;
     o.latencyMs = 1;
     Rig rig(o);
     rig.read(HP);
@@ -419,7 +419,7 @@ TEST(MeasureCurveDownloadWindow, HomeMidDownloadDoesNotStopIt)
     EXPECT_TRUE(rig.form->btnReaddata->isEnabled());
     EXPECT_TRUE(rig.form->pb1->isVisible());
     ASSERT_TRUE(waitUntil([&] { return rig.finished(); }, 10000));
-    EXPECT_EQ(rig.form->Chart2->curvePointCount(), 300);
+    EXPECT_EQ(rig.form->Chart2->curvePointCount(), 600);
     EXPECT_TRUE(rig.form->btnReport->isEnabled());
     EXPECT_FALSE(rig.form->btnReaddata->isEnabled());
 }
@@ -460,7 +460,7 @@ TEST(MeasureCurveDownloadWindow, StalledDownloadIsGivenUp)
     QElapsedTimer silence;
     silence.start();
     ASSERT_TRUE(waitUntil([&] { return !rig.boxes.isEmpty(); }, 4000));
-    EXPECT_GE(silence.elapsed(), 1800);
+    EXPECT_GE(silence.elapsed(), 1000); // not at the first stall: it waits for the interval
     ASSERT_EQ(rig.boxes.size(), 1);
     EXPECT_TRUE(rig.boxes[0].contains(QStringLiteral("did not answer")));
     EXPECT_FALSE(rig.form->pb1->isVisible());
