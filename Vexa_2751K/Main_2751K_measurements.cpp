@@ -142,15 +142,15 @@ void TForm1::SampleReply(const QString& message)
     case Kind::Stored:
         break;
     }
-    // Each finished piece of the curve goes to the hidden chart at once, so that the last sample
-    // leaves only the final piece to hand over.
-    if (CurveState->curvePoints().size() % CurveChart::kPiece == 0)
-        syncChart2();
     if (result.nextRequest) {
         CommandText = *result.nextRequest;
         SendCommand();
         addLog(CurveState->lastIndexText());
     }
+    // Each finished piece of the curve goes to the hidden chart at once (while the tester
+    // answers the request just sent), so the last sample leaves only the final piece.
+    if (CurveState->curvePoints().size() % CurveChart::kPiece == 0)
+        syncChart2();
     // Repainted only when the whole percentage rises: never backwards, at most 100 times.
     if (result.percent > pb1->percent())
         pb1->setPercent(result.percent);
