@@ -1,5 +1,5 @@
 // Pictures of the main window against the in-process tester emulator, for the docs and for a
-// look by eye: window_shots OUTDIR
+// look by eye, with the report of each reading: window_shots OUTDIR
 #include "Main_2751K.h"
 #include "TesterPersonality.h"
 #include "VirtualDevice.h"
@@ -7,6 +7,7 @@
 #include "ui/Dialogs.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -47,6 +48,10 @@ int main(int argc, char** argv)
         vexa::test::waitUntil([&] { return form.btnReport->isEnabled(); }, 20000);
         vexa::test::spin(200);
         form.grab().save(out + "/" + r.file);
+        // The report of this reading, through the hidden "Save to PDF" command (writes test.pdf).
+        QFile::remove(QStringLiteral("test.pdf"));
+        form.btn3Click();
+        QFile::rename(QStringLiteral("test.pdf"), out + "/" + QString::fromLatin1(r.file).replace(".png", ".pdf"));
     }
     return 0;
 }
