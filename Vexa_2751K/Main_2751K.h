@@ -31,11 +31,15 @@ namespace vexa::measurements {
 class CompressionChart;
 class CurveChart;
 class CurveDownload;
+enum class CurveTest;
+enum class CompressionKind;
 } // namespace vexa::measurements
 
 // --- reports section: forward declarations (Main_2751K_reports.cpp) ---
 namespace vexa::reports {
 class ReportProject;
+class ReportSystem;
+struct FieldDef;
 } // namespace vexa::reports
 
 // --- update section: forward declarations (Main_2751K_update.cpp) ---
@@ -126,14 +130,34 @@ public:
     // Vector pictures of each chart's whole rectangle at its current size, drawn even while hidden.
     QPicture chart1Picture();
     QPicture Chart2Picture();
+private:
+    void handleCompression(const QString& message, vexa::measurements::CompressionKind kind);
+    void handleCountReply(vexa::measurements::CurveTest test, const QString& message);
+    void syncChart2(); // hands the download's points to Chart2 when they changed
+    void curveGivenUp();
+    void endCurveProgress(); // pb1 hidden, back to 0
+    quint64 m_chart2Revision = ~quint64(0);
+public:
     vexa::measurements::CompressionChart* chart1 = nullptr;
     vexa::measurements::CurveChart* Chart2 = nullptr;
+    // The six cylinder values (bar) of the last petrol and diesel replies.
+    std::array<double, 6> PetrolValues{};
+    std::array<double, 6> DieselValues{};
+    // Sample arrays, last and next index, the curve's points and the give-up timer.
+    vexa::measurements::CurveDownload* CurveState = nullptr;
     // --- end of measurements section ---
 
     // --- reports section (Main_2751K_reports.cpp) ---
     void setupReports();
     void btnReportClick();
     void btn3Click();
+    vexa::reports::FieldDef RvCustomConnection1GetCols() const;
+    vexa::reports::FieldDef RvCustomConnection2GetCols() const;
+    QPicture RvCustomConnection1GetRow();
+    QPicture RvCustomConnection2GetRow();
+    // The project for a radio-group item (null: none) and the title it prints (empty: the layout's).
+    vexa::reports::ReportProject* reportProjectFor(int item, QString* title) const;
+    vexa::reports::ReportSystem* RvSystem1 = nullptr; // owns both projects
     vexa::reports::ReportProject* RvProject1 = nullptr;
     vexa::reports::ReportProject* RvProject2 = nullptr;
     // --- end of reports section ---

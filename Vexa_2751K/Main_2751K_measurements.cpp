@@ -1,16 +1,213 @@
 // Readings: "Read data", compression replies, curve downloads, the two charts.
 #include "Main_2751K.h"
 
-void TForm1::setupMeasurements() {}
-void TForm1::btnReaddataClick() {}
-void TForm1::GestionCompGasolina(const QString&) {}
-void TForm1::GestionCompDiesel(const QString&) {}
-void TForm1::NumDatosHP(const QString&) {}
-void TForm1::NumDatosTurbo(const QString&) {}
-void TForm1::NumDatosFSI(const QString&) {}
-void TForm1::NumDatosTDI(const QString&) {}
-void TForm1::SampleReply(const QString&) {}
-void TForm1::btn1Click() {}
-void TForm1::hideCharts() {}
-QPicture TForm1::chart1Picture() { return {}; }
-QPicture TForm1::Chart2Picture() { return {}; }
+#include "measurements/Compression.h"
+#include "measurements/CompressionChart.h"
+#include "measurements/CurveChart.h"
+#include "measurements/CurveDownload.h"
+#include "measurements/Readings.h"
+#include "reports/ReportProject.h"
+#include "tester/Protocol.h"
+#include "ui/Dialogs.h"
+#include "ui/LogMemo.h"
+#include "widgets/GradientProgressBar.h"
+
+using namespace vexa::measurements;
+
+void TForm1::setupMeasurements()
+{
+    // Both charts cover the maker's logo; Chart2 comes later, so it is on top.
+    chart1 = new CompressionChart(this);
+    chart1->setObjectName(QStringLiteral("chart1"));
+    chart1->setGeometry(224, 24, 561, 369);
+    chart1->hide();
+
+    Chart2 = new CurveChart(this);
+    Chart2->setObjectName(QStringLiteral("Chart2"));
+    Chart2->setGeometry(224, 24, 561, 369);
+    Chart2->hide();
+
+    CurveState = new CurveDownload(this);
+    connect(CurveState, &CurveDownload::gaveUp, this, &TForm1::curveGivenUp);
+}
+
+void TForm1::btnReaddataClick()
+{
+    Memo1->clearLog();
+    btnReaddata->setEnabled(false);
+    bool refused = false;
+    const auto choice = readingChoice(RadioGroup1ItemIndex());
+    if (!choice) {
+        btnReaddata->setEnabled(true);
+        return;
+    }
+    CommandText = QLatin1String(choice->request);
+    if (readingRefused(*choice, DeviceFirmwareVersion))
+        refused = true;
+    // The old curve goes before the new range is set, which spares the chart redoing the old
+    // curve's geometry for a range it will not be shown in.
+    if (!refused) {
+        CurveState->clearPoints();
+        syncChart2();
+    }
+    // Set whether or not the firmware check refuses: a refused reading still leaves them on Chart2.
+    if (choice->setsCurveChart) {
+        Chart2->setLeftAxisRange(choice->axisMin, choice->axisMax);
+        Chart2->setTitleText(QString::fromLatin1(choice->chartTitle));
+    }
+    if (refused) {
+        vexa::ui::showInformation(
+            this, QStringLiteral("Option not available, 2751K firmware must be updated to enable this function."));
+        btnReaddata->setEnabled(true);
+        return;
+    }
+    Timer1.start();
+    SendCommand();
+}
+
+void TForm1::GestionCompGasolina(const QString& message) { handleCompression(message, CompressionKind::Petrol); }
+
+void TForm1::GestionCompDiesel(const QString& message) { handleCompression(message, CompressionKind::Diesel); }
+
+void TForm1::handleCompression(const QString& message, CompressionKind kind)
+{
+    for (const QString& line : compressionLogLines(message, kind))
+        addLog(line);
+    chart1->clearBars();
+    std::array<double, 6>& values = kind == CompressionKind::Petrol ? PetrolValues : DieselValues;
+    for (int n = 1; n <= kCylinders; ++n) {
+        const auto value = cylinderValue(message, n);
+        if (!value) {
+            // What was done so far stays; the chart is not shown.
+            unreadableReply(message);
+            return;
+        }
+        values[size_t(n - 1)] = *value;
+        RvProject1->SetParam(cylinderParamName(n), cylinderReportText(n, *value));
+    }
+    // Cylinder 6 first: the first bar takes the bottom slot, so cylinder 1 ends up on top.
+    for (int n = kCylinders; n >= 1; --n)
+        chart1->addBar(values[size_t(n - 1)], cylinderBarLabel(n));
+    chart1->setTitleText(compressionChartTitle(kind));
+    chart1->show();
+    btnReport->setEnabled(true);
+}
+
+void TForm1::NumDatosHP(const QString& message) { handleCountReply(CurveTest::HP, message); }
+void TForm1::NumDatosTurbo(const QString& message) { handleCountReply(CurveTest::Turbo, message); }
+void TForm1::NumDatosFSI(const QString& message) { handleCountReply(CurveTest::FSI, message); }
+void TForm1::NumDatosTDI(const QString& message) { handleCountReply(CurveTest::TDI, message); }
+
+void TForm1::handleCountReply(CurveTest test, const QString& message)
+{
+    const auto result = CurveState->onCountReply(test, message);
+    switch (result.kind) {
+    case CurveDownload::CountResult::Kind::Unreadable:
+        unreadableReply(message);
+        return;
+    case CurveDownload::CountResult::Kind::NoData:
+        // "Read data" stays disabled until "Home", as after any finished reading.
+        vexa::ui::showInformation(this, QStringLiteral("No data available !"));
+        return;
+    case CurveDownload::CountResult::Kind::Started:
+        break;
+    }
+    Chart2->expectPoints(qsizetype(CurveState->lastIndex()));
+    CommandText = result.firstRequest;
+    pb1->show(); // the percentage is left as it is
+    SendCommand();
+}
+
+void TForm1::SampleReply(const QString& message)
+{
+    const auto tag = vexa::tester::matchTag(message);
+    const auto test = tag ? curveTestForSampleTag(*tag) : std::nullopt;
+    if (!test)
+        return;
+    const bool wasRunning = CurveState->running();
+    const auto result = CurveState->onSampleReply(*test, message);
+    using Kind = CurveDownload::SampleResult::Kind;
+    switch (result.kind) {
+    case Kind::Unreadable:
+        if (wasRunning && !CurveState->running())
+            endCurveProgress(); // the download ends here
+        unreadableReply(message);
+        return;
+    case Kind::OutOfRange:
+        addLog(QStringLiteral("Índice fuera de rango: %1 (último %2)").arg(result.index).arg(CurveState->lastIndex()));
+        return;
+    case Kind::NotRunning:
+        addLog(QStringLiteral("Muestra sin descarga en curso: %1").arg(result.index));
+        return;
+    case Kind::Stored:
+        break;
+    }
+    if (result.nextRequest) {
+        CommandText = *result.nextRequest;
+        SendCommand();
+        addLog(CurveState->lastIndexText());
+    }
+    // Each finished piece of the curve goes to the hidden chart at once (while the tester
+    // answers the request just sent), so the last sample leaves only the final piece.
+    if (CurveState->curvePoints().size() % CurveChart::kPiece == 0)
+        syncChart2();
+    // Repainted only when the whole percentage rises: never backwards, at most 100 times.
+    if (result.percent > pb1->percent())
+        pb1->setPercent(result.percent);
+    if (result.complete) {
+        syncChart2();
+        Chart2->finishPoints();
+        Chart2->show();
+        btnReport->setEnabled(true);
+        btnReaddata->setEnabled(false);
+        endCurveProgress();
+    }
+}
+
+void TForm1::syncChart2()
+{
+    if (m_chart2Revision == CurveState->pointsRevision())
+        return;
+    m_chart2Revision = CurveState->pointsRevision();
+    Chart2->setPoints(CurveState->curvePoints(), CurveState->bandPoints());
+}
+
+void TForm1::endCurveProgress()
+{
+    pb1->hide();
+    pb1->setPercent(0);
+}
+
+void TForm1::curveGivenUp()
+{
+    endCurveProgress();
+    addLog(QStringLiteral("Descarga abandonada: sin respuesta del 2751K"));
+    vexa::ui::showInformation(this, QStringLiteral("The curve download has stopped: the tester did not answer "
+                                                   "for %1 seconds.\r\nSelect USB>PC function in 2751K and "
+                                                   "read the data again.")
+                                        .arg(CurveDownload::kGiveUpMs / 1000));
+    btnReaddata->setEnabled(testerHeld());
+}
+
+void TForm1::btn1Click()
+{
+    chart1->clearBars();
+    const std::pair<const char*, double> bars[] = {{"Cyl #1", 30},   {"Cyl #2", 40.2}, {"Cyl #3", 50},
+                                                   {"Cyl #4", 60},   {"Cyl #5", 70},   {"Cyl #6", 20}};
+    for (const auto& [label, value] : bars)
+        chart1->addBar(value, QString::fromLatin1(label));
+}
+
+void TForm1::hideCharts()
+{
+    chart1->hide();
+    Chart2->hide();
+}
+
+QPicture TForm1::chart1Picture() { return chart1->picture(); }
+
+QPicture TForm1::Chart2Picture()
+{
+    syncChart2();
+    return Chart2->picture();
+}

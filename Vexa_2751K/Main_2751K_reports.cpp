@@ -2,11 +2,103 @@
 #include "Main_2751K.h"
 
 #include "reports/ReportProject.h"
+#include "reports/ReportSystem.h"
+#include "ui/Dialogs.h"
 
-void TForm1::setupReports()
-{
-    RvProject1 = new vexa::reports::ReportProject(QStringLiteral("ProjectCompression"));
-    RvProject2 = new vexa::reports::ReportProject(QStringLiteral("ProjectHighPressure"));
+using vexa::reports::FieldDef;
+using vexa::reports::ReportProject;
+
+void TForm1::setupReports() {
+    RvSystem1 = new vexa::reports::ReportSystem(this);
+    RvProject1 = RvSystem1->addProject(QStringLiteral("ProjectCompression"));
+    RvProject2 = RvSystem1->addProject(QStringLiteral("ProjectHighPressure"));
+    RvSystem1->addConnection({QStringLiteral("RvCustomConnection1"),
+                              [this] { return RvCustomConnection1GetCols(); },
+                              [this] { return RvCustomConnection1GetRow(); }});
+    RvSystem1->addConnection({QStringLiteral("RvCustomConnection2"),
+                              [this] { return RvCustomConnection2GetCols(); },
+                              [this] { return RvCustomConnection2GetRow(); }});
+    RvSystem1->setSettingsSource([this](const QString& name) {
+        return name == QLatin1String("MakerAddressText") ? makerAddressText().join(QLatin1Char('\n'))
+                                                         : QString();
+    });
 }
-void TForm1::btnReportClick() {}
-void TForm1::btn3Click() {}
+
+FieldDef TForm1::RvCustomConnection1GetCols() const {
+    return {QStringLiteral("PieChart"), QStringLiteral("graphic"), 30, {}, {}};
+}
+
+FieldDef TForm1::RvCustomConnection2GetCols() const {
+    return {QStringLiteral("ChartAltaPresion"), QStringLiteral("graphic"), 30, {}, {}};
+}
+
+QPicture TForm1::RvCustomConnection1GetRow() {
+    return chart1Picture();
+}
+QPicture TForm1::RvCustomConnection2GetRow() {
+    return Chart2Picture();
+}
+
+ReportProject* TForm1::reportProjectFor(int item, QString* title) const {
+    title->clear();
+    switch (item) {
+    case 0:
+    case 1:
+        return RvProject1; // petrol and diesel share the compression layout
+    case 2:
+        return RvProject2;
+    // The curve tests get the high-pressure layout under their own title, with Chart2's curve.
+    case 3:
+        *title = QStringLiteral("TURBO PRESSURE");
+        return RvProject2;
+    case 4:
+        *title = QStringLiteral("FSI PRESSURE");
+        return RvProject2;
+    case 5:
+        *title = QStringLiteral("TDI PRESSURE");
+        return RvProject2;
+    default:
+        return nullptr;
+    }
+}
+
+namespace {
+
+// Opens the project afresh (with the variant's title); false, after telling the user, if it fails.
+bool openProject(QWidget* parent, ReportProject& project, const QString& title) {
+    vexa::reports::ReportError error = project.Open();
+    if (!error && !title.isEmpty())
+        error = project.setElementText(QStringLiteral("Text1"), title);
+    if (error) {
+        project.Close();
+        vexa::ui::showInformation(parent,
+                                  QStringLiteral("The report could not be opened.\r\n") + error.message);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void TForm1::btnReportClick() {
+    // The item selected now decides, not the test read last.
+    QString title;
+    ReportProject* project = reportProjectFor(RadioGroup1ItemIndex(), &title);
+    if (!project || !openProject(this, *project, title))
+        return;
+    RvSystem1->execute(*project, this);
+    project->Close();
+}
+
+void TForm1::btn3Click() {
+    QString title;
+    ReportProject* project = reportProjectFor(RadioGroup1ItemIndex(), &title);
+    if (!project || !openProject(this, *project, title))
+        return;
+    vexa::reports::ReportError error;
+    if (const auto document = RvSystem1->generate(*project, &error))
+        error = vexa::reports::ReportSystem::savePdf(*document, QStringLiteral("test.pdf"));
+    project->Close();
+    if (error)
+        vexa::ui::showInformation(this, QStringLiteral("The report could not be saved.\r\n") + error.message);
+}

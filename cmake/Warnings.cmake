@@ -1,6 +1,10 @@
 # Warnings and the optional sanitizer build, applied to every target of ours.
 add_compile_options(-Wall -Wextra -pedantic)
-if(VEXA_SANITIZE)
+if(VEXA_FUZZ)
+  # Coverage for libFuzzer in everything of ours; the harness itself links the fuzzer runtime.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+elseif(VEXA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
@@ -16,5 +20,5 @@ function(vexa_add_gtest name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} vexa_testmain GTest::gtest GTest::gmock)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VEXA_TEST_BIN_DIR=${CMAKE_BINARY_DIR}" TIMEOUT 300)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen\\;VEXA_TEST_BIN_DIR=${CMAKE_BINARY_DIR}" TIMEOUT 300)
 endfunction()

@@ -15,7 +15,10 @@ void LogMemo::add(const QString& line)
 {
     m_lines.append(line);
     if (m_file.isOpen()) {
-        m_file.write(line.toUtf8());
+        // A text control shows a line up to its first zero character; the file does the same,
+        // so tester replies padded with zero bytes stay readable.
+        const qsizetype nul = line.indexOf(QChar(u'\0'));
+        m_file.write((nul < 0 ? line : line.left(nul)).toUtf8());
         m_file.write("\n", 1);
         m_file.flush();
     }

@@ -39,7 +39,7 @@ private:
     QColor m_fillFrom = Qt::green, m_fillTo = Qt::yellow;
     QColor m_backFrom = Qt::black, m_backTo = Qt::green;
     QColor m_background = Qt::black;
-    QColor m_outline = QColor(0xF0, 0xFB, 0xFF); // cream
+    QColor m_outline = QColor(0xFF, 0xFB, 0xF0); // cream
     QColor m_shadow = QColor(0xC0, 0xC0, 0xC0);  // silver
     QColor m_captionColor = Qt::blue;
 };

@@ -67,8 +67,9 @@ DeviceIdentity TesterPersonality::identity() const
 
 std::vector<uint8_t> TesterPersonality::reply(const std::string& text) const
 {
-    std::vector<uint8_t> out(1, 0); // report ID 0, then the characters, zero-filled by the device
-    out.insert(out.end(), text.begin(), text.end());
+    // Report ID 0, then the characters; the device fills the rest with zeros.
+    std::vector<uint8_t> out(text.size() + 1, 0);
+    std::copy(text.begin(), text.end(), out.begin() + 1);
     return out;
 }
 

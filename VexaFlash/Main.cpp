@@ -1,0 +1,273 @@
+// The updater's window: waits for the tester's bootloader, loads the image and drives the update.
+#include "Main.h"
+
+#include "ui/Dialogs.h"
+#include "ui/LogMemo.h"
+#include "widgets/GradientProgressBar.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
+
+using namespace vexa::flash;
+
+namespace {
+
+QFont tahoma(int pixelSize, bool bold = false)
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+// A chip with a down arrow: new firmware going into the tester.
+QIcon makeIcon()
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0, 64, 0), 1.5));
+    p.setBrush(QColor(0, 128, 0));
+    p.drawRoundedRect(QRectF(4.5, 4.5, 23, 23), 3, 3);
+    p.setBrush(QColor(0, 255, 0));
+    p.setPen(Qt::NoPen);
+    const QPointF arrow[] = {{16, 25}, {9, 16}, {13, 16}, {13, 8}, {19, 8}, {19, 16}, {23, 16}};
+    p.drawPolygon(arrow, 7);
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+TPrincipal::TPrincipal(PrincipalOptions options, QWidget* parent) : QWidget(parent), m_options(std::move(options))
+{
+    setObjectName(QStringLiteral("Principal"));
+    setWindowTitle(QStringLiteral("2751K software updater"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(484, 251);
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    setFont(tahoma(11));
+    setWindowIcon(makeIcon());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    Memo2 = new QPlainTextEdit(this);
+    Memo2->setObjectName(QStringLiteral("Memo2"));
+    Memo2->setGeometry(8, 8, 465, 185);
+    Memo2->setFont(tahoma(15));
+    Memo2->setReadOnly(true); // the progress line is rewritten in place: nobody may shift it
+
+    // Outside the client area: the user never sees the log.
+    Memo1 = new vexa::ui::LogMemo(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(536, 8, 345, 231);
+    Memo1->setFont(tahoma(17));
+    Memo1->hide();
+    if (!m_options.logFile.isEmpty() && !Memo1->openLogFile(m_options.logFile))
+        qWarning("cannot open the log file %s", qPrintable(m_options.logFile));
+
+    pb2 = new vexa::ui::GradientProgressBar(this);
+    pb2->setObjectName(QStringLiteral("pb2"));
+    pb2->setGeometry(8, 199, 465, 42);
+    pb2->setCaptionFormat(QStringLiteral("Progress...[%d%%]"));
+    pb2->setOutlineColor(QColor(255, 251, 240)); // cream
+    pb2->setShadowColor(QColor(128, 128, 128));
+    pb2->setBackgroundColor(QColor(192, 192, 192));
+    pb2->setFillGradient(QColor(0, 128, 0), QColor(0, 255, 0));
+    pb2->setBackgroundGradient(QColor(0, 0, 0), QColor(0, 128, 0));
+    pb2->setCaptionColor(Qt::blue);
+    pb2->setFont(tahoma(15, true));
+
+    m_replyTimer.setSingleShot(true);
+    connect(&m_replyTimer, &QTimer::timeout, this, [this] { Sequence.timeout(); });
+    Sequence.setTimeouts(m_options.timeouts);
+
+    ActualizarTextos();
+
+    auto backend = m_options.backend ? std::move(m_options.backend) : vexa::hid::makeBackendFromEnvironment();
+    HidCont = new vexa::hid::HidController(std::move(backend), this);
+    connect(HidCont, &vexa::hid::HidController::deviceChange, this, &TPrincipal::DetectarUSB);
+    connect(HidCont, &vexa::hid::HidController::deviceData, this, &TPrincipal::HidContDeviceData);
+}
+
+TPrincipal::~TPrincipal()
+{
+    m_replyTimer.stop();
+    if (HidCont && FlashDevice)
+        HidCont->CheckIn(FlashDevice);
+}
+
+void TPrincipal::ActualizarTextos()
+{
+    LanguageIndex = m_options.arguments.isEmpty() ? 0 : languageIndexFor(m_options.arguments.first());
+    memo2Add(text(TextTurnOff));
+    memo2Add(text(TextWaiting));
+    pb2->setCaptionFormat(progressCaptionFormat(LanguageIndex));
+}
+
+void TPrincipal::DetectarUSB()
+{
+    if (m_ended)
+        return;
+    if (!FlashDevice) {
+        if (!HidCont->CheckOutByID(FlashDevice, kVendorId, kProductId)) {
+            addLog(QStringLiteral("Esperando dispositivo ...."));
+            return;
+        }
+        // A tester in its normal mode stays held, unused, until it leaves.
+        if (FlashDevice->pluggedIn() && FlashDevice->productName() == QLatin1String(kBootloaderProduct)) {
+            pb2->setPercent(0); // a retry starts its bar afresh
+            Sequence.sendSync();
+            addLog(QStringLiteral("Conectado"));
+            Memo2->clear();
+            memo2Add(text(TextDeviceConnected));
+            Actualizar();
+        }
+        return;
+    }
+    if (FlashDevice->pluggedIn()) {
+        addLog(QStringLiteral("Ya está conectado ") + FlashDevice->productName());
+        return;
+    }
+    HidCont->CheckIn(FlashDevice);
+    if (Sequence.running()) {
+        Sequence.deviceLost();
+    } else if (Sequence.UpdateFinished) {
+        m_ended = true;
+        addLog(QStringLiteral("Liberado!"));
+        memo2Add(text(TextUpdateFinished));
+        vexa::ui::showInformation(this, text(TextUpdateFinished));
+        if (m_options.onEnd)
+            m_options.onEnd();
+        else
+            QCoreApplication::quit();
+        return;
+    }
+    // A tester that came back while the old one left shows up in the same change: look again
+    // at once instead of waiting for a change that may never come.
+    for (const vexa::hid::HidDevice* device : HidCont->devices()) {
+        if (device->pluggedIn() && !device->checkedOut() && device->vendorId() == kVendorId &&
+            device->productId() == kProductId) {
+            QTimer::singleShot(0, this, [this] {
+                if (!FlashDevice)
+                    DetectarUSB();
+            });
+            break;
+        }
+    }
+}
+
+void TPrincipal::Actualizar()
+{
+    addLog(QStringLiteral("Cargando fichero"));
+    const QString path = m_options.imagePath.isEmpty()
+                             ? QString::fromStdString(imagePathIn(QCoreApplication::applicationDirPath().toStdString()))
+                             : m_options.imagePath;
+    Image = loadImageFile(path.toStdString());
+    if (!Image.ok()) {
+        addLog(QStringLiteral("Fichero rechazado: ") + QString::fromStdString(Image.message));
+        updateFailed(QStringLiteral("the firmware file cannot be used (") + QString::fromStdString(Image.message) +
+                     QStringLiteral(")"));
+        return;
+    }
+    addLog(QStringLiteral("Fichero cargado"));
+    addLog(QString::fromStdString(totalBytesLine(Image.ByteTotal)));
+    Sequence.start(Image);
+}
+
+void TPrincipal::HidContDeviceData(vexa::hid::HidDevice* device, quint8, const QByteArray& data)
+{
+    if (device != FlashDevice)
+        return;
+    Sequence.replyArrived(reinterpret_cast<const uint8_t*>(data.constData()), size_t(data.size()));
+}
+
+QStringList TPrincipal::memo2Lines() const
+{
+    if (Memo2->document()->isEmpty())
+        return {};
+    return Memo2->toPlainText().split(QLatin1Char('\n'));
+}
+
+void TPrincipal::closeEvent(QCloseEvent* event)
+{
+    // Leaving mid-update would strand a half-written tester; every wait ends by itself soon.
+    if (updating()) {
+        addLog(QStringLiteral("Actualización en curso: no se cierra"));
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void TPrincipal::addLog(const QString& line) { Memo1->add(line); }
+
+void TPrincipal::memo2Add(const QString& line) { Memo2->appendPlainText(line); }
+
+void TPrincipal::memo2SetLine(int index, const QString& line)
+{
+    const QTextBlock block = Memo2->document()->findBlockByNumber(index);
+    if (!block.isValid())
+        return;
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.insertText(line);
+}
+
+void TPrincipal::updateFailed(const QString& reason)
+{
+    addLog(QStringLiteral("Actualización fallida: ") + reason);
+    const QString message = QStringLiteral("Update failed: ") + reason + QLatin1Char('.');
+    memo2Add(message);
+    memo2Add(text(TextTurnOff));
+    memo2Add(text(TextWaiting));
+    ProgressLine = -1;
+    // The box waits for the user; the device events meanwhile must not run inside the sequence.
+    QMetaObject::invokeMethod(
+        this, [this, message] { vexa::ui::showInformation(this, message + QLatin1Char('\n') + text(TextTurnOff)); },
+        Qt::QueuedConnection);
+}
+
+// --- the sequence's host ---
+
+int TPrincipal::reportLength() { return FlashDevice ? FlashDevice->outputReportLength() : 0; }
+
+bool TPrincipal::writeReport(const uint8_t* report, size_t length)
+{
+    if (!FlashDevice || length == 0)
+        return false;
+    return FlashDevice->writeReport(report, length) >= 0;
+}
+
+void TPrincipal::log(const char* line) { addLog(QString::fromUtf8(line)); }
+
+void TPrincipal::showErasing() { memo2Add(text(TextErasing)); }
+
+void TPrincipal::showSaving()
+{
+    memo2Add(text(TextSaving));
+    ProgressLine = Memo2->document()->blockCount() - 1;
+}
+
+void TPrincipal::showProgress(int percent)
+{
+    pb2->setPercent(percent);
+    memo2SetLine(ProgressLine, text(TextSaving) + QString::number(percent) + QStringLiteral(" %"));
+}
+
+void TPrincipal::startReplyTimer(int ms) { m_replyTimer.start(ms); }
+
+void TPrincipal::stopReplyTimer() { m_replyTimer.stop(); }
+
+void TPrincipal::flashFinished() {}
+
+void TPrincipal::flashFailed(const std::string& reason) { updateFailed(QString::fromStdString(reason)); }

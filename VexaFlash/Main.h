@@ -1,0 +1,91 @@
+#pragma once
+
+// The updater's window. Handlers keep the names of the original program; the image loader and
+// the bootloader sequence they drive live in core/.
+
+#include "core/FlashSequence.h"
+#include "core/ImageLoader.h"
+#include "core/MessageTexts.h"
+#include "hid/HidController.h"
+
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace vexa::ui {
+class LogMemo;
+class GradientProgressBar;
+} // namespace vexa::ui
+
+// Start options of the window (the program's command line, or a test).
+struct PrincipalOptions {
+    QStringList arguments;  // after the program name; the first is the language word
+    QString logFile;        // --log-file: every log line also appended there
+    QString imagePath;      // empty: "Vexa2751K.hex" beside the executable
+    std::unique_ptr<vexa::hid::Backend> backend; // null: chosen from the environment
+    vexa::flash::FlashTimeouts timeouts;
+    std::function<void()> onEnd; // after the closing box; null: the application quits
+};
+
+class TPrincipal : public QWidget, private vexa::flash::FlashHost {
+    Q_OBJECT
+public:
+    static constexpr uint16_t kVendorId = 1240;
+    static constexpr uint16_t kProductId = 62356;
+    static inline const char* const kBootloaderProduct = "USB HID Bootloader";
+
+    explicit TPrincipal(PrincipalOptions options = {}, QWidget* parent = nullptr);
+    ~TPrincipal() override;
+
+    // --- controls ---
+    QPlainTextEdit* Memo2 = nullptr;
+    vexa::ui::LogMemo* Memo1 = nullptr;
+    vexa::ui::GradientProgressBar* pb2 = nullptr;
+    vexa::hid::HidController* HidCont = nullptr;
+
+    // --- global state of the unit ---
+    int LanguageIndex = 0;
+    vexa::hid::HidDevice* FlashDevice = nullptr;
+    vexa::flash::FirmwareImage Image; // RawImage, DeviceImage, ByteTotal
+    vexa::flash::FlashSequence Sequence{*this};
+    int ProgressLine = -1;
+
+    void ActualizarTextos();
+    void DetectarUSB();
+    void HidContDeviceData(vexa::hid::HidDevice* device, quint8 reportId, const QByteArray& data);
+    void Actualizar();
+
+    QString text(vexa::flash::Message message) const { return vexa::flash::messageText(message, LanguageIndex); }
+    QStringList memo2Lines() const;
+    bool updating() const { return Sequence.running(); }
+    bool ended() const { return m_ended; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // FlashHost
+    int reportLength() override;
+    bool writeReport(const uint8_t* report, size_t length) override;
+    void log(const char* line) override;
+    void showErasing() override;
+    void showSaving() override;
+    void showProgress(int percent) override;
+    void startReplyTimer(int ms) override;
+    void stopReplyTimer() override;
+    void flashFinished() override;
+    void flashFailed(const std::string& reason) override;
+
+    void addLog(const QString& line);
+    void memo2Add(const QString& line);
+    void memo2SetLine(int index, const QString& line);
+    void updateFailed(const QString& reason);
+
+    PrincipalOptions m_options;
+    QTimer m_replyTimer;
+    bool m_ended = false;
+};

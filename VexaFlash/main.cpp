@@ -1,0 +1,77 @@
+// VexaFlash: writes new firmware into the Vexa 2751K through its USB bootloader.
+//   VexaFlash [LANGUAGE] [--log-file PATH]   the updater window (LANGUAGE: English, Spanish, ...)
+//   VexaFlash --check FILE                   vet a firmware file without a device, then exit
+#include "Main.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+void usage(FILE* out)
+{
+    std::fputs("usage: VexaFlash [LANGUAGE] [--log-file PATH]\n"
+               "       VexaFlash --check FILE\n"
+               "  LANGUAGE          English (default), Spanish, Italian, French, Polish, Dutch,\n"
+               "                    Portuguese, German or Hungarian\n"
+               "  --log-file PATH   also append every log line to PATH\n"
+               "  --check FILE      load and validate FILE as an update would, print its size,\n"
+               "                    block count and the SHA-256 of the device image; exit 0 when\n"
+               "                    it is usable, 1 when it is refused\n",
+               out);
+}
+
+// Runs without a window or display, so it also works on a service machine's console.
+int runCheck(const char* path)
+{
+    const vexa::flash::FirmwareImage image = vexa::flash::loadImageFile(path);
+    if (!image.ok()) {
+        std::fprintf(stderr, "%s: refused: %s\n", path, image.message.c_str());
+        return 1;
+    }
+    std::printf("%s\nBlocks = %zu\nSHA-256 = %s\n", vexa::flash::totalBytesLine(image.ByteTotal).c_str(),
+                image.blockCount(), vexa::flash::deviceImageSha256(image).c_str());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    PrincipalOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i];
+        if (std::strcmp(a, "--check") == 0) {
+            if (i + 1 >= argc) {
+                usage(stderr);
+                return 2;
+            }
+            return runCheck(argv[i + 1]);
+        }
+        if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) {
+            usage(stdout);
+            return 0;
+        }
+        if (std::strcmp(a, "--log-file") == 0) {
+            if (i + 1 >= argc) {
+                usage(stderr);
+                return 2;
+            }
+            options.logFile = QString::fromLocal8Bit(argv[++i]);
+            continue;
+        }
+        // The first plain argument is the language word; further ones are ignored.
+        options.arguments.append(QString::fromLocal8Bit(a));
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("VexaFlash"));
+    QApplication::setOrganizationName(QStringLiteral("Vexa"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Vexa 2751K updater"));
+
+    TPrincipal principal(std::move(options));
+    principal.show();
+    return app.exec();
+}

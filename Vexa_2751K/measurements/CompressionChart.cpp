@@ -1,0 +1,111 @@
+#include "CompressionChart.h"
+
+#include "ChartPicture.h"
+#include "ChartStyle.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QHorizontalBarSeries>
+#include <QLegend>
+#include <QLinearGradient>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace vexa::measurements {
+
+CompressionChart::CompressionChart(QWidget* parent) : QChartView(parent)
+{
+    auto* c = new QChart();
+    c->setLocalizeNumbers(true);
+    c->setLocale(chartLocale());
+    c->legend()->hide();
+    c->setAnimationOptions(QChart::NoAnimation);
+    c->setTitle(QStringLiteral("Petrol compression"));
+    c->setTitleFont(chartFont(15, true));
+    setChart(c);
+    setRenderHint(QPainter::Antialiasing);
+    setRubberBand(QChartView::NoRubberBand); // no mouse zoom
+    setBackgroundBrush(palette().window());
+
+    Series1 = new QHorizontalBarSeries();
+    Series1->setName(QStringLiteral("Series1"));
+    Series1->setBarWidth(0.6);
+    bars = new QBarSet(QStringLiteral("Bar"));
+    // Bars have no depth here; a shading across each bar gives them some body.
+    const QColor base = kAutomaticSeriesColor;
+    QLinearGradient shade(0, 0, 0, 1);
+    shade.setCoordinateMode(QGradient::ObjectBoundingMode);
+    shade.setColorAt(0.0, base.lighter(150));
+    shade.setColorAt(0.45, base);
+    shade.setColorAt(1.0, base.darker(150));
+    bars->setBrush(shade);
+    bars->setPen(QPen(base.darker(170), 1));
+    bars->setLabelColor(Qt::black);
+    bars->setLabelFont(chartFont(11, true));
+    Series1->append(bars);
+    // The value of each bar written at its end, in the program's number format.
+    Series1->setLabelsVisible(true);
+    Series1->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    Series1->setLabelsFormat(QStringLiteral("@value"));
+    c->addSeries(Series1);
+
+    leftAxis = new QBarCategoryAxis();
+    leftAxis->setLabelsFont(chartFont(13, true));
+    bottomAxis = new QValueAxis();
+    bottomAxis->setLabelsFont(chartFont(12, true));
+    bottomAxis->setLabelFormat(QStringLiteral("%.0f"));
+    c->addAxis(leftAxis, Qt::AlignLeft);
+    c->addAxis(bottomAxis, Qt::AlignBottom);
+    Series1->attachAxis(leftAxis);
+    Series1->attachAxis(bottomAxis);
+    updateBottomAxis();
+}
+
+void CompressionChart::clearBars()
+{
+    bars->remove(0, bars->count());
+    leftAxis->clear();
+    updateBottomAxis();
+}
+
+void CompressionChart::addBar(double value, const QString& label)
+{
+    // The first bar takes the bottom slot, each later one the slot above.
+    leftAxis->append(label);
+    bars->append(value);
+    updateBottomAxis();
+}
+
+void CompressionChart::setTitleText(const QString& text) { chart()->setTitle(text); }
+
+QString CompressionChart::titleText() const { return chart()->title(); }
+
+QStringList CompressionChart::barLabels() const { return leftAxis->categories(); }
+
+QList<double> CompressionChart::barValues() const
+{
+    QList<double> values;
+    for (int i = 0; i < bars->count(); ++i)
+        values.append(bars->at(i));
+    return values;
+}
+
+void CompressionChart::updateBottomAxis()
+{
+    // Automatic range from the bars, with the maximum rounded up to a whole label step.
+    double lo = 0, hi = 0;
+    for (int i = 0; i < bars->count(); ++i) {
+        lo = std::min(lo, bars->at(i));
+        hi = std::max(hi, bars->at(i));
+    }
+    const AxisSteps steps = niceAxis(lo, hi, 8, 1.0);
+    bottomAxis->setRange(steps.min, steps.max);
+    bottomAxis->setTickType(QValueAxis::TicksDynamic);
+    bottomAxis->setTickAnchor(0);
+    bottomAxis->setTickInterval(steps.step);
+}
+
+QPicture CompressionChart::picture() { return renderChartPicture(this); }
+
+} // namespace vexa::measurements

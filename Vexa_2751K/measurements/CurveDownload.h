@@ -1,0 +1,111 @@
+#pragma once
+
+// The pressure-curve download: count reply, one sample per request, the curve's points kept in
+// the program's own lists (the chart takes them in one go), progress, completion, and a give-up
+// when the tester stops answering.
+
+#include "tester/Protocol.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QPointF>
+#include <QString>
+#include <QTimer>
+
+#include <optional>
+#include <vector>
+
+namespace vexa::measurements {
+
+enum class CurveTest { HP, Turbo, FSI, TDI };
+
+struct CurveTestInfo {
+    vexa::tester::Tag countTag;
+    vexa::tester::Tag sampleTag;
+    bool band;   // the 1050 bar band under the curve
+    bool tenths; // samples arrive in tenths and are kept as reals
+};
+
+const CurveTestInfo& curveTestInfo(CurveTest test);
+std::optional<CurveTest> curveTestForSampleTag(vexa::tester::Tag tag);
+
+// "2751K_GAVA|    1|": the sample tag, "|", the index in five characters, "|".
+QString sampleRequest(CurveTest test, quint32 index);
+
+// ceiling(i * 100 / last), 0 when there is no last index.
+int progressPercent(qint32 index, quint32 last);
+
+class CurveDownload : public QObject {
+    Q_OBJECT
+public:
+    static constexpr double kBandLevel = 1050;
+    static constexpr int kGiveUpMs = 2000;
+
+    explicit CurveDownload(QObject* parent = nullptr);
+
+    struct CountResult {
+        enum class Kind { Started, NoData, Unreadable } kind = Kind::Unreadable;
+        QString firstRequest; // Started: send it
+    };
+    // A count reply of `test`. N of 1 or less gives NoData: there is no sample to fetch.
+    CountResult onCountReply(CurveTest test, const QString& message);
+
+    struct SampleResult {
+        enum class Kind {
+            Stored,        // stored and plotted
+            OutOfRange,    // index outside 1..L: nothing stored, nothing sent
+            NotRunning,    // no download of this test is running
+            Unreadable     // index or value field does not convert: the download ends
+        } kind = Kind::Unreadable;
+        qint32 index = 0;
+        std::optional<QString> nextRequest; // send it, then log the last index
+        int percent = 0;                    // Stored: the progress after this sample
+        bool complete = false;              // Stored: this was sample L
+    };
+    SampleResult onSampleReply(CurveTest test, const QString& message);
+
+    // Ends a running download without completing it (the give-up timer stops).
+    void abandon();
+
+    // The two series of the curve chart: cleared when a reading is sent.
+    void clearPoints();
+    const QList<QPointF>& curvePoints() const { return m_curve; }
+    const QList<QPointF>& bandPoints() const { return m_band; }
+    // Rises with every change of the point lists, so the chart copies them only when needed.
+    quint64 pointsRevision() const { return m_revision; }
+
+    bool running() const { return m_running; }
+    std::optional<CurveTest> test() const { return m_test; }
+    quint32 lastIndex() const { return m_last; }
+    const QString& lastIndexText() const { return m_lastText; } // the log line after each request
+    qint32 nextIndex() const { return m_next; }
+    const std::vector<qint32>& intSamples(CurveTest test) const; // HP, turbo
+    const std::vector<double>& realSamples(CurveTest test) const; // FSI, TDI
+
+    void setGiveUpInterval(int ms) { m_giveUpMs = ms; }
+    int giveUpInterval() const { return m_giveUpMs; }
+
+signals:
+    // No sample reply came within the give-up interval of the latest request.
+    void gaveUp();
+
+private:
+    void requestSent();
+    void checkGiveUp();
+
+    std::vector<qint32> m_hp, m_turbo;
+    std::vector<double> m_fsi, m_tdi;
+    QList<QPointF> m_curve, m_band;
+    quint64 m_revision = 0;
+    quint32 m_last = 0;
+    QString m_lastText;
+    qint32 m_next = 0;
+    std::optional<CurveTest> m_test;
+    bool m_running = false;
+    int m_giveUpMs = kGiveUpMs;
+    QElapsedTimer m_sinceRequest;
+    QTimer m_giveUpTimer;
+};
+
+} // namespace vexa::measurements

@@ -1,4 +1,0 @@
-#pragma once
-// Placeholder until the measurement logic lands.
-namespace vexa::measurements {
-}

@@ -1,0 +1,722 @@
+// Readings through the main window, with an emulated tester on the socket HID backend.
+#include "Main_2751K.h"
+
+#include "TesterPersonality.h"
+#include "VirtualDevice.h"
+#include "measurements/ChartStyle.h"
+#include "measurements/CompressionChart.h"
+#include "measurements/CurveChart.h"
+#include "measurements/CurveDownload.h"
+#include "reports/ReportProject.h"
+#include "testsupport/TestSupport.h"
+#include "ui/Dialogs.h"
+#include "ui/LogMemo.h"
+#include "widgets/GradientProgressBar.h"
+
+#include <QAreaSeries>
+#include <QBarSet>
+#include <QHorizontalBarSeries>
+#include <QImage>
+#include <QLineSeries>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QValueAxis>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using vexa::emulator::Fault;
+using vexa::emulator::TesterOptions;
+using vexa::emulator::TesterPersonality;
+using vexa::emulator::VirtualDevice;
+using vexa::test::spin;
+using vexa::test::waitUntil;
+
+namespace {
+
+const QString kNoData = QStringLiteral("No data available !");
+const QString kRefused = QStringLiteral("Option not available, 2751K firmware must be updated to enable this function.");
+
+enum Item { Petrol, Diesel, HP, Turbo, FSI, TDI };
+
+// The window with a tester plugged into a private socket folder; every message box is recorded.
+class Rig {
+public:
+    explicit Rig(TesterOptions options = {}, bool plugTester = true) : tester(options)
+    {
+        vexa::ui::setBoxHook([this](const vexa::ui::BoxRequest& r) {
+            boxes.append(r.text);
+            return true;
+        });
+        device = std::make_unique<VirtualDevice>(dir.path().toStdString(), "tester", tester);
+        if (plugTester) {
+            EXPECT_TRUE(device->plug());
+        }
+        Form1Options opts;
+        opts.settingsFile = dir.filePath(QStringLiteral("settings.ini"));
+        opts.backend = vexa::hid::makeSocketBackend(dir.path().toStdString());
+        form = std::make_unique<TForm1>(std::move(opts));
+        form->show();
+        if (plugTester) {
+            EXPECT_TRUE(waitUntil([&] { return form->btnReaddata->isEnabled() && !form->Timer2.enabled(); }));
+            EXPECT_EQ(form->DeviceFirmwareVersion, options.firmwareVersion);
+            device->clearReceived();
+        }
+    }
+    ~Rig()
+    {
+        form.reset();
+        device.reset();
+        vexa::ui::setBoxHook(nullptr);
+    }
+
+    void read(int item)
+    {
+        form->setRadioGroup1ItemIndex(item);
+        form->btnReaddata->click();
+    }
+
+    // The first `length` command characters of every output report the tester got.
+    QStringList requests(int length = 17) const
+    {
+        QStringList out;
+        for (const auto& report : device->received()) {
+            QString text;
+            for (int i = 1; i <= length && i < int(report.size()); ++i)
+                text += QChar(char16_t(report[size_t(i)]));
+            out.append(text);
+        }
+        return out;
+    }
+
+    bool finished() const { return form->Chart2->isVisible() && !form->pb1->isVisible(); }
+
+    // Hands the window one input report as the HID controller would.
+    void inject(const QString& message)
+    {
+        QByteArray data = message.toLatin1();
+        data.resize(64, '\0');
+        form->HidContDeviceData(nullptr, 0, data);
+    }
+
+    QTemporaryDir dir;
+    TesterPersonality tester;
+    std::unique_ptr<VirtualDevice> device;
+    std::unique_ptr<TForm1> form;
+    QStringList boxes;
+};
+
+
+int colourCount(const QImage& image, const std::function<bool(QColor)>& match)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += match(image.pixelColor(x, y)) ? 1 : 0;
+    return n;
+}
+
+QImage toImage(const QPicture& picture)
+{
+    QImage image(picture.boundingRect().size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.drawPicture(0, 0, picture);
+    return image;
+}
+
+} // namespace
+
+// ---- compression ----
+
+struct CompressionCase {
+    int item;
+    const char* logHeading;
+    const char* title;
+    bool diesel;
+};
+
+void PrintTo(const CompressionCase& c, std::ostream* os) { *os << c.title; }
+
+class MeasureCompressionReading : public ::testing::TestWithParam<CompressionCase> {};
+
+TEST_P(MeasureCompressionReading, LogParametersBarsAndTitle)
+{
+    const CompressionCase& c = GetParam();
+    TesterOptions o;
+    o.petrol = {123, 98, 100, 0, 1000, 999};
+    o.diesel = {285, 291, 279, 288, 262, 7};
+    Rig rig(o);
+    rig.read(c.item);
+    ASSERT_TRUE(waitUntil([&] { return rig.form->chart1->isVisible(); }));
+
+    EXPECT_EQ(rig.requests(10), QStringList{QLatin1String(c.diesel ? "2751K_COMD" : "2751K_COMG")});
+    const auto& fields = c.diesel ? o.diesel : o.petrol;
+    // The log: the raw reply, then the block copied character by character.
+    const QStringList log = rig.form->Memo1->lines();
+    ASSERT_EQ(log.size(), 10);
+    EXPECT_TRUE(log[0].startsWith(QLatin1String(c.diesel ? "2751K_COMD|0285" : "2751K_COMG|0123")));
+    EXPECT_EQ(log.mid(1, 3), (QStringList{QStringLiteral(" "), QLatin1String(c.logHeading), QStringLiteral(" ")}));
+    for (int n = 1; n <= 6; ++n) {
+        const QString f = QStringLiteral("%1").arg(fields[size_t(n - 1)], 4, 10, QLatin1Char('0'));
+        EXPECT_EQ(log[3 + n], QStringLiteral("Cylinder nº %1..: %2,%3 Bar").arg(n).arg(f.left(3), f.right(1)));
+    }
+    if (!c.diesel) {
+        const char* expected[] = {"Cylinder # 1: 12,3 Bar", "Cylinder # 2:  9,8 Bar",  "Cylinder # 3: 10,0 Bar",
+                                  "Cylinder # 4:  0,0 Bar", "Cylinder # 5: 100,0 Bar", "Cylinder # 6: 99,9 Bar"};
+        for (int n = 1; n <= 6; ++n)
+            EXPECT_EQ(rig.form->RvProject1->GetParam(QStringLiteral("Cilindro_%1").arg(n)), QLatin1String(expected[n - 1]));
+        EXPECT_DOUBLE_EQ(rig.form->PetrolValues[1], 9.8);
+    } else {
+        EXPECT_EQ(rig.form->RvProject1->GetParam(QStringLiteral("Cilindro_1")), QStringLiteral("Cylinder # 1: 28,5 Bar"));
+        EXPECT_EQ(rig.form->RvProject1->GetParam(QStringLiteral("Cilindro_6")), QStringLiteral("Cylinder # 6:  0,7 Bar"));
+        EXPECT_DOUBLE_EQ(rig.form->DieselValues[5], 0.7);
+    }
+
+    auto* chart = rig.form->chart1;
+    EXPECT_EQ(chart->barLabels(), (QStringList{QStringLiteral("Cyl # 6"), QStringLiteral("Cyl # 5"), QStringLiteral("Cyl # 4"),
+                                               QStringLiteral("Cyl # 3"), QStringLiteral("Cyl # 2"), QStringLiteral("Cyl # 1")}));
+    const QList<double> values = chart->barValues();
+    ASSERT_EQ(values.size(), 6);
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_DOUBLE_EQ(values[6 - n], fields[size_t(n - 1)] / 10.0);
+    // On screen the first slot is the lowest: cylinder 1 is drawn above cylinder 6.
+    const double yCyl1 = chart->chart()->mapToPosition(QPointF(values[5], 5), chart->Series1).y();
+    const double yCyl6 = chart->chart()->mapToPosition(QPointF(values[0], 0), chart->Series1).y();
+    EXPECT_LT(yCyl1, yCyl6);
+    EXPECT_EQ(chart->titleText(), QLatin1String(c.title));
+    EXPECT_TRUE(rig.form->btnReport->isEnabled());
+    EXPECT_FALSE(rig.form->btnReaddata->isEnabled());
+    EXPECT_FALSE(rig.form->Chart2->isVisible());
+    EXPECT_TRUE(rig.boxes.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(PetrolAndDiesel, MeasureCompressionReading,
+                         ::testing::Values(CompressionCase{Petrol, "Petrol compression", "Petrol Compression", false},
+                                           CompressionCase{Diesel, "Diesel compression", "Diesel Compression", true}),
+                         [](const auto& info) { return std::string(info.param.diesel ? "Diesel" : "Petrol"); });
+
+TEST(MeasureCompressionReply, HandledByItsTagWhateverIsSelected)
+{
+    Rig rig({}, false);
+    rig.form->setRadioGroup1ItemIndex(Petrol);
+    rig.inject(QStringLiteral("2751K_COMD|0285|0291|0279|0288|0262|0284"));
+    EXPECT_TRUE(rig.form->chart1->isVisible());
+    EXPECT_EQ(rig.form->chart1->titleText(), QStringLiteral("Diesel Compression"));
+}
+
+TEST(MeasureCompressionReply, UnreadableFieldKeepsEarlierStepsAndShowsNothing)
+{
+    Rig rig({}, false);
+    rig.form->btn1Click(); // bars that the failed reply must clear
+    rig.inject(QStringLiteral("2751K_COMG|0123|0118|0121|00x8|0125|0120"));
+    EXPECT_EQ(rig.form->RvProject1->GetParam(QStringLiteral("Cilindro_3")), QStringLiteral("Cylinder # 3: 12,1 Bar"));
+    EXPECT_FALSE(rig.form->RvProject1->hasParam(QStringLiteral("Cilindro_4")));
+    EXPECT_TRUE(rig.form->chart1->barValues().isEmpty());
+    EXPECT_FALSE(rig.form->chart1->isVisible());
+    EXPECT_FALSE(rig.form->btnReport->isEnabled());
+    EXPECT_EQ(rig.boxes.size(), 1);
+    // The log block was written before the bad field.
+    EXPECT_TRUE(rig.form->Memo1->lines().contains(QStringLiteral("Cylinder nº 4..: 00x,8 Bar")));
+}
+
+TEST(MeasureCompressionReply, GarbageFromTheTesterLeavesReadDataUsable)
+{
+    TesterOptions o;
+    o.fault = Fault::Garbage;
+    o.faultAt = 1;
+    Rig rig(o);
+    rig.read(Petrol);
+    ASSERT_TRUE(waitUntil([&] { return !rig.boxes.isEmpty(); }));
+    EXPECT_FALSE(rig.form->chart1->isVisible());
+    EXPECT_FALSE(rig.form->btnReport->isEnabled());
+    EXPECT_TRUE(rig.form->btnReaddata->isEnabled());
+    // Reading again works.
+    rig.read(Petrol);
+    EXPECT_TRUE(waitUntil([&] { return rig.form->chart1->isVisible(); }));
+}
+
+TEST(MeasureTestButton, FixedBarsInOrder)
+{
+    Rig rig({}, false);
+    rig.form->btn1Click();
+    EXPECT_EQ(rig.form->chart1->barLabels(),
+              (QStringList{QStringLiteral("Cyl #1"), QStringLiteral("Cyl #2"), QStringLiteral("Cyl #3"),
+                           QStringLiteral("Cyl #4"), QStringLiteral("Cyl #5"), QStringLiteral("Cyl #6")}));
+    EXPECT_EQ(rig.form->chart1->barValues(), (QList<double>{30, 40.2, 50, 60, 70, 20}));
+    EXPECT_FALSE(rig.form->btn1->isVisible());
+    EXPECT_FALSE(rig.form->btn1->isEnabled());
+}
+
+// ---- curve downloads ----
+
+struct CurveCase {
+    int item;
+    const char* countTag;
+    const char* sampleTag;
+    char emulatorTest;
+    double axisMax;
+    const char* title;
+    bool band;
+    double scale;
+};
+
+void PrintTo(const CurveCase& c, std::ostream* os) { *os << c.countTag; }
+
+class MeasureCurveReading : public ::testing::TestWithParam<CurveCase> {};
+
+TEST_P(MeasureCurveReading, DownloadsEverySampleAndShowsTheChart)
+{
+    const CurveCase& c = GetParam();
+    TesterOptions o;
+    o.hpSamples = o.turboSamples = o.fsiSamples = o.tdiSamples = 121;
+    Rig rig(o);
+    QSignalSpy added(rig.form->Chart2->Series2, &QXYSeries::pointAdded);
+    QSignalSpy bandAdded(rig.form->Chart2->bandPieces().first(), &QXYSeries::pointAdded);
+    rig.read(c.item);
+    EXPECT_EQ(rig.form->Chart2->leftAxis->min(), 0);
+    EXPECT_EQ(rig.form->Chart2->leftAxis->max(), c.axisMax);
+    EXPECT_EQ(rig.form->Chart2->titleText(), QLatin1String(c.title));
+    ASSERT_TRUE(waitUntil([&] { return rig.finished(); }));
+
+    const QStringList sent = rig.requests();
+    ASSERT_EQ(sent.size(), 121);
+    EXPECT_TRUE(sent[0].startsWith(QLatin1String(c.countTag)));
+    for (int i = 1; i <= 120; ++i)
+        EXPECT_EQ(sent[i], QStringLiteral("%1|%2|").arg(QLatin1String(c.sampleTag)).arg(i, 5));
+
+    const std::vector<int> curve = rig.tester.curve(c.emulatorTest);
+    const QList<QPointF> line = rig.form->Chart2->curvePoints();
+    ASSERT_EQ(line.size(), 120);
+    for (int x = 0; x < 120; ++x) {
+        EXPECT_EQ(line[x].x(), x);
+        EXPECT_DOUBLE_EQ(line[x].y(), curve[size_t(x)] * c.scale);
+    }
+    const QList<QPointF> band = rig.form->Chart2->bandPoints();
+    if (c.band) {
+        ASSERT_EQ(band.size(), 120);
+        EXPECT_TRUE(std::all_of(band.begin(), band.end(), [](QPointF p) { return p.y() == 1050; }));
+        EXPECT_EQ(band.back().x(), 119);
+    } else {
+        EXPECT_TRUE(band.isEmpty());
+    }
+    // The points reach the series in one go, never one by one.
+    EXPECT_EQ(added.count(), 0);
+    EXPECT_EQ(bandAdded.count(), 0);
+    // The axis stays as the reading set it; the hidden bottom axis spans the samples.
+    EXPECT_EQ(rig.form->Chart2->leftAxis->max(), c.axisMax);
+    EXPECT_FALSE(rig.form->Chart2->bottomAxis->isVisible());
+    EXPECT_EQ(rig.form->Chart2->bottomAxis->max(), 119);
+
+    EXPECT_TRUE(rig.form->btnReport->isEnabled());
+    EXPECT_FALSE(rig.form->btnReaddata->isEnabled());
+    EXPECT_EQ(rig.form->pb1->percent(), 0);
+    EXPECT_FALSE(rig.form->chart1->isVisible());
+    // The last index is logged after every request but the last one.
+    EXPECT_EQ(rig.form->Memo1->lines().count(QStringLiteral("120")), 119);
+    EXPECT_TRUE(rig.boxes.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FourCurves, MeasureCurveReading,
+    ::testing::Values(CurveCase{HP, "2751K_GAMX", "2751K_GAVA", 'A', 2000, "Common rail high pressure (Bar)", true, 1.0},
+                      CurveCase{Turbo, "2751K_GTMX", "2751K_GTVA", 'T', 3000, "Turbo pressure (mBar)", false, 1.0},
+                      CurveCase{FSI, "2751K_GFMX", "2751K_GFVA", 'F', 200, "FSI Pressure (Bar)", false, 0.1},
+                      CurveCase{TDI, "2751K_GDMX", "2751K_GDVA", 'D', 10, "TDI Pressure (Bar)", false, 0.1}),
+    [](const auto& info) { return std::string(info.param.countTag + 6, 4); });
+
+TEST(MeasureCurveDownloadWindow, ProgressBarRisesAndRepaintsOnlyOnWholePercentages)
+{
+    for (int last : {3, 200}) {
+        SCOPED_TRACE(last);
+        TesterOptions o;
+        o.turboSamples = last + 1;
+        Rig rig(o);
+        std::vector<int> seen;
+        std::vector<int> paints;
+        QObject::connect(rig.form->HidCont, &vexa::hid::HidController::deviceData, rig.form.get(), [&] {
+            if (rig.form->pb1->isVisible()) {
+                seen.push_back(rig.form->pb1->percent());
+                paints.push_back(rig.form->pb1->paintCount());
+            }
+        });
+        rig.read(Turbo);
+        ASSERT_TRUE(waitUntil([&] { return rig.finished(); }));
+        // The last sample hides the bar and puts it back to 0.
+        ASSERT_EQ(seen.size(), size_t(last - 1) + 1); // the count reply, then every sample but the last
+        seen.erase(seen.begin());
+        paints.erase(paints.begin());
+        if (last == 3) {
+            EXPECT_EQ(seen, (std::vector<int>{34, 67}));
+        } else {
+            EXPECT_EQ(seen[0], 1);
+            EXPECT_EQ(seen[1], 1);
+            EXPECT_EQ(seen[2], 2);
+            EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+            // No repaint for sample 2, whose percentage did not rise; one for sample 3.
+            EXPECT_EQ(paints[1], paints[0]);
+            EXPECT_EQ(paints[2], paints[1] + 1);
+            EXPECT_LE(paints.back() - paints.front(), 99);
+        }
+        EXPECT_EQ(rig.form->pb1->captionFormat(), QStringLiteral("Progress...[%d%%]"));
+        EXPECT_FALSE(rig.form->pb1->isVisible());
+        EXPECT_EQ(rig.form->pb1->percent(), 0);
+    }
+}
+
+TEST(MeasureCurveDownloadWindow, TwoCountsMeansOneRequestAndCompletesAtOnce)
+{
+    TesterOptions o;
+    o.hpSamples = 2;
+    Rig rig(o);
+    rig.read(HP);
+    ASSERT_TRUE(waitUntil([&] { return rig.finished(); }));
+    spin(50);
+    const QStringList sent = rig.requests();
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent[1], QStringLiteral("2751K_GAVA|    1|"));
+    EXPECT_EQ(rig.form->Chart2->curvePointCount(), 1);
+    EXPECT_EQ(rig.form->Chart2->bandPointCount(), 1);
+    EXPECT_TRUE(rig.form->btnReport->isEnabled());
+}
+
+TEST(MeasureCurveDownloadWindow, ReplyIndexJumpSkipsSamples)
+{
+    TesterOptions o;
+    o.hpSamples = 21;
+    o.fault = Fault::WrongIndex;
+    o.faultAt = 8; // the count request is 1, so this is the request for sample 7
+    o.wrongIndexJump = 3;
+    Rig rig(o);
+    rig.read(HP);
+    ASSERT_TRUE(waitUntil([&] { return rig.finished(); }));
+    const QStringList sent = rig.requests();
+    ASSERT_EQ(sent.size(), 1 + 7 + 10);
+    EXPECT_EQ(sent[7], QStringLiteral("2751K_GAVA|    7|"));
+    EXPECT_EQ(sent[8], QStringLiteral("2751K_GAVA|   11|"));
+    EXPECT_EQ(sent.back(), QStringLiteral("2751K_GAVA|   20|"));
+    const std::vector<int> curve = rig.tester.curve('A');
+    const QList<QPointF> line = rig.form->Chart2->curvePoints();
+    ASSERT_EQ(line.size(), 17);
+    EXPECT_EQ(line[6], QPointF(6, curve[9])); // sample 10 plotted as the seventh point
+    EXPECT_EQ(rig.form->CurveState->intSamples(vexa::measurements::CurveTest::HP)[9], curve[9]);
+}
+
+TEST(MeasureCurveDownloadWindow, HomeMidDownloadDoesNotStopIt)
+{
+    TesterOptions o;
+    o.hpSamples = 601;
+    o.latencyMs = 1;
+    Rig rig(o);
+    rig.read(HP);
+    ASSERT_TRUE(waitUntil([&] { return rig.form->pb1->percent() >= 10; }));
+    rig.form->btnHome->click();
+    EXPECT_FALSE(rig.form->Chart2->isVisible());
+    EXPECT_FALSE(rig.form->btnReport->isEnabled());
+    EXPECT_TRUE(rig.form->btnReaddata->isEnabled());
+    EXPECT_TRUE(rig.form->pb1->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return rig.finished(); }, 10000));
+    EXPECT_EQ(rig.form->Chart2->curvePointCount(), 600);
+    EXPECT_TRUE(rig.form->btnReport->isEnabled());
+    EXPECT_FALSE(rig.form->btnReaddata->isEnabled());
+}
+
+TEST(MeasureCurveDownloadWindow, CountOfOneOrLessMeansNoData)
+{
+    for (int n : {1, 0}) {
+        SCOPED_TRACE(n);
+        TesterOptions o;
+        o.fsiSamples = n;
+        Rig rig(o);
+        rig.read(FSI);
+        ASSERT_TRUE(waitUntil([&] { return !rig.boxes.isEmpty(); }));
+        EXPECT_EQ(rig.boxes, QStringList{kNoData});
+        spin(100);
+        EXPECT_EQ(rig.requests().size(), 1); // the count request only
+        EXPECT_FALSE(rig.form->pb1->isVisible());
+        EXPECT_FALSE(rig.form->btnReaddata->isEnabled());
+        EXPECT_FALSE(rig.form->Chart2->isVisible());
+    }
+    // A negative count, straight from a reply.
+    Rig rig({}, false);
+    rig.inject(QStringLiteral("2751K_GDMX|   -3|"));
+    EXPECT_EQ(rig.boxes, QStringList{kNoData});
+    EXPECT_FALSE(rig.form->pb1->isVisible());
+}
+
+TEST(MeasureCurveDownloadWindow, StalledDownloadIsGivenUp)
+{
+    TesterOptions o;
+    o.hpSamples = 50;
+    o.fault = Fault::NoReply;
+    o.faultAt = 5; // sample 4 is never answered
+    Rig rig(o);
+    rig.read(HP);
+    ASSERT_TRUE(waitUntil([&] { return rig.requests().size() == 5; }));
+    EXPECT_TRUE(rig.form->pb1->isVisible());
+    QElapsedTimer silence;
+    silence.start();
+    ASSERT_TRUE(waitUntil([&] { return !rig.boxes.isEmpty(); }, 4000));
+    EXPECT_GE(silence.elapsed(), 1000); // not at the first stall: it waits for the interval
+    ASSERT_EQ(rig.boxes.size(), 1);
+    EXPECT_TRUE(rig.boxes[0].contains(QStringLiteral("did not answer")));
+    EXPECT_FALSE(rig.form->pb1->isVisible());
+    EXPECT_EQ(rig.form->pb1->percent(), 0);
+    EXPECT_TRUE(rig.form->btnReaddata->isEnabled());
+    EXPECT_FALSE(rig.form->Chart2->isVisible());
+    // Reading again works from scratch.
+    rig.read(HP);
+    ASSERT_TRUE(waitUntil([&] { return rig.finished(); }));
+    EXPECT_EQ(rig.form->Chart2->curvePointCount(), 49);
+}
+
+TEST(MeasureCurveDownloadWindow, UnplugMidDownloadIsGivenUpWithReadDataOff)
+{
+    TesterOptions o;
+    o.tdiSamples = 50;
+    o.fault = Fault::Unplug;
+    o.faultAt = 6;
+    Rig rig(o);
+    rig.read(TDI);
+    ASSERT_TRUE(waitUntil([&] { return !rig.boxes.isEmpty(); }, 5000));
+    EXPECT_FALSE(rig.form->testerHeld());
+    EXPECT_FALSE(rig.form->pb1->isVisible());
+    EXPECT_FALSE(rig.form->btnReaddata->isEnabled()); // no tester to read from
+    EXPECT_EQ(rig.boxes.size(), 1);
+}
+
+TEST(MeasureCurveDownloadWindow, GarbageSampleEndsTheDownloadOnce)
+{
+    TesterOptions o;
+    o.hpSamples = 50;
+    o.fault = Fault::Garbage;
+    o.faultAt = 5;
+    Rig rig(o);
+    rig.read(HP);
+    ASSERT_TRUE(waitUntil([&] { return !rig.boxes.isEmpty(); }));
+    EXPECT_FALSE(rig.form->pb1->isVisible());
+    EXPECT_TRUE(rig.form->btnReaddata->isEnabled());
+    EXPECT_EQ(rig.requests().size(), 5);
+    // No give-up message follows: the download has already ended.
+    spin(2300);
+    EXPECT_EQ(rig.boxes.size(), 1);
+}
+
+TEST(MeasureCurveDownloadWindow, IndexBeyondTheLastIsDroppedAndTheDownloadGivenUp)
+{
+    TesterOptions o;
+    o.fsiSamples = 11; // L = 10
+    o.fault = Fault::WrongIndex;
+    o.faultAt = 11; // the request for sample 10 comes back as 15
+    o.wrongIndexJump = 5;
+    Rig rig(o);
+    rig.read(FSI);
+    ASSERT_TRUE(waitUntil([&] { return !rig.boxes.isEmpty(); }, 4000));
+    EXPECT_TRUE(rig.form->Memo1->lines().contains(QStringLiteral("Índice fuera de rango: 15 (último 10)")));
+    EXPECT_EQ(rig.form->CurveState->realSamples(vexa::measurements::CurveTest::FSI).size(), 10u);
+    EXPECT_EQ(rig.form->CurveState->curvePoints().size(), 9);
+    EXPECT_EQ(rig.requests().size(), 11);
+    EXPECT_FALSE(rig.form->Chart2->isVisible());
+    EXPECT_FALSE(rig.form->pb1->isVisible());
+}
+
+TEST(MeasureCurveDownloadWindow, ValueAboveTheAxisDoesNotWidenIt)
+{
+    Rig rig({}, false);
+    rig.form->setRadioGroup1ItemIndex(HP);
+    rig.form->btnReaddataClick(); // no tester: nothing is written, the chart is set up
+    rig.inject(QStringLiteral("2751K_GAMX|    3|"));
+    rig.inject(QStringLiteral("2751K_GAVA|    1|2500"));
+    rig.inject(QStringLiteral("2751K_GAVA|    2|1800"));
+    ASSERT_TRUE(rig.form->Chart2->isVisible());
+    EXPECT_EQ(rig.form->Chart2->curvePoints(), (QList<QPointF>{{0, 2500}, {1, 1800}}));
+    EXPECT_EQ(rig.form->Chart2->leftAxis->min(), 0);
+    EXPECT_EQ(rig.form->Chart2->leftAxis->max(), 2000);
+}
+
+TEST(MeasureCurveDownloadWindow, LongCurveReachesTheChartPieceByPiece)
+{
+    // More samples than three drawing pieces, handed straight to the reply handler.
+    using vexa::measurements::CurveChart;
+    const int last = int(CurveChart::kPiece) * 3 + 123;
+    Rig rig({}, false);
+    rig.form->setRadioGroup1ItemIndex(FSI);
+    rig.form->btnReaddataClick();
+    rig.inject(QStringLiteral("2751K_GFMX|%1|").arg(last + 1, 5));
+    QSignalSpy firstPiece(rig.form->Chart2->curvePieces().first(), &QXYSeries::pointsReplaced);
+    auto value = [](int i) { return (i * 37) % 2000; };
+    for (int i = 1; i <= last; ++i) {
+        rig.inject(QStringLiteral("2751K_GFVA|%1|%2").arg(i, 5).arg(value(i), 4, 10, QLatin1Char('0')));
+        if (i == last - 1) {
+            // Every finished piece is already on the hidden chart; the axis spans the whole curve.
+            EXPECT_EQ(rig.form->Chart2->curvePointCount(), 3 * CurveChart::kPiece);
+            EXPECT_EQ(rig.form->Chart2->bottomAxis->max(), last - 1);
+            EXPECT_FALSE(rig.form->Chart2->isVisible());
+        }
+    }
+    ASSERT_TRUE(rig.form->Chart2->isVisible());
+    EXPECT_EQ(firstPiece.count(), 1); // a finished piece is handed over once
+    const QList<QPointF> shown = rig.form->Chart2->curvePoints();
+    ASSERT_EQ(shown.size(), last);
+    for (int x = 0; x < last; ++x)
+        ASSERT_EQ(shown[x], QPointF(x, value(x + 1) / 10.0)) << x;
+    // The pieces join: each begins with the previous one's last point.
+    const auto& pieces = rig.form->Chart2->curvePieces();
+    ASSERT_GE(pieces.size(), 4);
+    for (int k = 1; k < 4; ++k)
+        EXPECT_EQ(pieces[k]->points().first(), pieces[k - 1]->points().last());
+    EXPECT_EQ(rig.form->Chart2->bandPointCount(), 0);
+    EXPECT_EQ(rig.form->Chart2->bottomAxis->max(), last - 1);
+
+    // The next reading clears every piece.
+    rig.form->btnHome->click();
+    rig.form->setRadioGroup1ItemIndex(Petrol);
+    rig.form->btnReaddataClick();
+    EXPECT_EQ(rig.form->Chart2->curvePointCount(), 0);
+    for (auto* piece : pieces)
+        EXPECT_EQ(piece->count(), 0);
+}
+
+TEST(MeasureReadData, FirmwareGateRefusesAfterSettingTheChart)
+{
+    TesterOptions o;
+    o.firmwareVersion = 11;
+    o.hpSamples = 11;
+    Rig rig(o);
+    rig.read(HP); // no gate for HP
+    ASSERT_TRUE(waitUntil([&] { return rig.finished(); }));
+    rig.form->btnHome->click();
+    const int before = int(rig.device->received().size());
+    for (int item : {Turbo, FSI, TDI}) {
+        SCOPED_TRACE(item);
+        rig.boxes.clear();
+        rig.read(item);
+        EXPECT_EQ(rig.boxes, QStringList{kRefused});
+        EXPECT_TRUE(rig.form->btnReaddata->isEnabled());
+        EXPECT_FALSE(rig.form->Timer1.enabled());
+    }
+    spin(50);
+    EXPECT_EQ(int(rig.device->received().size()), before);
+    // The last refused item's range and title stay; the curve is not cleared.
+    EXPECT_EQ(rig.form->Chart2->titleText(), QStringLiteral("TDI Pressure (Bar)"));
+    EXPECT_EQ(rig.form->Chart2->leftAxis->max(), 10);
+    EXPECT_EQ(rig.form->CurveState->curvePoints().size(), 10);
+    rig.form->setRadioGroup1ItemIndex(Turbo);
+    rig.form->btnReaddata->click();
+    EXPECT_EQ(rig.form->Chart2->titleText(), QStringLiteral("Turbo pressure (mBar)"));
+    EXPECT_EQ(rig.form->Chart2->leftAxis->max(), 3000);
+}
+
+TEST(MeasureReadData, SendsTheRequestWithTimer1AndClearsTheCurve)
+{
+    TesterOptions o;
+    o.hpSamples = 11;
+    Rig rig(o);
+    rig.read(HP);
+    ASSERT_TRUE(waitUntil([&] { return rig.finished(); }));
+    rig.form->btnHome->click();
+    rig.device->clearReceived();
+    rig.form->Memo1->add(QStringLiteral("old line"));
+    rig.read(Petrol);
+    EXPECT_TRUE(rig.form->Timer1.enabled() || rig.form->chart1->isVisible());
+    EXPECT_FALSE(rig.form->btnReaddata->isEnabled());
+    EXPECT_FALSE(rig.form->Memo1->lines().contains(QStringLiteral("old line")));
+    EXPECT_EQ(rig.form->Chart2->curvePointCount(), 0);
+    EXPECT_EQ(rig.form->Chart2->bandPointCount(), 0);
+    ASSERT_TRUE(waitUntil([&] { return rig.form->chart1->isVisible(); }));
+    EXPECT_EQ(rig.requests(10), QStringList{QStringLiteral("2751K_COMG")});
+    rig.form->btnHome->click();
+    EXPECT_FALSE(rig.form->chart1->isVisible());
+}
+
+// ---- pictures and zoom ----
+
+TEST(MeasureChartPictures, WholeRectangleDrawnWhileHidden)
+{
+    TesterOptions o;
+    o.hpSamples = 200;
+    Rig rig(o);
+    rig.read(HP);
+    ASSERT_TRUE(waitUntil([&] { return rig.finished(); }));
+    rig.form->btnHome->click();
+    rig.form->btn1Click();
+    ASSERT_FALSE(rig.form->Chart2->isVisible());
+    ASSERT_FALSE(rig.form->chart1->isVisible());
+
+    const QPicture curve = rig.form->Chart2Picture();
+    EXPECT_EQ(curve.boundingRect(), QRect(0, 0, 561, 369));
+    const QImage curveImage = toImage(curve);
+    // The green (0, 128, 0) line and the translucent silver band over white.
+    EXPECT_GT(colourCount(curveImage, [](QColor c) { return c.green() > 100 && c.green() < 150 && c.red() < 40 && c.blue() < 40; }), 300);
+    EXPECT_GT(colourCount(curveImage, [](QColor c) { return c.red() == c.green() && c.green() == c.blue() &&
+                                                             c.red() > 215 && c.red() < 245; }),
+              10000);
+
+    const QPicture bars = rig.form->chart1Picture();
+    EXPECT_EQ(bars.boundingRect(), QRect(0, 0, 561, 369));
+    const QColor barColour = vexa::measurements::kAutomaticSeriesColor;
+    EXPECT_GT(colourCount(toImage(bars), [&](QColor c) {
+                  return std::abs(c.hue() - barColour.hue()) < 8 && c.saturation() > 120;
+              }),
+              2000);
+
+    // A chart squeezed to nothing still gives a 1 x 1 picture.
+    rig.form->chart1->setMinimumSize(0, 0);
+    rig.form->chart1->resize(0, 0);
+    EXPECT_EQ(rig.form->chart1Picture().boundingRect(), QRect(0, 0, 1, 1));
+}
+
+namespace {
+
+void drag(QWidget* view, QPoint from, QPoint to)
+{
+    QWidget* vp = static_cast<QAbstractScrollArea*>(view)->viewport();
+    QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(vp, (from + to) / 2);
+    QTest::mouseMove(vp, to);
+    QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+} // namespace
+
+TEST(MeasureChartZoom, LeftDragZoomsTheCurveChartOnly)
+{
+    TesterOptions o;
+    o.hpSamples = 200;
+    Rig rig(o);
+    rig.read(HP);
+    ASSERT_TRUE(waitUntil([&] { return rig.finished(); }));
+    auto* chart = rig.form->Chart2;
+    spin(50);
+    const QRectF plot = chart->chart()->plotArea();
+    const QPoint a = chart->mapFromScene(plot.topLeft() + QPointF(plot.width() * 0.25, plot.height() * 0.25));
+    const QPoint b = chart->mapFromScene(plot.topLeft() + QPointF(plot.width() * 0.75, plot.height() * 0.75));
+    drag(chart, a, b);
+    EXPECT_TRUE(chart->zoomAnimating());
+    ASSERT_TRUE(waitUntil([&] { return !chart->zoomAnimating(); }));
+    EXPECT_TRUE(chart->zoomed());
+    EXPECT_NEAR(chart->leftAxis->min(), 500, 30);
+    EXPECT_NEAR(chart->leftAxis->max(), 1500, 30);
+    EXPECT_NEAR(chart->bottomAxis->min(), 198 * 0.25, 5);
+    EXPECT_NEAR(chart->bottomAxis->max(), 198 * 0.75, 5);
+    // Dragging back up and left undoes it.
+    drag(chart, b, a);
+    ASSERT_TRUE(waitUntil([&] { return !chart->zoomAnimating(); }));
+    EXPECT_FALSE(chart->zoomed());
+    EXPECT_EQ(chart->leftAxis->min(), 0);
+    EXPECT_EQ(chart->leftAxis->max(), 2000);
+
+    // The bar chart ignores the gesture.
+    rig.form->btnHome->click();
+    rig.form->btn1Click();
+    rig.form->chart1->show();
+    spin(50);
+    const double min = rig.form->chart1->bottomAxis->min(), max = rig.form->chart1->bottomAxis->max();
+    drag(rig.form->chart1, a, b);
+    spin(600);
+    EXPECT_EQ(rig.form->chart1->bottomAxis->min(), min);
+    EXPECT_EQ(rig.form->chart1->bottomAxis->max(), max);
+}

@@ -1,0 +1,248 @@
+#include "ReportDialogs.h"
+
+#include "ui/Dialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace vexa::reports {
+
+namespace {
+ReportDialogHook& dialogHook() {
+    static ReportDialogHook hook;
+    return hook;
+}
+ReportStatusHook& statusHook() {
+    static ReportStatusHook hook;
+    return hook;
+}
+} // namespace
+
+void setReportDialogHook(ReportDialogHook hook) {
+    dialogHook() = std::move(hook);
+}
+void setReportStatusHook(ReportStatusHook hook) {
+    statusHook() = std::move(hook);
+}
+
+int execReportDialog(QDialog& dialog) {
+    if (dialogHook())
+        return dialogHook()(dialog);
+    return dialog.exec();
+}
+
+// --- status window ---
+
+ReportStatusWindow::ReportStatusWindow(const QString& title, QWidget* parent)
+    : QDialog(parent), m_label(new QLabel(this)) {
+    setWindowTitle(title);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    auto* layout = new QVBoxLayout(this);
+    m_label->setMinimumWidth(260);
+    m_label->setAlignment(Qt::AlignCenter);
+    layout->addWidget(m_label);
+}
+
+void ReportStatusWindow::setText(const QString& text) {
+    m_label->setText(text);
+    if (statusHook())
+        statusHook()(windowTitle(), text);
+    if (!isVisible())
+        show();
+    // Let it paint before the work starts; no user input while the report is made.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+// --- output options ---
+
+namespace {
+const std::pair<const char*, QPrinter::DuplexMode> kDuplexChoices[] = {
+    {"None", QPrinter::DuplexNone},
+    {"Long side", QPrinter::DuplexLongSide},
+    {"Short side", QPrinter::DuplexShortSide},
+};
+} // namespace
+
+OutputOptionsDialog::OutputOptionsDialog(const ReportSettings& settings, QWidget* parent)
+    : QDialog(parent), m_printerName(settings.defaults.printerName),
+      m_zoomPercent(settings.defaults.previewZoomPercent) {
+    setWindowTitle(settings.optionsTitle);
+    auto* layout = new QVBoxLayout(this);
+
+    auto* destination = new QGroupBox(QStringLiteral("Send report to"), this);
+    auto* destinationLayout = new QVBoxLayout(destination);
+    previewButton = new QRadioButton(QStringLiteral("Preview"), destination);
+    printerButton = new QRadioButton(QStringLiteral("Printer"), destination);
+    destinationLayout->addWidget(previewButton);
+    destinationLayout->addWidget(printerButton);
+    (settings.defaults.destination == Destination::Preview ? previewButton : printerButton)->setChecked(true);
+    layout->addWidget(destination);
+
+    auto* printer = new QGroupBox(QStringLiteral("Printer"), this);
+    auto* form = new QFormLayout(printer);
+    printerLabel = new QLabel(printer);
+    printerSetup = new QPushButton(QStringLiteral("Printer Setup..."), printer);
+    auto* printerRow = new QHBoxLayout;
+    printerRow->addWidget(printerLabel, 1);
+    printerRow->addWidget(printerSetup);
+    form->addRow(QStringLiteral("Name:"), printerRow);
+    copies = new QSpinBox(printer);
+    copies->setRange(1, 999);
+    copies->setValue(std::max(1, settings.defaults.copies));
+    form->addRow(QStringLiteral("Copies:"), copies);
+    collate = new QCheckBox(QStringLiteral("Collate"), printer);
+    collate->setChecked(settings.defaults.collate);
+    form->addRow(QString(), collate);
+    duplex = new QComboBox(printer);
+    for (const auto& [text, mode] : kDuplexChoices) {
+        duplex->addItem(QString::fromLatin1(text), int(mode));
+        if (mode == settings.defaults.duplex)
+            duplex->setCurrentIndex(duplex->count() - 1);
+    }
+    form->addRow(QStringLiteral("Duplex:"), duplex);
+    layout->addWidget(printer);
+
+    previewSetup = new QPushButton(QStringLiteral("Preview Setup..."), this);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->addButton(previewSetup, QDialogButtonBox::ActionRole);
+    layout->addWidget(buttons);
+
+    printerLabel->setText(m_printerName.isEmpty() ? QStringLiteral("Default printer") : m_printerName);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(printerSetup, &QPushButton::clicked, this, &OutputOptionsDialog::choosePrinter);
+    connect(previewSetup, &QPushButton::clicked, this, &OutputOptionsDialog::choosePreviewZoom);
+}
+
+OutputOptions OutputOptionsDialog::options() const {
+    OutputOptions o;
+    o.destination = printerButton->isChecked() ? Destination::Printer : Destination::Preview;
+    o.copies = copies->value();
+    o.collate = collate->isChecked();
+    o.duplex = QPrinter::DuplexMode(duplex->currentData().toInt());
+    o.printerName = m_printerName;
+    o.previewZoomPercent = m_zoomPercent;
+    return o;
+}
+
+void OutputOptionsDialog::choosePrinter() {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!m_printerName.isEmpty())
+        printer.setPrinterName(m_printerName);
+    printer.setCopyCount(copies->value());
+    printer.setCollateCopies(collate->isChecked());
+    printer.setDuplex(QPrinter::DuplexMode(duplex->currentData().toInt()));
+    QPrintDialog dialog(&printer, this);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    if (execReportDialog(dialog) != QDialog::Accepted)
+        return;
+    m_printerName = printer.printerName();
+    printerLabel->setText(m_printerName.isEmpty() ? QStringLiteral("Default printer") : m_printerName);
+    copies->setValue(printer.copyCount());
+    collate->setChecked(printer.collateCopies());
+    duplex->setCurrentIndex(std::max(0, duplex->findData(int(printer.duplex()))));
+}
+
+void OutputOptionsDialog::choosePreviewZoom() {
+    QInputDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Preview Setup"));
+    dialog.setLabelText(QStringLiteral("Zoom (%):"));
+    dialog.setInputMode(QInputDialog::IntInput);
+    dialog.setIntRange(10, 400);
+    dialog.setIntValue(m_zoomPercent);
+    if (execReportDialog(dialog) == QDialog::Accepted)
+        m_zoomPercent = dialog.intValue();
+}
+
+// --- preview ---
+
+ReportPreviewDialog::ReportPreviewDialog(const ReportSystem& system, ReportDocument document,
+                                         OutputOptions options, QWidget* parent)
+    : QDialog(parent), m_system(system), m_document(std::move(document)), m_options(std::move(options)),
+      m_previewPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    setWindowTitle(system.settings.previewTitle);
+    setModal(true);
+    resize(system.settings.previewSize);
+    setSizeGripEnabled(true);
+
+    // The preview lays the page out on a PDF-format printer: no printer needs to be installed.
+    m_previewPrinter->setOutputFormat(QPrinter::PdfFormat);
+    system.configurePrinter(*m_previewPrinter, m_options);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* toolBar = new QToolBar(this);
+    layout->addWidget(toolBar);
+    m_view = new QPrintPreviewWidget(m_previewPrinter.get(), this);
+    layout->addWidget(m_view, 1);
+    connect(m_view, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) {
+        QPainter painter(printer);
+        renderPage(painter, m_document);
+    });
+    m_view->setZoomMode(QPrintPreviewWidget::CustomZoom);
+    m_view->setZoomFactor(m_options.previewZoomPercent / 100.0);
+
+    toolBar->addAction(QStringLiteral("Print"), this, [this] { printReport(); });
+    toolBar->addAction(QStringLiteral("Save..."), this, [this] { askAndSave(); });
+    toolBar->addSeparator();
+    toolBar->addAction(QStringLiteral("Zoom in"), m_view, &QPrintPreviewWidget::zoomIn);
+    toolBar->addAction(QStringLiteral("Zoom out"), m_view, [this] { m_view->zoomOut(); });
+    toolBar->addAction(QStringLiteral("100 %"), m_view, [this] {
+        m_view->setZoomMode(QPrintPreviewWidget::CustomZoom);
+        m_view->setZoomFactor(1.0);
+    });
+    toolBar->addAction(QStringLiteral("Whole page"), m_view, &QPrintPreviewWidget::fitInView);
+    toolBar->addSeparator();
+    toolBar->addAction(QStringLiteral("Close"), this, &QDialog::accept);
+}
+
+ReportPreviewDialog::~ReportPreviewDialog() = default;
+
+double ReportPreviewDialog::zoomPercent() const {
+    return m_view->zoomFactor() * 100.0;
+}
+
+void ReportPreviewDialog::askAndSave() {
+    QFileDialog dialog(this, QStringLiteral("Save report"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(
+        QStringLiteral("%1 (%2)").arg(m_system.settings.pdfFormatName, m_system.settings.pdfExtension));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (execReportDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    saveAsPdf(dialog.selectedFiles().constFirst());
+}
+
+bool ReportPreviewDialog::saveAsPdf(const QString& fileName) {
+    const ReportError error = ReportSystem::savePdf(m_document, fileName);
+    if (error)
+        ui::showInformation(this, QStringLiteral("The report could not be saved.\r\n") + error.message);
+    return !error;
+}
+
+bool ReportPreviewDialog::printReport() {
+    const ReportError error = m_system.print(m_document, m_options, this);
+    if (error)
+        ui::showInformation(this, error.message);
+    return !error;
+}
+
+} // namespace vexa::reports

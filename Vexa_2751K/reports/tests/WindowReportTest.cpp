@@ -1,0 +1,166 @@
+// "Report" and "Save to PDF" on the main window: the radio group at the moment of the click
+// chooses the report, the compression values stay until replaced.
+#include "PdfProbe.h"
+
+#include "Main_2751K.h"
+#include "hid/HidBackend.h"
+#include "reports/ReportDialogs.h"
+#include "reports/ReportProject.h"
+#include "ui/Dialogs.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace vexa::reports;
+
+namespace {
+
+// What one preview showed.
+struct Seen {
+    QString layout;
+    QString title;
+    QStringList cylinders;
+    QString maker;
+};
+
+class ReportWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        Form1Options options;
+        options.backend = vexa::hid::makeSocketBackend(dir.path().toStdString());
+        form = std::make_unique<TForm1>(std::move(options));
+        vexa::ui::setBoxHook([this](const vexa::ui::BoxRequest& r) {
+            boxes.push_back(r.text);
+            return true;
+        });
+        setReportDialogHook([this](QDialog& d) {
+            if (qobject_cast<OutputOptionsDialog*>(&d))
+                return int(cancelOptions ? QDialog::Rejected : QDialog::Accepted);
+            if (auto* preview = qobject_cast<ReportPreviewDialog*>(&d)) {
+                const ReportDocument& doc = preview->document();
+                Seen s{doc.layout.name, doc.contentOf(QStringLiteral("Text1"))->text, {}, {}};
+                for (const char* name :
+                     {"Texto", "DataText1", "DataText2", "DataText3", "DataText4", "DataText5"})
+                    if (const ElementContent* c = doc.contentOf(QLatin1String(name)))
+                        s.cylinders << c->text;
+                s.maker = doc.contentOf(QStringLiteral("Memo1"))->text;
+                seen.push_back(s);
+            }
+            return int(QDialog::Accepted);
+        });
+    }
+    void TearDown() override {
+        setReportDialogHook({});
+        vexa::ui::setBoxHook({});
+    }
+
+    // What the compression reply handlers leave behind.
+    void compressionRead(const QStringList& lines) {
+        for (int n = 0; n < lines.size(); ++n)
+            form->RvProject1->SetParam(QStringLiteral("Cilindro_%1").arg(n + 1), lines[n]);
+    }
+
+    void clickReport(int item) {
+        form->setRadioGroup1ItemIndex(item);
+        form->btnReport->setEnabled(true);
+        form->btnReport->click();
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<TForm1> form;
+    std::vector<Seen> seen;
+    std::vector<QString> boxes;
+    bool cancelOptions = false;
+};
+
+const QStringList kCompression = {
+    QStringLiteral("Cylinder # 1: 12,3 Bar"),  QStringLiteral("Cylinder # 2:  9,8 Bar"),
+    QStringLiteral("Cylinder # 3: 10,0 Bar"),  QStringLiteral("Cylinder # 4:  0,0 Bar"),
+    QStringLiteral("Cylinder # 5: 100,0 Bar"), QStringLiteral("Cylinder # 6: 99,9 Bar")};
+
+TEST_F(ReportWindow, EachItemRunsItsReport) {
+    compressionRead(kCompression);
+    const std::pair<int, std::pair<const char*, const char*>> cases[] = {
+        {0, {"ProjectCompression", "COMPRESSION TEST"}},
+        {1, {"ProjectCompression", "COMPRESSION TEST"}},
+        {2, {"ProjectHighPressure", "HIGH PRESSURE COMMON RAIL"}},
+        {3, {"ProjectHighPressure", "TURBO PRESSURE"}},
+        {4, {"ProjectHighPressure", "FSI PRESSURE"}},
+        {5, {"ProjectHighPressure", "TDI PRESSURE"}},
+    };
+    for (const auto& [item, expected] : cases) {
+        seen.clear();
+        clickReport(item);
+        ASSERT_EQ(seen.size(), 1u) << "item " << item;
+        EXPECT_EQ(seen[0].layout, QLatin1String(expected.first)) << "item " << item;
+        EXPECT_EQ(seen[0].title, QLatin1String(expected.second)) << "item " << item;
+        EXPECT_EQ(seen[0].maker, form->makerAddressText().join(QLatin1Char('\n')));
+        EXPECT_FALSE(form->RvProject1->isOpen());
+        EXPECT_FALSE(form->RvProject2->isOpen());
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ReportWindow, FollowsTheRadioGroupNotTheLastTestRead) {
+    compressionRead(kCompression);
+    // A common-rail test was read and reported ...
+    clickReport(2);
+    // ... then "Petrol Compression" is selected: the last compression values print.
+    clickReport(0);
+    // Pressing again prints the same; nothing is used up.
+    clickReport(0);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].layout, QStringLiteral("ProjectHighPressure"));
+    EXPECT_TRUE(seen[0].cylinders.isEmpty());
+    for (int i : {1, 2}) {
+        EXPECT_EQ(seen[i].layout, QStringLiteral("ProjectCompression"));
+        EXPECT_EQ(seen[i].cylinders, kCompression);
+    }
+}
+
+TEST_F(ReportWindow, NoCompressionReadGivesEmptyLines) {
+    clickReport(1);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].cylinders, QStringList(6, QString()));
+}
+
+TEST_F(ReportWindow, CancelledOptionsShowNothing) {
+    cancelOptions = true;
+    clickReport(0);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_FALSE(form->RvProject1->isOpen());
+}
+
+TEST_F(ReportWindow, SaveToPdfWritesTheSelectedReport) {
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    compressionRead(kCompression);
+    const std::pair<int, std::vector<const char*>> cases[] = {
+        {0, {"COMPRESSION TEST", "Cylinder # 1: 12,3 Bar", "Cylinder # 6: 99,9 Bar"}},
+        {2, {"HIGH PRESSURE COMMON RAIL"}},
+        {5, {"TDI PRESSURE"}},
+    };
+    for (const auto& [item, texts] : cases) {
+        QFile::remove(QStringLiteral("test.pdf"));
+        form->setRadioGroup1ItemIndex(item);
+        form->btn3Click();
+        const QString file = dir.filePath(QStringLiteral("test.pdf"));
+        EXPECT_EQ(test::pdfInfo(file).pages, 1) << "item " << item;
+        const auto lines = test::pdfLines(file);
+        for (const char* text : texts) {
+            const bool found = std::any_of(lines.begin(), lines.end(), [&](const test::PdfLine& l) {
+                return l.text == QLatin1String(text);
+            });
+            EXPECT_TRUE(found) << "item " << item << ": " << text;
+        }
+    }
+    QDir::setCurrent(previous);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(seen.empty()); // no dialog on this path
+}
+
+} // namespace

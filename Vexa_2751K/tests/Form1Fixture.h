@@ -1,0 +1,77 @@
+#pragma once
+
+// A main window wired to an in-process tester emulator on a private socket folder,
+// with every modal box answered and recorded.
+
+#include "Main_2751K.h"
+#include "TesterPersonality.h"
+#include "VirtualDevice.h"
+#include "testsupport/TestSupport.h"
+#include "ui/Dialogs.h"
+#include "ui/LogMemo.h"
+#include "widgets/GradientProgressBar.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace vexa::test {
+
+struct Form1Fixture : ::testing::Test {
+    QTemporaryDir dir;
+    std::unique_ptr<emulator::TesterPersonality> tester;
+    std::unique_ptr<emulator::VirtualDevice> device;
+    std::unique_ptr<TForm1> form;
+    QStringList boxes; // texts of the modal boxes shown, in order
+
+    void SetUp() override
+    {
+        ui::setBoxHook([this](const ui::BoxRequest& r) {
+            boxes.append(r.text);
+            return true;
+        });
+        ui::setBeepHook([] {});
+    }
+    void TearDown() override
+    {
+        form.reset();
+        device.reset();
+        ui::setBoxHook({});
+        ui::setBeepHook({});
+    }
+
+    void plugTester(emulator::TesterOptions options = {})
+    {
+        tester = std::make_unique<emulator::TesterPersonality>(options);
+        device = std::make_unique<emulator::VirtualDevice>(dir.path().toStdString(), "tester", *tester);
+        ASSERT_TRUE(device->plug());
+    }
+    void startForm(QString logFile = {})
+    {
+        Form1Options o;
+        o.backend = hid::makeSocketBackend(dir.path().toStdString());
+        o.logFile = std::move(logFile);
+        form = std::make_unique<TForm1>(std::move(o));
+    }
+    bool waitConnected()
+    {
+        return waitUntil([this] { return form->StatusPanels[0]->text() == QStringLiteral("2751K connected"); });
+    }
+    // The command characters of an output report the device received (bytes 1..n).
+    static QByteArray chars(const std::vector<uint8_t>& report, int n)
+    {
+        return QByteArray(reinterpret_cast<const char*>(report.data()) + 1, n);
+    }
+    // Feeds one input report's data bytes to the window as the controller would.
+    void feed(const QByteArray& data) { form->HidContDeviceData(nullptr, 0, data); }
+    static QByteArray payload(const QString& text)
+    {
+        QByteArray b = text.toLatin1();
+        b.resize(64, '\0');
+        return b;
+    }
+};
+
+} // namespace vexa::test

@@ -1,0 +1,50 @@
+// Random and mutated tester replies fed to the window's reply handler. Run under ASan/UBSan by
+// dev.sh test, this is the project's fuzz harness for the message handling.
+#include "Form1Fixture.h"
+
+#include <QRandomGenerator>
+
+using vexa::test::Form1Fixture;
+
+TEST_F(Form1Fixture, MessageFuzz)
+{
+    startForm();
+    static const char* tags[] = {"2751K_VERS", "2751K_COMG", "2751K_COMD", "2751K_GAMX", "2751K_GTMX",
+                                 "2751K_GFMX", "2751K_GDMX", "2751K_EEPR", "2751K_GAVA", "2751K_GTVA",
+                                 "2751K_GFVA", "2751K_GDVA"};
+    static const char alphabet[] = "0123456789 |+-x\0\xFF";
+    QRandomGenerator rng(20261215);
+    const int rounds = qEnvironmentVariableIntValue("VEXA_FUZZ_ROUNDS") > 0
+                           ? qEnvironmentVariableIntValue("VEXA_FUZZ_ROUNDS")
+                           : 20000;
+    for (int i = 0; i < rounds; ++i) {
+        QByteArray data;
+        const int kind = rng.bounded(4);
+        if (kind == 0) { // bytes of any value, any length
+            data.resize(rng.bounded(70));
+            for (char& ch : data)
+                ch = char(rng.bounded(256));
+        } else { // a real tag followed by field-like characters, often short
+            data = tags[rng.bounded(12)];
+            const int tail = kind == 1 ? rng.bounded(6) : rng.bounded(60);
+            for (int k = 0; k < tail; ++k)
+                data.append(alphabet[rng.bounded(int(sizeof alphabet) - 1)]);
+            if (kind == 3)
+                data.resize(64, '\0');
+        }
+        form->Timer1.start();
+        const qsizetype before = form->Memo1->lines().size();
+        feed(data);
+        // Only an EEPROM reply chains a new timed request.
+        if (!data.startsWith("2751K_EEPR")) {
+            ASSERT_FALSE(form->Timer1.enabled()) << "round " << i;
+        }
+        form->Timer1.stop();
+        ASSERT_GT(form->Memo1->lines().size(), before) << "round " << i;
+        if (form->Memo1->lines().size() > 50000)
+            form->Memo1->clearLog();
+    }
+    // Whatever came, the window is usable again: Home gives the start view.
+    form->btnHomeClick();
+    EXPECT_FALSE(form->btnReport->isEnabled());
+}

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# One entry point for a fresh Debian 12 machine:
+#   ./dev.sh run    install what is missing, build, start Vexa_2751K against the tester emulator
+#   ./dev.sh test   install what is missing, build, run the whole test suite (also under ASan+UBSan)
+#   ./dev.sh bench  build and run the benchmarks
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(cmake ninja-build g++ pkg-config ccache
+          qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev qt6-qpa-plugins
+          libhidapi-dev libudev-dev libcurl4-openssl-dev libsodium-dev
+          libgtest-dev libgmock-dev libbenchmark-dev
+          poppler-utils fonts-liberation2 python3 python3-pyftpdlib minisign srecord xvfb xauth)
+
+install_deps() {
+    local missing=() p
+    for p in "${PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    ((${#missing[@]})) || return 0
+    local sudo=""
+    [ "$(id -u)" = 0 ] || sudo=sudo
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update -q
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
+}
+
+configure() { # DIR BUILD_TYPE [cmake args...]
+    local dir=$1 type=$2
+    shift 2
+    local launcher=()
+    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${launcher[@]}" "$@" >/dev/null
+}
+
+configure_and_build() { # DIR BUILD_TYPE [cmake args...]
+    configure "$@"
+    cmake --build "$1" -j"$(nproc)"
+}
+
+run_tests() { # DIR
+    (cd "$1" && ctest -j"$(nproc)" --output-on-failure --timeout 600)
+}
+
+case "${1:-}" in
+run)
+    shift
+    install_deps
+    configure build RelWithDebInfo
+    cmake --build build -j"$(nproc)" --target Vexa_2751K VexaFlash vexa-tester-emulator
+    devices=$(mktemp -d)
+    build/tools/tester_emulator/vexa-tester-emulator --dir "$devices" --latency-ms 2 &
+    emulator=$!
+    trap 'kill $emulator 2>/dev/null; wait $emulator 2>/dev/null; rm -rf "$devices"' EXIT
+    if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+        echo "No display found: starting the window in a virtual X server (xvfb-run)."
+        VEXA_HID_SOCKET_DIR=$devices xvfb-run -a build/Vexa_2751K/Vexa_2751K "$@"
+    else
+        VEXA_HID_SOCKET_DIR=$devices build/Vexa_2751K/Vexa_2751K "$@"
+    fi
+    ;;
+test)
+    install_deps
+    echo "== Build and test (RelWithDebInfo)"
+    configure_and_build build RelWithDebInfo
+    run_tests build
+    echo "== Build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
+    configure_and_build build-asan Debug -DVEXA_SANITIZE=ON -DVEXA_BUILD_BENCH=OFF
+    # Qt and fontconfig keep caches until exit that LeakSanitizer would report as leaks.
+    ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build-asan
+    ;;
+bench)
+    install_deps
+    configure_and_build build RelWithDebInfo
+    bash bench/run.sh build
+    ;;
+*)
+    echo "usage: $0 run|test|bench" >&2
+    exit 2
+    ;;
+esac
