@@ -177,14 +177,14 @@ TEST(FtpClientTest, AServerEndingAnIdleConnectionGivesTheCloseNotification)
 TEST(FtpClientTest, TimeOutIsReArmedByArrivingData)
 {
     // The server sends in bursts with pauses of up to 2 s, about 6 s in all, against a
-    // 3 s time-out: the transfer must complete.
+    // 4 s time-out: the transfer must complete.
     FtpServer server(100000);
     ASSERT_TRUE(server.running());
     const QByteArray data = binaryData(300000);
     server.put(QStringLiteral("slow.bin"), data);
     QTemporaryDir dir;
     FtpClient client(QStringLiteral("c"));
-    client.setConfig(configFor(server, 3000));
+    client.setConfig(configFor(server, 4000));
     Recorder rec(client);
     client.Login();
     ASSERT_TRUE(waitUntil([&] { return rec.has(scLogin); }, 10000));

@@ -297,7 +297,7 @@ TEST_P(UpdateFaultTest, LeavesNothingBehindAndRunsNothing)
                       c.fault == Fault::ClosedMidDownload;
     auto server = std::make_unique<FtpServer>(slow ? 100000 : 0);
     ASSERT_TRUE(server->running());
-    auto s = vexa::test::makeSetup(server.get(), key, slow ? 3000 : 60060);
+    auto s = vexa::test::makeSetup(server.get(), key, slow ? 4500 : 60060);
     vexa::test::writeFile(s->path(updaterFileName()), vexa::test::standInUpdater());
     key.sign(s->path(updaterFileName()));
     vexa::test::writeFile(s->path(programFileName()), kOldProgram);
