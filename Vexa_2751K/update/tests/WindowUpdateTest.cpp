@@ -212,6 +212,37 @@ TEST_F(WindowUpdateTest, TesterWithTheServersFirmwareGetsNothing)
     device.unplug();
 }
 
+// A failed descriptor request leaves the check's connection open: the hidden buttons then ask
+// for the server's directory and end the connection.
+TEST_F(WindowUpdateTest, HiddenButtonsAskTheDirectoryAndDisconnect)
+{
+    auto s = vexa::test::makeSetup(&server, key);
+    installUpdater(*s);
+    makeForm(*s); // no version.ini on the server
+    form->btn2->click();
+    ASSERT_TRUE(waitUntil([&] { return !boxes.isEmpty(); }, 20000));
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Error de transmisión !")});
+    ASSERT_TRUE(waitUntil([&] { return !form->Update->FtpClient1->InProgress(); }, 5000));
+    EXPECT_TRUE(form->Update->FtpClient1->Connected());
+    // The reply's code and text are not logged.
+    for (const QString& line : form->Memo1->lines())
+        EXPECT_FALSE(line.contains(QStringLiteral("550"))) << line.toStdString();
+
+    form->btn5->click();
+    ASSERT_TRUE(waitUntil([&] { return form->Memo1->lines().contains(QStringLiteral("Operación completada")); }, 10000));
+    const QStringList lines = form->Memo1->lines();
+    const auto complete = lines.indexOf(QStringLiteral("Operación completada"));
+    ASSERT_GT(complete, 0);
+    EXPECT_TRUE(lines[complete - 1].startsWith(QStringLiteral("257 \"/"))) << lines[complete - 1].toStdString();
+
+    form->btn4->click(); // returns once the connection has closed
+    EXPECT_FALSE(form->Update->FtpClient1->Connected());
+    EXPECT_EQ(form->Memo1->lines().mid(form->Memo1->lines().size() - 2),
+              (QStringList{QStringLiteral("Desconectado"), QStringLiteral("Conexión cerrada")}));
+    EXPECT_FALSE(s->exists(QStringLiteral("version.ini")));
+    EXPECT_EQ(boxes.size(), 1);
+}
+
 TEST_F(WindowUpdateTest, SettingsGiveTheMakerAddressAndNoServerMeansNoCheck)
 {
     auto s = vexa::test::makeSetup(nullptr, key);
