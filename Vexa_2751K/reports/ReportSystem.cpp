@@ -11,11 +11,6 @@
 
 namespace vexa::reports {
 
-QStringList defaultMakerAddressText() {
-    return {QStringLiteral("VEXA DIAGNOSTIC TOOLS"), QStringLiteral("Automotive pressure testers"),
-            QStringLiteral("Service and calibration"), QStringLiteral("Vexa 2751K")};
-}
-
 ReportSystem::ReportSystem(QObject* parent) : QObject(parent) {}
 ReportSystem::~ReportSystem() = default;
 

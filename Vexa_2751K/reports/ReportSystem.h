@@ -45,10 +45,6 @@ struct ReportSettings {
     OutputOptions defaults;
 };
 
-// The maker's name and address block printed at the foot of every report, until the user's
-// settings give another (four lines).
-QStringList defaultMakerAddressText();
-
 // The one field a data connection offers, and how its one row is fetched.
 struct FieldDef {
     QString name;

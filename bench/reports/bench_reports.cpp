@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
          },
          [&] { return curveChart; }});
     system.setSettingsSource(
-        [](const QString&) { return defaultMakerAddressText().join(QLatin1Char('\n')); });
+        [](const QString&) { return QStringLiteral("VEXA DIAGNOSTIC TOOLS\nAutomotive pressure testers\nService and calibration\nVexa 2751K"); });
     for (int n = 0; n < 6; ++n)
         compression->SetParam(QStringLiteral("Cilindro_%1").arg(n + 1),
                               QStringLiteral("Cylinder # %1: %2 Bar")

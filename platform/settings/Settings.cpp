@@ -49,8 +49,8 @@ std::optional<ServerAddress> parseServerAddress(const QString& text)
 
 QStringList Settings::defaultMakerAddress()
 {
-    return {QStringLiteral("Vexa Diagnostic Tools"), QStringLiteral("Service department"),
-            QStringLiteral("support@vexa-tools.example"), QString()};
+    return {QStringLiteral("VEXA DIAGNOSTIC TOOLS"), QStringLiteral("Automotive pressure testers"),
+            QStringLiteral("Service and calibration"), QStringLiteral("Vexa 2751K")};
 }
 
 QString defaultSettingsPath()

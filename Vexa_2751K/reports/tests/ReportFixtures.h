@@ -16,7 +16,8 @@ namespace vexa::reports::test {
 
 inline constexpr double kToleranceMm = 0.5;
 // Our default block: each line must fit its box unbroken.
-inline const QStringList kMaker = defaultMakerAddressText();
+inline const QStringList kMaker = {QStringLiteral("ACME GARAGE EQUIPMENT"), QStringLiteral("12 Test Street"),
+                                    QStringLiteral("Springfield"), QStringLiteral("Tel. 555 0100")};
 
 // A stand-in chart: a frame with two marks whose place on the page shows how it was scaled.
 inline QPicture chartFixture(QSize size = {561, 369}) {
