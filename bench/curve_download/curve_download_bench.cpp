@@ -216,12 +216,26 @@ int main(int argc, char** argv)
     const auto start = Clock::now();
     form.btnReaddata->click();
     QDeadlineTimer deadline(600000);
-    while (!(form.Chart2->isVisible() && !form.pb1->isVisible())) {
-        if (deadline.hasExpired() || (!form.CurveState->running() && !form.Chart2->isVisible() && handled > 2)) {
+    {
+        // The program's own event loop, as in the running program; a check every 20 ms ends it.
+        QEventLoop loop;
+        bool failed = false;
+        QTimer check;
+        QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+            if (form.Chart2->isVisible() && !form.pb1->isVisible()) {
+                loop.quit();
+            } else if (deadline.hasExpired() ||
+                       (!form.CurveState->running() && !form.Chart2->isVisible() && handled > 2)) {
+                failed = true;
+                loop.quit();
+            }
+        });
+        check.start(20);
+        loop.exec();
+        if (failed) {
             std::fprintf(stderr, "the download did not complete (%ld replies handled)\n", handled);
             return 1;
         }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     const auto end = Clock::now();
     const double guiCpu = threadCpuSeconds() - guiCpu0;
