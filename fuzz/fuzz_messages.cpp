@@ -24,6 +24,7 @@ static TForm1* form()
         vexa::ui::setBoxHook([](const vexa::ui::BoxRequest&) { return true; });
         Form1Options o;
         o.backend = vexa::hid::makeSocketBackend(noDevices.path().toStdString());
+        o.settingsFile = noDevices.filePath(QStringLiteral("settings.ini"));
         return new TForm1(std::move(o));
     }();
     (void)app;

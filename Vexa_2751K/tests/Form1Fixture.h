@@ -53,6 +53,7 @@ struct Form1Fixture : ::testing::Test {
         Form1Options o;
         o.backend = hid::makeSocketBackend(dir.path().toStdString());
         o.logFile = std::move(logFile);
+        o.settingsFile = dir.filePath(QStringLiteral("settings.ini")); // never the user's own settings
         form = std::make_unique<TForm1>(std::move(o));
     }
     bool waitConnected()

@@ -28,6 +28,7 @@ int main(int argc, char** argv)
     vexa::emulator::VirtualDevice device(dir.path().toStdString(), "tester", tester);
     Form1Options options;
     options.backend = vexa::hid::makeSocketBackend(dir.path().toStdString());
+    options.settingsFile = dir.filePath(QStringLiteral("settings.ini"));
     TForm1 form(std::move(options));
     form.show();
     vexa::test::spin(300);

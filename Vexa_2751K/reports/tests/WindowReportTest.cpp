@@ -31,6 +31,7 @@ class ReportWindow : public ::testing::Test {
         ASSERT_TRUE(dir.isValid());
         Form1Options options;
         options.backend = vexa::hid::makeSocketBackend(dir.path().toStdString());
+        options.settingsFile = dir.filePath(QStringLiteral("settings.ini"));
         form = std::make_unique<TForm1>(std::move(options));
         vexa::ui::setBoxHook([this](const vexa::ui::BoxRequest& r) {
             boxes.push_back(r.text);
