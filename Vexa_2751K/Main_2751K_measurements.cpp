@@ -91,6 +91,8 @@ void TForm1::handleCompression(const QString& message, CompressionKind kind)
     chart1->setTitleText(compressionChartTitle(kind));
     chart1->show();
     btnReport->setEnabled(true);
+    // A late reply (after the no-reply message re-enabled it) still ends in the result view.
+    btnReaddata->setEnabled(false);
 }
 
 void TForm1::NumDatosHP(const QString& message) { handleCountReply(CurveTest::HP, message); }

@@ -208,6 +208,16 @@ TEST(MeasureCompressionReply, HandledByItsTagWhateverIsSelected)
     EXPECT_EQ(rig.form->chart1->titleText(), QStringLiteral("Diesel Compression"));
 }
 
+TEST(MeasureCompressionReply, LateReplyStillLeavesReadDataDisabled)
+{
+    Rig rig; // tester held: "Read data" is enabled, as after the no-reply message
+    ASSERT_TRUE(rig.form->btnReaddata->isEnabled());
+    rig.inject(QStringLiteral("2751K_COMG|0123|0118|0121|0128|0125|0120"));
+    EXPECT_TRUE(rig.form->chart1->isVisible());
+    EXPECT_TRUE(rig.form->btnReport->isEnabled());
+    EXPECT_FALSE(rig.form->btnReaddata->isEnabled());
+}
+
 TEST(MeasureCompressionReply, UnreadableFieldKeepsEarlierStepsAndShowsNothing)
 {
     Rig rig({}, false);
