@@ -109,8 +109,9 @@ HidController::HidController(std::unique_ptr<Backend> backend, QObject* parent)
     // The first event comes shortly after start, so a device already plugged in is found.
     QTimer::singleShot(50, this, [this] {
         m_rescanTimer.stop();
-        rescan();
-        emit deviceChange();
+        updateList();
+        m_started = true;
+        emit deviceChange(); // exactly one, whatever changed since the list was first read
     });
     // Fill the list at once so CheckOutByID works even before the first event.
     for (auto& info : m_backend->enumerate())
@@ -132,6 +133,13 @@ void HidController::scheduleRescan()
 }
 
 void HidController::rescan()
+{
+    // Before the first event, changes only update the list: that event announces them.
+    if (updateList() && m_started)
+        emit deviceChange();
+}
+
+bool HidController::updateList()
 {
     std::vector<DeviceInfo> now = m_backend->enumerate();
     bool changed = false;
@@ -165,8 +173,7 @@ void HidController::rescan()
             changed = true;
         }
     }
-    if (changed)
-        emit deviceChange();
+    return changed;
 }
 
 bool HidController::CheckOutByID(HidDevice*& device, uint16_t vendorId, uint16_t productId)

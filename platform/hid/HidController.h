@@ -83,12 +83,14 @@ private:
     void deliver(HidDevice* device, quint64 generation, const std::vector<uint8_t>& report);
     void connectionLost(HidDevice* device, quint64 generation);
     void scheduleRescan();
+    bool updateList(); // true when the list changed
     bool isCurrent(HidDevice* device, quint64 generation) const;
 
     std::unique_ptr<Backend> m_backend;
     std::vector<HidDevice*> m_devices;
     QTimer m_rescanTimer;
     quint64 m_generation = 0;
+    bool m_started = false; // the first device-change event has been raised
 };
 
 } // namespace vexa::hid

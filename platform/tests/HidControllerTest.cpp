@@ -83,6 +83,21 @@ TEST_F(Fixture, DeviceAlreadyPresentIsAnnouncedShortlyAfterStartAndCheckedOutOnc
     controller->CheckIn(second);
 }
 
+TEST_F(Fixture, ADeviceArrivingDuringStartUpGivesStillOneFirstEvent)
+{
+    start();
+    QSignalSpy changes(controller.get(), &hid::HidController::deviceChange);
+    Scripted p;
+    emulator::VirtualDevice device(folder(), "tester", p);
+    ASSERT_TRUE(device.plug()); // well inside the first 50 ms
+    ASSERT_TRUE(changes.wait(2000));
+    vexa::test::spin(200);
+    EXPECT_EQ(changes.count(), 1);
+    hid::HidDevice* held = nullptr;
+    EXPECT_TRUE(controller->CheckOutByID(held, 1240, 62356)) << "the event announces the newcomer";
+    controller->CheckIn(held);
+}
+
 TEST_F(Fixture, OnlyBothIdsMatchAndTheFirstListedIsTaken)
 {
     Scripted other(0x1234, "Other"), first(62356, "First"), second(62356, "Second");
