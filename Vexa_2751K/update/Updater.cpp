@@ -335,9 +335,10 @@ void Updater::closeDown()
             const QString old = folderPath(oldProgramFileName());
             deleteFile(old);
             renameNoReplace(folderPath(programFileName()), old);
-            renameNoReplace(fresh, folderPath(programFileName()));
             // The previous program stays beside as a fallback; the next replacement removes it.
-            deleteFile(signatureName(fresh));
+            // A new program that could not take the name keeps its signature for the next exit.
+            if (renameNoReplace(fresh, folderPath(programFileName())))
+                deleteFile(signatureName(fresh));
         }
     }
     // 3. and 4.
