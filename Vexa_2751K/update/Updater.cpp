@@ -365,7 +365,7 @@ bool ActiveFormTracker::eventFilter(QObject* watched, QEvent* event)
     if (!w->isWindow() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
         return false;
     // Plain message boxes do not become the program's active form.
-    if (qobject_cast<QMessageBox*>(w))
+    if (qobject_cast<QMessageBox*>(w) && m_ownDialogs == 0)
         return false;
     if (w == m_form)
         m_pending = m_activeForm != m_form;
