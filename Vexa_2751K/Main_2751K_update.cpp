@@ -27,7 +27,11 @@ void TForm1::setupUpdate()
     hooks.setServerFirmwareVersion = [this](qint32 v) { ServerFirmwareVersion = v; };
     hooks.launchVexaFlash = [this] { LaunchVexaFlash(); };
     hooks.information = [this](const QString& text) { vexa::ui::showInformation(this, text); };
-    hooks.standardMessage = [this](const QString& text) { vexa::ui::showMessage(this, windowTitle(), text); };
+    hooks.standardMessage = [this](const QString& text) {
+        ActiveForms->ownDialogOpened();
+        vexa::ui::showMessage(this, windowTitle(), text);
+        ActiveForms->ownDialogClosed();
+    };
     hooks.startDetached = &vexa::update::startDetachedProcess;
     hooks.beep = [] { vexa::ui::beep(); };
     Update = new vexa::update::Updater(settings, std::move(hooks), ProgramVersion, this);

@@ -335,9 +335,10 @@ void Updater::closeDown()
             const QString old = folderPath(oldProgramFileName());
             deleteFile(old);
             renameNoReplace(folderPath(programFileName()), old);
-            renameNoReplace(fresh, folderPath(programFileName()));
             // The previous program stays beside as a fallback; the next replacement removes it.
-            deleteFile(signatureName(fresh));
+            // A new program that could not take the name keeps its signature for the next exit.
+            if (renameNoReplace(fresh, folderPath(programFileName())))
+                deleteFile(signatureName(fresh));
         }
     }
     // 3. and 4.
@@ -364,7 +365,7 @@ bool ActiveFormTracker::eventFilter(QObject* watched, QEvent* event)
     if (!w->isWindow() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
         return false;
     // Plain message boxes do not become the program's active form.
-    if (qobject_cast<QMessageBox*>(w))
+    if (qobject_cast<QMessageBox*>(w) && m_ownDialogs == 0)
         return false;
     if (w == m_form)
         m_pending = m_activeForm != m_form;

@@ -114,6 +114,10 @@ public:
     ~ActiveFormTracker() override;
     // Consumes the result for the form's latest activation.
     bool activationStartsCheck();
+    // Around the program's own message dialog: unlike a plain message box, it is one of the
+    // program's windows, so the form becomes the active form anew when it closes.
+    void ownDialogOpened() { ++m_ownDialogs; }
+    void ownDialogClosed() { --m_ownDialogs; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -122,6 +126,7 @@ private:
     QWidget* m_form;
     QPointer<QWidget> m_activeForm;
     bool m_pending = false;
+    int m_ownDialogs = 0;
 };
 
 } // namespace vexa::update

@@ -3,6 +3,7 @@
 #include "testsupport/TestSupport.h"
 #include "update/Updater.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -167,6 +168,33 @@ TEST_F(UpdaterTest, NewerProgramIsDownloadedVerifiedAndSwappedInOnClose)
                          updaterFileName() + QStringLiteral(".minisig")};
     expected.sort();
     EXPECT_EQ(s->files(), expected);
+}
+
+// The program's name stays taken (the previous program cannot be moved aside): the verified new
+// program stays as it is, and the next exit swaps it in without fetching it again.
+TEST_F(UpdaterTest, NewProgramThatCouldNotBeSwappedInIsSwappedInOnTheNextExit)
+{
+    auto s = vexa::test::makeSetup(nullptr, key);
+    vexa::test::writeFile(s->path(programFileName()), kOldProgram);
+    vexa::test::writeFile(s->path(newProgramFileName()), kNewProgram);
+    ASSERT_TRUE(key.sign(s->path(newProgramFileName())));
+    // A folder under the old program's name can be neither deleted nor replaced.
+    ASSERT_TRUE(QDir(s->folder.path()).mkpath(oldProgramFileName() + QStringLiteral("/busy")));
+
+    Harness first(s->settings);
+    first.updater->closeDown();
+    EXPECT_EQ(readAll(s->path(programFileName())), kOldProgram);
+    EXPECT_EQ(readAll(s->path(newProgramFileName())), kNewProgram);
+    EXPECT_TRUE(first.boxes.isEmpty()) << first.boxes.join(u'|').toStdString();
+
+    ASSERT_TRUE(QDir(s->path(oldProgramFileName())).removeRecursively());
+    Harness next(s->settings);
+    next.updater->closeDown();
+    EXPECT_TRUE(next.boxes.isEmpty()) << next.boxes.join(u'|').toStdString();
+    EXPECT_EQ(next.beeps, 1);
+    EXPECT_EQ(readAll(s->path(programFileName())), kNewProgram);
+    EXPECT_EQ(readAll(s->path(oldProgramFileName())), kOldProgram);
+    EXPECT_FALSE(s->exists(newProgramFileName()));
 }
 
 TEST_F(UpdaterTest, MissingUpdaterIsFetchedAfterTheCheckConnectionClosed)

@@ -111,6 +111,51 @@ TEST_F(WindowUpdateTest, ActivationStartsACheckOnlyWhenTheWindowBecomesTheProgra
     EXPECT_TRUE(form->Memo1->lines().contains(QStringLiteral("No es necesario actualizar")));
 }
 
+// The time-out message is the program's own dialog: the window coming back from it starts a
+// check. The error and firmware boxes are plain message boxes and do not.
+TEST_F(WindowUpdateTest, ClosingTheTimeOutMessageStartsACheckAPlainBoxDoesNot)
+{
+    auto s = vexa::test::makeSetup(&server, key);
+    installUpdater(*s);
+    server.putVersion(102, 0);
+    makeForm(*s);
+    activate(form.get());
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(checks(), 1);
+
+    // Each box takes the focus while it is open.
+    QMessageBox shown(QMessageBox::Information, QStringLiteral("Information"), QStringLiteral("x"));
+    vexa::ui::setBoxHook([&](const vexa::ui::BoxRequest& r) {
+        boxes << r.text;
+        activate(&shown);
+        return true;
+    });
+    struct Step {
+        const char* what;
+        std::function<void()> show;
+        int checksAfter;
+    };
+    const Step steps[] = {
+        {"error box", [&] { form->Update->FtpError(form->Update->FtpClient1, 550, QStringLiteral("x")); }, 1},
+        {"time-out message",
+         [&] { form->Update->FtpClient1FtpStatus(form->Update->FtpClient1, scTimeout, QString()); }, 2},
+        {"time-out message of the firmware client",
+         [&] { form->Update->FtpClientFirmwareFtpStatus(form->Update->FtpClientFirmware, scTimeout, QString()); }, 3},
+        {"error box again", [&] { form->Update->FtpError(form->Update->FtpClient1, 550, QStringLiteral("x")); }, 3},
+    };
+    for (const Step& step : steps) {
+        step.show();
+        activate(form.get());
+        ASSERT_TRUE(settle()) << step.what;
+        EXPECT_EQ(checks(), step.checksAfter) << step.what;
+    }
+    EXPECT_EQ(boxes.count(QStringLiteral("Transfer timed out")), 2);
+    vexa::ui::setBoxHook([this](const vexa::ui::BoxRequest& r) {
+        boxes << r.text;
+        return true;
+    });
+}
+
 TEST_F(WindowUpdateTest, AnActivationLeavesARunningCheckAlone)
 {
     FtpServer slowServer(100000);
