@@ -69,7 +69,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VexaFlash"));
     QApplication::setOrganizationName(QStringLiteral("Vexa"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Vexa 2751K updater"));
 
     TPrincipal principal(std::move(options));
     principal.show();

@@ -10,7 +10,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vexa_2751K"));
     QApplication::setOrganizationName(QStringLiteral("Vexa"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Vexa 2751K pressure tester"));
+    // No display name: on X11 it would be appended to every window and box caption.
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Vexa 2751K pressure tester workstation"));
