@@ -196,20 +196,29 @@ TEST(FtpClientTest, TimeOutIsReArmedByArrivingData)
     client.Logout();
 }
 
-TEST(FtpClientTest, AbortDropsThePartialFileQuietly)
-{
-    FtpServer server(100000);
-    ASSERT_TRUE(server.running());
-    server.put(QStringLiteral("big.bin"), binaryData(2000000));
+// A 2 MB download from a throttled server, caught while its data is arriving.
+class TransferUnderWay : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.running());
+        server.put(QStringLiteral("big.bin"), binaryData(2000000));
+        client.setConfig(configFor(server));
+        client.Login();
+        ASSERT_TRUE(waitUntil([&] { return rec.has(scLogin); }, 10000));
+        ASSERT_TRUE(client.Retrieve(remote(QStringLiteral("big.bin")), local, ReplaceMode::rmReplace));
+        ASSERT_TRUE(waitUntil([&] { return client.BytesTransferred() > 0; }, 10000));
+    }
+
+    FtpServer server{100000};
     QTemporaryDir dir;
     const QString local = dir.filePath(QStringLiteral("big.bin"));
-    FtpClient client(QStringLiteral("c"));
-    client.setConfig(configFor(server));
-    Recorder rec(client);
-    client.Login();
-    ASSERT_TRUE(waitUntil([&] { return rec.has(scLogin); }, 10000));
-    ASSERT_TRUE(client.Retrieve(remote(QStringLiteral("big.bin")), local, ReplaceMode::rmReplace));
-    ASSERT_TRUE(waitUntil([&] { return client.BytesTransferred() > 0; }, 10000));
+    FtpClient client{QStringLiteral("c")};
+    Recorder rec{client};
+};
+
+TEST_F(TransferUnderWay, AbortDropsThePartialFileQuietly)
+{
     client.Abort();
     ASSERT_TRUE(waitUntil([&] { return !client.InProgress(); }, 5000));
     EXPECT_FALSE(rec.has(scTransferOK));
@@ -218,20 +227,8 @@ TEST(FtpClientTest, AbortDropsThePartialFileQuietly)
     EXPECT_FALSE(QFileInfo::exists(partialName(local)));
 }
 
-TEST(FtpClientTest, LogoutDuringATransferEndsItWithOneCloseNotification)
+TEST_F(TransferUnderWay, LogoutEndsItWithOneCloseNotification)
 {
-    FtpServer server(100000);
-    ASSERT_TRUE(server.running());
-    server.put(QStringLiteral("big.bin"), binaryData(2000000));
-    QTemporaryDir dir;
-    const QString local = dir.filePath(QStringLiteral("big.bin"));
-    FtpClient client(QStringLiteral("c"));
-    client.setConfig(configFor(server));
-    Recorder rec(client);
-    client.Login();
-    ASSERT_TRUE(waitUntil([&] { return rec.has(scLogin); }, 10000));
-    ASSERT_TRUE(client.Retrieve(remote(QStringLiteral("big.bin")), local, ReplaceMode::rmReplace));
-    ASSERT_TRUE(waitUntil([&] { return client.BytesTransferred() > 0; }, 10000));
     client.Logout();
     EXPECT_FALSE(client.Connected());
     vexa::test::spin(300); // anything still queued arrives
