@@ -60,6 +60,18 @@ struct Form1Fixture : ::testing::Test {
     {
         return waitUntil([this] { return form->StatusPanels[0]->text() == QStringLiteral("2751K connected"); });
     }
+    // A connected tester, past its version reply, that will not answer the first data request.
+    void connectTesterSilentOnFirstRequest()
+    {
+        emulator::TesterOptions o;
+        o.fault = emulator::Fault::NoReply;
+        o.faultAt = 1;
+        plugTester(o);
+        startForm();
+        ASSERT_TRUE(waitConnected());
+        // Any reply stops Timer1: let the version reply pass first.
+        ASSERT_TRUE(waitUntil([this] { return form->DeviceFirmwareVersion == 12; }));
+    }
     // The command characters of an output report the device received (bytes 1..n).
     static QByteArray chars(const std::vector<uint8_t>& report, int n)
     {

@@ -91,13 +91,7 @@ TEST_F(Form1Fixture, UnplugAndReplug)
 
 TEST_F(Form1Fixture, ShortCommandAfterLongOneCarriesTheTail)
 {
-    emulator::TesterOptions o;
-    o.fault = emulator::Fault::NoReply;
-    o.faultAt = 1;
-    plugTester(o);
-    startForm();
-    ASSERT_TRUE(waitConnected());
-    ASSERT_TRUE(waitUntil([&] { return form->DeviceFirmwareVersion == 12; }));
+    ASSERT_NO_FATAL_FAILURE(connectTesterSilentOnFirstRequest());
     form->btnEEPROMClick();
     form->Timer1.stop();
     form->CommandText = QStringLiteral("2751K_COMG");
@@ -111,14 +105,7 @@ TEST_F(Form1Fixture, ShortCommandAfterLongOneCarriesTheTail)
 
 TEST_F(Form1Fixture, NoReplyTimerShowsItsMessageAndEnablesReadData)
 {
-    emulator::TesterOptions o;
-    o.fault = emulator::Fault::NoReply;
-    o.faultAt = 1;
-    plugTester(o);
-    startForm();
-    ASSERT_TRUE(waitConnected());
-    // Any reply stops Timer1: let the version reply pass first.
-    ASSERT_TRUE(waitUntil([&] { return form->DeviceFirmwareVersion == 12; }));
+    ASSERT_NO_FATAL_FAILURE(connectTesterSilentOnFirstRequest());
     form->btnReaddata->setEnabled(false);
     form->btnEEPROMClick();
     EXPECT_TRUE(form->Timer1.enabled());

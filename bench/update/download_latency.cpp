@@ -27,6 +27,45 @@ struct Run {
     bool ok = false;
 };
 
+// A 5 ms timer on the GUI thread that records the gaps between its ticks.
+class TickGaps {
+public:
+    TickGaps()
+    {
+        m_ticker.setInterval(kIntervalMs);
+        m_ticker.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_ticker, &QTimer::timeout, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            m_gaps.push_back(double(now - m_last) / 1e6);
+            m_last = now;
+        });
+    }
+    void start()
+    {
+        m_clock.start();
+        m_last = 0;
+        m_ticker.start();
+    }
+    double seconds() const { return double(m_clock.nsecsElapsed()) / 1e9; }
+    // Stops the timer and puts the longest and the 99th-percentile extra delay into run.
+    void finish(Run& run)
+    {
+        m_ticker.stop();
+        if (m_gaps.empty())
+            return;
+        std::sort(m_gaps.begin(), m_gaps.end());
+        run.maxGapMs = m_gaps.back() - kIntervalMs;
+        run.p99GapMs = m_gaps[size_t(double(m_gaps.size() - 1) * 0.99)] - kIntervalMs;
+    }
+
+private:
+    static constexpr double kIntervalMs = 5.0;
+    QElapsedTimer m_clock;
+    QTimer m_ticker;
+    std::vector<double> m_gaps;
+    qint64 m_last = 0;
+};
+
 Run download(const vexa::test::FtpServer& server, const QString& publicKey, bool verify)
 {
     QTemporaryDir dir;
@@ -41,28 +80,16 @@ Run download(const vexa::test::FtpServer& server, const QString& publicKey, bool
 
     Run run;
     QEventLoop loop;
-    QElapsedTimer clock;
-    std::vector<double> gaps;
-    qint64 last = 0;
-    QTimer ticker;
-    ticker.setInterval(5);
-    ticker.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        gaps.push_back(double(now - last) / 1e6);
-        last = now;
-    });
+    TickGaps ticks;
     QObject::connect(&client, &FtpClient::FtpStatus, [&](FtpClient*, int code, const QString&) {
         if (code == scLogin) {
-            clock.start();
-            last = 0;
-            ticker.start();
+            ticks.start();
             client.Retrieve(QStringLiteral("/") + QLatin1String(vexa::test::FtpServer::kSite) +
                                 QStringLiteral("/2751K/big.bin"),
                             dir.filePath(QStringLiteral("big.bin")), ReplaceMode::rmReplace, {verify, false});
         } else if (code == scTransferOK) {
             run.ok = true;
-            run.seconds = double(clock.nsecsElapsed()) / 1e9;
+            run.seconds = ticks.seconds();
             loop.quit();
         }
     });
@@ -71,13 +98,8 @@ Run download(const vexa::test::FtpServer& server, const QString& publicKey, bool
     QTimer::singleShot(120000, &loop, &QEventLoop::quit);
     client.Login();
     loop.exec();
-    ticker.stop();
+    ticks.finish(run);
     client.Logout();
-    if (!gaps.empty()) {
-        std::sort(gaps.begin(), gaps.end());
-        run.maxGapMs = gaps.back() - 5.0;
-        run.p99GapMs = gaps[size_t(double(gaps.size() - 1) * 0.99)] - 5.0;
-    }
     return run;
 }
 
@@ -92,19 +114,8 @@ Run windowCheck(const vexa::test::FtpServer& server, const vexa::test::MinisignK
     TForm1 form(std::move(options));
 
     Run run;
-    QElapsedTimer clock;
-    std::vector<double> gaps;
-    qint64 last = 0;
-    QTimer ticker;
-    ticker.setInterval(5);
-    ticker.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        gaps.push_back(double(now - last) / 1e6);
-        last = now;
-    });
-    clock.start();
-    ticker.start();
+    TickGaps ticks;
+    ticks.start();
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(&form, &activate);
     QEventLoop loop;
@@ -116,14 +127,9 @@ Run windowCheck(const vexa::test::FtpServer& server, const vexa::test::MinisignK
     poll.start(20);
     QTimer::singleShot(120000, &loop, &QEventLoop::quit);
     loop.exec();
-    ticker.stop();
-    run.seconds = double(clock.nsecsElapsed()) / 1e9;
+    ticks.finish(run);
+    run.seconds = ticks.seconds();
     run.ok = QFileInfo::exists(setup->path(vexa::update::newProgramFileName()));
-    std::sort(gaps.begin(), gaps.end());
-    if (!gaps.empty()) {
-        run.maxGapMs = gaps.back() - 5.0;
-        run.p99GapMs = gaps[size_t(double(gaps.size() - 1) * 0.99)] - 5.0;
-    }
     form.close();
     return run;
 }
