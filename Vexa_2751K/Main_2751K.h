@@ -48,6 +48,13 @@ class Updater;
 class ActiveFormTracker;
 } // namespace vexa::update
 
+// --- history section: forward declarations (Main_2751K_history.cpp) ---
+namespace vexa::history {
+class HistoryKeeper;
+struct StoreError;
+} // namespace vexa::history
+class HistoryForm;
+
 // Start options of the window (command line of the program, or a test).
 struct Form1Options {
     QString logFile;      // --log-file: every log line also appended there
@@ -177,6 +184,20 @@ public:
     vexa::update::ActiveFormTracker* ActiveForms = nullptr;
     QStringList MakerAddress;
     // --- end of update section ---
+
+    // --- history section (Main_2751K_history.cpp) ---
+    void setupHistory();
+    void btnHistoryClick();
+    // A completed reading goes to the history (saved on the keeper's thread).
+    void keepCompression(vexa::measurements::CompressionKind kind, const std::array<double, 6>& values);
+    void keepCurve(vexa::measurements::CurveTest test);
+    void HistoryKeeperFailed(const vexa::history::StoreError& error, bool tellUser);
+    QPushButton* btnHistory = nullptr;
+    vexa::history::HistoryKeeper* HistoryKeeper = nullptr; // null: no history (a test window without one)
+    HistoryForm* HistoryWindow = nullptr;                  // made on first use
+    QString HistoryDatabase;
+    int CompressionWarnPercent = 75;
+    // --- end of history section ---
 
 protected:
     void closeEvent(QCloseEvent* event) override;

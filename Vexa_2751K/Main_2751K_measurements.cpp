@@ -93,6 +93,7 @@ void TForm1::handleCompression(const QString& message, CompressionKind kind)
     btnReport->setEnabled(true);
     // A late reply (after the no-reply message re-enabled it) still ends in the result view.
     btnReaddata->setEnabled(false);
+    keepCompression(kind, values);
 }
 
 void TForm1::NumDatosHP(const QString& message) { handleCountReply(CurveTest::HP, message); }
@@ -163,6 +164,7 @@ void TForm1::SampleReply(const QString& message)
         btnReport->setEnabled(true);
         btnReaddata->setEnabled(false);
         endCurveProgress();
+        keepCurve(*test);
     }
 }
 

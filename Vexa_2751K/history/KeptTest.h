@@ -46,7 +46,8 @@ struct KeptTest {
     Vehicle vehicle;
 
     double cylinderBar(int n) const { return cylinderTenths[size_t(n - 1)] / 10.0; } // n = 1..6
-    double sampleValue(qsizetype i) const { return samples[i] * sampleScale(kind); }
+    // The value the chart plots: divided (not multiplied by 0.1) as the download does.
+    double sampleValue(qsizetype i) const { return sampleScale(kind) < 1 ? samples[i] / 10.0 : double(samples[i]); }
 };
 
 // One line of the list: everything but the samples.

@@ -81,6 +81,10 @@ Settings loadSettings(const QString& path)
     if (timeout > 0)
         s.transferTimeoutMs = timeout;
     s.programFolder = ini.readString(sec, QStringLiteral("ProgramFolder"));
+    s.historyDatabase = ini.readString(sec, QStringLiteral("HistoryDatabase"));
+    const qint32 warn = ini.readInteger(sec, QStringLiteral("CompressionWarnPercent"), s.compressionWarnPercent);
+    if (warn >= 0 && warn <= 100)
+        s.compressionWarnPercent = warn;
     return s;
 }
 
@@ -103,6 +107,10 @@ bool saveSettings(const QString& path, const Settings& s)
         add("TransferTimeoutMs", QString::number(s.transferTimeoutMs));
     if (!s.programFolder.isEmpty())
         add("ProgramFolder", s.programFolder);
+    if (!s.historyDatabase.isEmpty())
+        add("HistoryDatabase", s.historyDatabase);
+    if (s.compressionWarnPercent != Settings{}.compressionWarnPercent)
+        add("CompressionWarnPercent", QString::number(s.compressionWarnPercent));
 
     // The temporary file is created owner-only before any byte of the password is written.
     QSaveFile file(path);

@@ -27,6 +27,9 @@ void showInformation(QWidget* parent, const QString& text);
 // Modal box with the given caption, information icon and OK button.
 void showMessage(QWidget* parent, const QString& caption, const QString& text);
 
+// Modal question with Yes and No (No is the default); true for Yes.
+bool askQuestion(QWidget* parent, const QString& caption, const QString& text);
+
 // The default system beep (a hook replaces it in tests).
 void beep();
 void setBeepHook(std::function<void()> hook);
