@@ -182,7 +182,7 @@ void TesterRun::curveStarted(CurveTest)
 void TesterRun::curveSample(const CurveDownload::SampleResult& result)
 {
     m_lastSample = result.index;
-    if (m_progress)
+    if (m_progress && !m_interrupted)
         m_progress->set(result.percent, QStringLiteral("%1/%2").arg(result.index).arg(m_session->CurveState->lastIndex()));
     if (!result.complete || !m_reading)
         return;

@@ -31,10 +31,20 @@ const char* const kUsage =
     "tester's next report and says what state the tester is in.\n"
     "The environment variable VEXA_HID_SOCKET_DIR selects emulated testers (see the README).\n";
 
+// Qt's own notes about the environment (a root shell without XDG_RUNTIME_DIR, say) are not the
+// user's business; anything else still shows, marked as ours.
+void messageHandler(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg || text.startsWith(QLatin1String("QStandardPaths:")))
+        return;
+    std::fprintf(stderr, "%s: warning: %s\n", kProgramName, qPrintable(text));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    qInstallMessageHandler(messageHandler);
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));

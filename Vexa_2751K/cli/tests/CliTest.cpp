@@ -22,7 +22,7 @@ namespace {
 
 QString binary(const char* relative) { return qEnvironmentVariable("VEXA_TEST_BIN_DIR") + QLatin1Char('/') + QLatin1String(relative); }
 
-struct Run {
+struct CliRun {
     int exit = -1;
     QString out;
     QString err;
@@ -52,11 +52,11 @@ struct CliFixture : Form1Fixture {
         p.start(binary("Vexa_2751K/cli/vexa2751k"), args);
         ASSERT_TRUE(p.waitForStarted());
     }
-    Run cli(const QStringList& args, int timeoutMs = 20000)
+    CliRun cli(const QStringList& args, int timeoutMs = 20000)
     {
         QProcess p;
         start(p, args);
-        Run r;
+        CliRun r;
         if (!p.waitForFinished(timeoutMs)) {
             p.kill();
             p.waitForFinished();
@@ -103,7 +103,7 @@ TEST_P(ReadMatchesWindow, LogLinesAndValuesAreTheWindows)
 {
     const ReadCase c = GetParam();
     plugTester(shortCurves());
-    const Run r = cli({QStringLiteral("read"), QLatin1String(c.test), QStringLiteral("--log-file"), path("cli.log"),
+    const CliRun r = cli({QStringLiteral("read"), QLatin1String(c.test), QStringLiteral("--log-file"), path("cli.log"),
                        QStringLiteral("--json"), QStringLiteral("--csv"), path("out.csv")});
     ASSERT_EQ(r.exit, 0) << r.err.toStdString();
 
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(AllTests, ReadMatchesWindow,
 TEST_F(CliFixture, TextOutputIsTheCylinderLinesOrTheCountAndPeak)
 {
     plugTester(shortCurves());
-    const Run petrol = cli({QStringLiteral("read"), QStringLiteral("petrol"), QStringLiteral("--log-file"), path("p.log")});
+    const CliRun petrol = cli({QStringLiteral("read"), QStringLiteral("petrol"), QStringLiteral("--log-file"), path("p.log")});
     ASSERT_EQ(petrol.exit, 0) << petrol.err.toStdString();
     // Exactly the compression block of the log.
     const QStringList log = readLines(path("p.log"));
@@ -159,7 +159,7 @@ TEST_F(CliFixture, TextOutputIsTheCylinderLinesOrTheCountAndPeak)
     ASSERT_EQ(printed.size(), 9);
     EXPECT_EQ(printed, log.mid(3, 9));
 
-    const Run hp = cli({QStringLiteral("read"), QStringLiteral("hp")});
+    const CliRun hp = cli({QStringLiteral("read"), QStringLiteral("hp")});
     ASSERT_EQ(hp.exit, 0) << hp.err.toStdString();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^40 samples, peak \\d+ bar\n$")).match(hp.out).hasMatch())
         << hp.out.toStdString();
@@ -167,12 +167,36 @@ TEST_F(CliFixture, TextOutputIsTheCylinderLinesOrTheCountAndPeak)
     EXPECT_TRUE(hp.err.contains(QStringLiteral("downloading 100%"))) << hp.err.toStdString();
 }
 
+TEST_F(CliFixture, PdfIsTheWindowsOnePageReport)
+{
+    plugTester(shortCurves());
+    struct Case {
+        const char* test;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"diesel", {QStringLiteral("COMPRESSION TEST"), QStringLiteral("Cylinder # 1:")}},
+        {"fsi", {QStringLiteral("FSI PRESSURE")}},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = cli({QStringLiteral("read"), QLatin1String(c.test), QStringLiteral("--pdf"), path("report.pdf")});
+        ASSERT_EQ(r.exit, 0) << r.err.toStdString();
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {path("report.pdf"), QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(10000));
+        const QString content = QString::fromUtf8(text.readAllStandardOutput());
+        EXPECT_EQ(content.count(QLatin1Char('\f')), 1) << "one page";
+        for (const QString& e : c.expected)
+            EXPECT_TRUE(content.contains(e)) << c.test << ": " << e.toStdString() << "\n" << content.toStdString();
+    }
+}
+
 // --- the EEPROM dump: the window's 2,201 lines ---------------------------------------------
 
 TEST_F(CliFixture, EepromDumpIsTheWindows)
 {
     plugTester();
-    const Run r = cli({QStringLiteral("eeprom"), QStringLiteral("--out"), path("eeprom.txt")}, 60000);
+    const CliRun r = cli({QStringLiteral("eeprom"), QStringLiteral("--out"), path("eeprom.txt")}, 60000);
     ASSERT_EQ(r.exit, 0) << r.err.toStdString();
     const QStringList cliLines = readLines(path("eeprom.txt"));
     ASSERT_EQ(cliLines.size(), 2201);
@@ -206,7 +230,7 @@ TEST_P(ReadFaults, EndInOneErrorLineAndExit1)
     o.faultAt = c.faultAt;
     if (c.fault != emulator::Fault::None)
         plugTester(o);
-    const Run r = cli({QStringLiteral("read"), QLatin1String(c.test)});
+    const CliRun r = cli({QStringLiteral("read"), QLatin1String(c.test)});
     EXPECT_EQ(r.exit, 1);
     const QStringList errors = r.errLines().filter(QStringLiteral("vexa2751k: "));
     ASSERT_EQ(errors.size(), 1) << r.err.toStdString();
@@ -231,7 +255,7 @@ TEST_F(CliFixture, FirmwareGateRefusesAsTheWindow)
     o.firmwareVersion = 11;
     plugTester(o);
     for (const char* test : {"turbo", "fsi", "tdi"}) {
-        const Run r = cli({QStringLiteral("read"), QLatin1String(test)});
+        const CliRun r = cli({QStringLiteral("read"), QLatin1String(test)});
         EXPECT_EQ(r.exit, 1) << test;
         EXPECT_TRUE(r.err.contains(QStringLiteral(
             "Option not available, 2751K firmware must be updated to enable this function.")))
@@ -246,7 +270,7 @@ TEST_F(CliFixture, MissingVersionReplyCountsAsFirmware11)
     emulator::TesterOptions o;
     o.answerVersion = false;
     plugTester(o);
-    const Run r = cli({QStringLiteral("read"), QStringLiteral("turbo")});
+    const CliRun r = cli({QStringLiteral("read"), QStringLiteral("turbo")});
     EXPECT_EQ(r.exit, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("counts as firmware 11"))) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QStringLiteral("Option not available"))) << r.err.toStdString();
@@ -280,12 +304,12 @@ TEST_F(CliFixture, BootloaderIsNotReadAndIsListed)
     emulator::BootloaderPersonality bootloader{emulator::BootloaderOptions{}};
     emulator::VirtualDevice boot(dir.path().toStdString(), "boot", bootloader);
     ASSERT_TRUE(boot.plug());
-    const Run r = cli({QStringLiteral("read"), QStringLiteral("petrol")});
+    const CliRun r = cli({QStringLiteral("read"), QStringLiteral("petrol")});
     EXPECT_EQ(r.exit, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("bootloader mode"))) << r.err.toStdString();
     EXPECT_TRUE(boot.received().empty()); // nothing was sent to it
 
-    const Run d = cli({QStringLiteral("devices")});
+    const CliRun d = cli({QStringLiteral("devices")});
     EXPECT_EQ(d.exit, 0) << d.err.toStdString();
     EXPECT_TRUE(d.out.contains(QStringLiteral("boot  bootloader  \"USB HID Bootloader\"  can be opened")))
         << d.out.toStdString();
@@ -295,7 +319,7 @@ TEST_F(CliFixture, BootloaderIsNotReadAndIsListed)
 
 TEST_F(CliFixture, DevicesSaysWhatIsThereAndWhetherItOpens)
 {
-    Run r = cli({QStringLiteral("devices")});
+    CliRun r = cli({QStringLiteral("devices")});
     EXPECT_EQ(r.exit, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("no Vexa 2751K found"))) << r.err.toStdString();
 
@@ -338,18 +362,18 @@ TEST_F(CliFixture, UsageErrorsExit2AndHelpExits0)
         {{QStringLiteral("devices"), QStringLiteral("all")}, 2},
     };
     for (const Case& c : cases) {
-        const Run r = cli(c.args);
+        const CliRun r = cli(c.args);
         EXPECT_EQ(r.exit, c.exit) << c.args.join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(r.out.isEmpty());
         EXPECT_FALSE(r.err.isEmpty());
     }
     for (const char* command : {"devices", "read", "eeprom", "flash"}) {
-        const Run r = cli({QLatin1String(command), QStringLiteral("--help")});
+        const CliRun r = cli({QLatin1String(command), QStringLiteral("--help")});
         EXPECT_EQ(r.exit, 0) << command;
         EXPECT_TRUE(r.out.startsWith(QStringLiteral("usage: vexa2751k %1").arg(QLatin1String(command))))
             << r.out.toStdString();
     }
-    const Run v = cli({QStringLiteral("--version")});
+    const CliRun v = cli({QStringLiteral("--version")});
     EXPECT_EQ(v.exit, 0);
     EXPECT_EQ(v.out, QStringLiteral("vexa2751k 1.02\n"));
 }
@@ -395,8 +419,14 @@ TEST_F(FlashFixture, WritesTheImageAndEndsAsTheUpdater)
     const QString hex = writeHex(smallImage());
     QProcess emu;
     startBootloader(emu);
-    const Run r = cli({QStringLiteral("flash"), hex, QStringLiteral("--wait"), QStringLiteral("10")});
-    const QString emuOut = stopEmulator(emu);
+    const CliRun r = cli({QStringLiteral("flash"), hex, QStringLiteral("--wait"), QStringLiteral("10")});
+    QString emuOut;
+    // The emulator notes the reset once the bootloader has left.
+    for (int i = 0; i < 50 && !emuOut.contains(QStringLiteral("blocks written")); ++i) {
+        emu.waitForReadyRead(100);
+        emuOut += QString::fromLocal8Bit(emu.readAll());
+    }
+    emuOut += stopEmulator(emu);
     ASSERT_EQ(r.exit, 0) << r.err.toStdString();
     const vexa::flash::FirmwareImage image = vexa::flash::loadImageFile(hex.toStdString());
     ASSERT_TRUE(image.ok());
@@ -406,7 +436,9 @@ TEST_F(FlashFixture, WritesTheImageAndEndsAsTheUpdater)
                              "Saving updated program 100%", "Update finished"})
         EXPECT_TRUE(r.err.contains(QLatin1String(text))) << text << "\n" << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QString::fromStdString(vexa::flash::totalBytesLine(image.ByteTotal))));
-    EXPECT_TRUE(emuOut.contains(QStringLiteral("bootloader reset:"))) << emuOut.toStdString();
+    const auto written = QRegularExpression(QStringLiteral("bootloader reset: (\\d+) blocks written")).match(emuOut);
+    ASSERT_TRUE(written.hasMatch()) << emuOut.toStdString();
+    EXPECT_GE(written.captured(1).toULongLong(), image.blockCount());
 }
 
 TEST_F(FlashFixture, RefusedFileIsRefusedBeforeAnyTesterIsTouched)
@@ -416,7 +448,7 @@ TEST_F(FlashFixture, RefusedFileIsRefusedBeforeAnyTesterIsTouched)
     const QString hex = writeHex(text);
     QProcess emu;
     startBootloader(emu);
-    const Run r = cli({QStringLiteral("flash"), hex, QStringLiteral("--wait"), QStringLiteral("2")});
+    const CliRun r = cli({QStringLiteral("flash"), hex, QStringLiteral("--wait"), QStringLiteral("2")});
     const QString emuOut = stopEmulator(emu);
     EXPECT_EQ(r.exit, 1);
     const vexa::flash::FirmwareImage image = vexa::flash::loadImageFile(hex.toStdString());
@@ -429,7 +461,7 @@ TEST_F(FlashFixture, RefusedFileIsRefusedBeforeAnyTesterIsTouched)
 TEST_F(FlashFixture, NoBootloaderWithinTheWaitAndAFailedUpdate)
 {
     const QString hex = writeHex(smallImage());
-    Run r = cli({QStringLiteral("flash"), hex, QStringLiteral("--wait"), QStringLiteral("1")});
+    CliRun r = cli({QStringLiteral("flash"), hex, QStringLiteral("--wait"), QStringLiteral("1")});
     EXPECT_EQ(r.exit, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("no tester in bootloader mode appeared within 1 seconds")))
         << r.err.toStdString();
