@@ -299,6 +299,26 @@ TEST_F(CliFixture, CtrlCStopsTheDownloadAtTheNextReport)
     EXPECT_TRUE(err.contains(QStringLiteral("after sample %1 of").arg(lastIndex))) << err.toStdString();
 }
 
+TEST_F(CliFixture, CtrlCStopsTheEepromDumpAtTheNextReport)
+{
+    emulator::TesterOptions o;
+    o.latencyMs = 2;
+    plugTester(o);
+    QProcess p;
+    start(p, {QStringLiteral("eeprom")});
+    ASSERT_TRUE(waitUntil([&] { return device->received().size() > 20; }, 10000));
+    ::kill(pid_t(p.processId()), SIGINT);
+    ASSERT_TRUE(p.waitForFinished(10000));
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_TRUE(p.readAllStandardOutput().isEmpty()); // no partial dump passed off as a whole one
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    const auto sent = device->received();
+    const QByteArray last(reinterpret_cast<const char*>(sent.back().data()) + 1, 17);
+    EXPECT_TRUE(err.contains(QStringLiteral("interrupted: the EEPROM dump stopped at address %1 of 2200")
+                                 .arg(last.mid(11, 5).trimmed().toInt())))
+        << err.toStdString() << last.constData();
+}
+
 TEST_F(CliFixture, BootloaderIsNotReadAndIsListed)
 {
     emulator::BootloaderPersonality bootloader{emulator::BootloaderOptions{}};
@@ -439,6 +459,32 @@ TEST_F(FlashFixture, WritesTheImageAndEndsAsTheUpdater)
     const auto written = QRegularExpression(QStringLiteral("bootloader reset: (\\d+) blocks written")).match(emuOut);
     ASSERT_TRUE(written.hasMatch()) << emuOut.toStdString();
     EXPECT_GE(written.captured(1).toULongLong(), image.blockCount());
+}
+
+TEST_F(FlashFixture, CtrlCMidWriteSaysTheTesterStaysInBootloaderMode)
+{
+    flashtest::Bytes data(120000, 0x5A);
+    const QString hex = writeHex(flashtest::dataRecords(0x1000, data) + flashtest::endRecord());
+    QProcess emu;
+    startBootloader(emu, {QStringLiteral("--latency-ms"), QStringLiteral("10")});
+    QProcess p;
+    start(p, {QStringLiteral("flash"), hex, QStringLiteral("--wait"), QStringLiteral("10")});
+    QString err;
+    ASSERT_TRUE(waitUntil([&] {
+        err += QString::fromLocal8Bit(p.readAllStandardError());
+        return err.contains(QStringLiteral("Saving updated program 10%"));
+    }, 20000)) << err.toStdString();
+    ::kill(pid_t(p.processId()), SIGINT);
+    ASSERT_TRUE(p.waitForFinished(10000));
+    err += QString::fromLocal8Bit(p.readAllStandardError());
+    const QString emuOut = stopEmulator(emu);
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("vexa2751k: interrupted: the update stopped at \\d+ %; the tester "
+                                                  "stays in bootloader mode"))
+                    .match(err)
+                    .hasMatch())
+        << err.toStdString();
+    EXPECT_FALSE(emuOut.contains(QStringLiteral("bootloader reset")));
 }
 
 TEST_F(FlashFixture, RefusedFileIsRefusedBeforeAnyTesterIsTouched)
