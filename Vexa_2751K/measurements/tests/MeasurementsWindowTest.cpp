@@ -491,6 +491,24 @@ TEST(MeasureCurveDownloadWindow, CountOfOneOrLessMeansNoData)
     EXPECT_FALSE(rig.form->pb1->isVisible());
 }
 
+TEST(MeasureCurveDownloadWindow, GiveUpAfterUnusableRepliesSaysSo)
+{
+    TesterOptions o;
+    o.hpSamples = 50; // L = 49
+    o.fault = Fault::WrongIndex;
+    o.faultAt = 49; // the request for sample 48 is answered as sample 51
+    Rig rig(o);
+    rig.read(HP);
+    ASSERT_TRUE(waitUntil([&] { return !rig.boxes.isEmpty(); }, 4000));
+    ASSERT_EQ(rig.boxes.size(), 1);
+    EXPECT_EQ(rig.boxes[0], QStringLiteral("The curve download has stopped: for 2 seconds the tester sent only replies "
+                                           "that could not be used (1 reply, the last: sample 51 is outside 1 to "
+                                           "49).\r\nSelect USB>PC function in 2751K and read the data again."));
+    EXPECT_FALSE(rig.boxes[0].contains(QStringLiteral("did not answer")));
+    EXPECT_FALSE(rig.form->pb1->isVisible());
+    EXPECT_TRUE(rig.form->btnReaddata->isEnabled());
+}
+
 TEST(MeasureCurveDownloadWindow, StalledDownloadIsGivenUp)
 {
     TesterOptions o;
