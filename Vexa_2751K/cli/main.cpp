@@ -49,7 +49,7 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     if (arguments.isEmpty()) {
-        std::fputs(kUsage, stderr);
+        error(QStringLiteral("no command given: devices, read, eeprom or flash (try 'vexa2751k --help')"));
         return Usage;
     }
     const QString command = arguments.takeFirst();

@@ -22,15 +22,14 @@ QString udevFix()
     for (const char* folder : {"/usr/lib/udev/rules.d/", "/etc/udev/rules.d/", "/lib/udev/rules.d/"}) {
         const QString path = QLatin1String(folder) + QLatin1String(kUdevRuleName);
         if (QFileInfo::exists(path))
-            return QStringLiteral("the udev rule %1 is installed but not applied: run "
-                                  "'sudo udevadm control --reload && sudo udevadm trigger', then unplug the "
-                                  "tester and plug it in again (the rule gives access to the user logged in "
-                                  "at this PC)")
+            return QStringLiteral("the udev rule %1 is installed but not applied; run: sudo udevadm control "
+                                  "--reload && sudo udevadm trigger; then unplug the tester and plug it in again "
+                                  "(the rule gives access to the user logged in at this PC)")
                 .arg(path);
     }
-    return QStringLiteral("install the udev rule that ships with the program: run "
-                          "'echo '\\''%1'\\'' | sudo tee /etc/udev/rules.d/%2 && sudo udevadm control --reload && "
-                          "sudo udevadm trigger', then unplug the tester and plug it in again")
+    return QStringLiteral("install the udev rule that ships with the program; run: echo '%1' | sudo tee "
+                          "/etc/udev/rules.d/%2 && sudo udevadm control --reload && sudo udevadm trigger; then "
+                          "unplug the tester and plug it in again")
         .arg(udevRuleLine(), QLatin1String(kUdevRuleName));
 }
 

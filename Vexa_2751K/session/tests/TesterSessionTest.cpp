@@ -4,6 +4,7 @@
 #include "testsupport/TestSupport.h"
 
 #include <QFile>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -154,12 +155,45 @@ TEST_F(SessionTest, AStopEndsTheChainAtTheNextReply)
     EXPECT_EQ(sent(session), QStringLiteral("2751K_EEPR|00000|"));
 }
 
+// A backend whose devices never open, as the HID layer meets a node it may not use.
+struct RefusingBackend : hid::Backend {
+    std::vector<hid::DeviceInfo> enumerate() override { return {}; }
+    std::unique_ptr<hid::Connection> open(const hid::DeviceInfo&) override { return nullptr; }
+    void watch(std::function<void()>) override {}
+    const char* name() const override { return "refusing"; }
+};
+
+TEST(DeviceAccess, TheSystemsErrorNamesTheReason)
+{
+    RefusingBackend backend;
+    hid::DeviceInfo info;
+    info.key = "/dev/hidraw-vexa-test-missing";
+    session::AccessCheck check = session::checkAccess(backend, info);
+    EXPECT_FALSE(check.canOpen);
+    EXPECT_TRUE(check.reason.startsWith(QStringLiteral("gone ("))) << check.reason.toStdString();
+    EXPECT_EQ(check.fix, QStringLiteral("plug the tester in again"));
+
+    info.key = "tester"; // not a node (socket backend): no system error to name
+    check = session::checkAccess(backend, info);
+    EXPECT_EQ(check.reason, QStringLiteral("the device did not open"));
+}
+
 TEST(DeviceAccess, TheRuleLineIsTheShippedRule)
 {
     QFile rules(QStringLiteral(VEXA_SOURCE_DIR "/platform/hid/70-vexa-2751k.rules"));
     ASSERT_TRUE(rules.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(rules.readAll()).split(QLatin1Char('\n'));
     EXPECT_TRUE(lines.contains(session::udevRuleLine())) << session::udevRuleLine().toStdString();
+    // The fix is a command line the shell takes as it stands.
+    const QString fix = session::udevFix();
+    const QString command = fix.section(QStringLiteral("run: "), 1).section(QStringLiteral("; then"), 0, 0);
+    ASSERT_FALSE(command.isEmpty()) << fix.toStdString();
+    QProcess shell;
+    shell.start(QStringLiteral("bash"), {QStringLiteral("-n"), QStringLiteral("-c"), command});
+    ASSERT_TRUE(shell.waitForFinished());
+    EXPECT_EQ(shell.exitCode(), 0) << command.toStdString();
+    if (command.startsWith(QStringLiteral("echo ")))
+        EXPECT_TRUE(command.contains(QLatin1Char('\'') + session::udevRuleLine() + QLatin1Char('\'')));
 }
 
 } // namespace
