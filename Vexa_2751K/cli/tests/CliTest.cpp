@@ -20,7 +20,11 @@
 namespace vexa::test {
 namespace {
 
-QString binary(const char* relative) { return qEnvironmentVariable("VEXA_TEST_BIN_DIR") + QLatin1Char('/') + QLatin1String(relative); }
+// A program of this build tree: this test lives in <build>/Vexa_2751K/cli/tests.
+QString binary(const char* relative)
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../../../") + QLatin1String(relative);
+}
 
 struct CliRun {
     int exit = -1;
