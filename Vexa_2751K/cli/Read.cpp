@@ -19,8 +19,6 @@
 
 namespace vexa::cli {
 
-void setLogFile(QFile* file);
-
 namespace {
 
 const char* const kReadHelp =

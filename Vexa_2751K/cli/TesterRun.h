@@ -8,6 +8,7 @@
 #include "session/TesterSession.h"
 
 #include <QEventLoop>
+#include <QFile>
 
 #include <memory>
 #include <vector>
@@ -24,6 +25,9 @@ struct Reading {
     std::vector<double> values; // compression: six cylinders; curve: the samples
     qint32 firmware = 0;
 };
+
+// --log-file: every log line of the runs that follow also goes to `file` (null: none).
+void setLogFile(QFile* file);
 
 class TesterRun : public QObject, private vexa::session::SessionHost {
 public:
