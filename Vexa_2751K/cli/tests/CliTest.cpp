@@ -4,6 +4,7 @@
 #include "FlashTestSupport.h"
 
 #include "BootloaderPersonality.h"
+#include "Main.h"
 #include "core/ImageLoader.h"
 #include "measurements/CurveDownload.h"
 #include "tester/EepromDump.h"
@@ -489,6 +490,37 @@ TEST_F(FlashFixture, CtrlCMidWriteSaysTheTesterStaysInBootloaderMode)
                     .hasMatch())
         << err.toStdString();
     EXPECT_FALSE(emuOut.contains(QStringLiteral("bootloader reset")));
+}
+
+TEST_F(FlashFixture, SendsTheUpdatersReportsByteForByte)
+{
+    const QString hex = writeHex(smallImage());
+    // The command line against one emulated bootloader ...
+    emulator::BootloaderPersonality cliBoot{emulator::BootloaderOptions{}};
+    auto cliDevice = std::make_unique<emulator::VirtualDevice>(dir.path().toStdString(), "boot", cliBoot);
+    ASSERT_TRUE(cliDevice->plug());
+    const CliRun r = cli({QStringLiteral("flash"), hex, QStringLiteral("--wait"), QStringLiteral("10")});
+    ASSERT_EQ(r.exit, 0) << r.err.toStdString();
+    ASSERT_TRUE(cliBoot.resetSeen());
+    const auto cliReports = cliDevice->received();
+    cliDevice.reset();
+
+    // ... and the updater's window against another, with the same file.
+    QTemporaryDir windowDir;
+    emulator::BootloaderPersonality windowBoot{emulator::BootloaderOptions{}};
+    emulator::VirtualDevice windowDevice(windowDir.path().toStdString(), "boot", windowBoot);
+    ASSERT_TRUE(windowDevice.plug());
+    bool ended = false;
+    PrincipalOptions o;
+    o.imagePath = hex;
+    o.backend = hid::makeSocketBackend(windowDir.path().toStdString());
+    o.onEnd = [&ended] { ended = true; };
+    TPrincipal window(std::move(o));
+    ASSERT_TRUE(waitUntil([&] { return ended; }, 15000));
+
+    EXPECT_EQ(cliReports, windowDevice.received());
+    EXPECT_EQ(cliBoot.memory(), windowBoot.memory());
+    EXPECT_EQ(cliBoot.imageMemory(), windowBoot.imageMemory());
 }
 
 TEST_F(FlashFixture, RefusedFileIsRefusedBeforeAnyTesterIsTouched)
