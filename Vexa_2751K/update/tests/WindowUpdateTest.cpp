@@ -85,7 +85,7 @@ TEST_F(WindowUpdateTest, ActivationStartsACheckOnlyWhenTheWindowBecomesTheProgra
 {
     auto s = vexa::test::makeSetup(&server, key);
     installUpdater(*s);
-    server.putVersion(102, 0);
+    server.putVersion(102, 0, &key);
     makeForm(*s);
 
     struct Step {
@@ -117,7 +117,7 @@ TEST_F(WindowUpdateTest, ClosingTheTimeOutMessageStartsACheckAPlainBoxDoesNot)
 {
     auto s = vexa::test::makeSetup(&server, key);
     installUpdater(*s);
-    server.putVersion(102, 0);
+    server.putVersion(102, 0, &key);
     makeForm(*s);
     activate(form.get());
     ASSERT_TRUE(settle());
@@ -162,8 +162,8 @@ TEST_F(WindowUpdateTest, AnActivationLeavesARunningCheckAlone)
     ASSERT_TRUE(slowServer.running());
     auto s = vexa::test::makeSetup(&slowServer, key);
     installUpdater(*s);
-    slowServer.putVersion(103, 0);
-    slowServer.put(programFileName(), QByteArray(400000, 'p'), &key);
+    slowServer.putVersion(103, 0, &key);
+    slowServer.put(programFileName(), QByteArray(400000, 'p'), &key, 103);
     makeForm(*s);
     activate(form.get());
     ASSERT_TRUE(waitUntil(
@@ -199,9 +199,9 @@ TEST_F(WindowUpdateTest, AnActivationLeavesARunningCheckAlone)
 TEST_F(WindowUpdateTest, OlderTesterFirmwareStartsTheDownloadedUpdaterWithEnglish)
 {
     auto s = vexa::test::makeSetup(&server, key);
-    server.putVersion(102, 13);
+    server.putVersion(102, 13, &key);
     server.put(updaterFileName(), vexa::test::standInUpdater(), &key);
-    server.put(kFirmwareFileName, ":00000001FF\n", &key);
+    server.put(kFirmwareFileName, ":00000001FF\n", &key, 13);
     makeForm(*s);
     activate(form.get());
     ASSERT_TRUE(waitUntil([&] { return s->exists(updaterFileName()); }, 20000))
@@ -237,8 +237,8 @@ TEST_F(WindowUpdateTest, TesterWithTheServersFirmwareGetsNothing)
 {
     auto s = vexa::test::makeSetup(&server, key);
     installUpdater(*s);
-    server.putVersion(102, 13);
-    server.put(kFirmwareFileName, ":00000001FF\n", &key);
+    server.putVersion(102, 13, &key);
+    server.put(kFirmwareFileName, ":00000001FF\n", &key, 13);
     vexa::emulator::TesterOptions options;
     options.firmwareVersion = 13;
     vexa::emulator::TesterPersonality tester(options);
