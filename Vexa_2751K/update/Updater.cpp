@@ -60,6 +60,11 @@ QString userUpdateFolder(QString* problem)
 
 bool canWriteFolder(const QString& folder)
 {
+    // A folder under /usr belongs to the package manager or the administrator: the program
+    // never replaces files there, not even when run as root.
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    if (canonical == QLatin1String("/usr") || canonical.startsWith(QLatin1String("/usr/")))
+        return false;
     const QByteArray probe = QFile::encodeName(QDir(folder).filePath(QStringLiteral(".vexa-write-test-%1").arg(::getpid())));
     const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
@@ -244,7 +249,7 @@ void Updater::FtpClient1FtpStatus(FtpClient* sender, int statusCode, const QStri
     case scClose:
         log(QStringLiteral("Conexión cerrada"));
         // A check whose descriptor was refused downloads nothing.
-        if (!m_descriptorRejected && !QFileInfo::exists(workPath(updaterFileName())))
+        if (!m_descriptorRejected && !QFileInfo::exists(updaterPath()))
             Downloadupdater();
         return;
     case scLogin: {
@@ -430,15 +435,11 @@ void Updater::announceProgramNotWritable()
             .arg(number, m_folder));
 }
 
-bool Updater::verifyInFolder(const QString& name, const vexa::signature::Binding& binding, bool allowInstalled)
+bool Updater::verifyInFolder(const QString& name, const vexa::signature::Binding& binding)
 {
     const QString path = workPath(name);
     if (path.isEmpty() || !QFileInfo::exists(path))
         return false;
-    // An updater installed beside the program came with it, not from a download.
-    if (allowInstalled && m_workFolder == m_folder && !QFileInfo::exists(signatureName(path)) &&
-        !QFileInfo(signatureName(path)).isSymLink())
-        return true;
     const auto signature = vexa::settings::readRegularFile(signatureName(path), kMaxSignatureSize);
     const auto result = vexa::signature::verifyFile(path, signature.data, m_settings.updatePublicKey, binding);
     if (result.ok())
@@ -447,9 +448,23 @@ bool Updater::verifyInFolder(const QString& name, const vexa::signature::Binding
     return false;
 }
 
+bool Updater::updaterInstalled() const
+{
+    const QString path = folderPath(updaterFileName());
+    const QString signature = signatureName(path);
+    return QFileInfo::exists(path) && !QFileInfo::exists(signature) && !QFileInfo(signature).isSymLink();
+}
+
+QString Updater::updaterPath() const
+{
+    return updaterInstalled() ? folderPath(updaterFileName()) : workPath(updaterFileName());
+}
+
 bool Updater::updaterReady()
 {
-    return verifyInFolder(updaterFileName(), {updaterFileName(), std::nullopt, std::nullopt}, true);
+    if (updaterInstalled())
+        return true;
+    return verifyInFolder(updaterFileName(), {updaterFileName(), std::nullopt, std::nullopt});
 }
 
 // The image is here: the updater starts only once it is here and verified as well.
@@ -457,7 +472,7 @@ void Updater::firmwareArrived()
 {
     if (m_closed || m_updaterStarted)
         return;
-    if (!QFileInfo::exists(workPath(updaterFileName()))) {
+    if (!QFileInfo::exists(updaterPath())) {
         // Still on its way, or fetched once the image needs it; its arrival comes back here.
         if (FtpClientUpdater && !FtpClientUpdater->Connected())
             Downloadupdater();
@@ -484,7 +499,12 @@ void Updater::startUpdater()
     // Checked again: the box may have stayed open for a long time.
     if (m_closed || !verifyInFolder(kFirmwareFileName, image) || !updaterReady())
         return;
-    m_hooks.startDetached(workPath(updaterFileName()), {QStringLiteral("English")});
+    QStringList arguments{QStringLiteral("English")};
+    // An updater installed in a folder the user cannot write is told where the image is.
+    const QString updater = updaterPath();
+    if (QFileInfo(updater).absolutePath() != QFileInfo(workPath(kFirmwareFileName)).absolutePath())
+        arguments << QStringLiteral("--image") << workPath(kFirmwareFileName);
+    m_hooks.startDetached(updater, arguments);
 }
 
 void Updater::closeDown()

@@ -105,9 +105,12 @@ private:
     void FtpClient1TransferOK();
     void startUpdater(); // step G
     // Checks FILE of the work folder against FILE.minisig and BINDING. A file that fails and its
-    // signature are deleted and the user is told. An updater installed beside the program
-    // (no signature file) is trusted as installed when ALLOWINSTALLED.
-    bool verifyInFolder(const QString& name, const vexa::signature::Binding& binding, bool allowInstalled = false);
+    // signature are deleted and the user is told.
+    bool verifyInFolder(const QString& name, const vexa::signature::Binding& binding);
+    // The updater that is started: one installed beside the program (no signature file beside
+    // it: it came with the program, not from a download) or the one in the work folder.
+    QString updaterPath() const;
+    bool updaterInstalled() const;
     bool updaterReady();
     void firmwareArrived();
     void announceProgramNotWritable();

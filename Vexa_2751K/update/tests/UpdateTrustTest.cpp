@@ -68,15 +68,20 @@ protected:
 
 // The program folder cannot be written (as a package installs it): the program is neither
 // fetched nor swapped, the user hears of the new version once, and the firmware road runs
-// through the user's own folder.
-TEST_F(UpdateTrustTest, ReadOnlyProgramFolderUsesTheUsersFolderForTheFirmwareRoad)
+// through the user's own folder, with the updater installed beside the program (told where the
+// image is) or, when there is none, a downloaded one.
+class ReadOnlyFolderTest : public UpdateTrustTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ReadOnlyFolderTest, FirmwareRoadGoesThroughTheUsersFolder)
 {
+    const bool installedUpdater = GetParam();
     UserDataFolder data;
     auto s = vexa::test::makeSetup(&server, key);
     const QByteArray installed = "#!/bin/sh\necho installed program 1.02\n";
     vexa::test::writeFile(s->path(programFileName()), installed);
-    // An updater installed beside the program, without a signature file: trusted as installed.
-    vexa::test::writeFile(s->path(updaterFileName()), "#!/bin/sh\necho installed updater\n");
+    // Installed beside the program, without a signature file: trusted as installed.
+    if (installedUpdater)
+        vexa::test::writeFile(s->path(updaterFileName()), "#!/bin/sh\necho installed updater\n");
     ASSERT_EQ(::chmod(QFile::encodeName(s->folder.path()).constData(), 0555), 0);
     const QStringList before = s->files();
 
@@ -84,6 +89,7 @@ TEST_F(UpdateTrustTest, ReadOnlyProgramFolderUsesTheUsersFolderForTheFirmwareRoa
     server.put(programFileName(), "#!/bin/sh\necho 1.03\n", &key, 103);
     server.put(updaterFileName(), vexa::test::standInUpdater(), &key);
     server.put(kFirmwareFileName, kFirmware, &key, 13);
+    const QString updater = installedUpdater ? s->path(updaterFileName()) : data.path(updaterFileName());
 
     // Root writes anywhere; what the program decides from is the folder not being writable.
     auto readOnly = [](const QString&) { return false; };
@@ -92,16 +98,22 @@ TEST_F(UpdateTrustTest, ReadOnlyProgramFolderUsesTheUsersFolderForTheFirmwareRoa
         bool bothReadyAtMessage = false;
         h.onInformation = [&](const QString& text) {
             if (text.startsWith(QStringLiteral("New firmware")))
-                bothReadyAtMessage = QFileInfo::exists(data.path(kFirmwareFileName)) &&
-                                     QFileInfo::exists(data.path(updaterFileName()));
+                bothReadyAtMessage = QFileInfo::exists(data.path(kFirmwareFileName)) && QFileInfo::exists(updater);
         };
         EXPECT_EQ(h.updater->workFolder(), data.updateFolder());
         h.updater->startCheck();
         ASSERT_TRUE(waitUntil([&] { return !h.started.isEmpty(); }, 20000)) << h.log.join(u'|').toStdString();
         ASSERT_TRUE(h.settle());
         EXPECT_TRUE(bothReadyAtMessage);
-        EXPECT_EQ(h.started, (QList<QStringList>{{data.path(updaterFileName()), QStringLiteral("English")}}));
-        EXPECT_EQ(readAll(data.path(updaterFileName())), vexa::test::standInUpdater());
+        if (installedUpdater) {
+            EXPECT_EQ(h.started, (QList<QStringList>{{updater, QStringLiteral("English"), QStringLiteral("--image"),
+                                                      data.path(kFirmwareFileName)}}));
+            EXPECT_FALSE(retrieved(server).contains(updaterFileName()));
+            EXPECT_FALSE(QFileInfo::exists(data.path(updaterFileName())));
+        } else {
+            EXPECT_EQ(h.started, (QList<QStringList>{{updater, QStringLiteral("English")}}));
+            EXPECT_EQ(readAll(updater), vexa::test::standInUpdater());
+        }
         EXPECT_EQ(readAll(data.path(kFirmwareFileName)), kFirmware);
         struct stat st {};
         ASSERT_EQ(::stat(QFile::encodeName(data.updateFolder()).constData(), &st), 0);
@@ -139,6 +151,11 @@ TEST_F(UpdateTrustTest, ReadOnlyProgramFolderUsesTheUsersFolderForTheFirmwareRoa
     ::chmod(QFile::encodeName(s->folder.path()).constData(), 0700);
 }
 
+INSTANTIATE_TEST_SUITE_P(Updater, ReadOnlyFolderTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Installed" : "Downloaded");
+                         });
+
 // An updater installed beside the program has no signature file: it is trusted as installed,
 // started, never deleted and never replaced by a download.
 TEST_F(UpdateTrustTest, InstalledUpdaterWithoutSignatureIsTrustedAndKept)
@@ -164,11 +181,11 @@ TEST_F(UpdateTrustTest, InstalledUpdaterWithoutSignatureIsTrustedAndKept)
 // the start wait until the updater is there and verified.
 TEST_F(UpdateTrustTest, FirmwareMessageWaitsForTheVerifiedUpdater)
 {
-    FtpServer slow(400000);
+    FtpServer slow(2000000);
     ASSERT_TRUE(slow.running());
     auto s = vexa::test::makeSetup(&slow, key);
     slow.putVersion(102, 13, &key);
-    slow.put(updaterFileName(), vexa::test::standInUpdater() + QByteArray(600000, '#'), &key);
+    slow.put(updaterFileName(), vexa::test::standInUpdater() + QByteArray(5000000, '#'), &key);
     slow.put(kFirmwareFileName, kFirmware, &key, 13);
     Harness h(s->settings, 12);
     int messages = 0;
@@ -181,7 +198,8 @@ TEST_F(UpdateTrustTest, FirmwareMessageWaitsForTheVerifiedUpdater)
     };
     h.updater->startCheck();
     ASSERT_TRUE(waitUntil([&] { return h.logged(QStringLiteral("Transferencia Vexa2751K.hex completada")); }, 20000));
-    EXPECT_FALSE(h.logged(QStringLiteral("Transferencia VexaFlash.exe completada"))) << "the updater was not slower";
+    EXPECT_FALSE(h.logged(QStringLiteral("Transferencia VexaFlash.exe completada")))
+        << "the updater was not slower: " << h.lines().join(u'|').toStdString();
     EXPECT_EQ(messages, 0);
     ASSERT_TRUE(waitUntil([&] { return !h.started.isEmpty(); }, 20000));
     ASSERT_TRUE(h.settle());
