@@ -304,4 +304,25 @@ TEST_F(WindowUpdateTest, SettingsGiveTheMakerAddressAndNoServerMeansNoCheck)
     EXPECT_TRUE(idle());
 }
 
+// A settings file that cannot be read is no silent "no update check": the log says why and
+// the user is told once.
+TEST_F(WindowUpdateTest, UnreadableSettingsFileIsLoggedAndShownOnce)
+{
+    auto s = vexa::test::makeSetup(&server, key);
+    QFile::remove(s->settingsPath);
+    ASSERT_TRUE(QDir().mkpath(s->settingsPath)); // a folder under the file's name
+    makeForm(*s);
+    ASSERT_TRUE(waitUntil([this] { return !boxes.isEmpty(); }, 5000));
+    activate(form.get());
+    vexa::test::spin(300);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(s->settingsPath));
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("does not look for updates")));
+    EXPECT_TRUE(std::any_of(form->Memo1->lines().begin(), form->Memo1->lines().end(), [&](const QString& l) {
+        return l.startsWith(QStringLiteral("Settings file %1 cannot be read").arg(s->settingsPath));
+    }));
+    EXPECT_EQ(checks(), 0);
+    EXPECT_TRUE(idle());
+}
+
 } // namespace
