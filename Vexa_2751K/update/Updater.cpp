@@ -204,8 +204,16 @@ void Updater::Downloadupdater()
 
 void Updater::startFirmwareDownload()
 {
-    if (m_enabled && !m_closed && !m_workFolder.isEmpty())
-        loginOrReport(FtpClientFirmware);
+    if (!m_enabled || m_closed || m_workFolder.isEmpty())
+        return;
+    // The image must carry the version a signed descriptor announced; without one yet (the
+    // tester asked first), the download waits for the next descriptor.
+    if (m_hooks.serverFirmwareVersion() <= 0) {
+        m_firmwareDeferred = true;
+        log(QStringLiteral("Firmware: esperando version.ini"));
+        return;
+    }
+    loginOrReport(FtpClientFirmware);
 }
 
 void Updater::logoutCheck()
@@ -315,6 +323,9 @@ void Updater::FtpClient1TransferOK()
     if (m_hooks.serverFirmwareVersion() > m_hooks.deviceFirmwareVersion()) {
         log(QStringLiteral("Actualizar 2751K !!!!"));
         m_hooks.launchVexaFlash();
+        // A request that came before any announced version is served now.
+        if (std::exchange(m_firmwareDeferred, false))
+            startFirmwareDownload();
     }
 }
 

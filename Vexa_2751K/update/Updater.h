@@ -130,6 +130,7 @@ private:
     bool m_programFolderWritable = true;
     bool m_descriptorRejected = false; // this check's version.ini failed its signature
     bool m_imageReady = false;         // a verified image waits for the updater
+    bool m_firmwareDeferred = false;   // asked for before any descriptor announced a version
     bool m_updaterStarted = false;
     bool m_securityReported = false;
     bool m_closed = false;             // closeDown ran: nothing starts any more

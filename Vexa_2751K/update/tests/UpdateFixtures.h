@@ -1,7 +1,8 @@
 #pragma once
 
 // Test fixtures of the update tests: a minisign key made on the fly, a loopback FTP server
-// (pyftpdlib, active mode only) with the update site's folder, and a settings file for it.
+// (pyftpdlib, one thread per connection; plain FTP in active mode, or FTPS in passive mode) with
+// the update site's folder, and a settings file for it.
 
 #include "settings/Settings.h"
 

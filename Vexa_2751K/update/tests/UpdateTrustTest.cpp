@@ -177,6 +177,29 @@ TEST_F(UpdateTrustTest, InstalledUpdaterWithoutSignatureIsTrustedAndKept)
     EXPECT_FALSE(retrieved(server).contains(updaterFileName()));
 }
 
+// The tester side may ask for the firmware before any descriptor was read: nothing is fetched
+// until a signed descriptor announces a newer version, and then exactly that one.
+TEST_F(UpdateTrustTest, FirmwareAskedBeforeAnyDescriptorWaitsForIt)
+{
+    auto s = vexa::test::makeSetup(&server, key);
+    vexa::test::writeFile(s->path(updaterFileName()), vexa::test::standInUpdater());
+    key.sign(s->path(updaterFileName()));
+    server.putVersion(102, 13, &key);
+    server.put(kFirmwareFileName, kFirmware, &key, 13);
+    Harness h(s->settings, 12);
+    h.firmwareStarted = true; // as the window's once-per-run flag after the tester's request
+    h.updater->startFirmwareDownload();
+    vexa::test::spin(300);
+    EXPECT_TRUE(h.allClosed());
+    EXPECT_TRUE(server.commands().isEmpty());
+    h.updater->startCheck();
+    ASSERT_TRUE(waitUntil([&] { return !h.started.isEmpty(); }, 20000)) << h.log.join(u'|').toStdString();
+    ASSERT_TRUE(h.settle());
+    EXPECT_EQ(retrieved(server).count(kFirmwareFileName), 1);
+    EXPECT_EQ(h.boxes, QStringList{QStringLiteral("New firmware for 2751K has been found,\r\npress OK to update.")});
+    h.updater->closeDown();
+}
+
 // On a first run the image arrives long before the (larger, slower) updater: the message and
 // the start wait until the updater is there and verified.
 TEST_F(UpdateTrustTest, FirmwareMessageWaitsForTheVerifiedUpdater)
