@@ -191,6 +191,7 @@ CompareForm* CompareForm::create(const QList<KeptTest>& tests, QWidget* parent, 
         x->setTitleText(QStringLiteral("Sample"));
         x->setLabelFormat(QStringLiteral("%.0f"));
         auto* y = new QValueAxis;
+        y->setLabelFormat(sampleScale(tests.first().kind) < 1 ? QStringLiteral("%.1f") : QStringLiteral("%.0f"));
         chart->addAxis(x, Qt::AlignBottom);
         chart->addAxis(y, Qt::AlignLeft);
         double top = 0;
@@ -243,6 +244,7 @@ HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int c
     edFilter->setObjectName(QStringLiteral("edFilter"));
     edFilter->setPlaceholderText(QStringLiteral("Search plate, customer, notes"));
     edFilter->setClearButtonEnabled(true);
+    edFilter->setMinimumWidth(200);
     cbKind = new QComboBox(this);
     cbKind->setObjectName(QStringLiteral("cbKind"));
     cbKind->addItem(QStringLiteral("All tests"), -1);
