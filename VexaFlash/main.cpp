@@ -1,7 +1,9 @@
 // VexaFlash: writes new firmware into the Vexa 2751K through its USB bootloader.
 //   VexaFlash [LANGUAGE] [--log-file PATH]   the updater window (LANGUAGE: English, Spanish, ...)
 //   VexaFlash --check FILE                   vet a firmware file without a device, then exit
+//   VexaFlash --version
 #include "Main.h"
+#include "version/Version.h"
 
 #include <QApplication>
 
@@ -14,12 +16,14 @@ void usage(FILE* out)
 {
     std::fputs("usage: VexaFlash [LANGUAGE] [--log-file PATH]\n"
                "       VexaFlash --check FILE\n"
+               "       VexaFlash --version\n"
                "  LANGUAGE          English (default), Spanish, Italian, French, Polish, Dutch,\n"
                "                    Portuguese, German or Hungarian\n"
                "  --log-file PATH   also append every log line to PATH\n"
                "  --check FILE      load and validate FILE as an update would, print its size,\n"
                "                    block count and the SHA-256 of the device image; exit 0 when\n"
-               "                    it is usable, 1 when it is refused\n",
+               "                    it is usable, 1 when it is refused\n"
+               "  --version         print the program's name and version\n",
                out);
 }
 
@@ -49,6 +53,10 @@ int main(int argc, char** argv)
                 return 2;
             }
             return runCheck(argv[i + 1]);
+        }
+        if (std::strcmp(a, "--version") == 0) {
+            std::printf("VexaFlash %s\n", vexa::kVersion);
+            return 0;
         }
         if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) {
             usage(stdout);
