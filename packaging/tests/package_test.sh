@@ -176,8 +176,17 @@ if $has_cli; then
         compgen -G "$devices/*.json" >/dev/null && break
         sleep 0.05
     done
-    check "vexa2751k devices finds the emulated tester" env VEXA_HID_SOCKET_DIR="$devices" /usr/bin/vexa2751k devices
-    check "vexa2751k read petrol reads it" env VEXA_HID_SOCKET_DIR="$devices" /usr/bin/vexa2751k read petrol
+    finds_tester() {
+        env VEXA_HID_SOCKET_DIR="$devices" /usr/bin/vexa2751k devices | tee /dev/stderr | grep -q 'Vexa 2751K'
+    }
+    reads_six_cylinders() {
+        local lines
+        lines=$(env VEXA_HID_SOCKET_DIR="$devices" /usr/bin/vexa2751k read petrol | tee /dev/stderr |
+            grep -c '^Cylinder') || return 1
+        [ "$lines" = 6 ]
+    }
+    check "vexa2751k devices finds the emulated tester" finds_tester
+    check "vexa2751k read petrol reads its six cylinders" reads_six_cylinders
     kill "$emulator_pid" 2>/dev/null
     wait "$emulator_pid" 2>/dev/null
     emulator_pid=
