@@ -6,6 +6,8 @@
 #include <QCommandLineParser>
 #include <QFont>
 
+#include "settings/Settings.h"
+
 #include <cstdio>
 
 // The status bar shows ProgramVersion and the package carries kVersion: one release, one number.
@@ -57,6 +59,11 @@ int main(int argc, char** argv)
     Form1Options options;
     options.logFile = parser.value(logFile);
     options.settingsFile = parser.value(settings);
+    // A FIFO or a device would block the start in open(); only a regular file is taken.
+    if (const QString refused = vexa::settings::refuseSettingsFile(options.settingsFile); !refused.isEmpty()) {
+        std::fprintf(stderr, "Vexa_2751K: %s\n", refused.toLocal8Bit().constData());
+        return 2;
+    }
     TForm1 form(std::move(options));
     form.show();
     return app.exec();
