@@ -151,7 +151,7 @@ FirmwareImage loadImageText(std::string_view text)
     uint8_t bytes[260]; // LL (255 at most) + the five bytes around the data
 
     // What DOS-era tools leave after the end record: the end-of-file character 0x1A, blank
-    // lines and white space. Only a trailer of these is dropped; inside the file they stay errors.
+    // lines and white space. Only such a trailer is dropped: a 0x1A anywhere else is an error.
     while (!text.empty() && (isBlank(text.back()) || text.back() == '\n' || text.back() == kEndOfFileChar))
         text.remove_suffix(1);
 
