@@ -54,6 +54,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QString::fromLatin1(vexa::kVersion));
     QApplication::setOrganizationName(QStringLiteral("Vexa"));
     // No display name: on X11 it would be appended to every window and box caption.
+    // Wayland desktops find the window's menu entry and icon by this name.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(vexa::kDesktopFileName));
     parser.process(app);
 
     Form1Options options;
