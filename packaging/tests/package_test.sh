@@ -66,11 +66,10 @@ give_up() {
 dpkg-query -W "$package" >/dev/null 2>&1 && apt_get purge "$package" >/dev/null 2>&1
 
 # --- build and vet the package ---
-for program in Vexa_2751K/Vexa_2751K VexaFlash/VexaFlash tools/tester_emulator/vexa-tester-emulator; do
+for program in Vexa_2751K/Vexa_2751K VexaFlash/VexaFlash Vexa_2751K/cli/vexa2751k \
+    tools/tester_emulator/vexa-tester-emulator; do
     [ -x "$build/$program" ] || give_up "$build/$program is not built"
 done
-has_cli=false
-[ -x "$build/Vexa_2751K/cli/vexa2751k" ] && has_cli=true
 
 check "cpack builds the package from the build folder" cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/cpack"
 deb=$(ls "$work"/cpack/${package}_*.deb 2>/dev/null | head -n 1)
@@ -166,33 +165,29 @@ exits_1() {
 }
 check "VexaFlash --check refuses a truncated file (exit 1)" exits_1 /usr/bin/VexaFlash --check "$work/truncated.hex"
 
-if $has_cli; then
-    check "vexa2751k --version" prints "vexa2751k $version" /usr/bin/vexa2751k --version
-    devices=$work/devices
-    mkdir "$devices"
-    "$build/tools/tester_emulator/vexa-tester-emulator" --dir "$devices" >"$work/emulator.log" 2>&1 &
-    emulator_pid=$!
-    for _ in $(seq 200); do
-        compgen -G "$devices/*.json" >/dev/null && break
-        sleep 0.05
-    done
-    finds_tester() {
-        env VEXA_HID_SOCKET_DIR="$devices" /usr/bin/vexa2751k devices | tee /dev/stderr | grep -q 'Vexa 2751K'
-    }
-    reads_six_cylinders() {
-        local lines
-        lines=$(env VEXA_HID_SOCKET_DIR="$devices" /usr/bin/vexa2751k read petrol | tee /dev/stderr |
-            grep -c '^Cylinder') || return 1
-        [ "$lines" = 6 ]
-    }
-    check "vexa2751k devices finds the emulated tester" finds_tester
-    check "vexa2751k read petrol reads its six cylinders" reads_six_cylinders
-    kill "$emulator_pid" 2>/dev/null
-    wait "$emulator_pid" 2>/dev/null
-    emulator_pid=
-else
-    echo "   (this build has no vexa2751k: its checks are left out)"
-fi
+check "vexa2751k --version" prints "vexa2751k $version" /usr/bin/vexa2751k --version
+devices=$work/devices
+mkdir "$devices"
+"$build/tools/tester_emulator/vexa-tester-emulator" --dir "$devices" >"$work/emulator.log" 2>&1 &
+emulator_pid=$!
+for _ in $(seq 200); do
+    compgen -G "$devices/*.json" >/dev/null && break
+    sleep 0.05
+done
+finds_tester() {
+    env VEXA_HID_SOCKET_DIR="$devices" /usr/bin/vexa2751k devices | tee /dev/stderr | grep -q 'Vexa 2751K'
+}
+reads_six_cylinders() {
+    local lines
+    lines=$(env VEXA_HID_SOCKET_DIR="$devices" /usr/bin/vexa2751k read petrol | tee /dev/stderr |
+        grep -c '^Cylinder') || return 1
+    [ "$lines" = 6 ]
+}
+check "vexa2751k devices finds the emulated tester" finds_tester
+check "vexa2751k read petrol reads its six cylinders" reads_six_cylinders
+kill "$emulator_pid" 2>/dev/null
+wait "$emulator_pid" 2>/dev/null
+emulator_pid=
 
 desktop=$(grep '^/usr/share/applications/.*\.desktop$' "$work/files")
 check "menu entry installed and valid for desktop-file-validate" desktop-file-validate "${desktop:-none}"
@@ -220,7 +215,7 @@ man_pages() {
         gzip -t "/usr/share/man/man1/$program.1.gz" || return 1
     done
 }
-check "manual pages of every program" man_pages Vexa_2751K VexaFlash $($has_cli && echo vexa2751k)
+check "manual pages of every program" man_pages Vexa_2751K VexaFlash vexa2751k
 check "udev rule in the system's rules folder" \
     cmp /usr/lib/udev/rules.d/70-vexa-2751k.rules "$source/platform/hid/70-vexa-2751k.rules"
 check "nothing installed under /etc" bash -c "! grep '^/etc/' '$work/files'"
