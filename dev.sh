@@ -3,6 +3,7 @@
 #   ./dev.sh run    install what is missing, build, start Vexa_2751K against the tester emulator
 #   ./dev.sh test   install what is missing, build, run the whole test suite (also under ASan+UBSan)
 #   ./dev.sh bench  build and run the benchmarks
+#   ./dev.sh package  build the Debian package build/vexa-2751k_VERSION_ARCH.deb
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -11,7 +12,8 @@ PACKAGES=(cmake ninja-build g++ pkg-config ccache
           libhidapi-dev libudev-dev libcurl4-openssl-dev libsodium-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           poppler-utils fonts-liberation2 python3 python3-pyftpdlib python3-openssl openssl minisign srecord xvfb xauth
-          libqt6sql6-sqlite libqt6sql6-psql postgresql)
+          libqt6sql6-sqlite libqt6sql6-psql postgresql
+          dpkg-dev lintian desktop-file-utils appstream file)
 
 install_deps() {
     local missing=() p
@@ -70,13 +72,22 @@ test)
     # Qt and fontconfig keep caches until exit that LeakSanitizer would report as leaks.
     ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build-asan
     ;;
+package)
+    install_deps
+    configure build RelWithDebInfo
+    cmake --build build -j"$(nproc)" --target vexa_package_programs
+    (cd build && cpack -G DEB)
+    deb=$(ls build/vexa-2751k_*.deb | tail -n 1)
+    echo "Package: $deb"
+    echo "Install it with: sudo apt-get install ./$deb"
+    ;;
 bench)
     install_deps
     configure_and_build build RelWithDebInfo
     bash bench/run.sh build
     ;;
 *)
-    echo "usage: $0 run|test|bench" >&2
+    echo "usage: $0 run|test|bench|package" >&2
     exit 2
     ;;
 esac
