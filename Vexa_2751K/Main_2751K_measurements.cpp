@@ -114,7 +114,6 @@ void TForm1::handleCountReply(CurveTest test, const QString& message)
     case CurveDownload::CountResult::Kind::Started:
         break;
     }
-    Chart2->expectPoints(qsizetype(CurveState->lastIndex()));
     CommandText = result.firstRequest;
     pb1->show(); // the percentage is left as it is
     SendCommand();
@@ -149,16 +148,11 @@ void TForm1::SampleReply(const QString& message)
         SendCommand();
         addLog(CurveState->lastIndexText());
     }
-    // Each finished piece of the curve goes to the hidden chart at once (while the tester
-    // answers the request just sent), so the last sample leaves only the final piece.
-    if (CurveState->curvePoints().size() % CurveChart::kPiece == 0)
-        syncChart2();
     // Repainted only when the whole percentage rises: never backwards, at most 100 times.
     if (result.percent > pb1->percent())
         pb1->setPercent(result.percent);
     if (result.complete) {
         syncChart2();
-        Chart2->finishPoints();
         Chart2->show();
         btnReport->setEnabled(true);
         btnReaddata->setEnabled(false);
@@ -171,7 +165,7 @@ void TForm1::syncChart2()
     if (m_chart2Revision == CurveState->pointsRevision())
         return;
     m_chart2Revision = CurveState->pointsRevision();
-    Chart2->setPoints(CurveState->curvePoints(), CurveState->bandPoints());
+    Chart2->setCurve(CurveState->curveValues(), CurveState->bandCount(), CurveDownload::kBandLevel);
 }
 
 void TForm1::endCurveProgress()

@@ -1,6 +1,7 @@
 // Reports: "Report" and the hidden "Save to PDF".
 #include "Main_2751K.h"
 
+#include "measurements/CurveDownload.h"
 #include "reports/ReportProject.h"
 #include "reports/ReportSystem.h"
 #include "ui/Dialogs.h"
@@ -47,19 +48,30 @@ ReportProject* TForm1::reportProjectFor(int item, QString* title) const {
         return RvProject1; // petrol and diesel share the compression layout
     case 2:
         return RvProject2;
-    // The curve tests get the high-pressure layout under their own title, with Chart2's curve.
     case 3:
-        *title = QStringLiteral("TURBO PRESSURE");
-        return RvProject2;
     case 4:
-        *title = QStringLiteral("FSI PRESSURE");
-        return RvProject2;
     case 5:
-        *title = QStringLiteral("TDI PRESSURE");
-        return RvProject2;
+        // The curve tests get the high-pressure layout with Chart2's curve, titled after the
+        // curve that is on the chart (the item may have changed since), and nothing without one.
+        if (const auto test = CurveState->curveTest()) {
+            *title = curveReportTitle(*test);
+            return RvProject2;
+        }
+        return nullptr;
     default:
         return nullptr;
     }
+}
+
+QString TForm1::curveReportTitle(vexa::measurements::CurveTest test) {
+    using vexa::measurements::CurveTest;
+    switch (test) {
+    case CurveTest::HP: return {}; // the layout's own "HIGH PRESSURE COMMON RAIL"
+    case CurveTest::Turbo: return QStringLiteral("TURBO PRESSURE");
+    case CurveTest::FSI: return QStringLiteral("FSI PRESSURE");
+    case CurveTest::TDI: return QStringLiteral("TDI PRESSURE");
+    }
+    return {};
 }
 
 namespace {
