@@ -56,7 +56,7 @@ struct DrawCase {
 
 void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.name; }
 
-QImage render(CurveChart& chart)
+QImage render(QWidget& chart)
 {
     QImage image(chart.size(), QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -153,3 +153,56 @@ TEST(CurveDrawingSpikes, EverySingleSampleSpikeReachesTheSeries)
 }
 
 } // namespace
+
+
+// ---- the compression chart's value marks ----
+
+#include "measurements/CompressionChart.h"
+
+namespace {
+
+// Dark (text) pixels just right of a bar's end, on its slot.
+int markPixels(const QImage& image, QPointF end)
+{
+    int n = 0;
+    for (int y = int(end.y()) - 6; y <= int(end.y()) + 6; ++y)
+        for (int x = int(end.x()) + 2; x <= int(end.x()) + 24; ++x)
+            if (x >= 0 && y >= 0 && x < image.width() && y < image.height() && qGray(image.pixel(x, y)) < 100)
+                ++n;
+    return n;
+}
+
+} // namespace
+
+TEST(CompressionMarks, ACylinderOfZeroBarHasItsMarkAtTheAxis)
+{
+    vexa::measurements::CompressionChart chart;
+    chart.resize(561, 369);
+    chart.show();
+    const double values[] = {12.3, 9.8, 0.0, 11.0, 0.0, 10.0};
+    int n = 0;
+    for (double v : values)
+        chart.addBar(v, QStringLiteral("Cyl # %1").arg(++n));
+    const QImage shown = render(chart);
+    QImage printed(chart.size(), QImage::Format_RGB32);
+    printed.fill(Qt::white);
+    {
+        QPainter p(&printed);
+        p.drawPicture(0, 0, chart.picture());
+    }
+    for (const QImage* image : {&shown, const_cast<const QImage*>(&printed)}) {
+        for (int i = 0; i < 6; ++i) {
+            SCOPED_TRACE(i);
+            if (values[i] == 0) // at the axis, as the others at their bar's end
+                EXPECT_GT(markPixels(*image, chart.valueMarkPosition(i)), 8);
+            else // the axis itself carries no mark for a bar that is there
+                EXPECT_EQ(markPixels(*image, chart.valueMarkPosition(i)), 0);
+        }
+    }
+    // A bar no longer 0 loses the mark at the axis.
+    chart.clearBars();
+    for (int i = 0; i < 6; ++i)
+        chart.addBar(5, QStringLiteral("Cyl # %1").arg(i + 1));
+    const QImage after = render(chart);
+    EXPECT_EQ(markPixels(after, chart.valueMarkPosition(2)), 0);
+}
