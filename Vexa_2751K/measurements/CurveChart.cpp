@@ -134,6 +134,7 @@ void CurveChart::refreshSeries()
     const QRectF plot = chart()->plotArea();
     const double ratio = m_detail * devicePixelRatioF();
     PixelColumns columns{bottomAxis->min(), bottomAxis->max(), plot.left() * ratio, plot.width() * ratio};
+    columns.extremeNeighbours = m_detail == 1;
     QList<QPointF> line;
     if (m_drawAll) {
         columns.xMin = 0;

@@ -40,9 +40,10 @@ public:
     // comparison test use it, to measure and look at the difference.
     void setDrawAllPoints(bool all);
 
-    // The picture for the reports is played several times larger than the chart on screen (a
-    // box about 7 inches wide on paper of 300 dots per inch): summarised for that many columns.
-    static constexpr double kPictureDetail = 4;
+    // The picture for the reports is played larger than the chart on screen (a box about
+    // 7 inches wide): summarised for twice its pixel columns, at most 4 points each. More detail
+    // cannot be told apart on paper but makes the preview and the PDF slower and larger.
+    static constexpr double kPictureDetail = 2;
 
     // The pressure axis: fixed, minimum set before maximum; values outside do not widen it.
     void setLeftAxisRange(double min, double max);

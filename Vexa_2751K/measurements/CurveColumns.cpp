@@ -62,7 +62,9 @@ QList<QPointF> columnSummary(const QList<double>& y, const PixelColumns& columns
         const qsizetype last = end - 1;
         // With the samples next to each extreme, the steep strokes into and out of a spike are
         // the very segments of the full line, not a slant across the column.
-        qsizetype picks[8] = {k, lowest - 1, lowest, lowest + 1, highest - 1, highest, highest + 1, last};
+        const qsizetype reach = columns.extremeNeighbours ? 1 : 0;
+        qsizetype picks[8] = {k,       lowest - reach,  lowest,  lowest + reach, highest - reach,
+                              highest, highest + reach, last};
         for (qsizetype& p : picks)
             p = std::clamp(p, k, last);
         std::sort(std::begin(picks), std::end(picks));

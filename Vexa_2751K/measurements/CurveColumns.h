@@ -18,6 +18,10 @@ struct PixelColumns {
     double xMax = 1;
     double left = 0;  // device pixels
     double width = 1; // device pixels
+    // With the samples either side of each column's lowest and highest: exact to the pixel on
+    // screen. Without, at most 4 points a column: for pictures drawn larger than their columns,
+    // where a stroke a fraction of a column askew cannot be seen.
+    bool extremeNeighbours = true;
 };
 
 // The points of the curve y[k] at X = k that a plot over `columns` needs: the samples of the
