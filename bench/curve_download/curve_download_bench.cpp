@@ -418,5 +418,20 @@ int main(int argc, char** argv)
     const double slope = (k * sxy - sx * sy) / (k * sxx - sx * sx);
     const double fixed = (sy - slope * sx) / k;
     std::printf("  fit: %.2f ms fixed per download (target <= 10) + %.2f us per sample\n", fixed * 1e3, slope * 1e6);
+
+    // 5. The progress bar's repaint at each new percentage (at most 100 per download).
+    direct.pb1->show();
+    direct.pb1->setPercent(0);
+    QCoreApplication::processEvents();
+    const double p0 = threadCpuSeconds();
+    const auto pw0 = Clock::now();
+    for (int round = 0; round < 10; ++round)
+        for (int percent = 1; percent <= 100; ++percent)
+            direct.pb1->setPercent(round % 2 ? 101 - percent : percent); // each one a repaint
+    const double perRepaintCpu = (threadCpuSeconds() - p0) / 1000;
+    const double perRepaintWall = seconds(Clock::now() - pw0) / 1000;
+    std::printf("5. Progress bar repaint: %.3f ms wall, %.3f ms CPU each (target well under 0.1)\n",
+                perRepaintWall * 1e3, perRepaintCpu * 1e3);
+    direct.pb1->hide();
     return direct.Chart2->curvePointCount() == samples ? 0 : 1;
 }

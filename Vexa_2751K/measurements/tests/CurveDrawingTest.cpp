@@ -79,9 +79,9 @@ bool lineNear(const QImage& image, int x, int y)
     return false;
 }
 
-class CurveDrawing : public ::testing::TestWithParam<DrawCase> {};
+class MeasureCurveDrawing : public ::testing::TestWithParam<DrawCase> {};
 
-TEST_P(CurveDrawing, SummaryDrawsTheSamePictureAsEveryPoint)
+TEST_P(MeasureCurveDrawing, SummaryDrawsTheSamePictureAsEveryPoint)
 {
     const DrawCase& c = GetParam();
     CurveChart chart;
@@ -127,7 +127,7 @@ TEST_P(CurveDrawing, SummaryDrawsTheSamePictureAsEveryPoint)
 const double kLast = kSamples - 1;
 
 INSTANTIATE_TEST_SUITE_P(
-    SmoothNoisySpiky, CurveDrawing,
+    SmoothNoisySpiky, MeasureCurveDrawing,
     ::testing::Values(DrawCase{"smooth_whole", smoothCurve, 0, kLast, 0, 2000, true},
                       DrawCase{"smooth_middle_half", smoothCurve, kLast / 4, kLast * 3 / 4, 0, 2000, true},
                       DrawCase{"smooth_narrow", smoothCurve, 1234.4, 1234.4 + kLast / 20, 400, 1000, false},
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DrawCase{"spiky_narrow", spikyCurve, 9000, 11000, 500, 1200, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CurveDrawingSpikes, EverySingleSampleSpikeReachesTheSeries)
+TEST(MeasureCurveDrawingSpikes, EverySingleSampleSpikeReachesTheSeries)
 {
     CurveChart chart;
     chart.resize(561, 369);
@@ -174,7 +174,7 @@ int markPixels(const QImage& image, QPointF end)
 
 } // namespace
 
-TEST(CompressionMarks, ACylinderOfZeroBarHasItsMarkAtTheAxis)
+TEST(MeasureCompressionMarks, ACylinderOfZeroBarHasItsMarkAtTheAxis)
 {
     vexa::measurements::CompressionChart chart;
     chart.resize(561, 369);
