@@ -134,7 +134,7 @@ void CurveChart::refreshSeries()
     const QRectF plot = chart()->plotArea();
     const double ratio = m_detail * devicePixelRatioF();
     PixelColumns columns{bottomAxis->min(), bottomAxis->max(), plot.left() * ratio, plot.width() * ratio};
-    columns.extremeNeighbours = m_detail == 1;
+    columns.extremeNeighbours = !m_forPicture;
     QList<QPointF> line;
     if (m_drawAll) {
         columns.xMin = 0;
@@ -206,9 +206,11 @@ QPicture CurveChart::picture()
 {
     ensureLaidOut();
     m_detail = kPictureDetail;
+    m_forPicture = true;
     refreshSeries();
     QPicture picture = renderChartPicture(this);
     m_detail = 1;
+    m_forPicture = false;
     refreshSeries();
     return picture;
 }

@@ -40,10 +40,11 @@ public:
     // comparison test use it, to measure and look at the difference.
     void setDrawAllPoints(bool all);
 
-    // The picture for the reports is played larger than the chart on screen (a box about
-    // 7 inches wide): summarised for twice its pixel columns, at most 4 points each. More detail
-    // cannot be told apart on paper but makes the preview and the PDF slower and larger.
-    static constexpr double kPictureDetail = 2;
+    // Columns of the report picture per pixel column of the chart, at most 4 points each: the
+    // picture is played about 1.2 times the chart's size in the preview and larger on paper, where
+    // a column's stroke a fraction of a column askew cannot be told apart, while every further
+    // point makes the preview and the PDF slower and larger.
+    static constexpr double kPictureDetail = 1;
 
     // The pressure axis: fixed, minimum set before maximum; values outside do not widen it.
     void setLeftAxisRange(double min, double max);
@@ -90,6 +91,7 @@ private:
     double m_bandLevel = 1050;
     bool m_drawAll = false;
     double m_detail = 1;
+    bool m_forPicture = false;
     bool m_refreshing = false;
 
     Ranges m_home;       // the ranges before any zoom
