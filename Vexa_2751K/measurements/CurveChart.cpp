@@ -95,9 +95,11 @@ void CurveChart::setCurve(const QList<double>& values, qsizetype bandCount, doub
     // The chart gets its final size first, so the columns are those it will be painted with.
     ensureLaidOut();
     m_zoomed = false;
+    const quint64 refreshes = m_refreshes;
     updateBottomRange();
     applyRanges(m_home);
-    refreshSeries();
+    if (m_refreshes == refreshes) // the range did not move: nothing has taken the new values yet
+        refreshSeries();
 }
 
 void CurveChart::clearSeries() { setCurve({}, 0); }
@@ -131,6 +133,7 @@ void CurveChart::refreshSeries()
     if (m_refreshing)
         return;
     m_refreshing = true;
+    ++m_refreshes;
     const QRectF plot = chart()->plotArea();
     const double ratio = m_detail * devicePixelRatioF();
     PixelColumns columns{bottomAxis->min(), bottomAxis->max(), plot.left() * ratio, plot.width() * ratio};

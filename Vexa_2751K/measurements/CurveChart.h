@@ -93,6 +93,7 @@ private:
     double m_detail = 1;
     bool m_forPicture = false;
     bool m_refreshing = false;
+    quint64 m_refreshes = 0;
 
     Ranges m_home;       // the ranges before any zoom
     Ranges m_from, m_to; // of the running zoom animation
