@@ -178,6 +178,7 @@ public:
     QPicture RvCustomConnection1GetRow();
     QPicture RvCustomConnection2GetRow();
     // The project for a radio-group item (null: none) and the title it prints (empty: the layout's).
+    // Items 0 to 2 follow the item; the curve items print the curve on Chart2 under its own title.
     vexa::reports::ReportProject* reportProjectFor(int item, QString* title) const;
     vexa::reports::ReportSystem* RvSystem1 = nullptr; // owns both projects
     vexa::reports::ReportProject* RvProject1 = nullptr;

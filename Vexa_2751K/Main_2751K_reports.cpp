@@ -1,6 +1,7 @@
 // Reports: "Report" and the hidden "Save to PDF".
 #include "Main_2751K.h"
 
+#include "measurements/CurveDownload.h"
 #include "reports/ReportProject.h"
 #include "reports/ReportSystem.h"
 #include "reports/ReportVariants.h"
@@ -42,6 +43,15 @@ QPicture TForm1::RvCustomConnection2GetRow() {
 
 ReportProject* TForm1::reportProjectFor(int item, QString* title) const {
     title->clear();
+    if (item >= 3 && item <= 5) {
+        // The curve tests print the curve that is on Chart2, titled after it (the item may have
+        // changed since), and nothing without one. HP, turbo, FSI and TDI are items 2 to 5.
+        const auto test = CurveState->curveTest();
+        if (!test)
+            return nullptr;
+        static_assert(int(vexa::measurements::CurveTest::HP) == 0 && int(vexa::measurements::CurveTest::TDI) == 3);
+        item = 2 + int(*test);
+    }
     const auto variant = vexa::reports::reportVariantFor(item);
     if (!variant)
         return nullptr;
