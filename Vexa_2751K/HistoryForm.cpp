@@ -6,6 +6,7 @@
 #include "measurements/CompressionChart.h"
 #include "measurements/CurveChart.h"
 #include "measurements/CurveDownload.h"
+#include "measurements/ReadingCharts.h"
 #include "measurements/Readings.h"
 #include "reports/ReportProject.h"
 #include "reports/ReportRenderer.h"
@@ -50,35 +51,20 @@ using vexa::measurements::CurveChart;
 void showKeptCompression(CompressionChart& chart, const KeptTest& t)
 {
     namespace m = vexa::measurements;
-    chart.clearBars();
-    // Cylinder 6 first: the first bar takes the bottom slot, so cylinder 1 ends up on top.
-    for (int n = m::kCylinders; n >= 1; --n)
-        chart.addBar(t.cylinderBar(n), m::cylinderBarLabel(n));
-    chart.setTitleText(m::compressionChartTitle(t.kind == TestKind::Diesel ? m::CompressionKind::Diesel
-                                                                          : m::CompressionKind::Petrol));
+    std::array<double, 6> values{};
+    for (int n = 1; n <= m::kCylinders; ++n)
+        values[size_t(n - 1)] = t.cylinderBar(n);
+    m::showCompressionBars(chart, t.kind == TestKind::Diesel ? m::CompressionKind::Diesel : m::CompressionKind::Petrol,
+                           values);
 }
 
 void showKeptCurve(CurveChart& chart, const KeptTest& t)
 {
-    const auto choice = vexa::measurements::readingChoice(int(t.kind));
-    chart.setPoints({}, {});
-    if (choice && choice->setsCurveChart) {
-        chart.setLeftAxisRange(choice->axisMin, choice->axisMax);
-        chart.setTitleText(QString::fromLatin1(choice->chartTitle));
-    }
-    QList<QPointF> curve, band;
+    QList<double> curve;
     curve.reserve(t.samples.size());
-    const bool withBand = t.kind == TestKind::HighPressure;
-    if (withBand)
-        band.reserve(t.samples.size());
-    for (qsizetype i = 0; i < t.samples.size(); ++i) {
-        curve.append(QPointF(double(i), t.sampleValue(i)));
-        if (withBand)
-            band.append(QPointF(double(i), vexa::measurements::CurveDownload::kBandLevel));
-    }
-    chart.expectPoints(curve.size());
-    chart.setPoints(curve, band);
-    chart.finishPoints();
+    for (qsizetype i = 0; i < t.samples.size(); ++i)
+        curve.append(t.sampleValue(i));
+    vexa::measurements::showCurve(chart, int(t.kind), curve);
 }
 
 namespace {

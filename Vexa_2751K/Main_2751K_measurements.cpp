@@ -5,6 +5,7 @@
 #include "measurements/CompressionChart.h"
 #include "measurements/CurveChart.h"
 #include "measurements/CurveDownload.h"
+#include "measurements/ReadingCharts.h"
 #include "measurements/Readings.h"
 #include "reports/ReportProject.h"
 #include "tester/Protocol.h"
@@ -44,10 +45,7 @@ void TForm1::btnReaddataClick()
     // curve's geometry for a range it will not be shown in.
     syncChart2();
     // Set whether or not the firmware check refuses: a refused reading still leaves them on Chart2.
-    if (choice->setsCurveChart) {
-        Chart2->setLeftAxisRange(choice->axisMin, choice->axisMax);
-        Chart2->setTitleText(QString::fromLatin1(choice->chartTitle));
-    }
+    setUpCurveChart(*Chart2, RadioGroup1ItemIndex());
     if (started == vexa::session::TesterSession::ReadStart::Refused) {
         vexa::ui::showInformation(
             this, QStringLiteral("Option not available, 2751K firmware must be updated to enable this function."));
@@ -66,10 +64,7 @@ void TForm1::compressionRead(CompressionKind kind, const QString&, int readable)
         RvProject1->SetParam(cylinderParamName(n), cylinderReportText(n, values[size_t(n - 1)]));
     if (readable < kCylinders)
         return; // what was done so far stays; the chart is not shown
-    // Cylinder 6 first: the first bar takes the bottom slot, so cylinder 1 ends up on top.
-    for (int n = kCylinders; n >= 1; --n)
-        chart1->addBar(values[size_t(n - 1)], cylinderBarLabel(n));
-    chart1->setTitleText(compressionChartTitle(kind));
+    showCompressionBars(*chart1, kind, values);
     chart1->show();
     btnReport->setEnabled(true);
     // A late reply (after the no-reply message re-enabled it) still ends in the result view.

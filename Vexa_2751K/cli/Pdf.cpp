@@ -5,9 +5,11 @@
 #include "measurements/Compression.h"
 #include "measurements/CompressionChart.h"
 #include "measurements/CurveChart.h"
+#include "measurements/ReadingCharts.h"
 #include "measurements/Readings.h"
 #include "reports/ReportProject.h"
 #include "reports/ReportSystem.h"
+#include "reports/ReportVariants.h"
 #include "settings/Settings.h"
 
 #include <QApplication>
@@ -37,7 +39,6 @@ bool writeReadingPdf(const Reading& reading, const QString& path)
     chart1.resize(kChartSize);
     CurveChart chart2;
     chart2.resize(kChartSize);
-    const auto choice = readingChoice(reading.item);
 
     vexa::reports::ReportSystem system;
     vexa::reports::ReportProject* compression = system.addProject(QStringLiteral("ProjectCompression"));
@@ -57,36 +58,33 @@ bool writeReadingPdf(const Reading& reading, const QString& path)
     });
 
     vexa::reports::ReportProject* project = nullptr;
-    QString title;
+    const auto variant = vexa::reports::reportVariantFor(reading.item);
+    if (!variant)
+        return false;
     if (reading.item <= 1) {
         const auto kind = reading.item == 0 ? CompressionKind::Petrol : CompressionKind::Diesel;
-        for (int n = 1; n <= kCylinders; ++n)
-            compression->SetParam(cylinderParamName(n), cylinderReportText(n, reading.values[size_t(n - 1)]));
-        for (int n = kCylinders; n >= 1; --n)
-            chart1.addBar(reading.values[size_t(n - 1)], cylinderBarLabel(n));
-        chart1.setTitleText(compressionChartTitle(kind));
+        std::array<double, 6> values{};
+        for (int n = 1; n <= kCylinders; ++n) {
+            values[size_t(n - 1)] = reading.values[size_t(n - 1)];
+            compression->SetParam(cylinderParamName(n), cylinderReportText(n, values[size_t(n - 1)]));
+        }
+        showCompressionBars(chart1, kind, values);
         project = compression;
     } else {
-        chart2.setLeftAxisRange(choice->axisMin, choice->axisMax);
-        chart2.setTitleText(QString::fromLatin1(choice->chartTitle));
         QList<double> curve;
         curve.reserve(qsizetype(reading.values.size()));
         for (const auto value : reading.values)
             curve.append(double(value));
-        chart2.setCurve(curve, reading.item == 2 ? curve.size() : 0, CurveDownload::kBandLevel);
-        static const char* const titles[] = {"", "", "", "TURBO PRESSURE", "FSI PRESSURE", "TDI PRESSURE"};
-        title = QLatin1String(titles[reading.item]);
+        showCurve(chart2, reading.item, curve);
         project = highPressure;
     }
 
-    vexa::reports::ReportError failure = project->Open();
-    if (!failure && !title.isEmpty())
-        failure = project->setElementText(QStringLiteral("Text1"), title);
+    vexa::reports::ReportError failure = vexa::reports::openProjectAs(*project, variant->title);
     if (!failure) {
         if (const auto document = system.generate(*project, &failure))
             failure = vexa::reports::ReportSystem::savePdf(*document, path);
+        project->Close();
     }
-    project->Close();
     if (failure) {
         error(QStringLiteral("the report could not be saved to %1: %2").arg(path, failure.message));
         return false;
