@@ -20,6 +20,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace vexa::ui {
 class LogMemo;
@@ -185,5 +186,8 @@ protected:
 private:
     void FormCreate();
     void loadUsbLogo(const char* name);
+    void showUnusableTesters();
+    void reportOpenFailures(const std::vector<vexa::hid::HidDevice*>& failures);
     Form1Options m_options;
+    bool m_deviceChangePending = false; // a device change waits for the open box to close
 };
