@@ -88,5 +88,4 @@ private:
     PrincipalOptions m_options;
     QTimer m_replyTimer;
     bool m_ended = false;
-    bool m_deviceChangePending = false; // a device change waits for the open box to close
 };

@@ -126,15 +126,10 @@ TForm1::TForm1(Form1Options options, QWidget* parent) : QWidget(parent), m_optio
 
     auto backend = m_options.backend ? std::move(m_options.backend) : vexa::hid::makeBackendFromEnvironment();
     HidCont = new vexa::hid::HidController(std::move(backend), this);
-    // A change that comes while a box is open is handled once it has closed, never inside it.
-    connect(HidCont, &vexa::hid::HidController::deviceChange, this, [this] {
-        if (std::exchange(m_deviceChangePending, true))
-            return;
-        vexa::ui::whenNoBoxOpen(this, [this] {
-            m_deviceChangePending = false;
-            DetectarUsb();
-        });
-    });
+    // A change that comes while a box is open is handled once the box has closed, never inside
+    // it; each change on its own, so a release and a new arrival are not merged into one.
+    connect(HidCont, &vexa::hid::HidController::deviceChange, this,
+            [this] { vexa::ui::whenNoBoxOpen(this, [this] { DetectarUsb(); }); });
     if (!HidCont->watchProblem().isEmpty())
         addLog(QStringLiteral("No device monitor (") + HidCont->watchProblem() +
                QStringLiteral("): looking for the tester every second"));

@@ -189,5 +189,4 @@ private:
     void showUnusableTesters();
     void reportOpenFailures(const std::vector<vexa::hid::HidDevice*>& failures);
     Form1Options m_options;
-    bool m_deviceChangePending = false; // a device change waits for the open box to close
 };

@@ -7,6 +7,9 @@ if(VEXA_FUZZ)
 elseif(VEXA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+elseif(VEXA_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
 endif()
 
 # vexa_add_gtest(NAME sources... LIBS libs...)
@@ -20,5 +23,6 @@ function(vexa_add_gtest name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} vexa_testmain GTest::gtest GTest::gmock)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen\\;VEXA_TEST_BIN_DIR=${CMAKE_BINARY_DIR}" TIMEOUT 300)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen\\;VEXA_TEST_BIN_DIR=${CMAKE_BINARY_DIR}" TIMEOUT 300
+               LABELS ${name})
 endfunction()
