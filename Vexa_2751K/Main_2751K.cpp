@@ -368,6 +368,13 @@ void TForm1::closeEvent(QCloseEvent* event)
     // FormCloseQuery never refuses.
     FormClose();
     event->accept();
+    // Qt ends the program on "last window closed" with a posted quit event, and drops posted quit
+    // events whenever an event loop starts before it is handled: a box, or the update code waiting
+    // for its logout, run from work queued just before the close. The close was then lost, and
+    // only a second request ended the program. Ending here cannot be undone that way: every event
+    // loop, running or started later, returns at once.
+    if (m_options.endsProgram)
+        QCoreApplication::exit(0);
 }
 
 bool TForm1::event(QEvent* event)

@@ -54,6 +54,7 @@ struct Form1Options {
     QString logFile;      // --log-file: every log line also appended there
     QString settingsFile; // --settings: INI file instead of the user's one
     std::unique_ptr<vexa::hid::Backend> backend; // null: chosen from the environment
+    bool endsProgram = false; // the program's main window: closing it ends the program
 };
 
 class TForm1 : public QWidget {

@@ -27,6 +27,7 @@ int main(int argc, char** argv)
     Form1Options options;
     options.logFile = parser.value(logFile);
     options.settingsFile = parser.value(settings);
+    options.endsProgram = true;
     TForm1 form(std::move(options));
     form.show();
     return app.exec();

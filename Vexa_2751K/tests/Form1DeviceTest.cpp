@@ -3,7 +3,9 @@
 #include "BootloaderPersonality.h"
 #include "Form1Fixture.h"
 
+#include <QEventLoop>
 #include <QImage>
+#include <QTimer>
 
 using namespace vexa;
 using vexa::test::Form1Fixture;
@@ -135,4 +137,31 @@ TEST_F(Form1Fixture, StatusPanelsSitSideBySide)
     EXPECT_EQ(form->StatusPanels[0]->width(), 675);
     EXPECT_EQ(form->StatusPanels[1]->mapTo(form.get(), QPoint(0, 0)).x(), 675);
     EXPECT_EQ(form->StatusPanels[1]->width(), 150);
+}
+
+// A close request followed at once by work that waits in an event loop of its own (as the update
+// code does for its logout after a transfer): the program still ends.
+TEST_F(Form1Fixture, CloseRequestEndsTheProgramEvenWhenAnEventLoopStartsRightAfterIt)
+{
+    Form1Options o;
+    o.backend = hid::makeSocketBackend(dir.path().toStdString());
+    o.settingsFile = dir.filePath(QStringLiteral("settings.ini"));
+    o.endsProgram = true;
+    form = std::make_unique<TForm1>(std::move(o));
+    form->show();
+    QTimer::singleShot(50, form.get(), [this] {
+        // Queued before the close, so it runs before Qt's posted quit.
+        QMetaObject::invokeMethod(
+            qApp,
+            [] {
+                QEventLoop wait;
+                QTimer::singleShot(20, &wait, &QEventLoop::quit);
+                wait.exec();
+            },
+            Qt::QueuedConnection);
+        form->close();
+    });
+    QTimer::singleShot(3000, [] { QCoreApplication::exit(1); }); // the close was lost
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(form->isVisible());
 }
