@@ -70,13 +70,13 @@ test)
     # Qt and fontconfig keep caches until exit that LeakSanitizer would report as leaks.
     ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build-asan
     echo "== Build and test with ThreadSanitizer (HID controller, backends and both windows)"
-    # Only the tests where threads meet, to keep the run short. Qt is not instrumented: its own
-    # accesses are left out (ignore_noninstrumented_modules), ours are all checked.
+    # Only the tests where threads meet, to keep the run short. Qt is not instrumented: see the
+    # suppressions file for what of Qt's own is left out.
     tsan_tests=(platform_tests form1_tests vexaflash_window_tests)
     configure build-tsan RelWithDebInfo -DVEXA_TSAN=ON -DVEXA_BUILD_BENCH=OFF
     cmake --build build-tsan -j"$(nproc)" --target "${tsan_tests[@]}" vexa-tester-emulator
     (cd build-tsan &&
-        TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=$PWD/../tools/tsan.supp" \
+        TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/../tools/tsan.supp" \
             ctest -j"$(nproc)" --output-on-failure --timeout 600 -L "^($(IFS='|'; echo "${tsan_tests[*]}"))\$")
     ;;
 bench)

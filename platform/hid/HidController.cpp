@@ -1,7 +1,11 @@
 #include "HidController.h"
 #include "DeviceAccess.h"
 
-#include <QMetaObject>
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <atomic>
+#include <functional>
 
 #include <algorithm>
 #include <condition_variable>
@@ -9,6 +13,43 @@
 #include <thread>
 
 namespace vexa::hid {
+
+namespace {
+
+// What a reader hands the GUI thread: a report, or word that the device is gone, as a posted
+// event. Qt's event queue is locked inside Qt, where ThreadSanitizer cannot see it; the release
+// on handoffs after the event is built, and the acquire before the GUI thread looks at any event
+// of the controller, make the hand-over visible to it.
+class ReaderEvent : public QEvent {
+public:
+    static QEvent::Type kind()
+    {
+        static const auto type = QEvent::Type(QEvent::registerEventType());
+        return type;
+    }
+    explicit ReaderEvent(std::function<void()> work) : QEvent(kind()), work(std::move(work)) {}
+    std::function<void()> work;
+};
+
+std::atomic<unsigned> handoffs{0};
+
+void postToGuiThread(HidController* controller, std::function<void()> work)
+{
+    auto* event = new ReaderEvent(std::move(work));
+    handoffs.fetch_add(1, std::memory_order_release);
+    QCoreApplication::postEvent(controller, event);
+}
+
+} // namespace
+
+bool HidController::event(QEvent* event)
+{
+    (void)handoffs.load(std::memory_order_acquire);
+    if (event->type() != ReaderEvent::kind())
+        return QObject::event(event);
+    static_cast<ReaderEvent*>(event)->work();
+    return true;
+}
 
 // Reads one checked-out device and hands each report to the GUI thread, waiting until the
 // handlers have returned before it reads the next one.
@@ -55,11 +96,9 @@ private:
             if (result == Connection::ReadResult::Timeout)
                 continue;
             if (result == Connection::ReadResult::Gone) {
-                if (!stopping()) {
-                    QMetaObject::invokeMethod(
-                        controller, [controller, device, generation] { controller->connectionLost(device, generation); },
-                        Qt::QueuedConnection);
-                }
+                if (!stopping())
+                    postToGuiThread(controller,
+                                    [controller, device, generation] { controller->connectionLost(device, generation); });
                 return;
             }
             {
@@ -67,17 +106,14 @@ private:
                 m_sync->handled = false;
             }
             auto sync = m_sync;
-            QMetaObject::invokeMethod(
-                controller,
-                [controller, device, generation, report, sync] {
-                    controller->deliver(device, generation, report);
-                    {
-                        std::lock_guard lock(sync->mutex);
-                        sync->handled = true;
-                    }
-                    sync->cv.notify_all();
-                },
-                Qt::QueuedConnection);
+            postToGuiThread(controller, [controller, device, generation, report, sync] {
+                controller->deliver(device, generation, report);
+                {
+                    std::lock_guard lock(sync->mutex);
+                    sync->handled = true;
+                }
+                sync->cv.notify_all();
+            });
             std::unique_lock lock(m_sync->mutex);
             m_sync->cv.wait(lock, [this] { return m_sync->handled || m_sync->stopping; });
         }

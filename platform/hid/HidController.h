@@ -95,6 +95,9 @@ signals:
     // The device's reader waits until every slot has returned.
     void deviceData(vexa::hid::HidDevice* device, quint8 reportId, const QByteArray& data);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     friend class ReaderThread;
     friend class HidDevice;

@@ -4,6 +4,7 @@
 // in a folder, a listening socket, fixed-size reports both ways. Runs on a thread of its own.
 
 #include <cstdint>
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -76,7 +77,7 @@ private:
     std::vector<std::vector<uint8_t>> m_received;
     int m_listenFd = -1;
     int m_wakePipe[2] = {-1, -1};
-    bool m_plugged = false;
+    std::atomic<bool> m_plugged{false}; // also read by the device thread outside plug()/unplug()
     std::thread m_thread;
 };
 
