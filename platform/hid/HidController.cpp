@@ -1,10 +1,8 @@
 #include "HidController.h"
 #include "DeviceAccess.h"
 
-#include <QCoreApplication>
-#include <QEvent>
+#include <QMetaObject>
 
-#include <atomic>
 #include <functional>
 
 #include <algorithm>
@@ -14,41 +12,28 @@
 
 namespace vexa::hid {
 
-namespace {
-
-// What a reader hands the GUI thread: a report, or word that the device is gone, as a posted
-// event. Qt's event queue is locked inside Qt, where ThreadSanitizer cannot see it; the release
-// on handoffs after the event is built, and the acquire before the GUI thread looks at any event
-// of the controller, make the hand-over visible to it.
-class ReaderEvent : public QEvent {
-public:
-    static QEvent::Type kind()
-    {
-        static const auto type = QEvent::Type(QEvent::registerEventType());
-        return type;
-    }
-    explicit ReaderEvent(std::function<void()> work) : QEvent(kind()), work(std::move(work)) {}
-    std::function<void()> work;
-};
-
-std::atomic<unsigned> handoffs{0};
-
-void postToGuiThread(HidController* controller, std::function<void()> work)
+void HidController::postToGuiThread(std::function<void()> work)
 {
-    auto* event = new ReaderEvent(std::move(work));
-    handoffs.fetch_add(1, std::memory_order_release);
-    QCoreApplication::postEvent(controller, event);
+    // Through our own locked inbox, not captured in a posted functor: Qt's event queue is locked
+    // inside Qt, where ThreadSanitizer cannot see the hand-over.
+    {
+        std::lock_guard lock(m_inboxMutex);
+        m_inbox.push_back(std::move(work));
+    }
+    QMetaObject::invokeMethod(this, "takeFromInbox", Qt::QueuedConnection);
 }
 
-} // namespace
-
-bool HidController::event(QEvent* event)
+void HidController::takeFromInbox()
 {
-    (void)handoffs.load(std::memory_order_acquire);
-    if (event->type() != ReaderEvent::kind())
-        return QObject::event(event);
-    static_cast<ReaderEvent*>(event)->work();
-    return true;
+    std::function<void()> work;
+    {
+        std::lock_guard lock(m_inboxMutex);
+        if (m_inbox.empty())
+            return;
+        work = std::move(m_inbox.front());
+        m_inbox.pop_front();
+    }
+    work();
 }
 
 // Reads one checked-out device and hands each report to the GUI thread, waiting until the
@@ -97,8 +82,8 @@ private:
                 continue;
             if (result == Connection::ReadResult::Gone) {
                 if (!stopping())
-                    postToGuiThread(controller,
-                                    [controller, device, generation] { controller->connectionLost(device, generation); });
+                    controller->postToGuiThread(
+                        [controller, device, generation] { controller->connectionLost(device, generation); });
                 return;
             }
             {
@@ -106,7 +91,7 @@ private:
                 m_sync->handled = false;
             }
             auto sync = m_sync;
-            postToGuiThread(controller, [controller, device, generation, report, sync] {
+            controller->postToGuiThread([controller, device, generation, report, sync] {
                 controller->deliver(device, generation, report);
                 {
                     std::lock_guard lock(sync->mutex);

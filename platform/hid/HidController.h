@@ -7,8 +7,10 @@
 #include <QString>
 #include <QTimer>
 
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -95,11 +97,11 @@ signals:
     // The device's reader waits until every slot has returned.
     void deviceData(vexa::hid::HidDevice* device, quint8 reportId, const QByteArray& data);
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
     friend class ReaderThread;
+    // From a reader thread: work for the GUI thread, run there in the order posted.
+    void postToGuiThread(std::function<void()> work);
+    Q_INVOKABLE void takeFromInbox();
     friend class HidDevice;
     void deliver(HidDevice* device, quint64 generation, const std::vector<uint8_t>& report);
     void connectionLost(HidDevice* device, quint64 generation);
@@ -110,6 +112,8 @@ private:
     void writeStalled(HidDevice* device);
 
     std::unique_ptr<Backend> m_backend;
+    std::mutex m_inboxMutex;
+    std::deque<std::function<void()>> m_inbox;
     std::vector<HidDevice*> m_devices;
     std::vector<std::string> m_stalledKeys; // a write timed out: not taken again until they leave the list
     QString m_watchProblem;
