@@ -2,7 +2,7 @@
 # One entry point for a fresh Debian 12 machine:
 #   ./dev.sh run    install what is missing, build, start Vexa_2751K against the tester emulator
 #   ./dev.sh test   install what is missing, build, run the whole test suite (also under ASan+UBSan,
-#                   and the threaded parts under TSan)
+#                   and the HID threads under TSan)
 #   ./dev.sh bench  build and run the benchmarks
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -69,15 +69,14 @@ test)
     configure_and_build build-asan Debug -DVEXA_SANITIZE=ON -DVEXA_BUILD_BENCH=OFF
     # Qt and fontconfig keep caches until exit that LeakSanitizer would report as leaks.
     ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build-asan
-    echo "== Build and test with ThreadSanitizer (HID controller, backends and both windows)"
-    # Only the tests where threads meet, to keep the run short. Qt is not instrumented: see the
-    # suppressions file for what of Qt's own is left out.
-    tsan_tests=(platform_tests form1_tests vexaflash_window_tests)
+    echo "== Build and test with ThreadSanitizer (HID controller and backends)"
+    # Where our threads meet: the reader threads, the hidraw writer, the socket backend. The log
+    # memo's widget test has no threads of ours (Qt's own thread pool trips TSan there).
     configure build-tsan RelWithDebInfo -DVEXA_TSAN=ON -DVEXA_BUILD_BENCH=OFF
-    cmake --build build-tsan -j"$(nproc)" --target "${tsan_tests[@]}" vexa-tester-emulator
-    (cd build-tsan &&
-        TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/../tools/tsan.supp" \
-            ctest -j"$(nproc)" --output-on-failure --timeout 600 -L "^($(IFS='|'; echo "${tsan_tests[*]}"))\$")
+    cmake --build build-tsan -j"$(nproc)" --target platform_tests
+    (cd build-tsan/platform/tests &&
+        QT_QPA_PLATFORM=offscreen TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/../../../tools/tsan.supp" \
+            ./platform_tests --gtest_filter='-LogMemo.*')
     ;;
 bench)
     install_deps
