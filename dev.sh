@@ -11,7 +11,7 @@ PACKAGES=(cmake ninja-build g++ pkg-config ccache
           qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev qt6-qpa-plugins
           libhidapi-dev libudev-dev libcurl4-openssl-dev libsodium-dev
           libgtest-dev libgmock-dev libbenchmark-dev
-          poppler-utils fonts-liberation2 python3 python3-pyftpdlib minisign srecord xvfb xauth)
+          poppler-utils fonts-liberation2 python3 python3-pyftpdlib python3-openssl openssl minisign srecord xvfb xauth)
 
 install_deps() {
     local missing=() p

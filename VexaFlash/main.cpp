@@ -1,5 +1,6 @@
 // VexaFlash: writes new firmware into the Vexa 2751K through its USB bootloader.
-//   VexaFlash [LANGUAGE] [--log-file PATH]   the updater window (LANGUAGE: English, Spanish, ...)
+//   VexaFlash [LANGUAGE] [--log-file PATH] [--image FILE]
+//                                            the updater window (LANGUAGE: English, Spanish, ...)
 //   VexaFlash --check FILE                   vet a firmware file without a device, then exit
 #include "Main.h"
 
@@ -12,11 +13,12 @@ namespace {
 
 void usage(FILE* out)
 {
-    std::fputs("usage: VexaFlash [LANGUAGE] [--log-file PATH]\n"
+    std::fputs("usage: VexaFlash [LANGUAGE] [--log-file PATH] [--image FILE]\n"
                "       VexaFlash --check FILE\n"
                "  LANGUAGE          English (default), Spanish, Italian, French, Polish, Dutch,\n"
                "                    Portuguese, German or Hungarian\n"
                "  --log-file PATH   also append every log line to PATH\n"
+               "  --image FILE      the firmware image (default: Vexa2751K.hex beside VexaFlash)\n"
                "  --check FILE      load and validate FILE as an update would, print its size,\n"
                "                    block count and the SHA-256 of the device image; exit 0 when\n"
                "                    it is usable, 1 when it is refused\n",
@@ -60,6 +62,16 @@ int main(int argc, char** argv)
                 return 2;
             }
             options.logFile = QString::fromLocal8Bit(argv[++i]);
+            continue;
+        }
+        // An installed updater's folder cannot be written; the workstation then keeps the
+        // image in the user's folder and names it here.
+        if (std::strcmp(a, "--image") == 0) {
+            if (i + 1 >= argc) {
+                usage(stderr);
+                return 2;
+            }
+            options.imagePath = QString::fromLocal8Bit(argv[++i]);
             continue;
         }
         // The first plain argument is the language word; further ones are ignored.

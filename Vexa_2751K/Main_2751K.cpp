@@ -17,8 +17,6 @@
 
 #include <utility>
 
-using vexa::tester::Tag;
-
 namespace {
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry,
@@ -36,7 +34,20 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 
 static void initResources() { Q_INIT_RESOURCE(workstation); }
 
-TForm1::TForm1(Form1Options options, QWidget* parent) : QWidget(parent), m_options(std::move(options))
+TForm1::TForm1(Form1Options options, QWidget* parent)
+    : QWidget(parent),
+      Session(std::make_unique<vexa::session::TesterSession>(static_cast<vexa::session::SessionHost&>(*this))),
+      Timer1(Session->Timer1),
+      Timer2(Session->Timer2),
+      TesterDevice(Session->TesterDevice),
+      OutputReport(Session->OutputReport),
+      CommandText(Session->CommandText),
+      DeviceFirmwareVersion(Session->DeviceFirmwareVersion),
+      ServerFirmwareVersion(Session->ServerFirmwareVersion),
+      EepromTable(Session->EepromTable),
+      PetrolValues(Session->PetrolValues),
+      DieselValues(Session->DieselValues),
+      m_options(std::move(options))
 {
     initResources();
     setObjectName(QStringLiteral("Form1"));
@@ -116,9 +127,6 @@ TForm1::TForm1(Form1Options options, QWidget* parent) : QWidget(parent), m_optio
     pb1->setBackgroundGradient(Qt::black, Qt::green);
     pb1->hide();
 
-    Timer1.setHandler([this] { Timer1Timer(); });
-    Timer2.setHandler([this] { Timer2Timer(); });
-
     FormCreate();
     setupMeasurements();
     setupReports();
@@ -186,7 +194,7 @@ void TForm1::setRadioGroup1ItemIndex(int index)
         b->setChecked(true);
 }
 
-bool TForm1::testerHeld() const { return TesterDevice && TesterDevice->pluggedIn(); }
+bool TForm1::testerHeld() const { return Session->testerHeld(); }
 
 void TForm1::addLog(const QString& line) { Memo1->add(line); }
 
@@ -205,9 +213,7 @@ void TForm1::DetectarUsb()
             btnReaddata->setEnabled(true);
             Memo1->clearLog();
             addLog(QStringLiteral("Vexa tester detected ..."));
-            CommandText = QStringLiteral("2751K_VERS|");
-            Timer2.start();
-            SendCommand();
+            Session->queryVersion();
         } else {
             addLog(QStringLiteral("Waiting for device ...."));
             StatusPanels[0]->setText(QStringLiteral("Waiting for device ...."));
@@ -263,91 +269,36 @@ void TForm1::reportOpenFailures(const std::vector<vexa::hid::HidDevice*>& failur
     }
 }
 
-void TForm1::SendCommand()
-{
-    OutputReport.setCommand(CommandText);
-    if (!testerHeld())
-        return;
-    // The device's output report length, capped at our 65-byte buffer.
-    const int length = std::min<int>(TesterDevice->outputReportLength(), int(vexa::tester::OutputReport::kSize));
-    if (length > 0)
-        TesterDevice->writeReport(OutputReport.data(), size_t(length));
-}
+void TForm1::SendCommand() { Session->SendCommand(); }
 
 void TForm1::HidContDeviceData(vexa::hid::HidDevice*, quint8, const QByteArray& data)
 {
-    const QString message =
-        vexa::tester::messageFromBytes(reinterpret_cast<const uint8_t*>(data.constData()), size_t(data.size()));
-    Timer1.stop();
-    addLog(message);
-    const auto tag = vexa::tester::matchTag(message);
-    if (!tag)
-        return;
-    switch (*tag) {
-    case Tag::VERS: {
-        Timer2.stop();
-        const auto version = vexa::tester::readNumericField(message, 12, 3);
-        if (!version) {
-            unreadableReply(message);
-            return;
-        }
-        DeviceFirmwareVersion = *version;
-        if (ServerFirmwareVersion > DeviceFirmwareVersion) {
-            addLog(QStringLiteral("Actualizar 2751K !!!!"));
-            LaunchVexaFlash();
-        }
-        break;
-    }
-    case Tag::COMG: GestionCompGasolina(message); break;
-    case Tag::COMD: GestionCompDiesel(message); break;
-    case Tag::GAMX: NumDatosHP(message); break;
-    case Tag::GTMX: NumDatosTurbo(message); break;
-    case Tag::GFMX: NumDatosFSI(message); break;
-    case Tag::GDMX: NumDatosTDI(message); break;
-    case Tag::EEPR: {
-        const auto outcome = EepromTable.onReply(message);
-        if (outcome.unreadable) {
-            unreadableReply(message);
-            return;
-        }
-        if (outcome.nextRequest) {
-            CommandText = *outcome.nextRequest;
-            Timer1.start();
-            SendCommand();
-        }
-        for (const QString& line : outcome.lines)
-            addLog(line);
-        break;
-    }
-    case Tag::GAVA:
-    case Tag::GTVA:
-    case Tag::GFVA:
-    case Tag::GDVA: SampleReply(message); break;
-    }
+    Session->HidContDeviceData(data);
 }
 
-void TForm1::unreadableReply(const QString& message)
+void TForm1::updateDue() { LaunchVexaFlash(); }
+
+void TForm1::replyUnreadable(const QString& message) { unreadableReply(message); }
+
+void TForm1::unreadableReply(const QString&)
 {
-    addLog(QStringLiteral("Respuesta ilegible: ") + message);
     vexa::ui::showInformation(this, QStringLiteral("The tester sent a reply that could not be read.\r\n"
                                                    "Please try again."));
     // Nothing stays stuck: reading can start again if a tester is there.
     btnReaddata->setEnabled(testerHeld());
 }
 
-void TForm1::Timer1Timer()
+void TForm1::Timer1Timer() { Session->Timer1Timer(); }
+
+void TForm1::noReply()
 {
-    Timer1.stop();
     vexa::ui::showInformation(this, QStringLiteral("No data has been received!\r\nSelect USB>PC function in 2751K"));
     btnReaddata->setEnabled(true);
 }
 
-void TForm1::Timer2Timer()
-{
-    Timer2.stop();
-    DeviceFirmwareVersion = 11;
-    LaunchVexaFlash();
-}
+void TForm1::Timer2Timer() { Session->Timer2Timer(); }
+
+void TForm1::versionMissing() { LaunchVexaFlash(); }
 
 void TForm1::btnHomeClick()
 {
@@ -356,12 +307,9 @@ void TForm1::btnHomeClick()
     hideCharts();
 }
 
-void TForm1::btnEEPROMClick()
-{
-    CommandText = vexa::tester::EepromDump::firstRequest();
-    Timer1.start();
-    SendCommand();
-}
+void TForm1::btnEEPROMClick() { Session->readEeprom(); }
+
+void TForm1::eepromRead(const QStringList&) {} // its lines are in the log already
 
 void TForm1::closeEvent(QCloseEvent* event)
 {

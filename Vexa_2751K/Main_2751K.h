@@ -4,6 +4,7 @@
 // logic they call lives in tester/, measurements/, reports/ and update/.
 
 #include "hid/HidController.h"
+#include "session/TesterSession.h"
 #include "tester/OutputReport.h"
 #include "tester/ReplyTimer.h"
 #include "tester/EepromDump.h"
@@ -57,14 +58,17 @@ struct Form1Options {
     bool endsProgram = false; // the program's main window: closing it ends the program
 };
 
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, private vexa::session::SessionHost {
     Q_OBJECT
 public:
     explicit TForm1(Form1Options options = {}, QWidget* parent = nullptr);
     ~TForm1() override;
 
+    // The tester link without widgets; the names below refer to its state.
+    std::unique_ptr<vexa::session::TesterSession> Session;
+
     // The program's version, shown as "Version 1.02" and compared with the server's 102.
-    static constexpr int ProgramVersion = 102;
+    static constexpr int ProgramVersion = vexa::session::kProgramVersion;
 
     // --- controls (public so the tests can drive the window as a user would) ---
     QLabel* imgUsb = nullptr;
@@ -87,18 +91,18 @@ public:
     QPushButton* btnEEPROM = nullptr;
 
     vexa::hid::HidController* HidCont = nullptr;
-    vexa::tester::ReplyTimer Timer1;
-    vexa::tester::ReplyTimer Timer2;
+    vexa::tester::ReplyTimer& Timer1;
+    vexa::tester::ReplyTimer& Timer2;
 
     // --- global state of the unit ---
-    vexa::hid::HidDevice* TesterDevice = nullptr;
+    vexa::hid::HidDevice*& TesterDevice;
     QPixmap LogoPicture;
-    vexa::tester::OutputReport OutputReport;
-    QString CommandText;
-    qint32 DeviceFirmwareVersion = 9999;
-    qint32 ServerFirmwareVersion = 0;
+    vexa::tester::OutputReport& OutputReport;
+    QString& CommandText;
+    qint32& DeviceFirmwareVersion;
+    qint32& ServerFirmwareVersion;
     bool FirmwareUpdateStarted = false;
-    vexa::tester::EepromDump EepromTable;
+    vexa::tester::EepromDump& EepromTable;
 
     int RadioGroup1ItemIndex() const;
     void setRadioGroup1ItemIndex(int index);
@@ -133,18 +137,29 @@ public:
     QPicture chart1Picture();
     QPicture Chart2Picture();
 private:
-    void handleCompression(const QString& message, vexa::measurements::CompressionKind kind);
-    void handleCountReply(vexa::measurements::CurveTest test, const QString& message);
+    // What the session reports (SessionHost).
+    void log(const QString& line) override { addLog(line); }
+    void noReply() override;
+    void versionMissing() override;
+    void updateDue() override;
+    void replyUnreadable(const QString& message) override;
+    void compressionRead(vexa::measurements::CompressionKind kind, const QString& message, int readable) override;
+    void noCurveData() override;
+    void curveStarted(vexa::measurements::CurveTest test) override;
+    void curveSample(const vexa::measurements::CurveDownload::SampleResult& result) override;
+    void curveEnded() override;
+    void curveGivenUp(const QString& cause) override;
+    void eepromRead(const QStringList& lines) override;
+
     void syncChart2(); // hands the download's points to Chart2 when they changed
-    void curveGivenUp();
     void endCurveProgress(); // pb1 hidden, back to 0
     quint64 m_chart2Revision = ~quint64(0);
 public:
     vexa::measurements::CompressionChart* chart1 = nullptr;
     vexa::measurements::CurveChart* Chart2 = nullptr;
     // The six cylinder values (bar) of the last petrol and diesel replies.
-    std::array<double, 6> PetrolValues{};
-    std::array<double, 6> DieselValues{};
+    std::array<double, 6>& PetrolValues;
+    std::array<double, 6>& DieselValues;
     // Sample arrays, last and next index, the curve's points and the give-up timer.
     vexa::measurements::CurveDownload* CurveState = nullptr;
     // --- end of measurements section ---

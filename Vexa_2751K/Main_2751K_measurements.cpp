@@ -27,64 +27,45 @@ void TForm1::setupMeasurements()
     Chart2->setGeometry(224, 24, 561, 369);
     Chart2->hide();
 
-    CurveState = new CurveDownload(this);
-    connect(CurveState, &CurveDownload::gaveUp, this, &TForm1::curveGivenUp);
+    CurveState = Session->CurveState;
 }
 
 void TForm1::btnReaddataClick()
 {
     Memo1->clearLog();
     btnReaddata->setEnabled(false);
-    bool refused = false;
     const auto choice = readingChoice(RadioGroup1ItemIndex());
     if (!choice) {
         btnReaddata->setEnabled(true);
         return;
     }
-    CommandText = QLatin1String(choice->request);
-    if (readingRefused(*choice, DeviceFirmwareVersion))
-        refused = true;
+    const auto started = Session->startReading(*choice);
     // The old curve goes before the new range is set, which spares the chart redoing the old
     // curve's geometry for a range it will not be shown in.
-    if (!refused) {
-        CurveState->clearPoints();
-        syncChart2();
-    }
+    syncChart2();
     // Set whether or not the firmware check refuses: a refused reading still leaves them on Chart2.
     if (choice->setsCurveChart) {
         Chart2->setLeftAxisRange(choice->axisMin, choice->axisMax);
         Chart2->setTitleText(QString::fromLatin1(choice->chartTitle));
     }
-    if (refused) {
+    if (started == vexa::session::TesterSession::ReadStart::Refused) {
         vexa::ui::showInformation(
             this, QStringLiteral("Option not available, 2751K firmware must be updated to enable this function."));
         btnReaddata->setEnabled(true);
-        return;
     }
-    Timer1.start();
-    SendCommand();
 }
 
-void TForm1::GestionCompGasolina(const QString& message) { handleCompression(message, CompressionKind::Petrol); }
+void TForm1::GestionCompGasolina(const QString& message) { Session->GestionCompGasolina(message); }
+void TForm1::GestionCompDiesel(const QString& message) { Session->GestionCompDiesel(message); }
 
-void TForm1::GestionCompDiesel(const QString& message) { handleCompression(message, CompressionKind::Diesel); }
-
-void TForm1::handleCompression(const QString& message, CompressionKind kind)
+void TForm1::compressionRead(CompressionKind kind, const QString&, int readable)
 {
-    for (const QString& line : compressionLogLines(message, kind))
-        addLog(line);
     chart1->clearBars();
-    std::array<double, 6>& values = kind == CompressionKind::Petrol ? PetrolValues : DieselValues;
-    for (int n = 1; n <= kCylinders; ++n) {
-        const auto value = cylinderValue(message, n);
-        if (!value) {
-            // What was done so far stays; the chart is not shown.
-            unreadableReply(message);
-            return;
-        }
-        values[size_t(n - 1)] = *value;
-        RvProject1->SetParam(cylinderParamName(n), cylinderReportText(n, *value));
-    }
+    const std::array<double, 6>& values = kind == CompressionKind::Petrol ? PetrolValues : DieselValues;
+    for (int n = 1; n <= readable; ++n)
+        RvProject1->SetParam(cylinderParamName(n), cylinderReportText(n, values[size_t(n - 1)]));
+    if (readable < kCylinders)
+        return; // what was done so far stays; the chart is not shown
     // Cylinder 6 first: the first bar takes the bottom slot, so cylinder 1 ends up on top.
     for (int n = kCylinders; n >= 1; --n)
         chart1->addBar(values[size_t(n - 1)], cylinderBarLabel(n));
@@ -95,60 +76,27 @@ void TForm1::handleCompression(const QString& message, CompressionKind kind)
     btnReaddata->setEnabled(false);
 }
 
-void TForm1::NumDatosHP(const QString& message) { handleCountReply(CurveTest::HP, message); }
-void TForm1::NumDatosTurbo(const QString& message) { handleCountReply(CurveTest::Turbo, message); }
-void TForm1::NumDatosFSI(const QString& message) { handleCountReply(CurveTest::FSI, message); }
-void TForm1::NumDatosTDI(const QString& message) { handleCountReply(CurveTest::TDI, message); }
+void TForm1::NumDatosHP(const QString& message) { Session->NumDatosHP(message); }
+void TForm1::NumDatosTurbo(const QString& message) { Session->NumDatosTurbo(message); }
+void TForm1::NumDatosFSI(const QString& message) { Session->NumDatosFSI(message); }
+void TForm1::NumDatosTDI(const QString& message) { Session->NumDatosTDI(message); }
 
-void TForm1::handleCountReply(CurveTest test, const QString& message)
+void TForm1::noCurveData()
 {
-    const auto result = CurveState->onCountReply(test, message);
-    switch (result.kind) {
-    case CurveDownload::CountResult::Kind::Unreadable:
-        unreadableReply(message);
-        return;
-    case CurveDownload::CountResult::Kind::NoData:
-        // "Read data" stays disabled until "Home", as after any finished reading.
-        vexa::ui::showInformation(this, QStringLiteral("No data available !"));
-        return;
-    case CurveDownload::CountResult::Kind::Started:
-        break;
-    }
-    Chart2->expectPoints(qsizetype(CurveState->lastIndex()));
-    CommandText = result.firstRequest;
-    pb1->show(); // the percentage is left as it is
-    SendCommand();
+    // "Read data" stays disabled until "Home", as after any finished reading.
+    vexa::ui::showInformation(this, QStringLiteral("No data available !"));
 }
 
-void TForm1::SampleReply(const QString& message)
+void TForm1::curveStarted(CurveTest)
 {
-    const auto tag = vexa::tester::matchTag(message);
-    const auto test = tag ? curveTestForSampleTag(*tag) : std::nullopt;
-    if (!test)
-        return;
-    const bool wasRunning = CurveState->running();
-    const auto result = CurveState->onSampleReply(*test, message);
-    using Kind = CurveDownload::SampleResult::Kind;
-    switch (result.kind) {
-    case Kind::Unreadable:
-        if (wasRunning && !CurveState->running())
-            endCurveProgress(); // the download ends here
-        unreadableReply(message);
-        return;
-    case Kind::OutOfRange:
-        addLog(QStringLiteral("Índice fuera de rango: %1 (último %2)").arg(result.index).arg(CurveState->lastIndex()));
-        return;
-    case Kind::NotRunning:
-        addLog(QStringLiteral("Muestra sin descarga en curso: %1").arg(result.index));
-        return;
-    case Kind::Stored:
-        break;
-    }
-    if (result.nextRequest) {
-        CommandText = *result.nextRequest;
-        SendCommand();
-        addLog(CurveState->lastIndexText());
-    }
+    Chart2->expectPoints(qsizetype(CurveState->lastIndex()));
+    pb1->show(); // the percentage is left as it is
+}
+
+void TForm1::SampleReply(const QString& message) { Session->SampleReply(message); }
+
+void TForm1::curveSample(const CurveDownload::SampleResult& result)
+{
     // Each finished piece of the curve goes to the hidden chart at once (while the tester
     // answers the request just sent), so the last sample leaves only the final piece.
     if (CurveState->curvePoints().size() % CurveChart::kPiece == 0)
@@ -166,6 +114,8 @@ void TForm1::SampleReply(const QString& message)
     }
 }
 
+void TForm1::curveEnded() { endCurveProgress(); }
+
 void TForm1::syncChart2()
 {
     if (m_chart2Revision == CurveState->pointsRevision())
@@ -180,14 +130,12 @@ void TForm1::endCurveProgress()
     pb1->setPercent(0);
 }
 
-void TForm1::curveGivenUp()
+void TForm1::curveGivenUp(const QString& cause)
 {
     endCurveProgress();
-    addLog(QStringLiteral("Descarga abandonada: sin respuesta del 2751K"));
-    vexa::ui::showInformation(this, QStringLiteral("The curve download has stopped: the tester did not answer "
-                                                   "for %1 seconds.\r\nSelect USB>PC function in 2751K and "
-                                                   "read the data again.")
-                                        .arg(CurveDownload::kGiveUpMs / 1000));
+    vexa::ui::showInformation(this, QStringLiteral("The curve download has stopped: %1.\r\nSelect USB>PC function "
+                                                   "in 2751K and read the data again.")
+                                        .arg(cause));
     btnReaddata->setEnabled(testerHeld());
 }
 

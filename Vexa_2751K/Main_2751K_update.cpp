@@ -9,15 +9,24 @@
 #include <QApplication>
 #include <QCursor>
 #include <QThread>
+#include <QTimer>
 
 void TForm1::setupUpdate()
 {
     // Only the program itself leaves a settings file for the user to fill in; windows made by
     // other hosts (the test programs) do not touch the user's configuration folder.
     const bool isProgram = QCoreApplication::applicationName() == QLatin1String("Vexa_2751K");
+    vexa::settings::SettingsReport report;
     const vexa::settings::Settings settings =
-        vexa::settings::loadStartupSettings(m_options.settingsFile, nullptr, isProgram);
+        vexa::settings::loadStartupSettings(m_options.settingsFile, nullptr, isProgram, &report);
     MakerAddress = settings.makerAddressText;
+    for (const QString& line : report.logLines)
+        addLog(line);
+    // A settings file that cannot be read turns the update check off: the user hears it once,
+    // when the window is up.
+    if (!report.userMessage.isEmpty()) {
+        QTimer::singleShot(0, this, [this, text = report.userMessage] { vexa::ui::showInformation(this, text); });
+    }
 
     vexa::update::UpdateHooks hooks;
     hooks.log = [this](const QString& line) { addLog(line); };

@@ -5,6 +5,10 @@
 #include <QCommandLineParser>
 #include <QFont>
 
+#include "settings/Settings.h"
+
+#include <cstdio>
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -28,6 +32,11 @@ int main(int argc, char** argv)
     options.logFile = parser.value(logFile);
     options.settingsFile = parser.value(settings);
     options.endsProgram = true;
+    // A FIFO or a device would block the start in open(); only a regular file is taken.
+    if (const QString refused = vexa::settings::refuseSettingsFile(options.settingsFile); !refused.isEmpty()) {
+        std::fprintf(stderr, "Vexa_2751K: %s\n", refused.toLocal8Bit().constData());
+        return 2;
+    }
     TForm1 form(std::move(options));
     form.show();
     return app.exec();

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
+#include <QStorageInfo>
 #include <QTimer>
 #include <QUrl>
 
@@ -42,8 +43,31 @@ void globalInit()
     (void)done;
 }
 
-// A signature file is a few hundred bytes; anything much larger is not one.
-constexpr qsizetype kMaxSignatureSize = 16 * 1024;
+// Room left on the disk beside a download.
+constexpr qint64 kFreeSpaceMargin = 1024 * 1024;
+
+bool isSecurityError(CURLcode rc)
+{
+    switch (rc) {
+    case CURLE_USE_SSL_FAILED:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_ENGINE_INITFAILED:
+    case CURLE_SSL_CRL_BADFILE:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS: return true;
+    default: return false;
+    }
+}
+
+qint64 freeSpace(const QString& folder)
+{
+    QStorageInfo info(folder);
+    return info.isValid() ? info.bytesAvailable() : -1;
+}
 
 } // namespace
 
@@ -187,6 +211,12 @@ private:
         if (w->abort.load())
             return 0;
         w->m_lastActivity = Clock::now();
+        if (w->m_bytes == 0 && !w->checkAnnouncedSize())
+            return 0;
+        if (w->m_bytes + qint64(bytes) > w->m_maxBytes) {
+            w->m_refusal = QStringLiteral("larger than its limit of %1 bytes").arg(w->m_maxBytes);
+            return 0;
+        }
         if (std::fwrite(data, 1, bytes, w->m_file) != bytes)
             return 0;
         w->m_bytes += qint64(bytes);
@@ -217,6 +247,26 @@ private:
         return bytes;
     }
 
+    // The size the server announced (SIZE, or the 150 reply) is checked against the limit and
+    // the free space before the first byte is written.
+    bool checkAnnouncedSize()
+    {
+        curl_off_t announced = -1;
+        if (curl_easy_getinfo(m_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) != CURLE_OK)
+            announced = -1;
+        if (announced > m_maxBytes) {
+            m_refusal = QStringLiteral("announced as %1 bytes, larger than its limit of %2 bytes").arg(announced).arg(m_maxBytes);
+            return false;
+        }
+        const qint64 free = freeSpace(m_folder);
+        const qint64 need = (announced >= 0 ? qint64(announced) : std::min(m_maxBytes, qint64(64) << 20)) + kFreeSpaceMargin;
+        if (free >= 0 && free < need) {
+            m_refusal = QStringLiteral("not enough free disk space (%1 bytes needed, %2 free)").arg(need).arg(free);
+            return false;
+        }
+        return true;
+    }
+
     // --- operations ---
     QByteArray url(const QString& remotePath) const
     {
@@ -231,6 +281,7 @@ private:
 
     void prepare()
     {
+        m_refusal.clear();
         m_lastActivity = Clock::now();
         m_timedOut = false;
         m_lastCode = 0;
@@ -284,6 +335,20 @@ private:
         }
         if (abort.load())
             return; // asked for; nothing to tell
+        if (m_config.useTLS && isSecurityError(rc)) {
+            const QString reason = QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc));
+            post([reason](FtpClient* c) { emit c->securityFailed(c, reason); });
+            return;
+        }
+        if (!m_refusal.isEmpty()) {
+            const QString local = m_local;
+            const QString reason = m_refusal;
+            post([local, reason](FtpClient* c) {
+                emit c->transferRefused(c, local, reason);
+                emit c->FtpError(c, 0, reason);
+            });
+            return;
+        }
         if (m_lastCode >= 300 || m_lastCode == 202) {
             const int code = m_lastCode;
             const QString text = m_lastReply;
@@ -304,8 +369,21 @@ private:
         curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(m_easy, CURLOPT_USERNAME, m_config.userName.toUtf8().constData());
         curl_easy_setopt(m_easy, CURLOPT_PASSWORD, m_config.password.toUtf8().constData());
-        curl_easy_setopt(m_easy, CURLOPT_FTPPORT, "-"); // active mode on the control connection's address
-        curl_easy_setopt(m_easy, CURLOPT_FTP_USE_EPRT, 0L);
+        if (m_config.useTLS) {
+            // Nothing in clear: AUTH TLS before the user name, PROT P for every transfer.
+            // Passive mode, as libcurl before 8.0 cannot accept a TLS data connection.
+            curl_easy_setopt(m_easy, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+            curl_easy_setopt(m_easy, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
+            curl_easy_setopt(m_easy, CURLOPT_SSL_VERIFYPEER, 1L);
+            curl_easy_setopt(m_easy, CURLOPT_SSL_VERIFYHOST, 2L);
+            curl_easy_setopt(m_easy, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
+            if (!m_config.caFile.isEmpty())
+                curl_easy_setopt(m_easy, CURLOPT_CAINFO, QFile::encodeName(m_config.caFile).constData());
+            curl_easy_setopt(m_easy, CURLOPT_FTPPORT, nullptr);
+        } else {
+            curl_easy_setopt(m_easy, CURLOPT_FTPPORT, "-"); // active mode on the control connection's address
+            curl_easy_setopt(m_easy, CURLOPT_FTP_USE_EPRT, 0L);
+        }
         curl_easy_setopt(m_easy, CURLOPT_TRANSFERTEXT, 0L); // binary: TYPE I
         curl_easy_setopt(m_easy, CURLOPT_CONNECTTIMEOUT_MS, long(m_timeoutMs));
         curl_easy_setopt(m_easy, CURLOPT_ACCEPTTIMEOUT_MS, long(m_timeoutMs));
@@ -329,6 +407,16 @@ private:
             post([](FtpClient* c) {
                 c->toIdle();
                 emit c->FtpStatus(c, scLogin, QString());
+            });
+            return;
+        }
+        if (m_config.useTLS && isSecurityError(rc)) {
+            dropConnection();
+            const QString reason = QString::fromUtf8(m_errorBuffer[0] ? m_errorBuffer : curl_easy_strerror(rc));
+            post([reason](FtpClient* c) {
+                c->m_state = State::Closed;
+                emit c->securityFailed(c, reason);
+                emit c->closedInternally();
             });
             return;
         }
@@ -370,6 +458,9 @@ private:
             settle();
             return;
         }
+        m_maxBytes = c.options.maxBytes;
+        m_local = c.local;
+        m_folder = QFileInfo(c.local).absolutePath();
         m_file = std::fopen(QFile::encodeName(partial).constData(), "wb");
         if (!m_file) {
             post([partial](FtpClient* cl) {
@@ -412,7 +503,10 @@ private:
                 return;
             }
             signature = m_memory;
-            const auto result = vexa::signature::verifyFile(partial, signature, m_config.publicKey);
+            vexa::signature::Binding binding = c.options.binding;
+            if (binding.file.isEmpty())
+                binding.file = QFileInfo(c.remote).fileName();
+            const auto result = vexa::signature::verifyFile(partial, signature, m_config.publicKey, binding);
             if (!result.ok()) {
                 QFile::remove(partial);
                 const QString local = c.local;
@@ -563,6 +657,10 @@ private:
     qint64 m_bytes = 0;
     QByteArray m_memory;
     bool m_memoryOverflow = false;
+    qint64 m_maxBytes = kMaxProgramSize;
+    QString m_local;
+    QString m_folder;
+    QString m_refusal; // why the running transfer was refused, empty when it was not
     char m_errorBuffer[CURL_ERROR_SIZE] = {};
 };
 

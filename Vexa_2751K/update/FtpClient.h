@@ -4,6 +4,8 @@
 // libcurl. Every network wait happens on a worker thread of the client; the client object,
 // its state and all its notifications live on the thread that created it (the GUI thread).
 
+#include "signature/Minisign.h"
+
 #include <QObject>
 #include <QString>
 
@@ -35,11 +37,26 @@ struct FtpConfig {
     int transferTimeoutMs = 60060;
     // Minisign public key; downloads that ask for a signature check need it.
     QString publicKey;
+    // Explicit TLS (AUTH TLS, then PROT P) on the control and every data connection, the
+    // server's certificate checked against the system's store or CAFILE. Passive mode then:
+    // libcurl before 8.0 cannot accept a TLS data connection in active mode.
+    bool useTLS = false;
+    QString caFile;
 };
+
+// Size limits of the files the update fetches.
+inline constexpr qint64 kMaxDescriptorSize = 8 * 1024;        // version.ini
+inline constexpr qint64 kMaxSignatureSize = 8 * 1024;         // a .minisig is a few hundred bytes
+inline constexpr qint64 kMaxImageSize = 16 * 1024 * 1024;     // the largest HEX image, one data byte a record
+inline constexpr qint64 kMaxProgramSize = 256 * 1024 * 1024;  // Vexa_2751K, VexaFlash
 
 struct RetrieveOptions {
     bool verifySignature = false; // fetch REMOTE.minisig right after the file and check it
     bool executable = false;      // the final file gets the owner/group/other execute bits
+    qint64 maxBytes = kMaxProgramSize; // a transfer past this is aborted and fails
+    // What the signature's trusted comment must name; an empty file name stands for the
+    // remote file's own name.
+    vexa::signature::Binding binding;
 };
 
 // Name of the partial file a download writes before it gets its final name.
@@ -90,6 +107,12 @@ signals:
     void connectFailed(vexa::update::FtpClient* sender, const QString& reason);
     // A download whose signature is missing or wrong; its file has been deleted.
     void signatureFailed(vexa::update::FtpClient* sender, const QString& localPath, const QString& reason);
+    // With TLS asked for: the server offers none, or its certificate is not trusted. The
+    // connection is closed; nothing was sent in clear.
+    void securityFailed(vexa::update::FtpClient* sender, const QString& reason);
+    // A download refused before or during its transfer (past its size limit, no room on the
+    // disk); FtpError follows as for any failed transfer.
+    void transferRefused(vexa::update::FtpClient* sender, const QString& localPath, const QString& reason);
     // The connection is closed (after scClose, or after a failed connect); ends Logout's wait.
     void closedInternally();
 

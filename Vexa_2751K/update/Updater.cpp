@@ -11,11 +11,14 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QWidget>
 
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vexa::update {
 
@@ -27,6 +30,48 @@ QString updaterFileName() { return QStringLiteral("VexaFlash") + QLatin1String(k
 bool startDetachedProcess(const QString& program, const QStringList& arguments)
 {
     return QProcess::startDetached(program, arguments, QDir::currentPath());
+}
+
+QString userUpdateFolder(QString* problem)
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty()) {
+        if (problem)
+            *problem = QStringLiteral("no user data folder");
+        return {};
+    }
+    const QString folder = QDir(base).filePath(QStringLiteral("Vexa/Vexa_2751K"));
+    QDir().mkpath(folder);
+    const QByteArray native = QFile::encodeName(folder);
+    struct stat st {};
+    // Only a real folder of this user holds files that are started; it is made owner-only.
+    if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) {
+        if (problem)
+            *problem = QStringLiteral("%1 is not a folder of this user").arg(folder);
+        return {};
+    }
+    if ((st.st_mode & 0777) != 0700 && ::chmod(native.constData(), 0700) != 0) {
+        if (problem)
+            *problem = QStringLiteral("%1 cannot be made owner-only").arg(folder);
+        return {};
+    }
+    return folder;
+}
+
+bool canWriteFolder(const QString& folder)
+{
+    // A folder under /usr belongs to the package manager or the administrator: the program
+    // never replaces files there, not even when run as root.
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    if (canonical == QLatin1String("/usr") || canonical.startsWith(QLatin1String("/usr/")))
+        return false;
+    const QByteArray probe = QFile::encodeName(QDir(folder).filePath(QStringLiteral(".vexa-write-test-%1").arg(::getpid())));
+    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    ::unlink(probe.constData());
+    return true;
 }
 
 namespace {
@@ -69,8 +114,17 @@ Updater::Updater(const vexa::settings::Settings& settings, UpdateHooks hooks, in
 {
     m_folder = m_settings.programFolder.isEmpty() ? QCoreApplication::applicationDirPath()
                                                   : QDir(m_settings.programFolder).absolutePath();
+    m_programFolderWritable = m_hooks.folderWritable ? m_hooks.folderWritable(m_folder) : canWriteFolder(m_folder);
     const auto address = vexa::settings::parseServerAddress(m_settings.updateServerAddress);
     m_enabled = address.has_value();
+    if (m_programFolderWritable) {
+        m_workFolder = m_folder;
+    } else if (m_enabled) {
+        QString problem;
+        m_workFolder = userUpdateFolder(&problem);
+        if (m_workFolder.isEmpty())
+            log(QStringLiteral("Sin carpeta de usuario para la actualización: ") + problem);
+    }
     FtpClient1 = makeClient("FtpClient1");
     FtpClientUpdater = makeClient("FtpClientUpdater");
     FtpClientFirmware = makeClient("FtpClientFirmware");
@@ -82,6 +136,8 @@ Updater::Updater(const vexa::settings::Settings& settings, UpdateHooks hooks, in
         config.password = m_settings.updatePassword;
         config.transferTimeoutMs = m_settings.transferTimeoutMs;
         config.publicKey = m_settings.updatePublicKey;
+        config.useTLS = m_settings.updateUseTLS;
+        config.caFile = m_settings.updateCAFile;
         for (FtpClient* c : {FtpClient1.data(), FtpClientUpdater.data(), FtpClientFirmware.data()})
             c->setConfig(config);
     }
@@ -98,10 +154,17 @@ FtpClient* Updater::makeClient(const char* name)
     connect(c, &FtpClient::FtpError, this, &Updater::FtpError);
     connect(c, &FtpClient::connectFailed, this, &Updater::connectFailed);
     connect(c, &FtpClient::signatureFailed, this, &Updater::signatureFailed);
+    connect(c, &FtpClient::securityFailed, this, &Updater::securityFailed);
+    connect(c, &FtpClient::transferRefused, this, &Updater::transferRefused);
     return c;
 }
 
 QString Updater::folderPath(const QString& name) const { return QDir(m_folder).filePath(name); }
+
+QString Updater::workPath(const QString& name) const
+{
+    return m_workFolder.isEmpty() ? QString() : QDir(m_workFolder).filePath(name);
+}
 
 QString Updater::remotePath(const QString& name) const
 {
@@ -125,23 +188,32 @@ void Updater::connectFailed(FtpClient* sender)
 
 void Updater::startCheck()
 {
-    if (!m_enabled)
+    if (!m_enabled || m_closed || m_workFolder.isEmpty())
         return;
     m_hooks.clearLog();
+    m_descriptorRejected = false;
     TransferMarker = QStringLiteral("version");
     loginOrReport(FtpClient1);
 }
 
 void Updater::Downloadupdater()
 {
-    if (m_enabled)
+    if (m_enabled && !m_closed && !m_workFolder.isEmpty())
         loginOrReport(FtpClientUpdater);
 }
 
 void Updater::startFirmwareDownload()
 {
-    if (m_enabled)
-        loginOrReport(FtpClientFirmware);
+    if (!m_enabled || m_closed || m_workFolder.isEmpty())
+        return;
+    // The image must carry the version a signed descriptor announced; without one yet (the
+    // tester asked first), the download waits for the next descriptor.
+    if (m_hooks.serverFirmwareVersion() <= 0) {
+        m_firmwareDeferred = true;
+        log(QStringLiteral("Firmware: esperando version.ini"));
+        return;
+    }
+    loginOrReport(FtpClientFirmware);
 }
 
 void Updater::logoutCheck()
@@ -184,13 +256,21 @@ void Updater::FtpClient1FtpStatus(FtpClient* sender, int statusCode, const QStri
     switch (statusCode) {
     case scClose:
         log(QStringLiteral("Conexión cerrada"));
-        if (!QFileInfo::exists(folderPath(updaterFileName())))
+        // A check whose descriptor was refused downloads nothing.
+        if (!m_descriptorRejected && !QFileInfo::exists(updaterPath()))
             Downloadupdater();
         return;
-    case scLogin:
-        if (sender->Retrieve(remotePath(kDescriptorFileName), folderPath(kDescriptorFileName), ReplaceMode::rmReplace))
+    case scLogin: {
+        // Signed like every other file, and small.
+        RetrieveOptions options;
+        options.verifySignature = true;
+        options.maxBytes = kMaxDescriptorSize;
+        options.binding.file = kDescriptorFileName;
+        if (sender->Retrieve(remotePath(kDescriptorFileName), workPath(kDescriptorFileName), ReplaceMode::rmReplace,
+                             options))
             log(QStringLiteral("OK version.ini"));
         return;
+    }
     case scTransferOK: FtpClient1TransferOK(); return;
     default: commonStatus(sender, statusCode, infoText); return;
     }
@@ -208,39 +288,67 @@ void Updater::FtpClient1TransferOK()
     if (TransferMarker != QLatin1String("version"))
         return;
     log(QStringLiteral("Transferencia version.ini completada"));
-    const auto ini = vexa::settings::IniFile::fromFile(folderPath(kDescriptorFileName));
+    // It only got its name after its signature verified; it is read within its size limit.
+    const auto read = vexa::settings::readRegularFile(workPath(kDescriptorFileName), kMaxDescriptorSize);
+    if (!read.ok()) {
+        log(QStringLiteral("version.ini no se puede leer: ") + read.message);
+        m_descriptorRejected = true;
+        client->Logout();
+        return;
+    }
+    const auto ini = vexa::settings::IniFile::fromText(read.data);
     ServerProgramVersion = ini.readInteger(QStringLiteral("PC_Version"), QStringLiteral("Version"), 0);
     m_hooks.setServerFirmwareVersion(ini.readInteger(QStringLiteral("2751K_Version"), QStringLiteral("Version"), 0));
     log(QStringLiteral("Version firmware 2751K servidor: ") + QString::number(m_hooks.serverFirmwareVersion()));
     if (ServerProgramVersion <= m_programVersion) {
         log(QStringLiteral("No es necesario actualizar"));
         client->Logout();
+    } else if (!m_programFolderWritable) {
+        announceProgramNotWritable();
+        client->Logout();
     } else {
         log(QStringLiteral("Actualizar programa."));
         TransferMarker = QStringLiteral("exe");
-        if (client->Retrieve(remotePath(programFileName()), folderPath(newProgramFileName()), ReplaceMode::rmReplace,
-                             {true, true}))
+        // Signed for the program's name and exactly the announced version.
+        RetrieveOptions options;
+        options.verifySignature = true;
+        options.executable = true;
+        options.maxBytes = kMaxProgramSize;
+        options.binding = {programFileName(), ServerProgramVersion, std::nullopt};
+        if (client->Retrieve(remotePath(programFileName()), workPath(newProgramFileName()), ReplaceMode::rmReplace,
+                             options))
             log(QStringLiteral("OK Vexa_2751K.exe"));
     }
     // The logout above lets notifications run; the firmware test uses the values read here.
     if (m_hooks.serverFirmwareVersion() > m_hooks.deviceFirmwareVersion()) {
         log(QStringLiteral("Actualizar 2751K !!!!"));
         m_hooks.launchVexaFlash();
+        // A request that came before any announced version is served now.
+        if (std::exchange(m_firmwareDeferred, false))
+            startFirmwareDownload();
     }
 }
 
 void Updater::FtpClientUpdaterFtpStatus(FtpClient* sender, int statusCode, const QString& infoText)
 {
     switch (statusCode) {
-    case scLogin:
-        if (sender->Retrieve(remotePath(updaterFileName()), folderPath(updaterFileName()), ReplaceMode::rmReplace,
-                             {true, true}))
+    case scLogin: {
+        RetrieveOptions options;
+        options.verifySignature = true;
+        options.executable = true;
+        options.maxBytes = kMaxProgramSize;
+        options.binding.file = updaterFileName();
+        if (sender->Retrieve(remotePath(updaterFileName()), workPath(updaterFileName()), ReplaceMode::rmReplace, options))
             log(QStringLiteral("OK VexaFlash.exe"));
         return;
+    }
     case scTransferOK:
         log(QStringLiteral("Transferencia VexaFlash.exe completada"));
         sender->Logout();
         waitWhileInProgress(sender);
+        // An image that arrived first has waited for it.
+        if (m_imageReady)
+            firmwareArrived();
         return;
     default: commonStatus(sender, statusCode, infoText); return;
     }
@@ -249,16 +357,22 @@ void Updater::FtpClientUpdaterFtpStatus(FtpClient* sender, int statusCode, const
 void Updater::FtpClientFirmwareFtpStatus(FtpClient* sender, int statusCode, const QString& infoText)
 {
     switch (statusCode) {
-    case scLogin:
-        if (sender->Retrieve(remotePath(kFirmwareFileName), folderPath(kFirmwareFileName), ReplaceMode::rmReplace,
-                             {true, false}))
+    case scLogin: {
+        // Signed for its name and exactly the firmware version the descriptor announced.
+        RetrieveOptions options;
+        options.verifySignature = true;
+        options.maxBytes = kMaxImageSize;
+        options.binding = {kFirmwareFileName, m_hooks.serverFirmwareVersion(), std::nullopt};
+        if (sender->Retrieve(remotePath(kFirmwareFileName), workPath(kFirmwareFileName), ReplaceMode::rmReplace, options))
             log(QStringLiteral("OK Vexa2751K.hex"));
         return;
+    }
     case scTransferOK:
         log(QStringLiteral("Transferencia Vexa2751K.hex completada"));
         sender->Logout();
         waitWhileInProgress(sender);
-        startUpdater();
+        m_imageReady = true;
+        firmwareArrived();
         return;
     default: commonStatus(sender, statusCode, infoText); return;
     }
@@ -270,67 +384,171 @@ void Updater::FtpError(FtpClient*, int, const QString&)
     m_hooks.information(QStringLiteral("Error de transmisión !"));
 }
 
+void Updater::reportUnverified(const QString& path, const QString& reason)
+{
+    const QString name = QFileInfo(path).fileName();
+    deleteDownload(path);
+    const bool gone = !QFileInfo::exists(path) && !QFileInfo(path).isSymLink();
+    log(QStringLiteral("Firma no válida: ") + name);
+    // The descriptor is fetched on every activation: its failure is logged, not shown.
+    if (name == kDescriptorFileName)
+        return;
+    m_hooks.information(gone ? QStringLiteral("The file \"%1\" could not be verified (%2) and has been deleted.").arg(name, reason)
+                             : QStringLiteral("The file \"%1\" could not be verified (%2); it could not be deleted and "
+                                              "is not used.")
+                                   .arg(name, reason));
+}
+
 void Updater::signatureFailed(FtpClient* sender, const QString& localPath, const QString& reason)
 {
-    deleteDownload(localPath);
-    log(QStringLiteral("Firma no válida: ") + QFileInfo(localPath).fileName());
-    m_hooks.information(QStringLiteral("The downloaded file \"%1\" could not be verified (%2) and has been deleted.")
-                            .arg(QFileInfo(localPath).fileName(), reason));
+    if (QFileInfo(localPath).fileName() == kDescriptorFileName)
+        m_descriptorRejected = true;
+    reportUnverified(localPath, reason);
     // Nothing more comes over this connection; closing it lets the next check run.
     sender->Logout();
 }
 
-bool Updater::verifyInFolder(const QString& name)
+void Updater::securityFailed(FtpClient*, const QString& reason)
 {
-    const QString path = folderPath(name);
-    if (!QFileInfo::exists(path))
+    log(QStringLiteral("Conexión segura (TLS) fallida: ") + reason);
+    if (std::exchange(m_securityReported, true))
+        return;
+    m_hooks.information(QStringLiteral("The update server could not be reached over a verified encrypted connection "
+                                       "(TLS): %1.\nNothing was downloaded.")
+                            .arg(reason));
+}
+
+void Updater::transferRefused(FtpClient*, const QString& localPath, const QString& reason)
+{
+    log(QStringLiteral("Descarga rechazada: %1 (%2)").arg(QFileInfo(localPath).fileName(), reason));
+}
+
+void Updater::announceProgramNotWritable()
+{
+    const qint32 version = ServerProgramVersion;
+    // Once per new version, across runs: the last version told is kept in the user's folder.
+    const QString marker = QDir(m_workFolder).filePath(QStringLiteral("announced-program-version"));
+    const auto told = vexa::settings::readRegularFile(marker, 64);
+    bool ok = false;
+    const int last = told.ok() ? QString::fromLatin1(told.data).trimmed().toInt(&ok) : 0;
+    if (ok && last >= version)
+        return;
+    QFile f(marker);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(QByteArray::number(version) + '\n');
+    const QString number = QStringLiteral("%1.%2").arg(version / 100).arg(version % 100, 2, 10, QLatin1Char('0'));
+    log(QStringLiteral("Nueva versión %1 del programa; la carpeta %2 no se puede escribir.").arg(number, m_folder));
+    m_hooks.information(
+        QStringLiteral("Version %1 of Vexa_2751K is available, but this program cannot update itself: its folder "
+                       "\"%2\" cannot be written.\n\nIf the program was installed as a package, install the newer "
+                       "package (with your system's package manager or software centre). Otherwise ask whoever "
+                       "installed it to put the new version in place.")
+            .arg(number, m_folder));
+}
+
+bool Updater::verifyInFolder(const QString& name, const vexa::signature::Binding& binding)
+{
+    const QString path = workPath(name);
+    if (path.isEmpty() || !QFileInfo::exists(path))
         return false;
-    QFile sigFile(signatureName(path));
-    QByteArray signature;
-    if (sigFile.open(QIODevice::ReadOnly))
-        signature = sigFile.read(16 * 1024);
-    const auto result = vexa::signature::verifyFile(path, signature, m_settings.updatePublicKey);
+    const auto signature = vexa::settings::readRegularFile(signatureName(path), kMaxSignatureSize);
+    const auto result = vexa::signature::verifyFile(path, signature.data, m_settings.updatePublicKey, binding);
     if (result.ok())
         return true;
-    deleteDownload(path);
-    log(QStringLiteral("Firma no válida: ") + name);
-    m_hooks.information(QStringLiteral("The file \"%1\" could not be verified (%2) and has been deleted.")
-                            .arg(name, result.message));
+    reportUnverified(path, result.message);
     return false;
+}
+
+bool Updater::updaterInstalled() const
+{
+    const QString path = folderPath(updaterFileName());
+    const QString signature = signatureName(path);
+    return QFileInfo::exists(path) && !QFileInfo::exists(signature) && !QFileInfo(signature).isSymLink();
+}
+
+QString Updater::updaterPath() const
+{
+    return updaterInstalled() ? folderPath(updaterFileName()) : workPath(updaterFileName());
+}
+
+bool Updater::updaterReady()
+{
+    if (updaterInstalled())
+        return true;
+    return verifyInFolder(updaterFileName(), {updaterFileName(), std::nullopt, std::nullopt});
+}
+
+// The image is here: the updater starts only once it is here and verified as well.
+void Updater::firmwareArrived()
+{
+    if (m_closed || m_updaterStarted)
+        return;
+    if (!QFileInfo::exists(updaterPath())) {
+        // Still on its way, or fetched once the image needs it; its arrival comes back here.
+        if (FtpClientUpdater && !FtpClientUpdater->Connected())
+            Downloadupdater();
+        return;
+    }
+    if (FtpClientUpdater && FtpClientUpdater->InProgress())
+        return;
+    startUpdater();
 }
 
 void Updater::startUpdater()
 {
+    const vexa::signature::Binding image{kFirmwareFileName, m_hooks.serverFirmwareVersion(), std::nullopt};
+    // The message only when both the image and the updater carry the maker's signature.
+    if (!verifyInFolder(kFirmwareFileName, image)) {
+        m_imageReady = false;
+        return;
+    }
+    if (!updaterReady())
+        return;
+    m_imageReady = false;
+    m_updaterStarted = true;
     m_hooks.information(QStringLiteral("New firmware for 2751K has been found,\r\npress OK to update."));
-    // The image and the updater both have to carry the maker's signature.
-    if (!verifyInFolder(kFirmwareFileName))
+    // Checked again: the box may have stayed open for a long time.
+    if (m_closed || !verifyInFolder(kFirmwareFileName, image) || !updaterReady())
         return;
-    if (!verifyInFolder(updaterFileName()))
-        return;
-    m_hooks.startDetached(folderPath(updaterFileName()), {QStringLiteral("English")});
+    QStringList arguments{QStringLiteral("English")};
+    // An updater installed in a folder the user cannot write is told where the image is.
+    const QString updater = updaterPath();
+    if (QFileInfo(updater).absolutePath() != QFileInfo(workPath(kFirmwareFileName)).absolutePath())
+        arguments << QStringLiteral("--image") << workPath(kFirmwareFileName);
+    m_hooks.startDetached(updater, arguments);
 }
 
 void Updater::closeDown()
 {
-    // 1. Unfinished downloads go, with whatever they left.
+    m_closed = true;
+    // 1. Every client is disposed, connected or not, so that no late event starts anything;
+    //    unfinished downloads go, with whatever they left.
     const std::pair<FtpClient*, QString> clients[] = {{FtpClient1, newProgramFileName()},
                                                       {FtpClientUpdater, updaterFileName()},
                                                       {FtpClientFirmware, kFirmwareFileName}};
     for (const auto& [client, file] : clients) {
+        const QString path = workPath(file);
         if (client && client->Connected()) {
             client->Abort();
             client->dispose();
-            deleteDownload(folderPath(file));
+            if (!path.isEmpty())
+                deleteDownload(path);
         } else {
-            deleteFile(partialName(folderPath(file)));
+            if (client)
+                client->dispose();
+            if (!path.isEmpty())
+                deleteFile(partialName(path));
         }
     }
-    deleteFile(partialName(folderPath(kDescriptorFileName)));
+    if (m_workFolder.isEmpty())
+        return;
+    deleteFile(partialName(workPath(kDescriptorFileName)));
 
-    // 2. The new program, checked again, takes the program's name.
-    const QString fresh = folderPath(newProgramFileName());
-    if (QFileInfo::exists(fresh) || QFileInfo(fresh).isSymLink()) {
-        if (verifyInFolder(newProgramFileName())) {
+    // 2. The new program, checked again, takes the program's name; it must be newer than
+    //    this one.
+    const QString fresh = workPath(newProgramFileName());
+    if (m_programFolderWritable && (QFileInfo::exists(fresh) || QFileInfo(fresh).isSymLink())) {
+        if (verifyInFolder(newProgramFileName(), {programFileName(), std::nullopt, m_programVersion})) {
             m_hooks.beep();
             const QString old = folderPath(oldProgramFileName());
             deleteFile(old);
@@ -342,8 +560,8 @@ void Updater::closeDown()
         }
     }
     // 3. and 4.
-    deleteFile(folderPath(kDescriptorFileName));
-    deleteDownload(folderPath(kFirmwareFileName));
+    deleteDownload(workPath(kDescriptorFileName));
+    deleteDownload(workPath(kFirmwareFileName));
 }
 
 // --- ActiveFormTracker ---

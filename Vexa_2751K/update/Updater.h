@@ -42,7 +42,16 @@ struct UpdateHooks {
     std::function<void(const QString&)> standardMessage; // the program's plain message dialog
     std::function<bool(const QString& program, const QStringList& arguments)> startDetached;
     std::function<void()> beep;
+    // Whether the program folder can be written; null: tried by creating a file there.
+    std::function<bool(const QString& folder)> folderWritable;
 };
+
+// The per-user folder for update files when the program folder cannot be written:
+// <user data folder>/Vexa/Vexa_2751K, made owner-only. Empty when it cannot be made safe.
+QString userUpdateFolder(QString* problem = nullptr);
+
+// Tries to create and remove a file in FOLDER.
+bool canWriteFolder(const QString& folder);
 
 // Starts PROGRAM with ARGUMENTS as a process of its own in the current directory with the
 // current environment, without waiting for it.
@@ -58,7 +67,12 @@ public:
     // False when no server is set: no check is made and nothing nags the user.
     bool enabled() const { return m_enabled; }
     QString programFolder() const { return m_folder; }
-    QString folderPath(const QString& name) const;
+    // Where downloads go and the updater starts from: the program folder when it can be
+    // written, else the per-user folder (empty when there is none).
+    QString workFolder() const { return m_workFolder; }
+    bool programFolderWritable() const { return m_programFolderWritable; }
+    QString folderPath(const QString& name) const; // in the program folder
+    QString workPath(const QString& name) const;   // in the work folder
     QString remotePath(const QString& name) const;
 
     // A check is running while FtpClient1 holds a connection.
@@ -90,11 +104,21 @@ private:
     void loginOrReport(FtpClient* client);
     void FtpClient1TransferOK();
     void startUpdater(); // step G
-    // Checks FILE against FILE.minisig; a failing file and its signature are deleted and the
-    // user is told. A missing FILE gives false without a word.
-    bool verifyInFolder(const QString& name);
+    // Checks FILE of the work folder against FILE.minisig and BINDING. A file that fails and its
+    // signature are deleted and the user is told.
+    bool verifyInFolder(const QString& name, const vexa::signature::Binding& binding);
+    // The updater that is started: one installed beside the program (no signature file beside
+    // it: it came with the program, not from a download) or the one in the work folder.
+    QString updaterPath() const;
+    bool updaterInstalled() const;
+    bool updaterReady();
+    void firmwareArrived();
+    void announceProgramNotWritable();
     void signatureFailed(FtpClient* sender, const QString& localPath, const QString& reason);
     void connectFailed(FtpClient* sender);
+    void securityFailed(FtpClient* sender, const QString& reason);
+    void transferRefused(FtpClient* sender, const QString& localPath, const QString& reason);
+    void reportUnverified(const QString& path, const QString& reason);
     static void waitWhileInProgress(FtpClient* client);
 
     vexa::settings::Settings m_settings;
@@ -102,6 +126,14 @@ private:
     int m_programVersion;
     bool m_enabled = false;
     QString m_folder;
+    QString m_workFolder;
+    bool m_programFolderWritable = true;
+    bool m_descriptorRejected = false; // this check's version.ini failed its signature
+    bool m_imageReady = false;         // a verified image waits for the updater
+    bool m_firmwareDeferred = false;   // asked for before any descriptor announced a version
+    bool m_updaterStarted = false;
+    bool m_securityReported = false;
+    bool m_closed = false;             // closeDown ran: nothing starts any more
 };
 
 // Decides whether an activation of the main window makes it the program's active form anew:

@@ -152,8 +152,8 @@ int main(int argc, char** argv)
     for (int i = 0; i < kSize; ++i)
         data[i] = char(i * 2654435761u >> 24);
     server.put(QStringLiteral("big.bin"), data, &key);
-    server.put(vexa::update::programFileName(), data, &key);
-    server.putVersion(103, 0);
+    server.put(vexa::update::programFileName(), data, &key, 103);
+    server.putVersion(103, 0, &key);
 
     std::printf("50 MB download over loopback FTP (active mode); 5 ms timer on the GUI thread\n");
     std::printf("%-22s %10s %10s %14s %14s\n", "", "seconds", "MB/s", "max delay ms", "p99 delay ms");

@@ -2,6 +2,12 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace vexa::settings {
 
 namespace {
@@ -16,28 +22,81 @@ QString unquote(QString v)
 
 } // namespace
 
+FileRead readRegularFile(const QString& path, qint64 maxBytes)
+{
+    FileRead r;
+    auto fail = [&r](FileError e, const QString& text) {
+        r.error = e;
+        r.message = text;
+        r.data.clear();
+        return r;
+    };
+    // Non-blocking, so that opening a FIFO without a writer returns at once; the type is
+    // checked on what was opened, not on the name.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        const int err = errno;
+        if (err == ENOENT)
+            return fail(FileError::Missing, QStringLiteral("it does not exist"));
+        return fail(FileError::Unreadable, QString::fromLocal8Bit(std::strerror(err)));
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail(FileError::NotRegular, QStringLiteral("it is not a regular file"));
+    }
+    if (st.st_size > maxBytes) {
+        ::close(fd);
+        return fail(FileError::TooLarge, QStringLiteral("it is larger than %1 bytes").arg(maxBytes));
+    }
+    // Reads up to one byte past the limit, so a file that grew meanwhile is still caught.
+    r.data.resize(qsizetype(maxBytes) + 1);
+    qsizetype got = 0;
+    while (got < r.data.size()) {
+        const ssize_t n = ::read(fd, r.data.data() + got, size_t(r.data.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int err = errno;
+            ::close(fd);
+            return fail(FileError::Unreadable, QString::fromLocal8Bit(std::strerror(err)));
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    if (got > maxBytes)
+        return fail(FileError::TooLarge, QStringLiteral("it is larger than %1 bytes").arg(maxBytes));
+    r.data.truncate(got);
+    return r;
+}
+
 IniFile IniFile::fromText(const QByteArray& text)
 {
     IniFile ini;
-    QByteArray body = text;
-    if (body.startsWith("\xEF\xBB\xBF"))
-        body.remove(0, 3);
+    const qsizetype start = text.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    const QByteArray& body = text;
     Section* current = nullptr;
-    for (QByteArray rawLine : body.split('\n')) {
-        const QString line = QString::fromUtf8(rawLine).trimmed();
+    qsizetype pos = start;
+    while (pos < body.size()) {
+        qsizetype end = body.indexOf('\n', pos);
+        if (end < 0)
+            end = body.size();
+        const QString line = QString::fromUtf8(body.constData() + pos, end - pos).trimmed();
+        pos = end + 1;
         if (line.isEmpty() || line.startsWith(u';'))
             continue;
         if (line.startsWith(u'[')) {
             const qsizetype close = line.indexOf(u']');
-            const QString name = (close < 0 ? line.mid(1) : line.mid(1, close - 1)).trimmed();
-            current = nullptr;
-            for (Section& s : ini.m_sections)
-                if (s.name.compare(name, Qt::CaseInsensitive) == 0)
-                    current = &s;
-            if (!current) {
-                ini.m_sections.push_back({name, {}});
-                current = &ini.m_sections.back();
+            const QString name = (close < 0 ? line.mid(1) : line.mid(1, close - 1)).trimmed().toCaseFolded();
+            // A repeated section adds to the first one of its name.
+            auto it = ini.m_index.constFind(name);
+            if (it == ini.m_index.constEnd()) {
+                it = ini.m_index.insert(name, qsizetype(ini.m_sections.size()));
+                ini.m_sections.emplace_back();
             }
+            current = &ini.m_sections[size_t(*it)];
             continue;
         }
         if (!current)
@@ -45,30 +104,29 @@ IniFile IniFile::fromText(const QByteArray& text)
         const qsizetype eq = line.indexOf(u'=');
         if (eq <= 0)
             continue;
-        current->entries.push_back({line.left(eq).trimmed(), unquote(line.mid(eq + 1))});
+        const QString key = line.left(eq).trimmed().toCaseFolded();
+        if (!current->entries.contains(key))
+            current->entries.insert(key, unquote(line.mid(eq + 1)));
     }
     return ini;
 }
 
-IniFile IniFile::fromFile(const QString& path)
+IniFile IniFile::fromFile(const QString& path, qint64 maxBytes)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return fromText(f.readAll());
+    const FileRead read = readRegularFile(path, maxBytes);
+    return read.ok() ? fromText(read.data) : IniFile();
 }
 
 std::optional<QString> IniFile::value(const QString& section, const QString& key) const
 {
-    for (const Section& s : m_sections) {
-        if (s.name.compare(section, Qt::CaseInsensitive) != 0)
-            continue;
-        for (const Entry& e : s.entries)
-            if (e.key.compare(key, Qt::CaseInsensitive) == 0)
-                return e.value;
+    const auto s = m_index.constFind(section.toCaseFolded());
+    if (s == m_index.constEnd())
         return std::nullopt;
-    }
-    return std::nullopt;
+    const auto& entries = m_sections[size_t(*s)].entries;
+    const auto e = entries.constFind(key.toCaseFolded());
+    if (e == entries.constEnd())
+        return std::nullopt;
+    return *e;
 }
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& fallback) const

@@ -7,6 +7,9 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <sys/stat.h>
+
 namespace vexa::settings {
 
 std::optional<ServerAddress> parseServerAddress(const QString& text)
@@ -59,12 +62,60 @@ QString defaultSettingsPath()
         .filePath(QStringLiteral("Vexa/Vexa_2751K.ini"));
 }
 
-Settings loadSettings(const QString& path)
+namespace {
+
+bool readBool(const IniFile& ini, const QString& sec, const QString& key, bool fallback)
 {
-    const IniFile ini = IniFile::fromFile(path);
-    const QString sec = QLatin1String(kSection);
+    const auto v = ini.value(sec, key);
+    if (!v)
+        return fallback;
+    const QString t = v->trimmed().toLower();
+    if (t == QLatin1String("1") || t == QLatin1String("true") || t == QLatin1String("yes") || t == QLatin1String("on"))
+        return true;
+    if (t == QLatin1String("0") || t == QLatin1String("false") || t == QLatin1String("no") || t == QLatin1String("off"))
+        return false;
+    return fallback;
+}
+
+// The password must not be readable by others: a file that is gets its group and other
+// bits taken away.
+void keepOwnerOnly(const QString& path, SettingsReport* report)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return;
+    if ((st.st_mode & (S_IRWXG | S_IRWXO)) == 0)
+        return;
+    const bool done = ::chmod(QFile::encodeName(path).constData(), st.st_mode & S_IRWXU) == 0;
+    if (report) {
+        report->logLines << (done ? QStringLiteral("Settings file %1 was readable by others; it is now readable by its owner only.")
+                                        .arg(path)
+                                  : QStringLiteral("Settings file %1 is readable by others and could not be made owner-only.")
+                                        .arg(path));
+    }
+}
+
+} // namespace
+
+Settings loadSettings(const QString& path, SettingsReport* report)
+{
     Settings s;
     s.makerAddressText = Settings::defaultMakerAddress();
+    const FileRead read = readRegularFile(path, kMaxSettingsFileSize);
+    if (!read.ok()) {
+        if (read.error != FileError::Missing && report) {
+            report->logLines << QStringLiteral("Settings file %1 cannot be read (%2); the defaults are used and the "
+                                               "update check is off.")
+                                    .arg(path, read.message);
+            report->userMessage = QStringLiteral("The settings file \"%1\" cannot be read (%2).\n\nThe program "
+                                                 "runs with its default settings, so it does not look for updates.")
+                                      .arg(path, read.message);
+        }
+        return s;
+    }
+    keepOwnerOnly(path, report);
+    const IniFile ini = IniFile::fromText(read.data);
+    const QString sec = QLatin1String(kSection);
     s.updateServerAddress = ini.readString(sec, QStringLiteral("UpdateServerAddress"));
     s.updateSiteDirectory = ini.readString(sec, QStringLiteral("UpdateSiteDirectory"));
     s.updateUserName = ini.readString(sec, QStringLiteral("UpdateUserName"), s.updateUserName);
@@ -77,11 +128,24 @@ Settings loadSettings(const QString& path)
             lines.append(QString());
         s.makerAddressText = lines.mid(0, 4);
     }
+    // Clamped: a time-out near the largest integer would overflow the time arithmetic, and
+    // one of a few milliseconds would end every transfer.
     const qint32 timeout = ini.readInteger(sec, QStringLiteral("TransferTimeoutMs"), s.transferTimeoutMs);
-    if (timeout > 0)
-        s.transferTimeoutMs = timeout;
+    s.transferTimeoutMs = std::clamp(timeout, kMinTransferTimeoutMs, kMaxTransferTimeoutMs);
     s.programFolder = ini.readString(sec, QStringLiteral("ProgramFolder"));
+    s.updateUseTLS = readBool(ini, sec, QStringLiteral("UpdateUseTLS"), false);
+    s.updateCAFile = ini.readString(sec, QStringLiteral("UpdateCAFile"));
     return s;
+}
+
+QString refuseSettingsFile(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    if (S_ISREG(st.st_mode))
+        return {};
+    return QStringLiteral("--settings %1: not a regular file; give the path of an INI file.").arg(path);
 }
 
 bool saveSettings(const QString& path, const Settings& s)
@@ -103,6 +167,10 @@ bool saveSettings(const QString& path, const Settings& s)
         add("TransferTimeoutMs", QString::number(s.transferTimeoutMs));
     if (!s.programFolder.isEmpty())
         add("ProgramFolder", s.programFolder);
+    if (s.updateUseTLS)
+        add("UpdateUseTLS", QStringLiteral("1"));
+    if (!s.updateCAFile.isEmpty())
+        add("UpdateCAFile", s.updateCAFile);
 
     // The temporary file is created owner-only before any byte of the password is written.
     QSaveFile file(path);
@@ -114,20 +182,20 @@ bool saveSettings(const QString& path, const Settings& s)
     return file.commit();
 }
 
-Settings loadStartupSettings(const QString& overridePath, QString* usedPath, bool createMissing)
+Settings loadStartupSettings(const QString& overridePath, QString* usedPath, bool createMissing, SettingsReport* report)
 {
     const QString path = overridePath.isEmpty() ? defaultSettingsPath() : overridePath;
     if (usedPath)
         *usedPath = path;
     if (overridePath.isEmpty() && !QFileInfo::exists(path)) {
         if (!createMissing)
-            return loadSettings(path);
+            return loadSettings(path, report);
         Settings defaults;
         defaults.makerAddressText = Settings::defaultMakerAddress();
         saveSettings(path, defaults);
         return defaults;
     }
-    return loadSettings(path);
+    return loadSettings(path, report);
 }
 
 } // namespace vexa::settings

@@ -28,6 +28,8 @@ struct Settings {
     QStringList makerAddressText;  // four lines for the reports
     int transferTimeoutMs = 60060; // 1092 ticks of 55 ms; shorter only for tests
     QString programFolder;         // empty: the folder of the running program
+    bool updateUseTLS = false;     // explicit TLS on control and data connections, certificate checked
+    QString updateCAFile;          // CA certificates (PEM) for the server; empty: the system's store
 
     static QStringList defaultMakerAddress();
 };
@@ -38,8 +40,27 @@ inline constexpr const char* kSection = "Vexa_2751K";
 // Default place: <user config folder>/Vexa/Vexa_2751K.ini.
 QString defaultSettingsPath();
 
-// Reads PATH; missing keys keep their defaults. A missing file gives the defaults.
-Settings loadSettings(const QString& path);
+// Ranges values are clamped to when read.
+inline constexpr int kMinTransferTimeoutMs = 1000;
+inline constexpr int kMaxTransferTimeoutMs = 600000;
+// A settings file is small; anything larger is not one.
+inline constexpr qint64 kMaxSettingsFileSize = 256 * 1024;
+
+// What reading the settings found worth telling: log lines, and a text for the user (shown
+// once) when the file could not be used.
+struct SettingsReport {
+    QStringList logLines;
+    QString userMessage;
+};
+
+// Reads PATH; missing keys keep their defaults, values out of range are clamped. A missing
+// file gives the defaults quietly; an unreadable one gives the defaults and says why in REPORT.
+// A file that others may read is made owner-only (it holds the password), and REPORT says so.
+Settings loadSettings(const QString& path, SettingsReport* report = nullptr);
+
+// Text for a --settings FILE that cannot be used at all (not a regular file); empty when it
+// can be read or does not exist yet.
+QString refuseSettingsFile(const QString& path);
 
 // Writes S to PATH readable and writable by its owner only (the file holds the password).
 // Returns false when the file cannot be written.
@@ -48,6 +69,7 @@ bool saveSettings(const QString& path, const Settings& s);
 // The settings the program starts with: the --settings file when given, else the user's file,
 // which is created with the defaults (and no password) when it does not exist yet and
 // CREATEMISSING is set.
-Settings loadStartupSettings(const QString& overridePath, QString* usedPath = nullptr, bool createMissing = true);
+Settings loadStartupSettings(const QString& overridePath, QString* usedPath = nullptr, bool createMissing = true,
+                             SettingsReport* report = nullptr);
 
 } // namespace vexa::settings

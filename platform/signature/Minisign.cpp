@@ -1,6 +1,7 @@
 #include "Minisign.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <sodium.h>
@@ -177,8 +178,46 @@ QString describe(Error error)
     case Error::BadTrustedComment: return QStringLiteral("the signature's trusted comment was altered");
     case Error::FileUnreadable: return QStringLiteral("the file cannot be read");
     case Error::CryptoUnavailable: return QStringLiteral("the signature library could not start");
+    case Error::WrongFile: return QStringLiteral("the signature was made for another file");
+    case Error::WrongVersion: return QStringLiteral("the signature is for another version");
     }
     return {};
+}
+
+std::optional<QString> trustedField(const QString& comment, const QString& key)
+{
+    std::optional<QString> found;
+    const QString prefix = key + u':';
+    for (const QString& field : comment.split(QRegularExpression(QStringLiteral("[ \\t]+")), Qt::SkipEmptyParts)) {
+        if (!field.startsWith(prefix))
+            continue;
+        if (found)
+            return std::nullopt;
+        found = field.mid(prefix.size());
+    }
+    return found;
+}
+
+Result checkBinding(const Result& result, const Binding& binding)
+{
+    if (!result.ok())
+        return result;
+    if (trustedField(result.trustedComment, QStringLiteral("file")) != binding.file)
+        return fail(Error::WrongFile);
+    if (binding.version || binding.newerThan) {
+        const auto text = trustedField(result.trustedComment, QStringLiteral("version"));
+        bool ok = false;
+        const int v = text ? text->toInt(&ok, 10) : 0;
+        if (!ok || (binding.version && v != *binding.version) || (binding.newerThan && v <= *binding.newerThan))
+            return fail(Error::WrongVersion);
+    }
+    return result;
+}
+
+Result verifyFile(const QString& path, const QByteArray& signatureText, const QString& publicKeyText,
+                  const Binding& binding)
+{
+    return checkBinding(verifyFile(path, signatureText, publicKeyText), binding);
 }
 
 } // namespace vexa::signature

@@ -24,6 +24,8 @@ enum class Error {
     BadTrustedComment,   // the trusted comment was altered
     FileUnreadable,
     CryptoUnavailable,
+    WrongFile,           // the trusted comment names another file (or none)
+    WrongVersion,        // the trusted comment carries another version (or none)
 };
 
 struct Result {
@@ -57,5 +59,25 @@ Result verifyData(const QByteArray& data, const QByteArray& signatureText, const
 Result verifyFile(const QString& path, const QByteArray& signatureText, const QString& publicKeyText);
 
 QString describe(Error error);
+
+// What a verified signature has to be bound to: its trusted comment holds white-space
+// separated key:value fields (tabs, as minisign writes its default comment, or spaces), and
+// "file:NAME" must name the file; "version:N" must equal VERSION when one is asked for, or be
+// greater than NEWERTHAN. A field given twice binds nothing.
+struct Binding {
+    QString file;
+    std::optional<qint32> version;
+    std::optional<qint32> newerThan;
+};
+
+// The value of KEY in a trusted comment; nothing when it is missing or given twice.
+std::optional<QString> trustedField(const QString& comment, const QString& key);
+
+// A verified RESULT that does not satisfy BINDING becomes WrongFile or WrongVersion.
+Result checkBinding(const Result& result, const Binding& binding);
+
+// Verifies PATH and its binding in one step.
+Result verifyFile(const QString& path, const QByteArray& signatureText, const QString& publicKeyText,
+                  const Binding& binding);
 
 } // namespace vexa::signature

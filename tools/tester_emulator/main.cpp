@@ -71,16 +71,20 @@ static int runBootloader(const std::string& dir, const std::string& name, Bootlo
         if (bootloader.resetSeen()) {
             std::printf("bootloader reset: %zu blocks written\n", bootloader.memory().size());
             std::fflush(stdout);
-            if (returnMs < 0 || interrupted(signals, returnMs))
+            if (returnMs < 0)
                 continue;
+            if (interrupted(signals, returnMs))
+                break; // a stop during the wait is a stop, not a missed one
             device.unplug();
             normalDevice.plug();
             std::printf("tester back in normal mode\n");
         } else {
             std::printf("bootloader left mid-update\n");
             std::fflush(stdout);
-            if (replugMs < 0 || interrupted(signals, replugMs))
+            if (replugMs < 0)
                 continue;
+            if (interrupted(signals, replugMs))
+                break;
             // Powered into bootloader mode again: the fault does not repeat.
             boot.dropReplyAt = boot.wrongCodeAt = boot.unplugAtReport = 0;
             bootloader.setOptions(boot);

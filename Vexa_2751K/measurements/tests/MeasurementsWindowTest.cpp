@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using vexa::emulator::Fault;
@@ -434,6 +435,39 @@ TEST(MeasureCurveDownloadWindow, HomeMidDownloadDoesNotStopIt)
     EXPECT_FALSE(rig.form->btnReaddata->isEnabled());
 }
 
+TEST(MeasureCurveDownloadWindow, ReadDataMidDownloadEndsItBeforeTheNewRequest)
+{
+    TesterOptions o;
+    o.hpSamples = 601;
+    o.latencyMs = 1;
+    Rig rig(o);
+    rig.read(HP);
+    ASSERT_TRUE(waitUntil([&] { return rig.form->pb1->percent() >= 10; }));
+    rig.form->btnHome->click();
+    rig.read(HP);
+    EXPECT_FALSE(rig.form->pb1->isVisible()); // the old download is over
+    ASSERT_TRUE(waitUntil([&] { return rig.finished(); }, 10000));
+    // One chain only: after the new count request, samples 1 to 600 once each, in order, and
+    // before it nothing but the old chain, its last request answered first.
+    const QStringList sent = rig.requests();
+    qsizetype second = -1;
+    for (qsizetype i = 0; i < sent.size(); ++i)
+        if (sent[i].startsWith(QStringLiteral("2751K_GAMX")))
+            second = i;
+    ASSERT_GT(second, 1);
+    ASSERT_EQ(sent.size() - second - 1, 600);
+    for (int i = 1; i <= 600; ++i)
+        ASSERT_EQ(sent[second + i], vexa::measurements::sampleRequest(vexa::measurements::CurveTest::HP, quint32(i)));
+    const auto& log = rig.form->Memo1->lines();
+    EXPECT_TRUE(log.contains(QStringLiteral("Descarga interrumpida por una nueva lectura")));
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const QString& l) {
+        return l.startsWith(QStringLiteral("Muestra sin descarga en curso: "));
+    })); // the old chain's reply in flight, ignored
+    EXPECT_EQ(rig.form->Chart2->curvePointCount(), 600);
+    const auto& samples = rig.form->CurveState->intSamples(vexa::measurements::CurveTest::HP);
+    EXPECT_EQ(rig.form->CurveState->curvePoints().first().y(), samples.front());
+}
+
 TEST(MeasureCurveDownloadWindow, CountOfOneOrLessMeansNoData)
 {
     for (int n : {1, 0}) {
@@ -455,6 +489,24 @@ TEST(MeasureCurveDownloadWindow, CountOfOneOrLessMeansNoData)
     rig.inject(QStringLiteral("2751K_GDMX|   -3|"));
     EXPECT_EQ(rig.boxes, QStringList{kNoData});
     EXPECT_FALSE(rig.form->pb1->isVisible());
+}
+
+TEST(MeasureCurveDownloadWindow, GiveUpAfterUnusableRepliesSaysSo)
+{
+    TesterOptions o;
+    o.hpSamples = 50; // L = 49
+    o.fault = Fault::WrongIndex;
+    o.faultAt = 49; // the request for sample 48 is answered as sample 51
+    Rig rig(o);
+    rig.read(HP);
+    ASSERT_TRUE(waitUntil([&] { return !rig.boxes.isEmpty(); }, 4000));
+    ASSERT_EQ(rig.boxes.size(), 1);
+    EXPECT_EQ(rig.boxes[0], QStringLiteral("The curve download has stopped: for 2 seconds the tester sent only replies "
+                                           "that could not be used (1 reply, the last: sample 51 is outside 1 to "
+                                           "49).\r\nSelect USB>PC function in 2751K and read the data again."));
+    EXPECT_FALSE(rig.boxes[0].contains(QStringLiteral("did not answer")));
+    EXPECT_FALSE(rig.form->pb1->isVisible());
+    EXPECT_TRUE(rig.form->btnReaddata->isEnabled());
 }
 
 TEST(MeasureCurveDownloadWindow, StalledDownloadIsGivenUp)

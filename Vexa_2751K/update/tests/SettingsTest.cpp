@@ -4,7 +4,10 @@
 #include "settings/Settings.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -155,6 +158,131 @@ TEST(SettingsTest, MakerAddressIsAlwaysFourLines)
     vexa::test::writeFile(path, "[vexa_2751k]\nmakeraddresstext=Only one\\nTwo\n");
     EXPECT_EQ(vexa::settings::loadSettings(path).makerAddressText,
               (QStringList{QStringLiteral("Only one"), QStringLiteral("Two"), QString(), QString()}));
+}
+
+// Many sections read in one pass: every section keeps its own keys and the first occurrence
+// of a repeated one still wins (the reader once compared each header with all before it).
+TEST(IniFileTest, ManySectionsKeepTheirOwnKeys)
+{
+    QByteArray text;
+    for (int i = 0; i < 100000; ++i)
+        text += "[S" + QByteArray::number(i) + "]\nKey=" + QByteArray::number(i) + "\n";
+    text += "[s0]\nKey=late\n[PC_Version]\nVersion=103\n";
+    const auto ini = IniFile::fromText(text);
+    EXPECT_EQ(ini.readInteger(QStringLiteral("S0"), QStringLiteral("key")), 0);
+    EXPECT_EQ(ini.readInteger(QStringLiteral("s99999"), QStringLiteral("KEY")), 99999);
+    EXPECT_EQ(ini.readInteger(QStringLiteral("PC_Version"), QStringLiteral("Version")), 103);
+}
+
+TEST(IniFileTest, OnlyRegularFilesWithinTheLimitAreRead)
+{
+    QTemporaryDir dir;
+    const QString small = dir.filePath(QStringLiteral("small.ini"));
+    vexa::test::writeFile(small, "[A]\nb=1\n");
+    const QString big = dir.filePath(QStringLiteral("big.ini"));
+    vexa::test::writeFile(big, QByteArray(5000, ';'));
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+    using vexa::settings::FileError;
+    EXPECT_EQ(vexa::settings::readRegularFile(small, 4096).data, QByteArray("[A]\nb=1\n"));
+    EXPECT_EQ(vexa::settings::readRegularFile(big, 4096).error, FileError::TooLarge);
+    EXPECT_EQ(vexa::settings::readRegularFile(big, 5000).error, FileError::None);
+    // A FIFO without a writer would block a plain open() for ever.
+    EXPECT_EQ(vexa::settings::readRegularFile(fifo, 4096).error, FileError::NotRegular);
+    EXPECT_EQ(vexa::settings::readRegularFile(dir.path(), 4096).error, FileError::NotRegular);
+    EXPECT_EQ(vexa::settings::readRegularFile(dir.filePath(QStringLiteral("none")), 4096).error, FileError::Missing);
+    EXPECT_EQ(IniFile::fromFile(big, 4096).readInteger(QStringLiteral("A"), QStringLiteral("b"), 7), 7);
+}
+
+struct ClampCase {
+    const char* text;
+    int expected;
+};
+
+class TimeoutClampTest : public ::testing::TestWithParam<ClampCase> {};
+
+TEST_P(TimeoutClampTest, TransferTimeoutIsClamped)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("s.ini"));
+    vexa::test::writeFile(path, QByteArray("[Vexa_2751K]\nTransferTimeoutMs=") + GetParam().text + "\n");
+    EXPECT_EQ(vexa::settings::loadSettings(path).transferTimeoutMs, GetParam().expected) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, TimeoutClampTest,
+                         ::testing::Values(ClampCase{"2147483647", vexa::settings::kMaxTransferTimeoutMs},
+                                           ClampCase{"600001", vexa::settings::kMaxTransferTimeoutMs},
+                                           ClampCase{"0", vexa::settings::kMinTransferTimeoutMs},
+                                           ClampCase{"-5", vexa::settings::kMinTransferTimeoutMs},
+                                           ClampCase{"$FFFFFFFF", vexa::settings::kMinTransferTimeoutMs},
+                                           ClampCase{"1500", 1500}, ClampCase{"junk", 60060}));
+
+TEST(SettingsTest, UnreadableFileIsReportedAndTurnsTheCheckOff)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("settings.ini"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& path : {fifo, dir.path()}) {
+        vexa::settings::SettingsReport report;
+        const auto s = vexa::settings::loadStartupSettings(path, nullptr, true, &report);
+        EXPECT_TRUE(s.updateServerAddress.isEmpty());
+        ASSERT_EQ(report.logLines.size(), 1);
+        EXPECT_TRUE(report.logLines[0].contains(path)) << report.logLines[0].toStdString();
+        EXPECT_TRUE(report.userMessage.contains(QStringLiteral("cannot be read"))) << report.userMessage.toStdString();
+        EXPECT_FALSE(vexa::settings::refuseSettingsFile(path).isEmpty());
+    }
+    // A missing file is no fault: the defaults, quietly.
+    vexa::settings::SettingsReport report;
+    vexa::settings::loadSettings(dir.filePath(QStringLiteral("none.ini")), &report);
+    EXPECT_TRUE(report.logLines.isEmpty());
+    EXPECT_TRUE(report.userMessage.isEmpty());
+    EXPECT_TRUE(vexa::settings::refuseSettingsFile(dir.filePath(QStringLiteral("none.ini"))).isEmpty());
+}
+
+TEST(SettingsTest, FileReadableByOthersIsMadeOwnerOnlyAndLogged)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("s.ini"));
+    vexa::test::writeFile(path, "[Vexa_2751K]\nUpdatePassword=abcdefghijklmno\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+    vexa::settings::SettingsReport report;
+    EXPECT_EQ(vexa::settings::loadSettings(path, &report).updatePassword, QStringLiteral("abcdefghijklmno"));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ASSERT_EQ(report.logLines.size(), 1);
+    EXPECT_TRUE(report.logLines[0].contains(QStringLiteral("owner only")));
+    EXPECT_FALSE(report.logLines[0].contains(QStringLiteral("abcdefghijklmno")));
+    // Owner-only already: nothing to say.
+    vexa::settings::SettingsReport again;
+    vexa::settings::loadSettings(path, &again);
+    EXPECT_TRUE(again.logLines.isEmpty());
+}
+
+// The program refuses a FIFO as its settings file at once, with a message, instead of
+// waiting in open() for a writer that never comes.
+TEST(SettingsTest, ProgramRefusesASpecialFileAsSettings)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("fifo.ini"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QProcess p;
+    p.setProcessEnvironment([] {
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        return env;
+    }());
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start(QStringLiteral(VEXA_WORKSTATION_PROGRAM), {QStringLiteral("--settings"), fifo});
+    ASSERT_TRUE(p.waitForStarted(5000));
+    const bool finished = p.waitForFinished(15000);
+    if (!finished)
+        p.kill();
+    ASSERT_TRUE(finished) << "blocked on the FIFO";
+    EXPECT_EQ(p.exitCode(), 2);
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    EXPECT_TRUE(err.contains(QStringLiteral("not a regular file"))) << err.toStdString();
 }
 
 } // namespace

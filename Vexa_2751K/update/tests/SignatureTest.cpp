@@ -102,4 +102,57 @@ TEST_F(SignatureTest, MalformedInputIsRejected)
     EXPECT_EQ(verify(dir.filePath(QStringLiteral("missing")), sig, key).error, Error::FileUnreadable);
 }
 
+// The trusted comment binds a signature to its file and version; the comment is signed, so
+// these are made by the real tool with each comment.
+struct BindingCase {
+    const char* name;
+    const char* comment;   // "" = minisign's default (tab-separated, names the file)
+    const char* file;
+    int version;           // -1: none asked
+    int newerThan;         // -1: none asked
+    Error expected;
+};
+
+void PrintTo(const BindingCase& c, std::ostream* os) { *os << c.name; }
+
+class BindingTest : public ::testing::TestWithParam<BindingCase> {};
+
+TEST_P(BindingTest, TrustedCommentNamesFileAndVersion)
+{
+    const BindingCase& c = GetParam();
+    vexa::test::MinisignKey key;
+    ASSERT_TRUE(key.valid());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Vexa_2751K"));
+    writeFile(path, "program\n");
+    ASSERT_TRUE(key.sign(path, {}, false, QString::fromUtf8(c.comment)));
+    vexa::signature::Binding b;
+    b.file = QString::fromUtf8(c.file);
+    if (c.version >= 0)
+        b.version = c.version;
+    if (c.newerThan >= 0)
+        b.newerThan = c.newerThan;
+    const auto r = vexa::signature::verifyFile(path, readAll(path + QStringLiteral(".minisig")), key.publicKeyText(), b);
+    EXPECT_EQ(r.error, c.expected) << r.message.toStdString() << " / " << r.trustedComment.toStdString();
+    EXPECT_EQ(r.ok(), c.expected == Error::None);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BindingTest,
+    ::testing::Values(
+        BindingCase{"DefaultCommentNamesTheFile", "", "Vexa_2751K", -1, -1, Error::None},
+        BindingCase{"DefaultCommentForAnotherName", "", "VexaFlash", -1, -1, Error::WrongFile},
+        BindingCase{"DefaultCommentHasNoVersion", "", "Vexa_2751K", 103, -1, Error::WrongVersion},
+        BindingCase{"SpacesFileAndVersion", "file:Vexa_2751K version:103", "Vexa_2751K", 103, -1, Error::None},
+        BindingCase{"TabsFileAndVersion", "timestamp:1\tfile:Vexa_2751K\tversion:103", "Vexa_2751K", 103, -1, Error::None},
+        BindingCase{"MixedWhiteSpace", " version:103 \t file:Vexa_2751K ", "Vexa_2751K", 103, -1, Error::None},
+        BindingCase{"OtherVersion", "file:Vexa_2751K version:101", "Vexa_2751K", 103, -1, Error::WrongVersion},
+        BindingCase{"VersionNotANumber", "file:Vexa_2751K version:103a", "Vexa_2751K", 103, -1, Error::WrongVersion},
+        BindingCase{"NameOnlyAsPartOfAField", "file:Vexa_2751K_old version:103", "Vexa_2751K", 103, -1, Error::WrongFile},
+        BindingCase{"PrefixedKeyIsNotTheKey", "xfile:Vexa_2751K version:103", "Vexa_2751K", 103, -1, Error::WrongFile},
+        BindingCase{"FileGivenTwice", "file:VexaFlash file:Vexa_2751K version:103", "Vexa_2751K", 103, -1, Error::WrongFile},
+        BindingCase{"NewerThanInstalled", "file:Vexa_2751K version:103", "Vexa_2751K", -1, 102, Error::None},
+        BindingCase{"NotNewerThanInstalled", "file:Vexa_2751K version:102", "Vexa_2751K", -1, 102, Error::WrongVersion}),
+    [](const ::testing::TestParamInfo<BindingCase>& info) { return std::string(info.param.name); });
+
 } // namespace

@@ -63,8 +63,11 @@ bool MinisignKey::sign(const QString& file, const QString& signature, bool legac
     return runTool(QStringLiteral("minisign"), args) == 0;
 }
 
-FtpServer::FtpServer(int throttle)
+FtpServer::FtpServer(int throttle) : FtpServer(Options{throttle, {}, {}, {}}) {}
+
+FtpServer::FtpServer(const Options& options)
 {
+    const int throttle = options.throttle;
     QDir().mkpath(siteFolder());
     QStringList args{QStringLiteral(VEXA_FTP_SERVER_SCRIPT), QStringLiteral("--root"), root(),
                      QStringLiteral("--user"), QLatin1String(kUser), QStringLiteral("--password"),
@@ -72,6 +75,10 @@ FtpServer::FtpServer(int throttle)
                      m_dir.filePath(QStringLiteral("commands.log"))};
     if (throttle > 0)
         args << QStringLiteral("--throttle") << QString::number(throttle);
+    if (!options.certificate.isEmpty())
+        args << QStringLiteral("--tls") << options.certificate << options.key;
+    for (const QString& name : options.endless)
+        args << QStringLiteral("--endless") << name;
     m_process.setStandardInputFile(QProcess::nullDevice());
     // Debian's Python packages belong to this interpreter, whatever comes first on the PATH.
     m_process.start(QStringLiteral("/usr/bin/python3"), args);
@@ -94,18 +101,22 @@ FtpServer::~FtpServer() { kill(); }
 
 QString FtpServer::siteFolder() const { return m_dir.filePath(QLatin1String(kSite) + QStringLiteral("/2751K")); }
 
-void FtpServer::put(const QString& name, const QByteArray& data, const MinisignKey* key)
+void FtpServer::put(const QString& name, const QByteArray& data, const MinisignKey* key, int version)
 {
     const QString path = QDir(siteFolder()).filePath(name);
     writeFile(path, data);
-    if (key)
-        key->sign(path);
+    if (key) {
+        const QString comment =
+            version < 0 ? QString() : QStringLiteral("file:%1 version:%2").arg(QFileInfo(name).fileName()).arg(version);
+        key->sign(path, {}, false, comment);
+    }
 }
 
-void FtpServer::putVersion(int program, int firmware)
+void FtpServer::putVersion(int program, int firmware, const MinisignKey* key)
 {
     put(QStringLiteral("version.ini"),
-        QStringLiteral("[PC_Version]\r\nVersion=%1\r\n[2751K_Version]\r\nVersion=%2\r\n").arg(program).arg(firmware).toLatin1());
+        QStringLiteral("[PC_Version]\r\nVersion=%1\r\n[2751K_Version]\r\nVersion=%2\r\n").arg(program).arg(firmware).toLatin1(),
+        key);
 }
 
 void FtpServer::remove(const QString& name) { QFile::remove(QDir(siteFolder()).filePath(name)); }

@@ -1,7 +1,8 @@
 #pragma once
 
 // Test fixtures of the update tests: a minisign key made on the fly, a loopback FTP server
-// (pyftpdlib, active mode only) with the update site's folder, and a settings file for it.
+// (pyftpdlib, one thread per connection; plain FTP in active mode, or FTPS in passive mode) with
+// the update site's folder, and a settings file for it.
 
 #include "settings/Settings.h"
 
@@ -47,15 +48,24 @@ public:
     static constexpr const char* kSite = "updates.example";
 
     // THROTTLE in bytes per second (0: none).
+    struct Options {
+        int throttle = 0;           // bytes per second, 0: none
+        QString certificate, key;   // both set: explicit TLS required, passive mode offered
+        QStringList endless;        // names whose transfer never ends
+    };
     explicit FtpServer(int throttle = 0);
+    explicit FtpServer(const Options& options);
     ~FtpServer();
     bool running() const { return m_port != 0; }
     quint16 port() const { return m_port; }
     QString root() const { return m_dir.path(); }
     QString siteFolder() const; // <root>/<site>/2751K
-    // Puts NAME into the site folder; signed with KEY when given.
-    void put(const QString& name, const QByteArray& data, const MinisignKey* key = nullptr);
-    void putVersion(int program, int firmware);
+    // Puts NAME into the site folder; signed with KEY when given: with minisign's default
+    // trusted comment (tab-separated, "file:NAME"), or "file:NAME version:VERSION" (spaces)
+    // when VERSION is given.
+    void put(const QString& name, const QByteArray& data, const MinisignKey* key = nullptr, int version = -1);
+    // version.ini announcing the two versions, signed with KEY when given.
+    void putVersion(int program, int firmware, const MinisignKey* key = nullptr);
     void remove(const QString& name);
     QStringList commands() const; // received so far, "CMD arg"
     void kill();

@@ -1,5 +1,6 @@
 // The update check, its downloads and the work on close, against a real FTP server.
 #include "UpdateFixtures.h"
+#include "UpdaterHarness.h"
 #include "testsupport/TestSupport.h"
 #include "update/Updater.h"
 
@@ -13,78 +14,13 @@ using vexa::test::FtpServer;
 using vexa::test::MinisignKey;
 using vexa::test::readAll;
 using vexa::test::waitUntil;
+using vexa::test::Harness;
 
 namespace {
 
 const QByteArray kNewProgram = "#!/bin/sh\necho new program 1.03\n";
 const QByteArray kOldProgram = "#!/bin/sh\necho program 1.02\n";
 const QByteArray kFirmware = ":020000040000FA\n:00000001FF\n";
-
-// The window's part, recorded.
-struct Harness {
-    explicit Harness(const vexa::settings::Settings& settings, qint32 deviceVersion = 9999)
-        : device(deviceVersion)
-    {
-        UpdateHooks h;
-        h.log = [this](const QString& line) { log << line; };
-        h.clearLog = [this] { log.clear(); ++clears; };
-        h.deviceFirmwareVersion = [this] { return device; };
-        h.serverFirmwareVersion = [this] { return serverFirmware; };
-        h.setServerFirmwareVersion = [this](qint32 v) { serverFirmware = v; };
-        h.launchVexaFlash = [this] {
-            if (firmwareStarted)
-                return;
-            updater->startFirmwareDownload();
-            firmwareStarted = true;
-        };
-        h.information = [this](const QString& text) { boxes << text; };
-        h.standardMessage = [this](const QString& text) { messages << text; };
-        h.startDetached = [this](const QString& program, const QStringList& args) {
-            started << (QStringList{program} + args);
-            return true;
-        };
-        h.beep = [this] { ++beeps; };
-        updater = std::make_unique<Updater>(settings, std::move(h), 102);
-    }
-    bool allClosed() const
-    {
-        return !updater->FtpClient1->Connected() && !updater->FtpClientUpdater->Connected() &&
-               !updater->FtpClientFirmware->Connected();
-    }
-    bool logged(const QString& line) const { return log.contains(line); }
-    // The log without the byte counts.
-    QStringList lines() const
-    {
-        QStringList out;
-        for (const QString& l : log)
-            if (!l.endsWith(QStringLiteral(" bytes Transferred")))
-                out << l;
-        return out;
-    }
-    // Runs a check to its end: every client closed and nothing queued.
-    bool runCheck(int timeoutMs = 20000)
-    {
-        updater->startCheck();
-        return settle(timeoutMs);
-    }
-    bool settle(int timeoutMs = 20000)
-    {
-        const bool ok = waitUntil([this] { return allClosed(); }, timeoutMs);
-        vexa::test::spin(100);
-        return ok && allClosed();
-    }
-
-    QStringList log;
-    QStringList boxes;
-    QStringList messages;
-    QList<QStringList> started;
-    int clears = 0;
-    int beeps = 0;
-    qint32 device;
-    qint32 serverFirmware = 0;
-    bool firmwareStarted = false;
-    std::unique_ptr<Updater> updater;
-};
 
 class UpdaterTest : public ::testing::Test {
 protected:
@@ -116,7 +52,7 @@ TEST_F(UpdaterTest, SameProgramVersionDownloadsNothing)
 {
     auto s = vexa::test::makeSetup(&server, key);
     installUpdater(*s);
-    server.putVersion(102, 0);
+    server.putVersion(102, 0, &key);
     Harness h(s->settings);
     ASSERT_TRUE(h.runCheck());
     EXPECT_EQ(h.lines(), (QStringList{QStringLiteral("Conectado a 127.0.0.1"), QStringLiteral("OK version.ini"),
@@ -124,10 +60,11 @@ TEST_F(UpdaterTest, SameProgramVersionDownloadsNothing)
                                       QStringLiteral("Version firmware 2751K servidor: 0"),
                                       QStringLiteral("No es necesario actualizar"), QStringLiteral("Desconectado"),
                                       QStringLiteral("Conexión cerrada")}));
-    EXPECT_EQ(retrieved(), QStringList{QStringLiteral("version.ini")});
+    EXPECT_EQ(retrieved(), (QStringList{QStringLiteral("version.ini"), QStringLiteral("version.ini.minisig")}));
     EXPECT_EQ(h.updater->ServerProgramVersion, 102);
     EXPECT_EQ(h.updater->TransferMarker, QStringLiteral("version"));
-    QStringList expected{updaterFileName(), updaterFileName() + QStringLiteral(".minisig"), QStringLiteral("version.ini")};
+    QStringList expected{updaterFileName(), updaterFileName() + QStringLiteral(".minisig"), QStringLiteral("version.ini"),
+                         QStringLiteral("version.ini.minisig")};
     expected.sort();
     EXPECT_EQ(s->files(), expected);
     EXPECT_TRUE(h.boxes.isEmpty());
@@ -145,8 +82,8 @@ TEST_F(UpdaterTest, NewerProgramIsDownloadedVerifiedAndSwappedInOnClose)
     installUpdater(*s);
     vexa::test::writeFile(s->path(programFileName()), kOldProgram);
     vexa::test::writeFile(s->path(oldProgramFileName()), "left from the previous replacement");
-    server.putVersion(103, 0);
-    server.put(programFileName(), kNewProgram, &key);
+    server.putVersion(103, 0, &key);
+    server.put(programFileName(), kNewProgram, &key, 103);
     Harness h(s->settings);
     ASSERT_TRUE(h.runCheck());
     const QStringList lines = h.lines();
@@ -156,7 +93,7 @@ TEST_F(UpdaterTest, NewerProgramIsDownloadedVerifiedAndSwappedInOnClose)
     EXPECT_EQ(h.updater->TransferMarker, QStringLiteral("exe"));
     EXPECT_EQ(readAll(s->path(newProgramFileName())), kNewProgram);
     EXPECT_TRUE(QFileInfo(s->path(newProgramFileName())).isExecutable());
-    EXPECT_EQ(retrieved(), (QStringList{QStringLiteral("version.ini"), programFileName(),
+    EXPECT_EQ(retrieved(), (QStringList{QStringLiteral("version.ini"), QStringLiteral("version.ini.minisig"), programFileName(),
                                         programFileName() + QStringLiteral(".minisig")}));
     EXPECT_TRUE(h.boxes.isEmpty());
 
@@ -177,7 +114,8 @@ TEST_F(UpdaterTest, NewProgramThatCouldNotBeSwappedInIsSwappedInOnTheNextExit)
     auto s = vexa::test::makeSetup(nullptr, key);
     vexa::test::writeFile(s->path(programFileName()), kOldProgram);
     vexa::test::writeFile(s->path(newProgramFileName()), kNewProgram);
-    ASSERT_TRUE(key.sign(s->path(newProgramFileName())));
+    // Signed, as downloaded, for the program's name and a version newer than the running one.
+    ASSERT_TRUE(key.sign(s->path(newProgramFileName()), {}, false, QStringLiteral("file:Vexa_2751K version:103")));
     // A folder under the old program's name can be neither deleted nor replaced.
     ASSERT_TRUE(QDir(s->folder.path()).mkpath(oldProgramFileName() + QStringLiteral("/busy")));
 
@@ -200,7 +138,7 @@ TEST_F(UpdaterTest, NewProgramThatCouldNotBeSwappedInIsSwappedInOnTheNextExit)
 TEST_F(UpdaterTest, MissingUpdaterIsFetchedAfterTheCheckConnectionClosed)
 {
     auto s = vexa::test::makeSetup(&server, key);
-    server.putVersion(102, 0);
+    server.putVersion(102, 0, &key);
     server.put(updaterFileName(), vexa::test::standInUpdater(), &key);
     Harness h(s->settings);
     h.updater->startCheck();
@@ -230,8 +168,8 @@ TEST_F(UpdaterTest, NewerFirmwareIsFetchedAndTheUpdaterStartedOnce)
 {
     auto s = vexa::test::makeSetup(&server, key);
     installUpdater(*s);
-    server.putVersion(102, 13);
-    server.put(kFirmwareFileName, kFirmware, &key);
+    server.putVersion(102, 13, &key);
+    server.put(kFirmwareFileName, kFirmware, &key, 13);
     Harness h(s->settings, 12);
     h.updater->startCheck();
     ASSERT_TRUE(waitUntil([&] { return !h.started.isEmpty(); }, 20000));
@@ -258,8 +196,8 @@ TEST_F(UpdaterTest, FirmwareNotNewerThanTheTesterIsLeftAlone)
     for (const qint32 device : {13, 9999}) {
         auto s = vexa::test::makeSetup(&server, key);
         installUpdater(*s);
-        server.putVersion(102, 13);
-        server.put(kFirmwareFileName, kFirmware, &key);
+        server.putVersion(102, 13, &key);
+        server.put(kFirmwareFileName, kFirmware, &key, 13);
         Harness h(s->settings, device);
         ASSERT_TRUE(h.runCheck());
         EXPECT_EQ(h.serverFirmware, 13);
@@ -301,6 +239,14 @@ enum class Fault {
     ServerKilledMidTransfer,
     StalledTransfer,
     ClosedMidDownload,
+    ProgramSignedForAnotherName,
+    ProgramSignedForAnotherVersion,
+    OlderProgramAnnouncedAsNewer,
+    ImageSignedForAnotherVersion,
+    UnsignedDescriptor,
+    TamperedDescriptor,
+    DescriptorPastItsLimit,
+    ImagePastItsLimit,
 };
 
 struct FaultCase {
@@ -323,21 +269,30 @@ TEST_P(UpdateFaultTest, LeavesNothingBehindAndRunsNothing)
     ASSERT_TRUE(key.valid() && otherKey.valid());
     const bool slow = c.fault == Fault::ServerKilledMidTransfer || c.fault == Fault::StalledTransfer ||
                       c.fault == Fault::ClosedMidDownload;
-    auto server = std::make_unique<FtpServer>(slow ? 100000 : 0);
+    FtpServer::Options serverOptions;
+    serverOptions.throttle = slow ? 100000 : 0;
+    if (c.fault == Fault::ImagePastItsLimit)
+        serverOptions.endless << kFirmwareFileName; // the server keeps sending
+    auto server = std::make_unique<FtpServer>(serverOptions);
     ASSERT_TRUE(server->running());
     auto s = vexa::test::makeSetup(server.get(), key, slow ? 4500 : 60060);
     vexa::test::writeFile(s->path(updaterFileName()), vexa::test::standInUpdater());
     key.sign(s->path(updaterFileName()));
     vexa::test::writeFile(s->path(programFileName()), kOldProgram);
     // The firmware case offers the tester a newer image and no new program.
-    if (c.fault == Fault::FirmwareWithoutSignature)
-        server->putVersion(102, 13);
+    const bool firmwareCase = c.fault == Fault::FirmwareWithoutSignature ||
+                              c.fault == Fault::ImageSignedForAnotherVersion || c.fault == Fault::ImagePastItsLimit;
+    const bool descriptorCase = c.fault == Fault::UnsignedDescriptor || c.fault == Fault::TamperedDescriptor ||
+                                c.fault == Fault::DescriptorPastItsLimit;
+    const QString programOnServer = server->siteFolder() + u'/' + programFileName();
+    if (firmwareCase)
+        server->putVersion(102, 13, &key);
     else
-        server->putVersion(103, 0);
+        server->putVersion(103, 0, &key);
     QByteArray program = kNewProgram;
     if (slow)
         program += QByteArray(1500000, 'x');
-    server->put(programFileName(), program, &key);
+    server->put(programFileName(), program, &key, 103);
 
     switch (c.fault) {
     case Fault::NoServer: {
@@ -355,6 +310,25 @@ TEST_P(UpdateFaultTest, LeavesNothingBehindAndRunsNothing)
         vexa::test::writeFile(server->siteFolder() + u'/' + programFileName(), program + "tail");
         break;
     case Fault::FirmwareWithoutSignature: server->put(kFirmwareFileName, kFirmware); break;
+    // Signed by the maker's own key, but for another use: substitution and rollback.
+    case Fault::ProgramSignedForAnotherName:
+        key.sign(programOnServer, {}, false, QStringLiteral("file:VexaFlash version:103"));
+        break;
+    case Fault::ProgramSignedForAnotherVersion:
+        key.sign(programOnServer, {}, false, QStringLiteral("file:Vexa_2751K version:104"));
+        break;
+    case Fault::OlderProgramAnnouncedAsNewer: server->put(programFileName(), kOldProgram, &key, 101); break;
+    case Fault::ImageSignedForAnotherVersion: server->put(kFirmwareFileName, kFirmware, &key, 12); break;
+    case Fault::UnsignedDescriptor: server->remove(QStringLiteral("version.ini.minisig")); break;
+    case Fault::TamperedDescriptor:
+        vexa::test::writeFile(server->siteFolder() + QStringLiteral("/version.ini"),
+                              "[PC_Version]\r\nVersion=104\r\n[2751K_Version]\r\nVersion=0\r\n");
+        break;
+    case Fault::DescriptorPastItsLimit:
+        server->put(QStringLiteral("version.ini"),
+                    "[PC_Version]\r\nVersion=103\r\n" + QByteArray(100000, ';') + "\r\n", &key);
+        break;
+    case Fault::ImagePastItsLimit: server->put(kFirmwareFileName, kFirmware, &key, 13); break;
     default: break;
     }
     Harness h(s->settings, 12);
@@ -383,8 +357,11 @@ TEST_P(UpdateFaultTest, LeavesNothingBehindAndRunsNothing)
             << h.boxes.join(u'|').toStdString();
     }
     if (*c.expectLog) {
-        ASSERT_TRUE(waitUntil([&] { return h.logged(QString::fromUtf8(c.expectLog)); }, 20000))
-            << h.log.join(u'|').toStdString();
+        auto logged = [&] {
+            return std::any_of(h.log.begin(), h.log.end(),
+                               [&](const QString& l) { return l.startsWith(QString::fromUtf8(c.expectLog)); });
+        };
+        ASSERT_TRUE(waitUntil(logged, 20000)) << h.log.join(u'|').toStdString();
     }
     if (*c.expectMessage) {
         ASSERT_TRUE(waitUntil([&] { return h.messages.contains(QString::fromUtf8(c.expectMessage)); }, 20000));
@@ -402,6 +379,14 @@ TEST_P(UpdateFaultTest, LeavesNothingBehindAndRunsNothing)
         EXPECT_FALSE(name.endsWith(QStringLiteral(".partial"))) << name.toStdString();
     EXPECT_FALSE(s->exists(newProgramFileName()));
     EXPECT_FALSE(s->exists(kFirmwareFileName));
+    if (descriptorCase) {
+        // Nothing is read from a refused descriptor and nothing else is fetched.
+        EXPECT_FALSE(s->exists(QStringLiteral("version.ini")));
+        EXPECT_EQ(h.updater->ServerProgramVersion, 0);
+        for (const QString& command : server->commands())
+            if (command.startsWith(QStringLiteral("RETR ")))
+                EXPECT_TRUE(command.contains(QStringLiteral("version.ini"))) << command.toStdString();
+    }
     h.updater->closeDown();
     EXPECT_EQ(h.beeps, 0);
     EXPECT_EQ(readAll(s->path(programFileName())), kOldProgram);
@@ -409,7 +394,9 @@ TEST_P(UpdateFaultTest, LeavesNothingBehindAndRunsNothing)
     // Still usable: with the server healthy again, the next run's check works.
     if (c.fault == Fault::NoServer || c.fault == Fault::ServerKilledMidTransfer)
         return;
-    server->putVersion(102, 0);
+    server->putVersion(102, 0, &key);
+    if (c.fault == Fault::UnsignedDescriptor)
+        ASSERT_TRUE(QFileInfo::exists(server->siteFolder() + QStringLiteral("/version.ini.minisig")));
     s->settings.updatePassword = QLatin1String(FtpServer::kPassword);
     Harness again(s->settings);
     ASSERT_TRUE(again.runCheck());
@@ -431,7 +418,17 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"FirmwareWithoutSignature", Fault::FirmwareWithoutSignature, kNotVerified, "", ""},
         FaultCase{"ServerKilledMidTransfer", Fault::ServerKilledMidTransfer, "Error de transmisión !", "", ""},
         FaultCase{"StalledTransfer", Fault::StalledTransfer, "", "Transfer timed out", ""},
-        FaultCase{"ClosedMidDownload", Fault::ClosedMidDownload, "", "", ""}),
+        FaultCase{"ClosedMidDownload", Fault::ClosedMidDownload, "", "", ""},
+        FaultCase{"ProgramSignedForAnotherName", Fault::ProgramSignedForAnotherName, kNotVerified, "", ""},
+        FaultCase{"ProgramSignedForAnotherVersion", Fault::ProgramSignedForAnotherVersion, kNotVerified, "", ""},
+        FaultCase{"OlderProgramAnnouncedAsNewer", Fault::OlderProgramAnnouncedAsNewer, kNotVerified, "", ""},
+        FaultCase{"ImageSignedForAnotherVersion", Fault::ImageSignedForAnotherVersion, kNotVerified, "", ""},
+        FaultCase{"UnsignedDescriptor", Fault::UnsignedDescriptor, "", "", "Firma no válida: version.ini"},
+        FaultCase{"TamperedDescriptor", Fault::TamperedDescriptor, "", "", "Firma no válida: version.ini"},
+        FaultCase{"DescriptorPastItsLimit", Fault::DescriptorPastItsLimit, "Error de transmisión !", "",
+                  "Descarga rechazada: version.ini"},
+        FaultCase{"ImagePastItsLimit", Fault::ImagePastItsLimit, "Error de transmisión !", "",
+                  "Descarga rechazada: Vexa2751K.hex"}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 } // namespace

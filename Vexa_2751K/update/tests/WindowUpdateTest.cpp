@@ -85,7 +85,7 @@ TEST_F(WindowUpdateTest, ActivationStartsACheckOnlyWhenTheWindowBecomesTheProgra
 {
     auto s = vexa::test::makeSetup(&server, key);
     installUpdater(*s);
-    server.putVersion(102, 0);
+    server.putVersion(102, 0, &key);
     makeForm(*s);
 
     struct Step {
@@ -117,7 +117,7 @@ TEST_F(WindowUpdateTest, ClosingTheTimeOutMessageStartsACheckAPlainBoxDoesNot)
 {
     auto s = vexa::test::makeSetup(&server, key);
     installUpdater(*s);
-    server.putVersion(102, 0);
+    server.putVersion(102, 0, &key);
     makeForm(*s);
     activate(form.get());
     ASSERT_TRUE(settle());
@@ -162,8 +162,8 @@ TEST_F(WindowUpdateTest, AnActivationLeavesARunningCheckAlone)
     ASSERT_TRUE(slowServer.running());
     auto s = vexa::test::makeSetup(&slowServer, key);
     installUpdater(*s);
-    slowServer.putVersion(103, 0);
-    slowServer.put(programFileName(), QByteArray(400000, 'p'), &key);
+    slowServer.putVersion(103, 0, &key);
+    slowServer.put(programFileName(), QByteArray(400000, 'p'), &key, 103);
     makeForm(*s);
     activate(form.get());
     ASSERT_TRUE(waitUntil(
@@ -199,9 +199,9 @@ TEST_F(WindowUpdateTest, AnActivationLeavesARunningCheckAlone)
 TEST_F(WindowUpdateTest, OlderTesterFirmwareStartsTheDownloadedUpdaterWithEnglish)
 {
     auto s = vexa::test::makeSetup(&server, key);
-    server.putVersion(102, 13);
+    server.putVersion(102, 13, &key);
     server.put(updaterFileName(), vexa::test::standInUpdater(), &key);
-    server.put(kFirmwareFileName, ":00000001FF\n", &key);
+    server.put(kFirmwareFileName, ":00000001FF\n", &key, 13);
     makeForm(*s);
     activate(form.get());
     ASSERT_TRUE(waitUntil([&] { return s->exists(updaterFileName()); }, 20000))
@@ -237,8 +237,8 @@ TEST_F(WindowUpdateTest, TesterWithTheServersFirmwareGetsNothing)
 {
     auto s = vexa::test::makeSetup(&server, key);
     installUpdater(*s);
-    server.putVersion(102, 13);
-    server.put(kFirmwareFileName, ":00000001FF\n", &key);
+    server.putVersion(102, 13, &key);
+    server.put(kFirmwareFileName, ":00000001FF\n", &key, 13);
     vexa::emulator::TesterOptions options;
     options.firmwareVersion = 13;
     vexa::emulator::TesterPersonality tester(options);
@@ -301,6 +301,27 @@ TEST_F(WindowUpdateTest, SettingsGiveTheMakerAddressAndNoServerMeansNoCheck)
     for (const QString& line : form->Memo1->lines())
         EXPECT_FALSE(line.startsWith(QStringLiteral("Conex"))) << "nothing tried, nothing reported";
     EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_TRUE(idle());
+}
+
+// A settings file that cannot be read is no silent "no update check": the log says why and
+// the user is told once.
+TEST_F(WindowUpdateTest, UnreadableSettingsFileIsLoggedAndShownOnce)
+{
+    auto s = vexa::test::makeSetup(&server, key);
+    QFile::remove(s->settingsPath);
+    ASSERT_TRUE(QDir().mkpath(s->settingsPath)); // a folder under the file's name
+    makeForm(*s);
+    ASSERT_TRUE(waitUntil([this] { return !boxes.isEmpty(); }, 5000));
+    activate(form.get());
+    vexa::test::spin(300);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(s->settingsPath));
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("does not look for updates")));
+    EXPECT_TRUE(std::any_of(form->Memo1->lines().begin(), form->Memo1->lines().end(), [&](const QString& l) {
+        return l.startsWith(QStringLiteral("Settings file %1 cannot be read").arg(s->settingsPath));
+    }));
+    EXPECT_EQ(checks(), 0);
     EXPECT_TRUE(idle());
 }
 

@@ -1,0 +1,138 @@
+#include "Cli.h"
+
+#include "session/TesterSession.h"
+#include "tester/Protocol.h"
+
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace vexa::cli {
+
+QString programVersion() { return QString::number(vexa::session::kProgramVersion / 100.0, 'f', 2); }
+
+void error(const QString& text)
+{
+    std::fprintf(stderr, "%s: %s\n", kProgramName, text.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+void out(const QString& line)
+{
+    std::fprintf(stdout, "%s\n", line.toLocal8Bit().constData());
+    std::fflush(stdout);
+}
+
+void status(const QString& line)
+{
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+bool stderrIsTerminal() { return ::isatty(STDERR_FILENO) == 1; }
+
+void Progress::set(int percent, const QString& detail)
+{
+    if (percent == m_shown)
+        return;
+    if (stderrIsTerminal()) {
+        constexpr int kWidth = 30;
+        const int filled = percent * kWidth / 100;
+        const QString bar = QString(filled, QLatin1Char('#')) + QString(kWidth - filled, QLatin1Char('.'));
+        std::fprintf(stderr, "\r%s [%s] %3d%% %s\033[K", qPrintable(m_label), qPrintable(bar), percent,
+                     qPrintable(detail));
+        std::fflush(stderr);
+        m_open = true;
+        m_shown = percent;
+    } else if (percent / 10 > m_shown / 10 || m_shown < 0) {
+        // Plain lines for logs and pipes: one every ten per cent.
+        status(QStringLiteral("%1 %2%").arg(m_label).arg(percent));
+        m_shown = percent;
+    }
+}
+
+void Progress::finish()
+{
+    if (m_open) {
+        std::fputc('\n', stderr);
+        std::fflush(stderr);
+    }
+    m_open = false;
+}
+
+namespace {
+int g_signalPipe[2] = {-1, -1};
+void onSignal(int)
+{
+    const char c = 1;
+    [[maybe_unused]] const ssize_t n = ::write(g_signalPipe[1], &c, 1);
+}
+} // namespace
+
+void watchInterrupt(QObject* context, std::function<void()> handler)
+{
+    if (g_signalPipe[0] < 0) {
+        if (::pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+            return;
+        struct sigaction action {};
+        action.sa_handler = onSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        sigaction(SIGINT, &action, nullptr);
+        sigaction(SIGTERM, &action, nullptr);
+    }
+    auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, context);
+    QObject::connect(notifier, &QSocketNotifier::activated, context, [handler = std::move(handler)] {
+        char buffer[16];
+        while (::read(g_signalPipe[0], buffer, sizeof buffer) > 0) {
+        }
+        handler();
+    });
+}
+
+std::optional<Args> parseArgs(const QStringList& arguments, const QStringList& withValue, const QStringList& flags,
+                              const QString& command)
+{
+    Args args;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (withValue.contains(a)) {
+            if (i + 1 >= arguments.size()) {
+                error(QStringLiteral("%1: %2 needs a value (try 'vexa2751k %1 --help')").arg(command, a));
+                return std::nullopt;
+            }
+            args.values.insert(a, arguments[++i]);
+        } else if (flags.contains(a)) {
+            args.flags.insert(a);
+        } else if (a.startsWith(QLatin1String("--"))) {
+            error(QStringLiteral("%1: unknown option %2 (try 'vexa2751k %1 --help')").arg(command, a));
+            return std::nullopt;
+        } else {
+            args.plain.append(a);
+        }
+    }
+    return args;
+}
+
+vexa::hid::HidDevice* checkOutTester(vexa::hid::HidController& controller, bool bootloader)
+{
+    std::vector<vexa::hid::HidDevice*> others;
+    vexa::hid::HidDevice* device = nullptr;
+    vexa::hid::HidDevice* found = nullptr;
+    while (controller.CheckOutByID(device, vexa::tester::kVendorId, vexa::tester::kProductId)) {
+        if (vexa::session::isBootloader(device) == bootloader) {
+            found = device;
+            break;
+        }
+        others.push_back(device);
+        device = nullptr;
+    }
+    for (vexa::hid::HidDevice*& other : others)
+        controller.CheckIn(other);
+    return found;
+}
+
+} // namespace vexa::cli

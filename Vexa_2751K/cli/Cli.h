@@ -1,0 +1,66 @@
+#pragma once
+
+// Shared pieces of the command line: exit codes, output, Ctrl+C, finding the tester.
+
+#include "hid/HidController.h"
+
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace vexa::cli {
+
+enum Exit { Ok = 0, Failed = 1, Usage = 2 };
+
+inline constexpr const char* kProgramName = "vexa2751k";
+QString programVersion(); // "1.02"
+
+// One line on standard error: "vexa2751k: TEXT".
+void error(const QString& text);
+void out(const QString& line);    // one line on standard output
+void status(const QString& line); // one line on standard error (progress, prompts)
+bool stderrIsTerminal();
+
+// A progress bar on a terminal (redrawn in place), plain lines every 10 % otherwise.
+class Progress {
+public:
+    explicit Progress(QString label) : m_label(std::move(label)) {}
+    ~Progress() { finish(); }
+    void set(int percent, const QString& detail = {});
+    void finish(); // ends the bar's line
+private:
+    QString m_label;
+    int m_shown = -1;
+    bool m_open = false;
+};
+
+// Ctrl+C (SIGINT) and SIGTERM: `onSignal` runs in the event loop, never inside the handler.
+void watchInterrupt(QObject* context, std::function<void()> onSignal);
+
+// Parsed options of one command: --name VALUE pairs and flags, plain arguments in order.
+struct Args {
+    QStringList plain;
+    QHash<QString, QString> values;
+    QSet<QString> flags;
+    bool has(const QString& name) const { return flags.contains(name) || values.contains(name); }
+};
+// Options in `withValue` take the next argument; `flags` stand alone. nullopt after printing a
+// usage error (exit 2).
+std::optional<Args> parseArgs(const QStringList& arguments, const QStringList& withValue, const QStringList& flags,
+                              const QString& command);
+
+// Checks out the first plugged-in tester in the wanted mode; testers in the other mode that
+// are met on the way are checked in again untouched. Null when there is none.
+vexa::hid::HidDevice* checkOutTester(vexa::hid::HidController& controller, bool bootloader);
+
+int runDevices(const QStringList& arguments);
+int runRead(const QStringList& arguments);
+int runEeprom(const QStringList& arguments);
+int runFlash(const QStringList& arguments);
+
+} // namespace vexa::cli

@@ -1,0 +1,70 @@
+// vexa2751k devices: the testers present, their mode, node and whether this user can open them.
+#include "Cli.h"
+
+#include "session/DeviceAccess.h"
+#include "session/TesterSession.h"
+#include "tester/Protocol.h"
+
+namespace vexa::cli {
+
+namespace {
+const char* const kHelp =
+    "usage: vexa2751k devices\n"
+    "\n"
+    "Lists every Vexa 2751K present (USB 04d8:f394): its mode (normal, or bootloader for a\n"
+    "firmware update), its device node, and whether this user can open it. When it cannot be\n"
+    "opened, the line says why and gives the exact fix (usually the udev rule that ships with\n"
+    "the program).\n"
+    "\n"
+    "Exit status: 0 when at least one tester can be used, 1 when none is present or none can\n"
+    "be opened, 2 on wrong usage.\n";
+} // namespace
+
+int runDevices(const QStringList& arguments)
+{
+    if (arguments.contains(QLatin1String("--help"))) {
+        std::fputs(kHelp, stdout);
+        return Ok;
+    }
+    const auto args = parseArgs(arguments, {}, {}, QStringLiteral("devices"));
+    if (!args)
+        return Usage;
+    if (!args->plain.isEmpty()) {
+        error(QStringLiteral("devices: unexpected argument '%1' (try 'vexa2751k devices --help')").arg(args->plain.first()));
+        return Usage;
+    }
+    auto backend = vexa::hid::makeBackendFromEnvironment();
+    int found = 0, usable = 0;
+    for (const vexa::hid::DeviceInfo& info : backend->enumerate()) {
+        if (info.vendorId != vexa::tester::kVendorId || info.productId != vexa::tester::kProductId)
+            continue;
+        ++found;
+        const bool bootloader = info.product == vexa::session::kBootloaderProduct;
+        const vexa::session::AccessCheck access = vexa::session::checkAccess(*backend, info);
+        QString line = QStringLiteral("%1  %2  \"%3\"  ")
+                           .arg(QString::fromStdString(info.key),
+                                bootloader ? QStringLiteral("bootloader") : QStringLiteral("normal"),
+                                QString::fromStdString(info.product));
+        if (access.canOpen) {
+            ++usable;
+            line += bootloader ? QStringLiteral("can be opened (ready for 'vexa2751k flash FILE')")
+                               : QStringLiteral("can be opened");
+        } else {
+            line += QStringLiteral("cannot be opened: %1; fix: %2").arg(access.reason, access.fix);
+        }
+        out(line);
+    }
+    if (found == 0) {
+        error(QStringLiteral("no Vexa 2751K found (USB 04d8:f394, %1 devices): plug the tester in and turn it on")
+                  .arg(QLatin1String(backend->name())));
+        return Failed;
+    }
+    if (usable == 0) {
+        error(QStringLiteral("%1 found, none can be opened by this user (see above)")
+                  .arg(found == 1 ? QStringLiteral("1 tester") : QStringLiteral("%1 testers").arg(found)));
+        return Failed;
+    }
+    return Ok;
+}
+
+} // namespace vexa::cli

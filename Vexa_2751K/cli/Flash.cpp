@@ -1,0 +1,280 @@
+// vexa2751k flash: the updater's loader and bootloader sequence, driven from the command line.
+#include "Cli.h"
+
+#include "core/FlashSequence.h"
+#include "core/ImageLoader.h"
+#include "core/MessageTexts.h"
+#include "session/DeviceAccess.h"
+#include "session/TesterSession.h"
+#include "tester/Protocol.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+
+namespace vexa::cli {
+
+using namespace vexa::flash;
+
+namespace {
+
+const char* const kHelp =
+    "usage: vexa2751k flash FILE [--wait SECONDS]\n"
+    "\n"
+    "Writes new firmware (an Intel HEX file such as Vexa2751K.hex) into the tester through its\n"
+    "USB bootloader, as the VexaFlash updater does:\n"
+    "  1. FILE is loaded and checked first; a file VexaFlash would refuse is refused here too,\n"
+    "     before anything is erased.\n"
+    "  2. Turn the tester off, then hold its power button until it starts in bootloader mode;\n"
+    "     the command waits for it (60 seconds unless --wait says otherwise).\n"
+    "  3. The old program is erased and the new one written, with a progress bar on a\n"
+    "     terminal (plain lines otherwise); the tester is reset and \"Update finished\" ends it.\n"
+    "\n"
+    "options:\n"
+    "  --wait SECONDS   how long to wait for the tester in bootloader mode (default 60)\n"
+    "\n"
+    "Ctrl+C stops at the tester's next report and says what state the tester is left in.\n"
+    "Exit status: 0 updated, 1 file refused, no tester or update failed, 2 wrong usage.\n";
+
+constexpr int kDefaultWaitSeconds = 60;
+constexpr int kLeaveWaitMs = 5000; // after the reset, how long the bootloader may take to go
+
+class FlashRun : public QObject, private FlashHost {
+public:
+    explicit FlashRun(const FirmwareImage& image) : m_image(image), m_sequence(*this)
+    {
+        m_replyTimer.setSingleShot(true);
+        connect(&m_replyTimer, &QTimer::timeout, this, [this] { m_sequence.timeout(); });
+    }
+    ~FlashRun() override
+    {
+        m_replyTimer.stop();
+        if (m_controller && m_device)
+            m_controller->CheckIn(m_device);
+        delete m_controller;
+    }
+
+    int run(int waitSeconds)
+    {
+        m_controller = new vexa::hid::HidController(vexa::hid::makeBackendFromEnvironment());
+        connect(m_controller, &vexa::hid::HidController::deviceChange, this, &FlashRun::deviceChanged);
+        connect(m_controller, &vexa::hid::HidController::deviceData, this,
+                [this](vexa::hid::HidDevice* device, quint8, const QByteArray& data) {
+                    if (device != m_device)
+                        return;
+                    if (m_interrupted) {
+                        stopNow();
+                        return;
+                    }
+                    m_sequence.replyArrived(reinterpret_cast<const uint8_t*>(data.constData()), size_t(data.size()));
+                });
+        watchInterrupt(this, [this] { interrupted(); });
+        m_waitTimer.setSingleShot(true);
+        connect(&m_waitTimer, &QTimer::timeout, this, [this] {
+            if (m_phase == Phase::Waiting)
+                done(Failed, QStringLiteral("no tester in bootloader mode appeared within %1 seconds; nothing was "
+                                            "written")
+                                 .arg(m_waitSeconds));
+            else if (m_phase == Phase::Leaving)
+                done(Failed, QStringLiteral("the tester was reset but stayed in bootloader mode: turn it off and on; "
+                                            "if it still starts in bootloader mode, flash again"));
+        });
+        m_waitSeconds = waitSeconds;
+        status(messageText(TextTurnOff, 0));
+        status(messageText(TextWaiting, 0));
+        m_waitTimer.start(waitSeconds * 1000);
+        QTimer::singleShot(0, this, &FlashRun::deviceChanged); // a bootloader already there
+        return m_loop.exec();
+    }
+
+private:
+    enum class Phase { Waiting, Flashing, Leaving, Done };
+
+    void deviceChanged()
+    {
+        if (m_phase == Phase::Waiting && !m_device) {
+            if (!m_interrupted)
+                tryCheckOut();
+            return;
+        }
+        if (!m_device || m_device->pluggedIn())
+            return;
+        m_controller->CheckIn(m_device);
+        if (m_phase == Phase::Flashing) {
+            m_sequence.deviceLost(); // flashFailed follows
+        } else if (m_phase == Phase::Leaving) {
+            m_progress.reset();
+            status(messageText(TextUpdateFinished, 0));
+            done(Ok);
+        }
+    }
+
+    void tryCheckOut()
+    {
+        // A device that cannot be opened is named with its fix instead of being waited for.
+        // (The HID layer's own open-failure reason, once it has one, belongs here.)
+        m_device = checkOutTester(*m_controller, true);
+        if (!m_device) {
+            bool normal = false;
+            for (const auto* d : m_controller->devices())
+                normal = normal || (d->pluggedIn() && d->vendorId() == vexa::tester::kVendorId &&
+                                    d->productId() == vexa::tester::kProductId && !vexa::session::isBootloader(d));
+            if (normal && !m_normalNoted) {
+                m_normalNoted = true;
+                status(QStringLiteral("a tester in normal mode is connected: turn it off, then hold the power "
+                                      "button until it starts in bootloader mode"));
+            }
+            return;
+        }
+        auto probe = vexa::hid::makeBackendFromEnvironment();
+        for (const auto& info : probe->enumerate()) {
+            if (info.key != m_device->info().key)
+                continue;
+            const auto access = vexa::session::checkAccess(*probe, info);
+            if (!access.canOpen) {
+                done(Failed, QStringLiteral("the bootloader at %1 cannot be opened: %2; fix: %3; nothing was written")
+                                 .arg(QString::fromStdString(info.key), access.reason, access.fix));
+                return;
+            }
+        }
+        m_phase = Phase::Flashing;
+        m_waitTimer.stop();
+        m_sequence.sendSync();
+        status(messageText(TextDeviceConnected, 0));
+        status(QString::fromStdString(totalBytesLine(m_image.ByteTotal)));
+        m_sequence.start(m_image);
+    }
+
+    void interrupted()
+    {
+        if (m_interrupted)
+            return;
+        m_interrupted = true;
+        if (m_phase == Phase::Flashing) {
+            m_progress.reset();
+            status(QStringLiteral("stopping at the tester's next report ..."));
+            return;
+        }
+        if (m_phase == Phase::Leaving) {
+            done(Failed, QStringLiteral("interrupted after the reset: the new firmware is written; the tester "
+                                        "restarts by itself"));
+            return;
+        }
+        done(Failed, QStringLiteral("interrupted before the tester was found; nothing was written"));
+    }
+
+    void stopNow()
+    {
+        m_replyTimer.stop();
+        m_progress.reset();
+        if (m_erased)
+            done(Failed, QStringLiteral("interrupted: the update stopped at %1 %; the tester stays in bootloader "
+                                        "mode without a complete program: run 'vexa2751k flash FILE' again")
+                             .arg(m_sequence.LastPercent));
+        else
+            done(Failed, QStringLiteral("interrupted before the erase: the tester's program is unchanged; turn it "
+                                        "off and on to use it"));
+    }
+
+    void done(int code, const QString& errorText = {})
+    {
+        if (m_phase == Phase::Done)
+            return;
+        m_phase = Phase::Done;
+        m_progress.reset();
+        m_waitTimer.stop();
+        m_replyTimer.stop();
+        if (!errorText.isEmpty())
+            error(errorText);
+        m_loop.exit(code);
+    }
+
+    // --- FlashHost ---
+    int reportLength() override { return m_device ? m_device->outputReportLength() : 0; }
+    bool writeReport(const uint8_t* report, size_t length) override
+    {
+        return m_device && length > 0 && m_device->writeReport(report, length) >= 0;
+    }
+    void log(const char*) override {}
+    void showErasing() override
+    {
+        m_erased = true;
+        status(messageText(TextErasing, 0));
+    }
+    void showSaving() override { m_progress = std::make_unique<Progress>(messageText(TextSaving, 0).trimmed()); }
+    void showProgress(int percent) override
+    {
+        if (m_progress)
+            m_progress->set(percent);
+    }
+    void startReplyTimer(int ms) override { m_replyTimer.start(ms); }
+    void stopReplyTimer() override { m_replyTimer.stop(); }
+    void flashFinished() override
+    {
+        // The reset has gone out: the update is over once the bootloader has left.
+        m_progress.reset();
+        m_phase = Phase::Leaving;
+        m_waitTimer.start(kLeaveWaitMs);
+    }
+    void flashFailed(const std::string& reason) override
+    {
+        done(Failed, QStringLiteral("Update failed: %1.%2")
+                         .arg(QString::fromStdString(reason),
+                              m_erased ? QStringLiteral(" The tester stays in bootloader mode: run 'vexa2751k flash "
+                                                        "FILE' again")
+                                       : QString()));
+    }
+
+    const FirmwareImage& m_image;
+    FlashSequence m_sequence;
+    vexa::hid::HidController* m_controller = nullptr;
+    vexa::hid::HidDevice* m_device = nullptr;
+    QEventLoop m_loop;
+    QTimer m_replyTimer;
+    QTimer m_waitTimer;
+    std::unique_ptr<Progress> m_progress;
+    Phase m_phase = Phase::Waiting;
+    int m_waitSeconds = kDefaultWaitSeconds;
+    bool m_interrupted = false;
+    bool m_erased = false;
+    bool m_normalNoted = false;
+};
+
+} // namespace
+
+int runFlash(const QStringList& arguments)
+{
+    if (arguments.contains(QLatin1String("--help"))) {
+        std::fputs(kHelp, stdout);
+        return Ok;
+    }
+    const auto args = parseArgs(arguments, {QStringLiteral("--wait")}, {}, QStringLiteral("flash"));
+    if (!args)
+        return Usage;
+    if (args->plain.size() != 1) {
+        error(QStringLiteral("flash: give one firmware file (try 'vexa2751k flash --help')"));
+        return Usage;
+    }
+    int waitSeconds = kDefaultWaitSeconds;
+    if (args->values.contains(QStringLiteral("--wait"))) {
+        bool ok = false;
+        waitSeconds = args->values.value(QStringLiteral("--wait")).toInt(&ok);
+        if (!ok || waitSeconds < 1 || waitSeconds > 86400) {
+            error(QStringLiteral("flash: --wait takes a number of seconds from 1 to 86400"));
+            return Usage;
+        }
+    }
+    const QString path = args->plain.first();
+    // The whole file is checked before any tester is looked for, let alone erased.
+    const FirmwareImage image = loadImageFile(path.toStdString());
+    if (!image.ok()) {
+        error(QStringLiteral("%1: refused: %2").arg(path, QString::fromStdString(image.message)));
+        return Failed;
+    }
+    FlashRun run(image);
+    return run.run(waitSeconds);
+}
+
+} // namespace vexa::cli

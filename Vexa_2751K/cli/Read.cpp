@@ -1,0 +1,236 @@
+// vexa2751k read and vexa2751k eeprom.
+#include "Cli.h"
+#include "History.h"
+#include "Pdf.h"
+#include "TesterRun.h"
+
+#include "measurements/Compression.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace vexa::cli {
+
+namespace {
+
+const char* const kReadHelp =
+    "usage: vexa2751k read TEST [--csv FILE] [--json] [--pdf FILE] [--log-file FILE]\n"
+    "\n"
+    "Reads the test stored in the tester, exactly as \"Read data\" in the Vexa_2751K window: the\n"
+    "same requests, firmware check, time-outs and messages. TEST is one of\n"
+    "  petrol   Petrol Compression          six cylinders in bar\n"
+    "  diesel   Diesel Compression          six cylinders in bar\n"
+    "  hp       High pressure common rail   pressure curve in bar\n"
+    "  turbo    Turbo pressure              pressure curve in mbar (firmware 12 or later)\n"
+    "  fsi      FSI                         pressure curve in bar (firmware 12 or later)\n"
+    "  tdi      TDI                         pressure curve in bar (firmware 12 or later)\n"
+    "Select USB>PC on the tester first.\n"
+    "\n"
+    "A compression test prints the cylinder lines as the window logs them; a curve prints its\n"
+    "sample count and peak, with a progress bar on a terminal during the download (plain lines\n"
+    "on standard error otherwise).\n"
+    "\n"
+    "options:\n"
+    "  --csv FILE       write the values as CSV (cylinder or sample number, value; point decimals)\n"
+    "  --json           print the result as JSON on standard output instead of text\n"
+    "  --pdf FILE       write the one-page report as the window's \"Report\" prints it\n"
+    "  --log-file FILE  append every log line (the tester's replies included) to FILE\n"
+    "\n"
+    "Ctrl+C during a curve download stops it at the tester's next report.\n"
+    "Exit status: 0 read, 1 no tester, no reply, no data, refused by the firmware or\n"
+    "interrupted, 2 wrong usage.\n";
+
+const char* const kEepromHelp =
+    "usage: vexa2751k eeprom [--out FILE] [--log-file FILE]\n"
+    "\n"
+    "Service dump of the tester's EEPROM, as \"Read EEPROM\" in the window: addresses 0 to 2200,\n"
+    "one line each (\"17 =   255\"), 2,201 lines on standard output or in FILE.\n"
+    "\n"
+    "options:\n"
+    "  --out FILE       write the lines to FILE instead of standard output\n"
+    "  --log-file FILE  append every log line (the tester's replies included) to FILE\n"
+    "\n"
+    "Ctrl+C stops the dump at the tester's next report.\n"
+    "Exit status: 0 dumped, 1 no tester, no reply or interrupted, 2 wrong usage.\n";
+
+struct TestName {
+    const char* name;
+    const char* unit;
+};
+const TestName kTests[] = {{"petrol", "bar"}, {"diesel", "bar"}, {"hp", "bar"},
+                           {"turbo", "mbar"}, {"fsi", "bar"},    {"tdi", "bar"}};
+
+QString number(double value) { return QString::number(value, 'g', 10); }
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        error(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+bool isCompression(const Reading& r) { return r.item <= 1; }
+
+QByteArray csvOf(const Reading& r)
+{
+    QByteArray csv = isCompression(r) ? "cylinder," : "sample,";
+    csv += "pressure_" + r.unit.toLatin1() + "\n";
+    for (size_t i = 0; i < r.values.size(); ++i)
+        csv += QByteArray::number(qulonglong(i + 1)) + ',' + number(r.values[i]).toLatin1() + '\n';
+    return csv;
+}
+
+double peakOf(const Reading& r) { return r.values.empty() ? 0 : *std::max_element(r.values.begin(), r.values.end()); }
+
+QByteArray jsonOf(const Reading& r)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("test"), r.name);
+    o.insert(QStringLiteral("unit"), r.unit);
+    o.insert(QStringLiteral("firmware"), r.firmware);
+    QJsonArray values;
+    for (double v : r.values)
+        values.append(v);
+    if (isCompression(r)) {
+        o.insert(QStringLiteral("cylinders"), values);
+    } else {
+        o.insert(QStringLiteral("sample_count"), qint64(r.values.size()));
+        o.insert(QStringLiteral("peak"), peakOf(r));
+        o.insert(QStringLiteral("samples"), values);
+    }
+    return QJsonDocument(o).toJson(QJsonDocument::Indented);
+}
+
+// --log-file: opened before anything is read, so a failure costs the tester nothing.
+std::unique_ptr<QFile> openLog(const Args& args)
+{
+    if (!args.values.contains(QStringLiteral("--log-file")))
+        return nullptr;
+    auto file = std::make_unique<QFile>(args.values.value(QStringLiteral("--log-file")));
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+        error(QStringLiteral("cannot open the log file %1: %2").arg(file->fileName(), file->errorString()));
+        return nullptr;
+    }
+    return file;
+}
+
+} // namespace
+
+int runRead(const QStringList& arguments)
+{
+    if (arguments.contains(QLatin1String("--help"))) {
+        std::fputs(kReadHelp, stdout);
+        return Ok;
+    }
+    const auto args = parseArgs(arguments, {QStringLiteral("--csv"), QStringLiteral("--pdf"), QStringLiteral("--log-file")},
+                                {QStringLiteral("--json")}, QStringLiteral("read"));
+    if (!args)
+        return Usage;
+    if (args->plain.size() != 1) {
+        error(args->plain.isEmpty() ? QStringLiteral("read: which test? petrol, diesel, hp, turbo, fsi or tdi")
+                                    : QStringLiteral("read: one test only (try 'vexa2751k read --help')"));
+        return Usage;
+    }
+    int item = -1;
+    for (int i = 0; i < int(std::size(kTests)); ++i)
+        if (args->plain.first() == QLatin1String(kTests[i].name))
+            item = i;
+    if (item < 0) {
+        error(QStringLiteral("read: unknown test '%1': petrol, diesel, hp, turbo, fsi or tdi").arg(args->plain.first()));
+        return Usage;
+    }
+    // The report's charts are the window's chart widgets: a PDF needs a (display-less) GUI.
+    std::unique_ptr<QCoreApplication> guiApp;
+    if (args->has(QStringLiteral("--pdf")) && !QCoreApplication::instance())
+        guiApp = makePdfApplication();
+    std::unique_ptr<QFile> logFile;
+    if (args->has(QStringLiteral("--log-file"))) {
+        logFile = openLog(*args);
+        if (!logFile)
+            return Failed;
+        setLogFile(logFile.get());
+    }
+
+    Reading reading;
+    reading.name = QLatin1String(kTests[item].name);
+    reading.unit = QLatin1String(kTests[item].unit);
+    int code = Ok;
+    {
+        TesterRun run;
+        code = run.connectTester();
+        if (code == Ok)
+            code = run.read(item, reading);
+    }
+    setLogFile(nullptr);
+    if (code != Ok)
+        return code;
+
+    if (args->has(QStringLiteral("--json"))) {
+        std::fputs(jsonOf(reading).constData(), stdout);
+    } else if (isCompression(reading)) {
+        for (const QString& line : reading.logLines)
+            out(line);
+    } else {
+        out(QStringLiteral("%1 samples, peak %2 %3").arg(reading.values.size()).arg(number(peakOf(reading)), reading.unit));
+    }
+    std::fflush(stdout);
+    if (args->has(QStringLiteral("--csv")) && !writeFile(args->values.value(QStringLiteral("--csv")), csvOf(reading)))
+        return Failed;
+    if (args->has(QStringLiteral("--pdf")) && !writeReadingPdf(reading, args->values.value(QStringLiteral("--pdf"))))
+        return Failed;
+    keepInHistory(reading);
+    return Ok;
+}
+
+int runEeprom(const QStringList& arguments)
+{
+    if (arguments.contains(QLatin1String("--help"))) {
+        std::fputs(kEepromHelp, stdout);
+        return Ok;
+    }
+    const auto args = parseArgs(arguments, {QStringLiteral("--out"), QStringLiteral("--log-file")}, {},
+                                QStringLiteral("eeprom"));
+    if (!args)
+        return Usage;
+    if (!args->plain.isEmpty()) {
+        error(QStringLiteral("eeprom: unexpected argument '%1' (try 'vexa2751k eeprom --help')").arg(args->plain.first()));
+        return Usage;
+    }
+    std::unique_ptr<QFile> logFile;
+    if (args->has(QStringLiteral("--log-file"))) {
+        logFile = openLog(*args);
+        if (!logFile)
+            return Failed;
+        setLogFile(logFile.get());
+    }
+    QStringList lines;
+    int code = Ok;
+    {
+        TesterRun run;
+        code = run.connectTester();
+        if (code == Ok)
+            code = run.eeprom(lines);
+    }
+    setLogFile(nullptr);
+    if (code != Ok)
+        return code;
+    const QByteArray text = (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toLocal8Bit();
+    if (args->has(QStringLiteral("--out")))
+        return writeFile(args->values.value(QStringLiteral("--out")), text) ? Ok : Failed;
+    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+    std::fflush(stdout);
+    return Ok;
+}
+
+} // namespace vexa::cli

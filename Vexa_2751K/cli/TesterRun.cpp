@@ -1,0 +1,281 @@
+#include "TesterRun.h"
+
+#include "session/DeviceAccess.h"
+#include "tester/Protocol.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <algorithm>
+
+namespace vexa::cli {
+
+using namespace vexa::measurements;
+
+namespace {
+// The log lines also go to this file when the command was given --log-file (as the window's).
+QFile* g_logFile = nullptr;
+} // namespace
+
+void setLogFile(QFile* file) { g_logFile = file; }
+
+TesterRun::TesterRun()
+    : m_session(std::make_unique<vexa::session::TesterSession>(static_cast<vexa::session::SessionHost&>(*this)))
+{
+}
+
+TesterRun::~TesterRun()
+{
+    if (m_controller && m_session->TesterDevice)
+        m_controller->CheckIn(m_session->TesterDevice);
+    delete m_controller;
+}
+
+int TesterRun::connectTester()
+{
+    // The access check goes through a backend of its own, before the controller holds anything.
+    {
+        auto probe = vexa::hid::makeBackendFromEnvironment();
+        bool normal = false, bootloader = false;
+        QString refusal;
+        for (const vexa::hid::DeviceInfo& info : probe->enumerate()) {
+            if (info.vendorId != vexa::tester::kVendorId || info.productId != vexa::tester::kProductId)
+                continue;
+            if (info.product == vexa::session::kBootloaderProduct) {
+                bootloader = true;
+                continue;
+            }
+            const auto access = vexa::session::checkAccess(*probe, info);
+            if (access.canOpen) {
+                normal = true;
+                refusal.clear();
+                break;
+            }
+            refusal = QStringLiteral("the tester at %1 cannot be opened: %2; fix: %3")
+                          .arg(QString::fromStdString(info.key), access.reason, access.fix);
+        }
+        if (!normal) {
+            if (!refusal.isEmpty())
+                error(refusal);
+            else if (bootloader)
+                error(QStringLiteral("the tester is in bootloader mode: it only takes firmware ('vexa2751k flash "
+                                     "FILE'); turn it off and on normally to read it"));
+            else
+                error(QStringLiteral("no tester found: plug the 2751K in, turn it on and select USB>PC"));
+            return Failed;
+        }
+    }
+    m_controller = new vexa::hid::HidController(vexa::hid::makeBackendFromEnvironment());
+    connect(m_controller, &vexa::hid::HidController::deviceData, this,
+            [this](vexa::hid::HidDevice* device, quint8, const QByteArray& data) {
+                if (device == m_session->TesterDevice)
+                    m_session->HidContDeviceData(data);
+            });
+    connect(m_controller, &vexa::hid::HidController::deviceChange, this, &TesterRun::deviceChanged);
+    m_session->TesterDevice = checkOutTester(*m_controller, false);
+    if (!m_session->TesterDevice) {
+        error(QStringLiteral("the tester left before it could be opened: plug it in again"));
+        return Failed;
+    }
+    log(QStringLiteral("Vexa tester detected ..."));
+    watchInterrupt(this, [this] { interrupted(); });
+    m_job = Job::Version;
+    m_session->queryVersion();
+    m_waiting = true;
+    const int code = m_loop.exec();
+    m_waiting = false;
+    return code;
+}
+
+void TesterRun::finish(int exitCode, const QString& errorText)
+{
+    if (m_progress)
+        m_progress->finish();
+    if (!errorText.isEmpty())
+        error(errorText);
+    m_job = Job::None;
+    m_session->Timer1.stop();
+    m_session->Timer2.stop();
+    if (m_waiting)
+        m_loop.exit(exitCode);
+}
+
+void TesterRun::log(const QString& line)
+{
+    if (g_logFile) {
+        g_logFile->write(line.toUtf8());
+        g_logFile->write("\n");
+        g_logFile->flush();
+    }
+}
+
+void TesterRun::versionRead(qint32 version)
+{
+    m_versionKnown = true;
+    if (m_job == Job::Version)
+        finish(Ok);
+    (void)version;
+}
+
+void TesterRun::versionMissing()
+{
+    status(QStringLiteral("the tester did not answer the version query: it counts as firmware 11 (turbo, FSI and "
+                          "TDI need 12)"));
+    if (m_job == Job::Version)
+        finish(Ok);
+}
+
+void TesterRun::noReply()
+{
+    finish(Failed, QStringLiteral("No data has been received! Select USB>PC function in 2751K"));
+}
+
+void TesterRun::replyUnreadable(const QString& message)
+{
+    if (m_job == Job::Version) {
+        finish(Ok); // as the window: the version stays unknown, readings go on
+        return;
+    }
+    finish(Failed, QStringLiteral("the tester sent a reply that could not be read: \"%1\"").arg(message.trimmed()));
+}
+
+int TesterRun::read(int item, Reading& reading)
+{
+    const auto choice = readingChoice(item);
+    reading.item = item;
+    reading.firmware = m_session->DeviceFirmwareVersion;
+    m_reading = &reading;
+    m_job = Job::Reading;
+    if (m_session->startReading(*choice) == vexa::session::TesterSession::ReadStart::Refused) {
+        error(QStringLiteral("Option not available, 2751K firmware must be updated to enable this function. "
+                             "(the tester has firmware %1, this test needs %2)")
+                  .arg(m_session->DeviceFirmwareVersion)
+                  .arg(kCurveFirmware));
+        return Failed;
+    }
+    m_waiting = true;
+    const int code = m_loop.exec();
+    m_waiting = false;
+    return code;
+}
+
+void TesterRun::compressionRead(CompressionKind kind, const QString& message, int readable)
+{
+    if (m_job != Job::Reading || readable < kCylinders || !m_reading)
+        return; // an unreadable field: replyUnreadable follows
+    const std::array<double, 6>& values =
+        kind == CompressionKind::Petrol ? m_session->PetrolValues : m_session->DieselValues;
+    m_reading->message = message;
+    m_reading->logLines = compressionLogLines(message, kind);
+    m_reading->values.assign(values.begin(), values.end());
+    finish(Ok);
+}
+
+void TesterRun::noCurveData() { finish(Failed, QStringLiteral("No data available ! (the tester holds no such curve)")); }
+
+void TesterRun::curveStarted(CurveTest)
+{
+    m_progress = std::make_unique<Progress>(QStringLiteral("downloading"));
+    m_progress->set(0, QStringLiteral("0/%1").arg(m_session->CurveState->lastIndex()));
+}
+
+void TesterRun::curveSample(const CurveDownload::SampleResult& result)
+{
+    m_lastSample = result.index;
+    if (m_progress && !m_interrupted)
+        m_progress->set(result.percent, QStringLiteral("%1/%2").arg(result.index).arg(m_session->CurveState->lastIndex()));
+    if (!result.complete || !m_reading)
+        return;
+    const CurveDownload& curve = *m_session->CurveState;
+    const CurveTest test = *curve.test();
+    m_reading->values.clear();
+    if (curveTestInfo(test).tenths) {
+        const auto& samples = curve.realSamples(test);
+        m_reading->values.assign(samples.begin(), samples.end());
+    } else {
+        const auto& samples = curve.intSamples(test);
+        m_reading->values.assign(samples.begin(), samples.end());
+    }
+    finish(Ok);
+}
+
+void TesterRun::curveGivenUp(const QString& cause)
+{
+    finish(Failed, QStringLiteral("the curve download has stopped: %1; select USB>PC function in 2751K and read "
+                                  "the data again")
+                       .arg(cause));
+}
+
+int TesterRun::eeprom(QStringList& lines)
+{
+    m_eepromLines = &lines;
+    m_job = Job::Eeprom;
+    status(QStringLiteral("reading the EEPROM (addresses 0 to %1) ...").arg(vexa::tester::EepromDump::kLastAddress));
+    m_session->readEeprom();
+    m_waiting = true;
+    const int code = m_loop.exec();
+    m_waiting = false;
+    return code;
+}
+
+void TesterRun::eepromRead(const QStringList& lines)
+{
+    if (m_eepromLines)
+        *m_eepromLines = lines;
+    finish(Ok);
+}
+
+void TesterRun::interrupted()
+{
+    if (m_interrupted || m_job == Job::None)
+        return;
+    m_interrupted = true;
+    if (m_session->CurveState->running() || m_session->eepromRunning()) {
+        // A request is out: its reply is awaited so that the tester ends idle, then nothing more goes.
+        m_session->requestStop();
+        if (m_progress)
+            m_progress->finish();
+        status(QStringLiteral("stopping at the tester's next report ..."));
+        return;
+    }
+    finish(Failed, QStringLiteral("interrupted while waiting for the tester's reply; nothing was changed on the "
+                                  "tester"));
+}
+
+void TesterRun::replyHandled()
+{
+    if (!m_interrupted || m_job == Job::None)
+        return;
+    if (m_job == Job::Reading && !m_session->CurveState->running()) {
+        finish(Failed, QStringLiteral("interrupted: the download stopped after sample %1 of %2; no request is "
+                                      "outstanding and the tester is unchanged (still in USB>PC): read again to "
+                                      "start over")
+                           .arg(m_lastSample)
+                           .arg(m_session->CurveState->lastIndex()));
+    } else if (m_job == Job::Eeprom && !m_session->eepromRunning()) {
+        const auto address = vexa::tester::readNumericField(m_session->CommandText, 12, 5);
+        finish(Failed, QStringLiteral("interrupted: the EEPROM dump stopped at address %1 of %2; no request is "
+                                      "outstanding and nothing was written to the tester")
+                           .arg(address.value_or(0))
+                           .arg(vexa::tester::EepromDump::kLastAddress));
+    }
+}
+
+void TesterRun::deviceChanged()
+{
+    vexa::hid::HidDevice*& device = m_session->TesterDevice;
+    if (!device || device->pluggedIn())
+        return;
+    m_controller->CheckIn(device);
+    QString what;
+    if (m_job == Job::Reading && m_session->CurveState->running())
+        what = QStringLiteral(" during the download (after sample %1 of %2)")
+                   .arg(m_lastSample)
+                   .arg(m_session->CurveState->lastIndex());
+    else if (m_job == Job::Eeprom)
+        what = QStringLiteral(" during the EEPROM dump");
+    m_session->CurveState->abandon();
+    finish(Failed, QStringLiteral("the tester was unplugged%1; plug it in again and repeat").arg(what));
+}
+
+} // namespace vexa::cli

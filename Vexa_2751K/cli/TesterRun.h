@@ -1,0 +1,80 @@
+#pragma once
+
+// A tester in normal mode, checked out for one command (read or eeprom): the session drives
+// the protocol, this object turns what it reports into output and an exit status.
+
+#include "Cli.h"
+
+#include "session/TesterSession.h"
+
+#include <QEventLoop>
+#include <QFile>
+
+#include <memory>
+#include <vector>
+
+namespace vexa::cli {
+
+// What one reading gave, for the text, CSV, JSON and PDF outputs.
+struct Reading {
+    int item = 0;         // RadioGroup1 item (0 petrol ... 5 TDI)
+    QString name;         // petrol, diesel, hp, turbo, fsi, tdi
+    QString unit;         // bar or mbar
+    QString message;      // compression: the tester's reply
+    QStringList logLines; // compression: the lines the window logs
+    std::vector<double> values; // compression: six cylinders; curve: the samples
+    qint32 firmware = 0;
+};
+
+// --log-file: every log line of the runs that follow also goes to `file` (null: none).
+void setLogFile(QFile* file);
+
+class TesterRun : public QObject, private vexa::session::SessionHost {
+public:
+    TesterRun();
+    ~TesterRun() override;
+
+    // Finds, checks and checks out the tester, then asks its version. Ok, or the exit status.
+    int connectTester();
+    // Reads one test (item 0..5). Ok with `reading` filled, or the exit status.
+    int read(int item, Reading& reading);
+    // The EEPROM dump's lines. Ok, or the exit status.
+    int eeprom(QStringList& lines);
+
+    vexa::session::TesterSession& session() { return *m_session; }
+
+private:
+    void log(const QString& line) override;
+    void noReply() override;
+    void versionMissing() override;
+    void versionRead(qint32 version) override;
+    void updateDue() override {}
+    void replyUnreadable(const QString& message) override;
+    void compressionRead(vexa::measurements::CompressionKind kind, const QString& message, int readable) override;
+    void noCurveData() override;
+    void curveStarted(vexa::measurements::CurveTest test) override;
+    void curveSample(const vexa::measurements::CurveDownload::SampleResult& result) override;
+    void curveEnded() override {}
+    void curveGivenUp(const QString& cause) override;
+    void eepromRead(const QStringList& lines) override;
+    void replyHandled() override;
+
+    void finish(int exitCode, const QString& errorText = {});
+    void interrupted();
+    void deviceChanged();
+
+    std::unique_ptr<vexa::session::TesterSession> m_session;
+    vexa::hid::HidController* m_controller = nullptr;
+    QEventLoop m_loop;
+    bool m_waiting = false;
+    int m_exit = Ok;
+    bool m_versionKnown = false;
+    bool m_interrupted = false;
+    enum class Job { None, Version, Reading, Eeprom } m_job = Job::None;
+    Reading* m_reading = nullptr;
+    QStringList* m_eepromLines = nullptr;
+    std::unique_ptr<Progress> m_progress;
+    qint32 m_lastSample = 0;
+};
+
+} // namespace vexa::cli

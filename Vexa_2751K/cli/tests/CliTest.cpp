@@ -1,0 +1,564 @@
+// vexa2751k as a user runs it: a separate process on the socket backend, against the tester
+// emulator, with its results held against the window's for the same emulated tester.
+#include "Form1Fixture.h"
+#include "FlashTestSupport.h"
+
+#include "BootloaderPersonality.h"
+#include "Main.h"
+#include "core/ImageLoader.h"
+#include "measurements/CurveDownload.h"
+#include "tester/EepromDump.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <csignal>
+
+namespace vexa::test {
+namespace {
+
+// A program of this build tree: this test lives in <build>/Vexa_2751K/cli/tests.
+QString binary(const char* relative)
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../../../") + QLatin1String(relative);
+}
+
+struct CliRun {
+    int exit = -1;
+    QString out;
+    QString err;
+    QStringList errLines() const { return err.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+};
+
+QStringList readLines(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(f.readAll());
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text.split(QLatin1Char('\n'));
+}
+
+struct CliFixture : Form1Fixture {
+    // Starts the command line on this fixture's device folder.
+    void start(QProcess& p, const QStringList& args)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VEXA_HID_SOCKET_DIR"), dir.path());
+        env.insert(QStringLiteral("HOME"), dir.path()); // never the user's own settings
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        p.setProcessEnvironment(env);
+        p.start(binary("Vexa_2751K/cli/vexa2751k"), args);
+        ASSERT_TRUE(p.waitForStarted());
+    }
+    CliRun cli(const QStringList& args, int timeoutMs = 20000)
+    {
+        QProcess p;
+        start(p, args);
+        CliRun r;
+        if (!p.waitForFinished(timeoutMs)) {
+            p.kill();
+            p.waitForFinished();
+            ADD_FAILURE() << "vexa2751k " << args.join(QLatin1Char(' ')).toStdString() << " did not end";
+            return r;
+        }
+        r.exit = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
+        r.err = QString::fromLocal8Bit(p.readAllStandardError());
+        return r;
+    }
+    QString path(const char* name) const { return dir.filePath(QLatin1String(name)); }
+
+    // The window's log lines of one reading of `item` from the same emulated tester.
+    QStringList windowReading(int item)
+    {
+        startForm();
+        EXPECT_TRUE(waitConnected());
+        EXPECT_TRUE(waitUntil([this] { return form->DeviceFirmwareVersion != 9999; }));
+        form->setRadioGroup1ItemIndex(item);
+        form->btnReaddataClick();
+        EXPECT_TRUE(waitUntil([this] { return form->btnReport->isEnabled(); }, 20000));
+        return form->Memo1->lines();
+    }
+};
+
+emulator::TesterOptions shortCurves()
+{
+    emulator::TesterOptions o;
+    o.hpSamples = o.turboSamples = o.fsiSamples = o.tdiSamples = 41;
+    return o;
+}
+
+// --- readings: the same log lines and values as the window ---------------------------------
+
+struct ReadCase {
+    const char* test;
+    int item;
+};
+
+struct ReadMatchesWindow : CliFixture, ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(ReadMatchesWindow, LogLinesAndValuesAreTheWindows)
+{
+    const ReadCase c = GetParam();
+    plugTester(shortCurves());
+    const CliRun r = cli({QStringLiteral("read"), QLatin1String(c.test), QStringLiteral("--log-file"), path("cli.log"),
+                       QStringLiteral("--json"), QStringLiteral("--csv"), path("out.csv")});
+    ASSERT_EQ(r.exit, 0) << r.err.toStdString();
+
+    // The command line logs the check-out and the version reply first, then what the window
+    // logs from its "Read data" on.
+    QStringList cliLog = readLines(path("cli.log"));
+    ASSERT_GE(cliLog.size(), 3);
+    EXPECT_EQ(cliLog[0], QStringLiteral("Vexa tester detected ..."));
+    EXPECT_TRUE(cliLog[1].startsWith(QStringLiteral("2751K_VERS")));
+    cliLog = cliLog.mid(2);
+    const QStringList windowLog = windowReading(c.item);
+    EXPECT_EQ(cliLog, windowLog);
+
+    const QJsonObject json = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    EXPECT_EQ(json.value(QStringLiteral("test")).toString(), QLatin1String(c.test));
+    EXPECT_EQ(json.value(QStringLiteral("firmware")).toInt(), 12);
+    std::vector<double> windowValues;
+    if (c.item <= 1) {
+        const auto& v = c.item == 0 ? form->PetrolValues : form->DieselValues;
+        windowValues.assign(v.begin(), v.end());
+    } else {
+        const auto test = *form->CurveState->test();
+        if (measurements::curveTestInfo(test).tenths)
+            windowValues.assign(form->CurveState->realSamples(test).begin(), form->CurveState->realSamples(test).end());
+        else
+            windowValues.assign(form->CurveState->intSamples(test).begin(), form->CurveState->intSamples(test).end());
+        EXPECT_EQ(json.value(QStringLiteral("sample_count")).toInt(), 40);
+    }
+    const QJsonArray values =
+        json.value(c.item <= 1 ? QStringLiteral("cylinders") : QStringLiteral("samples")).toArray();
+    ASSERT_EQ(size_t(values.size()), windowValues.size());
+    for (qsizetype i = 0; i < values.size(); ++i)
+        EXPECT_DOUBLE_EQ(values[i].toDouble(), windowValues[size_t(i)]) << "value " << i;
+
+    const QStringList csv = readLines(path("out.csv"));
+    ASSERT_EQ(size_t(csv.size()), windowValues.size() + 1);
+    EXPECT_EQ(csv[1].section(QLatin1Char(','), 1).toDouble(), windowValues[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllTests, ReadMatchesWindow,
+                         ::testing::Values(ReadCase{"petrol", 0}, ReadCase{"diesel", 1}, ReadCase{"hp", 2},
+                                           ReadCase{"turbo", 3}, ReadCase{"fsi", 4}, ReadCase{"tdi", 5}),
+                         [](const auto& info) { return std::string(info.param.test); });
+
+TEST_F(CliFixture, TextOutputIsTheCylinderLinesOrTheCountAndPeak)
+{
+    plugTester(shortCurves());
+    const CliRun petrol = cli({QStringLiteral("read"), QStringLiteral("petrol"), QStringLiteral("--log-file"), path("p.log")});
+    ASSERT_EQ(petrol.exit, 0) << petrol.err.toStdString();
+    // Exactly the compression block of the log.
+    const QStringList log = readLines(path("p.log"));
+    const QStringList printed = petrol.out.chopped(1).split(QLatin1Char('\n'));
+    ASSERT_EQ(printed.size(), 9);
+    EXPECT_EQ(printed, log.mid(3, 9));
+
+    const CliRun hp = cli({QStringLiteral("read"), QStringLiteral("hp")});
+    ASSERT_EQ(hp.exit, 0) << hp.err.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^40 samples, peak \\d+ bar\n$")).match(hp.out).hasMatch())
+        << hp.out.toStdString();
+    // Not a terminal: plain progress lines, ending at 100 %.
+    EXPECT_TRUE(hp.err.contains(QStringLiteral("downloading 100%"))) << hp.err.toStdString();
+}
+
+TEST_F(CliFixture, PdfIsTheWindowsOnePageReport)
+{
+    plugTester(shortCurves());
+    struct Case {
+        const char* test;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"diesel", {QStringLiteral("COMPRESSION TEST"), QStringLiteral("Cylinder # 1:")}},
+        {"fsi", {QStringLiteral("FSI PRESSURE")}},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = cli({QStringLiteral("read"), QLatin1String(c.test), QStringLiteral("--pdf"), path("report.pdf")});
+        ASSERT_EQ(r.exit, 0) << r.err.toStdString();
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {path("report.pdf"), QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(10000));
+        const QString content = QString::fromUtf8(text.readAllStandardOutput());
+        EXPECT_EQ(content.count(QLatin1Char('\f')), 1) << "one page";
+        for (const QString& e : c.expected)
+            EXPECT_TRUE(content.contains(e)) << c.test << ": " << e.toStdString() << "\n" << content.toStdString();
+    }
+}
+
+// --- the EEPROM dump: the window's 2,201 lines ---------------------------------------------
+
+TEST_F(CliFixture, EepromDumpIsTheWindows)
+{
+    plugTester();
+    const CliRun r = cli({QStringLiteral("eeprom"), QStringLiteral("--out"), path("eeprom.txt")}, 60000);
+    ASSERT_EQ(r.exit, 0) << r.err.toStdString();
+    const QStringList cliLines = readLines(path("eeprom.txt"));
+    ASSERT_EQ(cliLines.size(), 2201);
+
+    startForm();
+    ASSERT_TRUE(waitConnected());
+    form->btnEEPROMClick();
+    ASSERT_TRUE(waitUntil([this] { return form->Memo1->lines().size() >= 2201 &&
+                                          form->Memo1->lines().last().startsWith(QStringLiteral("2200 =")); },
+                          60000));
+    EXPECT_EQ(cliLines, form->Memo1->lines().mid(form->Memo1->lines().size() - 2201));
+}
+
+// --- faults: one line on standard error, exit 1 --------------------------------------------
+
+struct FaultCase {
+    const char* name;
+    emulator::Fault fault;
+    int faultAt;
+    const char* test;
+    const char* expected; // part of the one error line
+};
+
+struct ReadFaults : CliFixture, ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(ReadFaults, EndInOneErrorLineAndExit1)
+{
+    const FaultCase c = GetParam();
+    emulator::TesterOptions o = shortCurves();
+    o.fault = c.fault;
+    o.faultAt = c.faultAt;
+    if (c.fault != emulator::Fault::None)
+        plugTester(o);
+    const CliRun r = cli({QStringLiteral("read"), QLatin1String(c.test)});
+    EXPECT_EQ(r.exit, 1);
+    const QStringList errors = r.errLines().filter(QStringLiteral("vexa2751k: "));
+    ASSERT_EQ(errors.size(), 1) << r.err.toStdString();
+    EXPECT_TRUE(errors[0].contains(QLatin1String(c.expected))) << errors[0].toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ReadFaults,
+    ::testing::Values(
+        FaultCase{"NoTester", emulator::Fault::None, 0, "petrol", "no tester found"},
+        FaultCase{"NoReply", emulator::Fault::NoReply, 1, "diesel", "No data has been received!"},
+        FaultCase{"Garbage", emulator::Fault::Garbage, 1, "petrol", "could not be read"},
+        FaultCase{"SilentMidCurve", emulator::Fault::NoReply, 10, "hp",
+                  "the curve download has stopped: the tester did not answer for 2 seconds"},
+        FaultCase{"UnplugMidCurve", emulator::Fault::Unplug, 10, "turbo", "unplugged during the download"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CliFixture, FirmwareGateRefusesAsTheWindow)
+{
+    emulator::TesterOptions o;
+    o.firmwareVersion = 11;
+    plugTester(o);
+    for (const char* test : {"turbo", "fsi", "tdi"}) {
+        const CliRun r = cli({QStringLiteral("read"), QLatin1String(test)});
+        EXPECT_EQ(r.exit, 1) << test;
+        EXPECT_TRUE(r.err.contains(QStringLiteral(
+            "Option not available, 2751K firmware must be updated to enable this function.")))
+            << r.err.toStdString();
+    }
+    // The gate lets the others through.
+    EXPECT_EQ(cli({QStringLiteral("read"), QStringLiteral("petrol")}).exit, 0);
+}
+
+TEST_F(CliFixture, MissingVersionReplyCountsAsFirmware11)
+{
+    emulator::TesterOptions o;
+    o.answerVersion = false;
+    plugTester(o);
+    const CliRun r = cli({QStringLiteral("read"), QStringLiteral("turbo")});
+    EXPECT_EQ(r.exit, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("counts as firmware 11"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Option not available"))) << r.err.toStdString();
+}
+
+TEST_F(CliFixture, CtrlCStopsTheDownloadAtTheNextReport)
+{
+    emulator::TesterOptions o;
+    o.hpSamples = 2000;
+    o.latencyMs = 2;
+    plugTester(o);
+    QProcess p;
+    start(p, {QStringLiteral("read"), QStringLiteral("hp")});
+    ASSERT_TRUE(waitUntil([&] { return p.state() == QProcess::Running && device->received().size() > 20; }, 10000));
+    ::kill(pid_t(p.processId()), SIGINT);
+    ASSERT_TRUE(p.waitForFinished(10000));
+    EXPECT_EQ(p.exitCode(), 1);
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    EXPECT_TRUE(err.contains(QStringLiteral("interrupted: the download stopped after sample"))) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("no request is outstanding"))) << err.toStdString();
+    // Every request that went out was answered before the program left: nothing is outstanding.
+    const auto sent = device->received();
+    const QByteArray last(reinterpret_cast<const char*>(sent.back().data()) + 1, 17);
+    EXPECT_TRUE(last.startsWith("2751K_GAVA|")) << last.constData();
+    const int lastIndex = last.mid(11, 5).trimmed().toInt();
+    EXPECT_TRUE(err.contains(QStringLiteral("after sample %1 of").arg(lastIndex))) << err.toStdString();
+}
+
+TEST_F(CliFixture, CtrlCStopsTheEepromDumpAtTheNextReport)
+{
+    emulator::TesterOptions o;
+    o.latencyMs = 2;
+    plugTester(o);
+    QProcess p;
+    start(p, {QStringLiteral("eeprom")});
+    ASSERT_TRUE(waitUntil([&] { return device->received().size() > 20; }, 10000));
+    ::kill(pid_t(p.processId()), SIGINT);
+    ASSERT_TRUE(p.waitForFinished(10000));
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_TRUE(p.readAllStandardOutput().isEmpty()); // no partial dump passed off as a whole one
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    const auto sent = device->received();
+    const QByteArray last(reinterpret_cast<const char*>(sent.back().data()) + 1, 17);
+    EXPECT_TRUE(err.contains(QStringLiteral("interrupted: the EEPROM dump stopped at address %1 of 2200")
+                                 .arg(last.mid(11, 5).trimmed().toInt())))
+        << err.toStdString() << last.constData();
+}
+
+TEST_F(CliFixture, BootloaderIsNotReadAndIsListed)
+{
+    emulator::BootloaderPersonality bootloader{emulator::BootloaderOptions{}};
+    emulator::VirtualDevice boot(dir.path().toStdString(), "boot", bootloader);
+    ASSERT_TRUE(boot.plug());
+    const CliRun r = cli({QStringLiteral("read"), QStringLiteral("petrol")});
+    EXPECT_EQ(r.exit, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("bootloader mode"))) << r.err.toStdString();
+    EXPECT_TRUE(boot.received().empty()); // nothing was sent to it
+
+    const CliRun d = cli({QStringLiteral("devices")});
+    EXPECT_EQ(d.exit, 0) << d.err.toStdString();
+    EXPECT_TRUE(d.out.contains(QStringLiteral("boot  bootloader  \"USB HID Bootloader\"  can be opened")))
+        << d.out.toStdString();
+}
+
+// --- devices ---------------------------------------------------------------------------------
+
+TEST_F(CliFixture, DevicesSaysWhatIsThereAndWhetherItOpens)
+{
+    CliRun r = cli({QStringLiteral("devices")});
+    EXPECT_EQ(r.exit, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("no Vexa 2751K found"))) << r.err.toStdString();
+
+    plugTester();
+    r = cli({QStringLiteral("devices")});
+    EXPECT_EQ(r.exit, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("tester  normal  \"Vexa 2751K\"  can be opened\n"));
+
+    // A device listed but nobody behind its socket: found, cannot be opened, exit 1.
+    device.reset();
+    QFile json(path("ghost.json"));
+    ASSERT_TRUE(json.open(QIODevice::WriteOnly));
+    json.write(R"({"vendor_id": 1240, "product_id": 62356, "product": "Vexa 2751K",
+                   "output_report_length": 65, "input_report_length": 65})");
+    json.close();
+    r = cli({QStringLiteral("devices")});
+    EXPECT_EQ(r.exit, 1);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("ghost  normal  \"Vexa 2751K\"  cannot be opened: "))) << r.out.toStdString();
+    EXPECT_EQ(r.errLines().size(), 1);
+}
+
+// --- usage ---------------------------------------------------------------------------------
+
+TEST_F(CliFixture, UsageErrorsExit2AndHelpExits0)
+{
+    struct Case {
+        QStringList args;
+        int exit;
+    };
+    const Case cases[] = {
+        {{}, 2},
+        {{QStringLiteral("frobnicate")}, 2},
+        {{QStringLiteral("read")}, 2},
+        {{QStringLiteral("read"), QStringLiteral("nitro")}, 2},
+        {{QStringLiteral("read"), QStringLiteral("petrol"), QStringLiteral("--bogus")}, 2},
+        {{QStringLiteral("read"), QStringLiteral("petrol"), QStringLiteral("--csv")}, 2},
+        {{QStringLiteral("eeprom"), QStringLiteral("extra")}, 2},
+        {{QStringLiteral("flash")}, 2},
+        {{QStringLiteral("flash"), QStringLiteral("x.hex"), QStringLiteral("--wait"), QStringLiteral("soon")}, 2},
+        {{QStringLiteral("devices"), QStringLiteral("all")}, 2},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = cli(c.args);
+        EXPECT_EQ(r.exit, c.exit) << c.args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_FALSE(r.err.isEmpty());
+    }
+    for (const char* command : {"devices", "read", "eeprom", "flash"}) {
+        const CliRun r = cli({QLatin1String(command), QStringLiteral("--help")});
+        EXPECT_EQ(r.exit, 0) << command;
+        EXPECT_TRUE(r.out.startsWith(QStringLiteral("usage: vexa2751k %1").arg(QLatin1String(command))))
+            << r.out.toStdString();
+    }
+    const CliRun v = cli({QStringLiteral("--version")});
+    EXPECT_EQ(v.exit, 0);
+    EXPECT_EQ(v.out, QStringLiteral("vexa2751k 1.02\n"));
+}
+
+// --- flash: the updater's loader and sequence --------------------------------------------------
+
+std::string smallImage()
+{
+    flashtest::Bytes data(3000);
+    for (size_t i = 0; i < data.size(); ++i)
+        data[i] = uint8_t(i * 7 + 1);
+    return flashtest::dataRecords(0x1000, data) + flashtest::endRecord();
+}
+
+struct FlashFixture : CliFixture {
+    QString writeHex(const std::string& text)
+    {
+        const QString p = path("Vexa2751K.hex");
+        QFile f(p);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromStdString(text));
+        return p;
+    }
+    // The emulator program in bootloader mode: it comes back in normal mode after the reset.
+    void startBootloader(QProcess& emu, const QStringList& extra = {})
+    {
+        emu.start(binary("tools/tester_emulator/vexa-tester-emulator"),
+                  QStringList{QStringLiteral("--dir"), dir.path(), QStringLiteral("--bootloader"),
+                              QStringLiteral("--return-ms"), QStringLiteral("200")} + extra);
+        ASSERT_TRUE(emu.waitForStarted());
+        ASSERT_TRUE(emu.waitForReadyRead(5000));
+    }
+    static QString stopEmulator(QProcess& emu)
+    {
+        emu.terminate();
+        emu.waitForFinished(5000);
+        return QString::fromLocal8Bit(emu.readAll());
+    }
+};
+
+TEST_F(FlashFixture, WritesTheImageAndEndsAsTheUpdater)
+{
+    const QString hex = writeHex(smallImage());
+    QProcess emu;
+    startBootloader(emu);
+    const CliRun r = cli({QStringLiteral("flash"), hex, QStringLiteral("--wait"), QStringLiteral("10")});
+    QString emuOut;
+    // The emulator notes the reset once the bootloader has left.
+    for (int i = 0; i < 50 && !emuOut.contains(QStringLiteral("blocks written")); ++i) {
+        emu.waitForReadyRead(100);
+        emuOut += QString::fromLocal8Bit(emu.readAll());
+    }
+    emuOut += stopEmulator(emu);
+    ASSERT_EQ(r.exit, 0) << r.err.toStdString();
+    const vexa::flash::FirmwareImage image = vexa::flash::loadImageFile(hex.toStdString());
+    ASSERT_TRUE(image.ok());
+    // The same prompt, steps and end as the updater's window (English texts).
+    for (const char* text : {"Turn off the tester, then press power button until device is detected.",
+                             "Waiting for device...", "Device Connected", "Erasing old program",
+                             "Saving updated program 100%", "Update finished"})
+        EXPECT_TRUE(r.err.contains(QLatin1String(text))) << text << "\n" << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QString::fromStdString(vexa::flash::totalBytesLine(image.ByteTotal))));
+    const auto written = QRegularExpression(QStringLiteral("bootloader reset: (\\d+) blocks written")).match(emuOut);
+    ASSERT_TRUE(written.hasMatch()) << emuOut.toStdString();
+    EXPECT_GE(written.captured(1).toULongLong(), image.blockCount());
+}
+
+TEST_F(FlashFixture, CtrlCMidWriteSaysTheTesterStaysInBootloaderMode)
+{
+    flashtest::Bytes data(120000, 0x5A);
+    const QString hex = writeHex(flashtest::dataRecords(0x1000, data) + flashtest::endRecord());
+    QProcess emu;
+    startBootloader(emu, {QStringLiteral("--latency-ms"), QStringLiteral("10")});
+    QProcess p;
+    start(p, {QStringLiteral("flash"), hex, QStringLiteral("--wait"), QStringLiteral("10")});
+    QString err;
+    ASSERT_TRUE(waitUntil([&] {
+        err += QString::fromLocal8Bit(p.readAllStandardError());
+        return err.contains(QStringLiteral("Saving updated program 10%"));
+    }, 20000)) << err.toStdString();
+    ::kill(pid_t(p.processId()), SIGINT);
+    ASSERT_TRUE(p.waitForFinished(10000));
+    err += QString::fromLocal8Bit(p.readAllStandardError());
+    const QString emuOut = stopEmulator(emu);
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("vexa2751k: interrupted: the update stopped at \\d+ %; the tester "
+                                                  "stays in bootloader mode"))
+                    .match(err)
+                    .hasMatch())
+        << err.toStdString();
+    EXPECT_FALSE(emuOut.contains(QStringLiteral("bootloader reset")));
+}
+
+TEST_F(FlashFixture, SendsTheUpdatersReportsByteForByte)
+{
+    const QString hex = writeHex(smallImage());
+    // The command line against one emulated bootloader ...
+    emulator::BootloaderPersonality cliBoot{emulator::BootloaderOptions{}};
+    auto cliDevice = std::make_unique<emulator::VirtualDevice>(dir.path().toStdString(), "boot", cliBoot);
+    ASSERT_TRUE(cliDevice->plug());
+    const CliRun r = cli({QStringLiteral("flash"), hex, QStringLiteral("--wait"), QStringLiteral("10")});
+    ASSERT_EQ(r.exit, 0) << r.err.toStdString();
+    ASSERT_TRUE(cliBoot.resetSeen());
+    const auto cliReports = cliDevice->received();
+    cliDevice.reset();
+
+    // ... and the updater's window against another, with the same file.
+    QTemporaryDir windowDir;
+    emulator::BootloaderPersonality windowBoot{emulator::BootloaderOptions{}};
+    emulator::VirtualDevice windowDevice(windowDir.path().toStdString(), "boot", windowBoot);
+    ASSERT_TRUE(windowDevice.plug());
+    bool ended = false;
+    PrincipalOptions o;
+    o.imagePath = hex;
+    o.backend = hid::makeSocketBackend(windowDir.path().toStdString());
+    o.onEnd = [&ended] { ended = true; };
+    TPrincipal window(std::move(o));
+    ASSERT_TRUE(waitUntil([&] { return ended; }, 15000));
+
+    EXPECT_EQ(cliReports, windowDevice.received());
+    EXPECT_EQ(cliBoot.memory(), windowBoot.memory());
+    EXPECT_EQ(cliBoot.imageMemory(), windowBoot.imageMemory());
+}
+
+TEST_F(FlashFixture, RefusedFileIsRefusedBeforeAnyTesterIsTouched)
+{
+    std::string text = smallImage();
+    text.erase(text.rfind(":00000001FF")); // a truncated download: no end record
+    const QString hex = writeHex(text);
+    QProcess emu;
+    startBootloader(emu);
+    const CliRun r = cli({QStringLiteral("flash"), hex, QStringLiteral("--wait"), QStringLiteral("2")});
+    const QString emuOut = stopEmulator(emu);
+    EXPECT_EQ(r.exit, 1);
+    const vexa::flash::FirmwareImage image = vexa::flash::loadImageFile(hex.toStdString());
+    ASSERT_FALSE(image.ok());
+    // The loader's own words, as `VexaFlash --check` prints them.
+    EXPECT_EQ(r.err, QStringLiteral("vexa2751k: %1: refused: %2\n").arg(hex, QString::fromStdString(image.message)));
+    EXPECT_FALSE(emuOut.contains(QStringLiteral("bootloader reset")));
+}
+
+TEST_F(FlashFixture, NoBootloaderWithinTheWaitAndAFailedUpdate)
+{
+    const QString hex = writeHex(smallImage());
+    CliRun r = cli({QStringLiteral("flash"), hex, QStringLiteral("--wait"), QStringLiteral("1")});
+    EXPECT_EQ(r.exit, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("no tester in bootloader mode appeared within 1 seconds")))
+        << r.err.toStdString();
+
+    // The bootloader leaves during the write: the updater's failure, and what state it is in.
+    QProcess emu;
+    startBootloader(emu, {QStringLiteral("--unplug-at-report"), QStringLiteral("20")});
+    r = cli({QStringLiteral("flash"), hex, QStringLiteral("--wait"), QStringLiteral("10")});
+    stopEmulator(emu);
+    EXPECT_EQ(r.exit, 1);
+    const QStringList errors = r.errLines().filter(QStringLiteral("vexa2751k: "));
+    ASSERT_EQ(errors.size(), 1) << r.err.toStdString();
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("vexa2751k: Update failed: "))) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("stays in bootloader mode"))) << errors[0].toStdString();
+}
+
+} // namespace
+} // namespace vexa::test

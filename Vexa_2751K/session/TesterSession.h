@@ -1,0 +1,150 @@
+#pragma once
+
+// One tester link without widgets: the requests, the reply dispatch, the two no-reply timers,
+// the version query and firmware gate, the compression readings, the curve downloads and the
+// EEPROM dump. The window and the command line both drive it and show what it reports
+// through their SessionHost; neither keeps a protocol of its own.
+
+#include "hid/HidController.h"
+#include "measurements/Compression.h"
+#include "measurements/CurveDownload.h"
+#include "measurements/Readings.h"
+#include "tester/EepromDump.h"
+#include "tester/OutputReport.h"
+#include "tester/ReplyTimer.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <array>
+#include <optional>
+
+namespace vexa::session {
+
+// The workstation's version (1.02), shown by the window and the command line.
+inline constexpr int kProgramVersion = 102;
+
+using measurements::CompressionKind;
+using measurements::CurveDownload;
+using measurements::CurveTest;
+
+// What the session tells the program around it. Each call comes after the session has done its
+// own part (state, log lines, follow-up requests).
+class SessionHost {
+public:
+    virtual ~SessionHost() = default;
+    virtual void log(const QString& line) = 0;
+    // No reply within Timer1's interval to a reading or EEPROM request.
+    virtual void noReply() = 0;
+    // No version reply within Timer2's interval: the tester now counts as firmware 11.
+    virtual void versionMissing() = 0;
+    virtual void versionRead(qint32 /*version*/) {}
+    // The server's firmware is newer than the tester's (logged "Actualizar 2751K !!!!").
+    virtual void updateDue() = 0;
+    // A numeric field did not convert (logged); the handling of the message ended there.
+    virtual void replyUnreadable(const QString& message) = 0;
+    // A compression reply: the first `readable` cylinders are in the value array (6 when whole;
+    // fewer means the next one did not convert and replyUnreadable follows).
+    virtual void compressionRead(CompressionKind kind, const QString& message, int readable) = 0;
+    // A count reply of fewer than two samples.
+    virtual void noCurveData() = 0;
+    // A count reply started a download; its first sample request follows this call.
+    virtual void curveStarted(CurveTest test) = 0;
+    // A sample was stored (its follow-up already sent); result.complete ends the download.
+    virtual void curveSample(const CurveDownload::SampleResult& result) = 0;
+    // A running download ended without completing (unreadable sample, stop, new reading).
+    virtual void curveEnded() = 0;
+    // The download gave up; `cause` says why in plain words ("the tester did not answer for 2 seconds").
+    virtual void curveGivenUp(const QString& cause) = 0;
+    // The last EEPROM reply: the whole table, as logged.
+    virtual void eepromRead(const QStringList& lines) = 0;
+    // After every message from the tester, once its handling is over.
+    virtual void replyHandled() {}
+};
+
+class TesterSession : public QObject {
+    Q_OBJECT
+public:
+    explicit TesterSession(SessionHost& host, QObject* parent = nullptr);
+
+    // --- state of the link ---
+    vexa::hid::HidDevice* TesterDevice = nullptr;
+    vexa::tester::OutputReport OutputReport;
+    QString CommandText;
+    qint32 DeviceFirmwareVersion = 9999;
+    qint32 ServerFirmwareVersion = 0;
+    vexa::tester::ReplyTimer Timer1;
+    vexa::tester::ReplyTimer Timer2;
+    vexa::tester::EepromDump EepromTable;
+    CurveDownload* CurveState = nullptr;
+    std::array<double, 6> PetrolValues{};
+    std::array<double, 6> DieselValues{};
+
+    bool testerHeld() const { return TesterDevice && TesterDevice->pluggedIn(); }
+
+    // Copies CommandText into the output report and writes it when a tester is held.
+    void SendCommand();
+    // On check-out: "2751K_VERS|" with Timer2 running.
+    void queryVersion();
+
+    enum class ReadStart { Sent, Deferred, Refused };
+    // "Read data" for one choice: the firmware gate, then the request with Timer1. A curve
+    // download still running is ended first; its request in flight is awaited (its reply
+    // ignored as stray, or the give-up interval passes) before the new request goes out, so
+    // at most one request is ever outstanding.
+    ReadStart startReading(const measurements::ReadingChoice& choice);
+    // "Read EEPROM": the first address request with Timer1.
+    void readEeprom();
+    // Stops the chain that runs (curve or EEPROM) at the next reply: no follow-up goes out.
+    void requestStop() { m_stopRequested = true; }
+    bool stopRequested() const { return m_stopRequested; }
+    // A request is waiting for the in-flight reply of an ended download.
+    bool deferring() const { return m_deferred.has_value(); }
+    bool eepromRunning() const { return m_eepromRunning; }
+
+    // One input report's data bytes: the message string, Timer1 stopped, logged, dispatched.
+    void HidContDeviceData(const QByteArray& data);
+    void dispatch(const QString& message);
+
+    // The reply handlers (by tag).
+    void GestionCompGasolina(const QString& message);
+    void GestionCompDiesel(const QString& message);
+    void NumDatosHP(const QString& message);
+    void NumDatosTurbo(const QString& message);
+    void NumDatosFSI(const QString& message);
+    void NumDatosTDI(const QString& message);
+    void SampleReply(const QString& message);
+
+    void Timer1Timer();
+    void Timer2Timer();
+
+    // The words of the give-up message for what arrived since the latest sample request.
+    QString giveUpCause() const;
+
+private:
+    void handleCompression(const QString& message, CompressionKind kind);
+    void handleCountReply(CurveTest test, const QString& message);
+    void handleEeprom(const QString& message);
+    void unreadable(const QString& message);
+    void noteUnusable(const QString& what); // a reply during a download that added no sample
+    void endDownload(const QString& logLine);
+    void sendDeferred();
+    void curveGaveUp();
+
+    SessionHost& m_host;
+    std::optional<QString> m_deferred; // the request of the new reading, waiting
+    QTimer m_drainTimer;               // the longest wait for the in-flight reply
+    bool m_stopRequested = false;
+    bool m_eepromRunning = false;
+    int m_unusable = 0;                // replies since the latest sample request that added nothing
+    QString m_lastUnusable;
+    bool m_notedThisReply = false;
+};
+
+// The product string of the tester in its USB bootloader mode: that device is the updater's.
+inline constexpr const char* kBootloaderProduct = "USB HID Bootloader";
+bool isBootloader(const vexa::hid::HidDevice* device);
+
+} // namespace vexa::session
