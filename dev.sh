@@ -4,6 +4,7 @@
 #   ./dev.sh test   install what is missing, build, run the whole test suite (also under ASan+UBSan,
 #                   and the HID threads under TSan)
 #   ./dev.sh bench  build and run the benchmarks
+#   ./dev.sh package  build the Debian package build/vexa-2751k_VERSION_ARCH.deb
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -11,7 +12,9 @@ PACKAGES=(cmake ninja-build g++ pkg-config ccache
           qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev qt6-qpa-plugins
           libhidapi-dev libudev-dev libcurl4-openssl-dev libsodium-dev
           libgtest-dev libgmock-dev libbenchmark-dev
-          poppler-utils fonts-liberation2 python3 python3-pyftpdlib python3-openssl openssl minisign srecord xvfb xauth)
+          poppler-utils fonts-liberation2 python3 python3-pyftpdlib python3-openssl openssl minisign srecord xvfb xauth
+          libqt6sql6-sqlite libqt6sql6-psql postgresql
+          dpkg-dev lintian desktop-file-utils appstream file)
 
 install_deps() {
     local missing=() p
@@ -78,13 +81,22 @@ test)
         QT_QPA_PLATFORM=offscreen TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/../../../tools/tsan.supp" \
             ./platform_tests --gtest_filter='-LogMemo.*')
     ;;
+package)
+    install_deps
+    configure build RelWithDebInfo
+    cmake --build build -j"$(nproc)" --target vexa_package_programs
+    (cd build && cpack -G DEB)
+    deb=$(ls build/vexa-2751k_*.deb | tail -n 1)
+    echo "Package: $deb"
+    echo "Install it with: sudo apt-get install ./$deb"
+    ;;
 bench)
     install_deps
     configure_and_build build RelWithDebInfo
     bash bench/run.sh build
     ;;
 *)
-    echo "usage: $0 run|test|bench" >&2
+    echo "usage: $0 run|test|bench|package" >&2
     exit 2
     ;;
 esac

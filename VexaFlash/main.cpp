@@ -2,7 +2,9 @@
 //   VexaFlash [LANGUAGE] [--log-file PATH] [--image FILE]
 //                                            the updater window (LANGUAGE: English, Spanish, ...)
 //   VexaFlash --check FILE                   vet a firmware file without a device, then exit
+//   VexaFlash --version
 #include "Main.h"
+#include "version/Version.h"
 
 #include <QApplication>
 
@@ -15,13 +17,15 @@ void usage(FILE* out)
 {
     std::fputs("usage: VexaFlash [LANGUAGE] [--log-file PATH] [--image FILE]\n"
                "       VexaFlash --check FILE\n"
+               "       VexaFlash --version\n"
                "  LANGUAGE          English (default), Spanish, Italian, French, Polish, Dutch,\n"
                "                    Portuguese, German or Hungarian\n"
                "  --log-file PATH   also append every log line to PATH\n"
                "  --image FILE      the firmware image (default: Vexa2751K.hex beside VexaFlash)\n"
                "  --check FILE      load and validate FILE as an update would, print its size,\n"
                "                    block count and the SHA-256 of the device image; exit 0 when\n"
-               "                    it is usable, 1 when it is refused\n",
+               "                    it is usable, 1 when it is refused\n"
+               "  --version         print the program's name and version\n",
                out);
 }
 
@@ -51,6 +55,10 @@ int main(int argc, char** argv)
                 return 2;
             }
             return runCheck(argv[i + 1]);
+        }
+        if (std::strcmp(a, "--version") == 0) {
+            std::printf("VexaFlash %s\n", vexa::kVersion);
+            return 0;
         }
         if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) {
             usage(stdout);

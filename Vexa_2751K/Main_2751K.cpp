@@ -131,6 +131,7 @@ TForm1::TForm1(Form1Options options, QWidget* parent)
     setupMeasurements();
     setupReports();
     setupUpdate();
+    setupHistory();
 
     auto backend = m_options.backend ? std::move(m_options.backend) : vexa::hid::makeBackendFromEnvironment();
     HidCont = new vexa::hid::HidController(std::move(backend), this);

@@ -50,6 +50,13 @@ class Updater;
 class ActiveFormTracker;
 } // namespace vexa::update
 
+// --- history section: forward declarations (Main_2751K_history.cpp) ---
+namespace vexa::history {
+class HistoryKeeper;
+struct StoreError;
+} // namespace vexa::history
+class HistoryForm;
+
 // Start options of the window (command line of the program, or a test).
 struct Form1Options {
     QString logFile;      // --log-file: every log line also appended there
@@ -173,6 +180,7 @@ public:
     QPicture RvCustomConnection1GetRow();
     QPicture RvCustomConnection2GetRow();
     // The project for a radio-group item (null: none) and the title it prints (empty: the layout's).
+    // Items 0 to 2 follow the item; the curve items print the curve on Chart2 under its own title.
     vexa::reports::ReportProject* reportProjectFor(int item, QString* title) const;
     vexa::reports::ReportSystem* RvSystem1 = nullptr; // owns both projects
     vexa::reports::ReportProject* RvProject1 = nullptr;
@@ -194,6 +202,20 @@ public:
     vexa::update::ActiveFormTracker* ActiveForms = nullptr;
     QStringList MakerAddress;
     // --- end of update section ---
+
+    // --- history section (Main_2751K_history.cpp) ---
+    void setupHistory();
+    void btnHistoryClick();
+    // A completed reading goes to the history (saved on the keeper's thread).
+    void keepCompression(vexa::measurements::CompressionKind kind, const std::array<double, 6>& values);
+    void keepCurve(vexa::measurements::CurveTest test);
+    void HistoryKeeperFailed(const vexa::history::StoreError& error, bool tellUser);
+    QPushButton* btnHistory = nullptr;
+    vexa::history::HistoryKeeper* HistoryKeeper = nullptr; // null: no history (a test window without one)
+    HistoryForm* HistoryWindow = nullptr;                  // made on first use
+    QString HistoryDatabase;
+    int CompressionWarnPercent = 75;
+    // --- end of history section ---
 
 protected:
     void closeEvent(QCloseEvent* event) override;

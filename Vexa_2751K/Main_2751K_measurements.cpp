@@ -74,6 +74,7 @@ void TForm1::compressionRead(CompressionKind kind, const QString&, int readable)
     btnReport->setEnabled(true);
     // A late reply (after the no-reply message re-enabled it) still ends in the result view.
     btnReaddata->setEnabled(false);
+    keepCompression(kind, values);
 }
 
 void TForm1::NumDatosHP(const QString& message) { Session->NumDatosHP(message); }
@@ -89,7 +90,6 @@ void TForm1::noCurveData()
 
 void TForm1::curveStarted(CurveTest)
 {
-    Chart2->expectPoints(qsizetype(CurveState->lastIndex()));
     pb1->show(); // the percentage is left as it is
 }
 
@@ -97,20 +97,17 @@ void TForm1::SampleReply(const QString& message) { Session->SampleReply(message)
 
 void TForm1::curveSample(const CurveDownload::SampleResult& result)
 {
-    // Each finished piece of the curve goes to the hidden chart at once (while the tester
-    // answers the request just sent), so the last sample leaves only the final piece.
-    if (CurveState->curvePoints().size() % CurveChart::kPiece == 0)
-        syncChart2();
     // Repainted only when the whole percentage rises: never backwards, at most 100 times.
     if (result.percent > pb1->percent())
         pb1->setPercent(result.percent);
     if (result.complete) {
         syncChart2();
-        Chart2->finishPoints();
         Chart2->show();
         btnReport->setEnabled(true);
         btnReaddata->setEnabled(false);
         endCurveProgress();
+        if (const auto test = CurveState->test())
+            keepCurve(*test);
     }
 }
 
@@ -121,7 +118,7 @@ void TForm1::syncChart2()
     if (m_chart2Revision == CurveState->pointsRevision())
         return;
     m_chart2Revision = CurveState->pointsRevision();
-    Chart2->setPoints(CurveState->curvePoints(), CurveState->bandPoints());
+    Chart2->setCurve(CurveState->curveValues(), CurveState->bandCount(), CurveDownload::kBandLevel);
 }
 
 void TForm1::endCurveProgress()

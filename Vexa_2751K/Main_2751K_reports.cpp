@@ -1,8 +1,10 @@
 // Reports: "Report" and the hidden "Save to PDF".
 #include "Main_2751K.h"
 
+#include "measurements/CurveDownload.h"
 #include "reports/ReportProject.h"
 #include "reports/ReportSystem.h"
+#include "reports/ReportVariants.h"
 #include "ui/Dialogs.h"
 
 using vexa::reports::FieldDef;
@@ -41,36 +43,27 @@ QPicture TForm1::RvCustomConnection2GetRow() {
 
 ReportProject* TForm1::reportProjectFor(int item, QString* title) const {
     title->clear();
-    switch (item) {
-    case 0:
-    case 1:
-        return RvProject1; // petrol and diesel share the compression layout
-    case 2:
-        return RvProject2;
-    // The curve tests get the high-pressure layout under their own title, with Chart2's curve.
-    case 3:
-        *title = QStringLiteral("TURBO PRESSURE");
-        return RvProject2;
-    case 4:
-        *title = QStringLiteral("FSI PRESSURE");
-        return RvProject2;
-    case 5:
-        *title = QStringLiteral("TDI PRESSURE");
-        return RvProject2;
-    default:
-        return nullptr;
+    if (item >= 3 && item <= 5) {
+        // The curve tests print the curve that is on Chart2, titled after it (the item may have
+        // changed since), and nothing without one. HP, turbo, FSI and TDI are items 2 to 5.
+        const auto test = CurveState->curveTest();
+        if (!test)
+            return nullptr;
+        static_assert(int(vexa::measurements::CurveTest::HP) == 0 && int(vexa::measurements::CurveTest::TDI) == 3);
+        item = 2 + int(*test);
     }
+    const auto variant = vexa::reports::reportVariantFor(item);
+    if (!variant)
+        return nullptr;
+    *title = variant->title;
+    return variant->layout == QLatin1String("ProjectCompression") ? RvProject1 : RvProject2;
 }
 
 namespace {
 
 // Opens the project afresh (with the variant's title); false, after telling the user, if it fails.
 bool openProject(QWidget* parent, ReportProject& project, const QString& title) {
-    vexa::reports::ReportError error = project.Open();
-    if (!error && !title.isEmpty())
-        error = project.setElementText(QStringLiteral("Text1"), title);
-    if (error) {
-        project.Close();
+    if (const vexa::reports::ReportError error = vexa::reports::openProjectAs(project, title)) {
         vexa::ui::showInformation(parent,
                                   QStringLiteral("The report could not be opened.\r\n") + error.message);
         return false;

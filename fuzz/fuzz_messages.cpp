@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray report(reinterpret_cast<const char*>(data), qsizetype(std::min<size_t>(size, 64)));
     f->HidContDeviceData(nullptr, 0, report);
     f->Timer1.stop();
-    if (f->Memo1->lines().size() > 100000)
+    if (f->Memo1->lineCount() > 100000)
         f->Memo1->clearLog();
     return 0;
 }

@@ -12,6 +12,9 @@ const char* const kConnectionLost = "the connection to the tester was lost durin
 
 bool FlashSequence::sendSync()
 {
+    // Each attempt starts as the program does: a retry must not send the bytes a failed
+    // attempt left in the report. Within the attempt the report is never cleared again.
+    FlashReport.fill(0);
     // A late reply to an earlier attempt must not stand in for this attempt's first one.
     clearWait();
     UpdateFinished = false;

@@ -56,7 +56,8 @@ public:
     void setTimeouts(FlashTimeouts timeouts) { m_timeouts = timeouts; }
     FlashTimeouts timeouts() const { return m_timeouts; }
 
-    // On detection of the bootloader: the flags start afresh and the sync command goes out.
+    // On detection of the bootloader: the flags and FlashReport start afresh (all zeros) and
+    // the sync command goes out.
     bool sendSync();
     // Starts the sequence after the sync command; the image must be loaded.
     void start(const FirmwareImage& image);
@@ -74,7 +75,8 @@ public:
     uint8_t ReplyCode = 0;
     bool UpdateFinished = false;
     int LastPercent = 0;
-    // Never cleared: each step sets only the bytes it names.
+    // Zeroed at the start of each attempt, never cleared within it: each step sets only the
+    // bytes it names.
     std::array<uint8_t, kReportSize> FlashReport{};
 
 private:

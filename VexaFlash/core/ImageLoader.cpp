@@ -4,7 +4,9 @@
 #include <QCryptographicHash>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -32,6 +34,8 @@ constexpr std::array<int8_t, 256> makeHexTable()
 }
 constexpr std::array<int8_t, 256> kHex = makeHexTable();
 
+constexpr char kEndOfFileChar = 0x1A;
+
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
 struct KeptRecord {
@@ -53,6 +57,17 @@ std::string hex8(uint32_t v)
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%08X", unsigned(v));
     return buffer;
+}
+
+std::string notRegular(const std::string& path, mode_t mode)
+{
+    const char* kind = S_ISDIR(mode)    ? "a directory"
+                       : S_ISFIFO(mode) ? "a FIFO"
+                       : S_ISCHR(mode)  ? "a character device"
+                       : S_ISBLK(mode)  ? "a block device"
+                       : S_ISSOCK(mode) ? "a socket"
+                                        : "a special file";
+    return "the firmware file " + path + " is " + kind + ", not a regular file";
 }
 
 } // namespace
@@ -88,16 +103,26 @@ const char* loadErrorName(LoadError error)
 
 FirmwareImage loadImageFile(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return refuse(LoadError::Unreadable, 0, "cannot open the firmware file " + path);
+    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer for ever. It
+    // changes nothing for the regular file that is all we read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        const int error = errno;
+        struct stat st {};
+        if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+            return refuse(LoadError::Unreadable, 0, notRegular(path, st.st_mode));
+        return refuse(LoadError::Unreadable, 0,
+                      "cannot open the firmware file " + path + " (" + std::strerror(error) + ")");
+    }
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+    if (::fstat(fd, &st) != 0)
         return refuse(LoadError::Unreadable, 0, "cannot read the firmware file " + path);
+    if (!S_ISREG(st.st_mode))
+        return refuse(LoadError::Unreadable, 0, notRegular(path, st.st_mode));
     if (st.st_size > kMaxFileSize)
         return refuse(LoadError::Unreadable, 0, "the firmware file " + path + " is too large to be an image");
     if (st.st_size == 0)
@@ -113,9 +138,8 @@ FirmwareImage loadImageFile(const std::string& path)
 
 FirmwareImage loadImageText(std::string_view text)
 {
-    // Kept records start below the limit and hold 255 bytes at most, so the raw image never
-    // grows past this; it is cut to its extent at the end.
-    std::vector<uint8_t> raw(kAddressLimit + 256, 0xFF); // gaps read as erased flash
+    // Kept bytes all lie below the limit; the raw image is cut to its extent at the end.
+    std::vector<uint8_t> raw(kAddressLimit, 0xFF); // gaps read as erased flash
     std::vector<KeptRecord> kept;
     kept.reserve(text.size() / 40);
     // Only a record that starts below the end of an earlier one needs the byte-by-byte owner
@@ -125,6 +149,11 @@ FirmwareImage loadImageText(std::string_view text)
     bool endSeen = false;
     uint32_t extent = 0;
     uint8_t bytes[260]; // LL (255 at most) + the five bytes around the data
+
+    // What DOS-era tools leave after the end record: the end-of-file character 0x1A, blank
+    // lines and white space. Only such a trailer is dropped: a 0x1A anywhere else is an error.
+    while (!text.empty() && (isBlank(text.back()) || text.back() == '\n' || text.back() == kEndOfFileChar))
+        text.remove_suffix(1);
 
     int lineNo = 0;
     size_t pos = 0;
@@ -175,7 +204,10 @@ FirmwareImage loadImageText(std::string_view text)
         case 0x00: {
             const uint32_t address = upper << 16 | low;
             if (address >= kAddressLimit || ll == 0)
-                break; // not the device's; a kept record is judged by its first byte only
+                break; // not the device's
+            // A record that runs over the limit keeps only its bytes below it: the rest would
+            // make a block above the flash that the erase covers.
+            const uint32_t length = std::min(ll, kAddressLimit - address);
             const uint8_t* src = bytes + 4;
             uint8_t* dst = raw.data() + address;
             if (address < extent && owner.empty()) {
@@ -184,10 +216,10 @@ FirmwareImage loadImageText(std::string_view text)
                     std::fill_n(owner.begin() + r.address, r.length, uint8_t(1));
             }
             if (owner.empty()) {
-                std::copy(src, src + ll, dst);
+                std::copy(src, src + length, dst);
             } else {
                 uint8_t* own = owner.data() + address;
-                for (uint32_t j = 0; j < ll; ++j) {
+                for (uint32_t j = 0; j < length; ++j) {
                     if (own[j] && dst[j] != src[j])
                         return refuse(LoadError::ConflictingOverlap, lineNo,
                                       "the record overlaps an earlier one with different data at address " +
@@ -196,14 +228,21 @@ FirmwareImage loadImageText(std::string_view text)
                     own[j] = 1;
                 }
             }
-            kept.push_back({address, ll, lineNo});
-            extent = std::max(extent, address + ll);
+            kept.push_back({address, length, lineNo});
+            extent = std::max(extent, address + length);
             break;
         }
         case 0x01: endSeen = true; break;
         case 0x02:
-            return refuse(LoadError::SegmentAddress, lineNo,
-                          "an extended segment address record (type 02) is not supported");
+            // Segment 0000 moves nothing; any other would put the following data elsewhere.
+            if (ll != 2)
+                return refuse(LoadError::MalformedLine, lineNo, "an extended segment address record needs two bytes");
+            if (bytes[4] != 0 || bytes[5] != 0)
+                return refuse(LoadError::SegmentAddress, lineNo,
+                              "an extended segment address record (type 02) with segment " +
+                                  hex8(uint32_t(bytes[4]) << 8 | bytes[5]).substr(4) +
+                                  " is not supported: only segment 0000 is");
+            break;
         case 0x04:
             if (ll != 2)
                 return refuse(LoadError::MalformedLine, lineNo, "an extended linear address record needs two bytes");

@@ -16,18 +16,18 @@
 namespace vexa::flash {
 
 inline constexpr const char* kImageFileName = "Vexa2751K.hex";
-// Data records whose first byte lies at or above this byte address are not the device's.
+// Bytes at or above this byte address are not the device's: a data record is kept only up to it.
 inline constexpr uint32_t kAddressLimit = 0xA8000;
 inline constexpr size_t kBlockSize = 1536;
 inline constexpr std::array<uint8_t, 6> kDeviceImageHead{0x00, 0x40, 0x04, 0x05, 0x00, 0x00};
 
 enum class LoadError {
     None,
-    Unreadable,         // missing, unreadable or absurdly large file
+    Unreadable,         // missing, unreadable, not a regular file, or absurdly large
     MalformedLine,      // not a colon followed by hex digit pairs, or too short for a record
     ByteCountMismatch,  // LL disagrees with the data actually on the line
     BadChecksum,        // record checksum does not match
-    SegmentAddress,     // record type 02: its addressing is not supported
+    SegmentAddress,     // record type 02 with a segment other than 0000
     MissingEndRecord,   // no end-of-file record: a truncated download
     RecordAfterEnd,     // records after the end-of-file record
     ConflictingOverlap, // two records give different data for one address

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace flashtest;
 
 namespace {
@@ -71,6 +73,29 @@ TEST(CheckCommand, RefusedFileGivesTheReasonAndFails)
 
     const ProcessRun noFile = runCheck({QStringLiteral("--check")});
     EXPECT_EQ(noFile.exitCode, 2);
+}
+
+// A FIFO used to block the check in open() for ever; every kind of non-regular file is refused
+// at once, saying what it is.
+TEST(CheckCommand, RefusesWhatIsNotARegularFile)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("Vexa2751K.hex"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const struct {
+        QString path;
+        QString kind;
+    } cases[] = {
+        {fifo, QStringLiteral("is a FIFO, not a regular file")},
+        {dir.path(), QStringLiteral("is a directory, not a regular file")},
+        {QStringLiteral("/dev/null"), QStringLiteral("is a character device, not a regular file")},
+    };
+    for (const auto& c : cases) {
+        const ProcessRun r = runCheck({QStringLiteral("--check"), c.path});
+        EXPECT_EQ(r.exitCode, 1) << c.path.toStdString(); // -1: it hung or crashed
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_NE(r.err.indexOf(c.kind), -1) << r.err.toStdString();
+    }
 }
 
 } // namespace

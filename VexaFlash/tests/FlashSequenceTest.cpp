@@ -243,4 +243,80 @@ TEST_F(FlashSequenceTest, DeviceLostEndsTheUpdateAndARetryStartsAfresh)
     EXPECT_EQ(host.progress.front(), 3);
 }
 
+// A retry after a failed attempt sends exactly what a first attempt sends: the report starts
+// from zeros again, whatever the failed attempt left in it.
+struct FailedAttempt {
+    const char* name;
+    int replies;     // replies given before the failure, each with its wait's own code
+    FlashError kind; // Timeout or DeviceLost after those replies; WriteFailed at failWriteAt
+    int failWriteAt = 0;
+};
+
+const std::vector<FailedAttempt>& failedAttempts()
+{
+    static const std::vector<FailedAttempt> cases = {
+        {"TimeOutInTheEraseWait", 2, FlashError::Timeout},
+        {"TesterLeftMidImage", 4, FlashError::DeviceLost},
+        {"WriteFailedMidBlock", 3, FlashError::WriteFailed, 17},
+        {"WriteFailedInTheRedirectBlock", 6, FlashError::WriteFailed, 70},
+        {"TimeOutAfterTheRedirectBlock", 6, FlashError::Timeout},
+    };
+    return cases;
+}
+
+class RetryAfterAFailedAttempt : public FlashSequenceTest, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(RetryAfterAFailedAttempt, SendsTheStreamOfAFirstAttempt)
+{
+    const FailedAttempt& c = failedAttempts()[GetParam()];
+    load(firmware(4096, {0x00, 0x02, 0x04, 0x00, 0x00, 0x00}));
+    host.failWriteAt = c.failWriteAt;
+    begin();
+    const std::vector<uint8_t> codes = {0x03, 0x01, 0x15, 0x0B, 0x0B, 0x15, 0x0B};
+    for (int r = 0; r < c.replies && seq.running(); ++r)
+        reply(codes[size_t(r)]);
+    if (c.kind == FlashError::Timeout)
+        seq.timeout();
+    else if (c.kind == FlashError::DeviceLost)
+        seq.deviceLost();
+    ASSERT_FALSE(seq.running());
+    ASSERT_EQ(seq.lastError(), c.kind);
+    // The failed attempt left more than a sync command in the report, or the case proves nothing.
+    Bytes leftover(seq.FlashReport.begin(), seq.FlashReport.end());
+    EXPECT_NE(Bytes(leftover.begin() + 3, leftover.end()), Bytes(62, 0));
+
+    host = RecordingHost{};
+    begin();
+    answerAll();
+    ASSERT_TRUE(host.finished);
+    const std::vector<Bytes> expected = expectedStream(raw_, packed(raw_));
+    ASSERT_EQ(host.reports.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        ASSERT_EQ(host.reports[i], expected[i]) << "report " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(FlashSequence, RetryAfterAFailedAttempt, ::testing::Range<size_t>(0, failedAttempts().size()),
+                         [](const auto& info) { return std::string(failedAttempts()[info.param].name); });
+
+TEST_F(FlashSequenceTest, ARecordOverTheFlashEndNeverMakesA337thBlock)
+{
+    // A full image whose last record runs 8 bytes past the end of the device's flash.
+    image = vexa::flash::loadImageText(dataRecords(0, firmware(0xA8000 - 8)) + dataRecords(0xA7FF8, firmware(16)) +
+                                       endRecord());
+    ASSERT_TRUE(image.ok()) << image.message;
+    begin();
+    answerAll();
+    ASSERT_TRUE(host.finished);
+    // sync, 0x01, two erases, 336 blocks of 25 reports, redirect erase, redirect block, reset
+    ASSERT_EQ(host.reports.size(), 4u + 336u * 25u + 1u + 25u + 1u);
+    auto address = [](const Bytes& r) {
+        return uint32_t(r[3]) | uint32_t(r[4]) << 8 | uint32_t(r[5]) << 16 | uint32_t(r[6]) << 24;
+    };
+    const Bytes& lastBlock = host.reports[4 + 335 * 25];
+    EXPECT_EQ(Bytes(lastBlock.begin() + 1, lastBlock.begin() + 3), Bytes({0x0F, 0x0B}));
+    EXPECT_EQ(address(lastBlock), 335u * 1024u);
+    const Bytes& redirectErase = host.reports[4 + 336 * 25];
+    EXPECT_EQ(Bytes(redirectErase.begin() + 1, redirectErase.begin() + 3), Bytes({0x0F, 0x15}));
+}
+
 } // namespace

@@ -59,10 +59,48 @@ const std::vector<GoodCase>& goodCases()
              EXPECT_EQ(image.RawImage[100], 0xFF); // the gap reads as erased flash
              EXPECT_EQ(image.DeviceImage[0xA7FFC / 4 * 3], 0x11);
          }},
-        {"KeptRecordReachingOverTheLimitIsKeptWhole",
-         [] { return dataRecords(0, firmware(8)) + dataRecords(0xA7FFC, firmware(8)) + endRecord(); }, 0xA8004,
-         0x7E000 + 1536,
-         [](const FirmwareImage& image) { EXPECT_EQ(image.RawImage[0xA8003], firmware(8)[7]); }},
+        {"RecordRunningOverTheLimitKeepsOnlyItsBytesBelowIt",
+         [] { return dataRecords(0, firmware(8)) + dataRecords(0xA7FFC, firmware(8)) + endRecord(); }, 0xA8000,
+         336 * 1536,
+         [](const FirmwareImage& image) {
+             const Bytes record = firmware(8);
+             EXPECT_EQ(Bytes(image.RawImage.end() - 4, image.RawImage.end()),
+                       Bytes(record.begin(), record.begin() + 4));
+         }},
+        {"FullImageWithARecordOverTheLimitStaysAt336Blocks",
+         [] {
+             return dataRecords(0, firmware(0xA8000 - 8)) + dataRecords(0xA7FF8, firmware(16, {9, 8, 7}), 16) +
+                    endRecord();
+         },
+         0xA8000, 336 * 1536,
+         [](const FirmwareImage& image) {
+             EXPECT_EQ(image.blockCount(), 336u);
+             EXPECT_EQ(image.RawImage[0xA7FF8], 9);
+             EXPECT_EQ(image.RawImage[0xA7FFF], firmware(16)[7]);
+             // The last group of four packs into the last three bytes of block 335.
+             EXPECT_EQ(image.DeviceImage.back(), firmware(16)[6]);
+         }},
+        {"SegmentZeroRecordsChangeNothing",
+         [] {
+             return record(0x02, 0, {0x00, 0x00}) + dataRecords(0, firmware(64)) + record(0x02, 0, {0x00, 0x00}) +
+                    dataRecords(64, firmware(32)) + endRecord();
+         },
+         96, 1536,
+         [](const FirmwareImage& image) {
+             EXPECT_EQ(Bytes(image.RawImage.begin() + 64, image.RawImage.end()), firmware(32));
+         }},
+        {"EndOfFileCharacterAfterTheEndRecord", [] { return hexFile(firmware(64)) + "\x1A"; }, 64, 1536,
+         [](const FirmwareImage& image) { EXPECT_EQ(image.DeviceImage, packed(firmware(64))); }},
+        {"EndOfFileCharacterRightAfterTheEndRecordsChecksum",
+         [] {
+             std::string t = hexFile(firmware(64));
+             t.back() = '\x1A'; // instead of the last line break
+             return t;
+         },
+         64, 1536, [](const FirmwareImage& image) { EXPECT_EQ(image.DeviceImage, packed(firmware(64))); }},
+        {"BlankLinesWhiteSpaceAndEndOfFileCharactersAfterTheEndRecord",
+         [] { return hexFile(firmware(64)) + "\r\n  \t\r\n\n" + std::string(2, '\x1A') + "\r\n \n"; }, 64, 1536,
+         [](const FirmwareImage& image) { EXPECT_EQ(image.DeviceImage, packed(firmware(64))); }},
         {"EmptyLinesAndCrLfAreIgnored",
          [] {
              std::string t;
@@ -166,8 +204,18 @@ const std::vector<BadCase>& badCases()
          LoadError::RecordAfterEnd},
         {"ConflictingOverlap", [] { return dataRecords(0, firmware(32)) + dataRecords(8, {0xEE}) + endRecord(); },
          LoadError::ConflictingOverlap},
-        {"SegmentAddressRecord", [] { return record(0x02, 0, {0x00, 0x00}) + hexFile(firmware(32)); },
+        {"SegmentAddressRecordOtherThanZero", [] { return record(0x02, 0, {0x10, 0x00}) + hexFile(firmware(32)); },
          LoadError::SegmentAddress},
+        {"SegmentZeroBetweenDataThenAnotherSegment",
+         [] { return withLine(record(0x02, 0, {0x00, 0x00}) + record(0x02, 0, {0x00, 0x01})); },
+         LoadError::SegmentAddress},
+        {"SegmentAddressRecordOfOneByte", [] { return withLine(record(0x02, 0, {0x00})); },
+         LoadError::MalformedLine},
+        {"EndOfFileCharacterBeforeTheEndRecord", [] { return withLine(std::string(1, '\x1A')); },
+         LoadError::MalformedLine},
+        {"RecordAfterTheEndOfFileCharacter",
+         [] { return hexFile(firmware(64)) + std::string(1, '\x1A') + "\n" + dataRecords(64, firmware(16)); },
+         LoadError::RecordAfterEnd},
         {"OnlyAnEndRecord", [] { return endRecord(); }, LoadError::NoData},
         {"AllDataAboveTheLimit", [] { return dataRecords(0xA8000, firmware(32)) + endRecord(); }, LoadError::NoData},
     };

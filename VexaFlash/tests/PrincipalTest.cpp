@@ -291,7 +291,8 @@ TEST_P(UnusableImage, IsReportedBeforeAnyErase)
     ASSERT_EQ(bootDevice->received().size(), 1u);
     EXPECT_EQ(bootDevice->received()[0][2], 0x03);
     EXPECT_FALSE(window->updating());
-    EXPECT_TRUE(std::any_of(window->Memo1->lines().begin(), window->Memo1->lines().end(),
+    const QStringList logLines = window->Memo1->lines();
+    EXPECT_TRUE(std::any_of(logLines.begin(), logLines.end(),
                             [](const QString& l) { return l.startsWith(QStringLiteral("Fichero rechazado: ")); }));
 
     // A good file and another attempt: the update goes through.

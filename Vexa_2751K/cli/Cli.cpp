@@ -12,7 +12,7 @@
 
 namespace vexa::cli {
 
-QString programVersion() { return QString::number(vexa::session::kProgramVersion / 100.0, 'f', 2); }
+QString programVersion() { return QString::fromLatin1(vexa::kVersion); }
 
 void error(const QString& text)
 {

@@ -69,16 +69,11 @@ bool writeReadingPdf(const Reading& reading, const QString& path)
     } else {
         chart2.setLeftAxisRange(choice->axisMin, choice->axisMax);
         chart2.setTitleText(QString::fromLatin1(choice->chartTitle));
-        QList<QPointF> curve, band;
-        const bool withBand = reading.item == 2;
-        for (size_t i = 0; i < reading.values.size(); ++i) {
-            curve.append(QPointF(double(i), reading.values[i]));
-            if (withBand)
-                band.append(QPointF(double(i), CurveDownload::kBandLevel));
-        }
-        chart2.expectPoints(curve.size());
-        chart2.setPoints(curve, band);
-        chart2.finishPoints();
+        QList<double> curve;
+        curve.reserve(qsizetype(reading.values.size()));
+        for (const auto value : reading.values)
+            curve.append(double(value));
+        chart2.setCurve(curve, reading.item == 2 ? curve.size() : 0, CurveDownload::kBandLevel);
         static const char* const titles[] = {"", "", "", "TURBO PRESSURE", "FSI PRESSURE", "TDI PRESSURE"};
         title = QLatin1String(titles[reading.item]);
         project = highPressure;

@@ -5,6 +5,8 @@
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QGraphicsLayout>
+#include <QGraphicsTextItem>
 #include <QHorizontalBarSeries>
 #include <QLegend>
 #include <QLinearGradient>
@@ -106,6 +108,54 @@ void CompressionChart::updateBottomAxis()
     bottomAxis->setTickInterval(steps.step);
 }
 
-QPicture CompressionChart::picture() { return renderChartPicture(this); }
+QPointF CompressionChart::valueMarkPosition(int index) const
+{
+    return mapFromScene(chart()->mapToScene(chart()->mapToPosition(QPointF(0, index), Series1)));
+}
+
+void CompressionChart::updateZeroMarks()
+{
+    const int n = bars->count();
+    while (m_zeroMarks.size() < n) {
+        auto* mark = new QGraphicsTextItem(chart());
+        mark->setZValue(1000); // over the bars, as the other marks
+        m_zeroMarks.append(mark);
+    }
+    for (int i = 0; i < m_zeroMarks.size(); ++i) {
+        QGraphicsTextItem* mark = m_zeroMarks[i];
+        const bool zero = i < n && bars->at(i) == 0;
+        mark->setVisible(zero);
+        if (!zero)
+            continue;
+        mark->setFont(bars->labelFont());
+        mark->setDefaultTextColor(bars->labelColor());
+        mark->setPlainText(chart()->locale().toString(bars->at(i)));
+        // Where the bar would end, just outside it, centred on its slot like the other marks.
+        const QPointF end = chart()->mapToPosition(QPointF(0, i), Series1);
+        const QPointF at(end.x() + 3, end.y() - mark->boundingRect().height() / 2);
+        if (mark->pos() != at)
+            mark->setPos(at);
+    }
+}
+
+void CompressionChart::paintEvent(QPaintEvent* event)
+{
+    updateZeroMarks();
+    QChartView::paintEvent(event);
+}
+
+QPicture CompressionChart::picture()
+{
+    // Laid out for its size first (it may be hidden), so the marks sit where the bars are.
+    const QSize size = this->size().expandedTo(QSize(1, 1));
+    if (chart()->size() != QSizeF(size)) {
+        chart()->resize(size);
+        setSceneRect(chart()->geometry());
+    }
+    if (chart()->layout())
+        chart()->layout()->activate();
+    updateZeroMarks();
+    return renderChartPicture(this);
+}
 
 } // namespace vexa::measurements

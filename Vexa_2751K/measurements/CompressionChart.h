@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class QBarCategoryAxis;
+class QGraphicsTextItem;
 class QBarSet;
 class QHorizontalBarSeries;
 class QValueAxis;
@@ -32,14 +33,24 @@ public:
 
     // The whole chart as a vector picture, also while hidden.
     QPicture picture();
+    // Where the value mark of bar `index` (from the bottom) starts, in the view's coordinates.
+    QPointF valueMarkPosition(int index) const;
 
     QHorizontalBarSeries* Series1 = nullptr;
     QBarSet* bars = nullptr; // the value list "Bar"
     QBarCategoryAxis* leftAxis = nullptr;
     QValueAxis* bottomAxis = nullptr;
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void updateBottomAxis();
+    // Qt Charts writes no value on a bar of length 0; such a cylinder gets its mark at the axis
+    // from here, in the bars' own label font and colour.
+    void updateZeroMarks();
+
+    QList<QGraphicsTextItem*> m_zeroMarks;
 };
 
 } // namespace vexa::measurements

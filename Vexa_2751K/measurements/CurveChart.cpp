@@ -1,6 +1,7 @@
 #include "CurveChart.h"
 
 #include "ChartPicture.h"
+#include "CurveColumns.h"
 #include "ChartStyle.h"
 
 #include <QAreaSeries>
@@ -54,111 +55,117 @@ CurveChart::CurveChart(QWidget* parent) : QChartView(parent)
     leftAxis = new QValueAxis();
     c->addAxis(bottomAxis, Qt::AlignBottom);
     c->addAxis(leftAxis, Qt::AlignLeft);
-    ensurePieces(1);
-    Series2 = m_linePieces.first();
-    Series3 = m_bandPieces.first();
+    // Band first, then the line: series added later are drawn on top.
+    m_bandUpper = new QLineSeries(this);
+    Series3 = new QAreaSeries(m_bandUpper);
+    Series3->setName(QStringLiteral("Series3"));
+    QColor silver(0xC0, 0xC0, 0xC0);
+    silver.setAlphaF(0.4); // 60 % transparent
+    Series3->setBrush(silver);
+    Series3->setPen(Qt::NoPen);
+    Series3->setPointsVisible(false);
+    Series3->setPointLabelsVisible(false);
+    c->addSeries(Series3);
+    Series3->attachAxis(bottomAxis);
+    Series3->attachAxis(leftAxis);
+
+    Series2 = new QLineSeries();
+    Series2->setName(QStringLiteral("Series2"));
+    Series2->setPen(QPen(QColor(0x00, 0x80, 0x00), 2)); // green
+    Series2->setPointsVisible(false);
+    Series2->setPointLabelsVisible(false);
+    c->addSeries(Series2);
+    Series2->attachAxis(bottomAxis);
+    Series2->attachAxis(leftAxis);
+
+    // A new visible range, a new size or new axis labels (which move the plot area's edges)
+    // change the columns.
+    connect(bottomAxis, &QValueAxis::rangeChanged, this, [this] { refreshSeries(); });
+    connect(c, &QChart::plotAreaChanged, this, [this] { refreshSeries(); });
     updateBottomRange();
     setLeftAxisRange(0, 2000);
-
 }
 
-void CurveChart::ensurePieces(qsizetype points)
+void CurveChart::setCurve(const QList<double>& values, qsizetype bandCount, double bandLevel)
 {
-    const qsizetype wanted = std::max<qsizetype>(1, (points + kPiece - 1) / kPiece);
-    // Bands first, then lines: series added later are drawn on top.
-    for (qsizetype k = m_bandPieces.size(); k < wanted; ++k) {
-        auto* upper = new QLineSeries(this);
-        auto* area = new QAreaSeries(upper);
-        area->setName(QStringLiteral("Series3"));
-        QColor silver(0xC0, 0xC0, 0xC0);
-        silver.setAlphaF(0.4); // 60 % transparent
-        area->setBrush(silver);
-        area->setPen(Qt::NoPen);
-        area->setPointsVisible(false);
-        area->setPointLabelsVisible(false);
-        chart()->addSeries(area);
-        area->attachAxis(bottomAxis);
-        area->attachAxis(leftAxis);
-        m_bandPieces.append(area);
-        m_bandLines.append(upper);
-    }
-    for (qsizetype k = m_linePieces.size(); k < wanted; ++k) {
-        auto* line = new QLineSeries();
-        line->setName(QStringLiteral("Series2"));
-        line->setPen(QPen(QColor(0x00, 0x80, 0x00), 2)); // green
-        line->setPointsVisible(false);
-        line->setPointLabelsVisible(false);
-        chart()->addSeries(line);
-        line->attachAxis(bottomAxis);
-        line->attachAxis(leftAxis);
-        m_linePieces.append(line);
-    }
+    m_zoomTimeLine->stop();
+    m_values = values;
+    m_bandCount = std::max<qsizetype>(0, bandCount);
+    m_bandLevel = bandLevel;
+    // The chart gets its final size first, so the columns are those it will be painted with.
+    ensureLaidOut();
+    m_zoomed = false;
+    const quint64 refreshes = m_refreshes;
+    updateBottomRange();
+    applyRanges(m_home);
+    if (m_refreshes == refreshes) // the range did not move: nothing has taken the new values yet
+        refreshSeries();
 }
 
-void CurveChart::handOver(const QList<QPointF>& points, const QList<QLineSeries*>& pieces, qsizetype& shown)
+void CurveChart::clearSeries() { setCurve({}, 0); }
+
+void CurveChart::setDrawAllPoints(bool all)
 {
-    if (points.size() == shown)
-        return;
-    if (points.size() < shown) { // cleared since
-        for (qsizetype k = 0; k <= (shown - 1) / kPiece && k < pieces.size(); ++k)
-            pieces[k]->clear();
-        shown = 0;
-    }
-    // Piece k holds points k*kPiece .. (k+1)*kPiece - 1, after the previous piece's last point.
-    const qsizetype n = points.size();
-    for (qsizetype k = shown / kPiece; n > 0 && k <= (n - 1) / kPiece; ++k) {
-        const qsizetype from = std::max<qsizetype>(0, k * kPiece - 1);
-        const qsizetype to = std::min(n, (k + 1) * kPiece);
-        pieces[k]->replace(points.mid(from, to - from));
-    }
-    shown = n;
+    m_drawAll = all;
+    refreshSeries();
 }
 
-QList<QPointF> CurveChart::collect(const QList<QLineSeries*>& pieces, qsizetype count)
+QList<QPointF> CurveChart::curvePoints() const
 {
     QList<QPointF> out;
-    out.reserve(count);
-    for (qsizetype k = 0; k < pieces.size() && out.size() < count; ++k) {
-        const QList<QPointF> part = pieces[k]->points();
-        out.append(part.mid(k == 0 ? 0 : 1));
-    }
+    out.reserve(m_values.size());
+    for (qsizetype k = 0; k < m_values.size(); ++k)
+        out.append(QPointF(double(k), m_values[k]));
     return out;
 }
 
-void CurveChart::setPoints(const QList<QPointF>& curve, const QList<QPointF>& band)
+QList<QPointF> CurveChart::bandPoints() const
 {
-    m_zoomTimeLine->stop();
-    // Every change of size or range redoes the geometry of all points, so the chart gets its
-    // final size and ranges first and the points last.
-    ensureLaidOut();
-    const qsizetype points = std::max(curve.size(), band.size());
-    if (points < std::max(m_curveShown, m_bandShown) || m_zoomed) {
-        m_zoomed = false;
-        applyRanges(m_home);
+    QList<QPointF> out;
+    out.reserve(m_bandCount);
+    for (qsizetype k = 0; k < m_bandCount; ++k)
+        out.append(QPointF(double(k), m_bandLevel));
+    return out;
+}
+
+void CurveChart::refreshSeries()
+{
+    if (m_refreshing)
+        return;
+    m_refreshing = true;
+    ++m_refreshes;
+    const QRectF plot = chart()->plotArea();
+    const double ratio = m_detail * devicePixelRatioF();
+    PixelColumns columns{bottomAxis->min(), bottomAxis->max(), plot.left() * ratio, plot.width() * ratio};
+    columns.extremeNeighbours = !m_forPicture;
+    QList<QPointF> line;
+    if (m_drawAll) {
+        columns.xMin = 0;
+        columns.xMax = double(m_values.size());
+        columns.width = double(m_values.size()); // one column per point: every point
     }
-    ensurePieces(std::max(points, m_expected));
-    handOver(curve, m_linePieces, m_curveShown);
-    handOver(band, m_bandLines, m_bandShown);
-    updateBottomRange();
+    line = columnSummary(m_values, columns);
+    Series2->replace(line);
+
+    // The band is straight: its two ends over the same stretch as the line's points.
+    QList<QPointF> band;
+    if (m_bandCount > 0) {
+        if (m_drawAll) {
+            band.reserve(m_bandCount);
+            for (qsizetype k = 0; k < m_bandCount; ++k)
+                band.append(QPointF(double(k), m_bandLevel));
+        } else {
+            const double last = double(m_bandCount - 1);
+            const double from = line.isEmpty() ? 0 : std::min(line.first().x(), last);
+            const double to = line.isEmpty() ? last : std::min(std::max(line.last().x(), from), last);
+            band.append(QPointF(from, m_bandLevel));
+            if (to > from)
+                band.append(QPointF(to, m_bandLevel));
+        }
+    }
+    m_bandUpper->replace(band);
+    m_refreshing = false;
 }
-
-void CurveChart::expectPoints(qsizetype count)
-{
-    m_expected = count;
-    ensureLaidOut();
-    ensurePieces(count);
-    updateBottomRange();
-}
-
-void CurveChart::finishPoints()
-{
-    m_expected = 0;
-    updateBottomRange();
-}
-
-QList<QPointF> CurveChart::curvePoints() const { return collect(m_linePieces, m_curveShown); }
-
-QList<QPointF> CurveChart::bandPoints() const { return collect(m_bandLines, m_bandShown); }
 
 void CurveChart::ensureLaidOut()
 {
@@ -171,12 +178,10 @@ void CurveChart::ensureLaidOut()
         chart()->layout()->activate();
 }
 
-void CurveChart::clearSeries() { setPoints({}, {}); }
-
 void CurveChart::updateBottomRange()
 {
-    // Automatic range over the sample positions (all those expected while a download runs).
-    const qsizetype points = std::max({m_curveShown, m_bandShown, m_expected});
+    // Automatic range over the sample positions.
+    const qsizetype points = std::max(m_values.size(), m_bandCount);
     Ranges home = m_home;
     home.xMin = 0;
     home.xMax = std::max<double>(1, double(points - 1));
@@ -200,7 +205,18 @@ void CurveChart::setTitleText(const QString& text) { chart()->setTitle(text); }
 
 QString CurveChart::titleText() const { return chart()->title(); }
 
-QPicture CurveChart::picture() { return renderChartPicture(this); }
+QPicture CurveChart::picture()
+{
+    ensureLaidOut();
+    m_detail = kPictureDetail;
+    m_forPicture = true;
+    refreshSeries();
+    QPicture picture = renderChartPicture(this);
+    m_detail = 1;
+    m_forPicture = false;
+    refreshSeries();
+    return picture;
+}
 
 bool CurveChart::zoomAnimating() const { return m_zoomTimeLine->state() == QTimeLine::Running; }
 

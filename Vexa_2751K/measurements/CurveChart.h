@@ -20,30 +20,31 @@ class CurveChart : public QChartView {
 public:
     explicit CurveChart(QWidget* parent = nullptr);
 
-    // Points per drawing piece. Qt Charts redoes the whole geometry of a series (an outline of
-    // every segment) whenever its points change; the curve is therefore drawn as consecutive
-    // pieces, each joined to the previous one by repeating its last point, so that handing
-    // over new samples costs only the pieces they fall in.
-    static constexpr qsizetype kPiece = 8192;
-
-    // A download of `count` samples is starting: the hidden bottom axis spans them from the
-    // start, so handing over finished pieces never moves it (which would redo every piece).
-    void expectPoints(qsizetype count);
-    // The download is over: the bottom axis spans the points there are.
-    void finishPoints();
-
-    // Hands the curve and band to the series in bulk, never point by point. The lists only grow
-    // between clears (a shorter list starts again), so only the pieces with new points change.
-    void setPoints(const QList<QPointF>& curve, const QList<QPointF>& band);
+    // The curve: point k at X = k with Y = values[k]; the band, at bandLevel, under the points
+    // X = 0 .. bandCount - 1 (none for 0). The values are shared, not copied. Qt Charts redoes the
+    // outline of every point it holds whenever the range or the size changes, so the series get
+    // only what the plot area can show: per device pixel column of the visible range, the first,
+    // lowest, highest and last point and the neighbours of the extremes (see CurveColumns.h).
+    // That is recomputed on every zoom step, reset and resize, and for the picture at the
+    // picture's own detail. A new curve ends a zoom.
+    void setCurve(const QList<double>& values, qsizetype bandCount = 0, double bandLevel = 1050);
     void clearSeries();
 
-    // The points shown, one per sample (the repeated joining points left out).
+    // Every point of the curve and the band, one per sample, whatever the series hold.
     QList<QPointF> curvePoints() const;
     QList<QPointF> bandPoints() const;
-    qsizetype curvePointCount() const { return m_curveShown; }
-    qsizetype bandPointCount() const { return m_bandShown; }
-    const QList<QLineSeries*>& curvePieces() const { return m_linePieces; }
-    const QList<QLineSeries*>& bandPieces() const { return m_bandLines; }
+    qsizetype curvePointCount() const { return m_values.size(); }
+    qsizetype bandPointCount() const { return m_bandCount; }
+
+    // The series get every point instead of the column summary. Only the benchmarks and the
+    // comparison test use it, to measure and look at the difference.
+    void setDrawAllPoints(bool all);
+
+    // Columns of the report picture per pixel column of the chart, at most 4 points each: the
+    // picture is played about 1.2 times the chart's size in the preview and larger on paper, where
+    // a column's stroke a fraction of a column askew cannot be told apart, while every further
+    // point makes the preview and the PDF slower and larger.
+    static constexpr double kPictureDetail = 1;
 
     // The pressure axis: fixed, minimum set before maximum; values outside do not widen it.
     void setLeftAxisRange(double min, double max);
@@ -59,8 +60,8 @@ public:
     static constexpr int kZoomSteps = 100;
     static constexpr int kZoomMinimumPixels = 16;
 
-    QLineSeries* Series2 = nullptr; // the curve (its first piece)
-    QAreaSeries* Series3 = nullptr; // the band (its first piece)
+    QLineSeries* Series2 = nullptr; // the curve
+    QAreaSeries* Series3 = nullptr; // the band
     QValueAxis* bottomAxis = nullptr;
     QValueAxis* leftAxis = nullptr;
 
@@ -81,15 +82,18 @@ private:
     void updateLeftTicks();
     void updateBottomRange();
     void ensureLaidOut();
-    void ensurePieces(qsizetype points);
-    static void handOver(const QList<QPointF>& points, const QList<QLineSeries*>& pieces, qsizetype& shown);
-    static QList<QPointF> collect(const QList<QLineSeries*>& pieces, qsizetype count);
+    // Hands the series what the plot area shows of the curve at `detail` times its pixel columns.
+    void refreshSeries();
 
-    QList<QLineSeries*> m_linePieces;
-    QList<QAreaSeries*> m_bandPieces;
-    QList<QLineSeries*> m_bandLines; // upper edges of the band pieces
-    qsizetype m_curveShown = 0, m_bandShown = 0;
-    qsizetype m_expected = 0;
+    QLineSeries* m_bandUpper = nullptr; // upper edge of the band
+    QList<double> m_values;
+    qsizetype m_bandCount = 0;
+    double m_bandLevel = 1050;
+    bool m_drawAll = false;
+    double m_detail = 1;
+    bool m_forPicture = false;
+    bool m_refreshing = false;
+    quint64 m_refreshes = 0;
 
     Ranges m_home;       // the ranges before any zoom
     Ranges m_from, m_to; // of the running zoom animation

@@ -96,9 +96,8 @@ CurveDownload::CountResult CurveDownload::onCountReply(CurveTest test, const QSt
     }
     m_test = test;
     m_running = true;
-    m_curve.reserve(m_curve.size() + qsizetype(m_last));
-    if (curveTestInfo(test).band)
-        m_band.reserve(m_band.size() + qsizetype(m_last));
+    m_pointOf.assign(m_last, -1);
+    m_curveY.reserve(m_curveY.size() + qsizetype(m_last));
     result.kind = CountResult::Kind::Started;
     result.firstRequest = sampleRequest(test, 1);
     requestSent();
@@ -134,10 +133,16 @@ CurveDownload::SampleResult CurveDownload::onSampleReply(CurveTest test, const Q
     case CurveTest::FSI: y = m_fsi[slot] = *v / 10.0; break;
     case CurveTest::TDI: y = m_tdi[slot] = *v / 10.0; break;
     }
-    const double x = double(m_curve.size());
-    m_curve.append(QPointF(x, y));
-    if (curveTestInfo(test).band)
-        m_band.append(QPointF(double(m_band.size()), kBandLevel));
+    qint32& point = m_pointOf[slot];
+    if (point >= 0) {
+        m_curveY[point] = y; // a repeated reply: its point moves, no point is added
+    } else {
+        point = qint32(m_curveY.size());
+        m_curveY.append(y);
+        if (curveTestInfo(test).band)
+            ++m_bandCount;
+    }
+    m_curveTest = test;
     ++m_revision;
 
     result.kind = SampleResult::Kind::Stored;
@@ -164,9 +169,29 @@ void CurveDownload::abandon()
 
 void CurveDownload::clearPoints()
 {
-    m_curve.clear();
-    m_band.clear();
+    m_curveY.clear();
+    m_bandCount = 0;
+    std::fill(m_pointOf.begin(), m_pointOf.end(), -1);
+    m_curveTest.reset();
     ++m_revision;
+}
+
+QList<QPointF> CurveDownload::curvePoints() const
+{
+    QList<QPointF> out;
+    out.reserve(m_curveY.size());
+    for (qsizetype k = 0; k < m_curveY.size(); ++k)
+        out.append(QPointF(double(k), m_curveY[k]));
+    return out;
+}
+
+QList<QPointF> CurveDownload::bandPoints() const
+{
+    QList<QPointF> out;
+    out.reserve(m_bandCount);
+    for (qsizetype k = 0; k < m_bandCount; ++k)
+        out.append(QPointF(double(k), kBandLevel));
+    return out;
 }
 
 void CurveDownload::requestSent()

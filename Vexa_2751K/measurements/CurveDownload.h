@@ -3,6 +3,10 @@
 // The pressure-curve download: count reply, one sample per request, the curve's points kept in
 // the program's own lists (the chart takes them in one go), progress, completion, and a give-up
 // when the tester stops answering.
+//
+// The curve's points are kept as their Y values only: point k sits at X = k. A sample index
+// already plotted in this download overwrites its point, as it overwrites its array element, so
+// the curve never has more points than the download has samples.
 
 #include "tester/Protocol.h"
 
@@ -70,8 +74,15 @@ public:
 
     // The two series of the curve chart: cleared when a reading is sent.
     void clearPoints();
-    const QList<QPointF>& curvePoints() const { return m_curve; }
-    const QList<QPointF>& bandPoints() const { return m_band; }
+    // Y of every curve point, point k at X = k.
+    const QList<double>& curveValues() const { return m_curveY; }
+    // The band has a point at kBandLevel for X = 0 .. bandCount() - 1.
+    qsizetype bandCount() const { return m_bandCount; }
+    // The test whose samples were plotted last, none while the curve is empty.
+    std::optional<CurveTest> curveTest() const { return m_curveTest; }
+    // The same points as (X, Y) pairs, built on each call.
+    QList<QPointF> curvePoints() const;
+    QList<QPointF> bandPoints() const;
     // Rises with every change of the point lists, so the chart copies them only when needed.
     quint64 pointsRevision() const { return m_revision; }
 
@@ -96,7 +107,10 @@ private:
 
     std::vector<qint32> m_hp, m_turbo;
     std::vector<double> m_fsi, m_tdi;
-    QList<QPointF> m_curve, m_band;
+    QList<double> m_curveY;
+    qsizetype m_bandCount = 0;
+    std::vector<qint32> m_pointOf; // per sample index of this download: its point, or -1
+    std::optional<CurveTest> m_curveTest;
     quint64 m_revision = 0;
     quint32 m_last = 0;
     QString m_lastText;

@@ -12,6 +12,7 @@
 #include "tester/EepromDump.h"
 #include "tester/OutputReport.h"
 #include "tester/ReplyTimer.h"
+#include "version/Version.h"
 
 #include <QObject>
 #include <QString>
@@ -23,8 +24,8 @@
 
 namespace vexa::session {
 
-// The workstation's version (1.02), shown by the window and the command line.
-inline constexpr int kProgramVersion = 102;
+// The workstation's version (1.02 is 102), shown by the window and the command line.
+inline constexpr int kProgramVersion = vexa::kVersionNumber;
 
 using measurements::CompressionKind;
 using measurements::CurveDownload;

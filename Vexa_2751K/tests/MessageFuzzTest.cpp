@@ -39,15 +39,15 @@ TEST_F(Form1Fixture, MessageFuzz)
                 data.resize(64, '\0');
         }
         form->Timer1.start();
-        const qsizetype before = form->Memo1->lines().size();
+        const qsizetype before = form->Memo1->lineCount();
         feed(data);
         // Only an EEPROM reply chains a new timed request.
         if (!data.startsWith("2751K_EEPR")) {
             ASSERT_FALSE(form->Timer1.enabled()) << "round " << i;
         }
         form->Timer1.stop();
-        ASSERT_GT(form->Memo1->lines().size(), before) << "round " << i;
-        if (form->Memo1->lines().size() > 50000)
+        ASSERT_GT(form->Memo1->lineCount(), before) << "round " << i;
+        if (form->Memo1->lineCount() > 50000)
             form->Memo1->clearLog();
     }
     // Whatever came, the window is usable again: Home gives the start view.

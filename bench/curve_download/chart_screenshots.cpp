@@ -22,7 +22,7 @@
 
 namespace {
 
-bool waitFor(const std::function<bool()>& pred, int ms = 20000)
+bool waitFor(const std::function<bool()>& pred, int ms = 120000)
 {
     QDeadlineTimer deadline(ms);
     while (!pred()) {
@@ -77,7 +77,7 @@ int main(int argc, char** argv)
 
     QTemporaryDir dir;
     vexa::emulator::TesterOptions options;
-    options.hpSamples = 20000; // more than two drawing pieces
+    options.hpSamples = 99999; // the longest curve the tester stores
     options.turboSamples = 800;
     vexa::emulator::TesterPersonality tester(options);
     vexa::emulator::VirtualDevice device(dir.path().toStdString(), "tester", tester);

@@ -4,7 +4,11 @@
 //     with the time in the window's reply handler split into the report writes (the stand-in
 //     for the USB transfer) and the program's own time; peak memory; last sample to chart painted.
 //  2. The same replies handed straight to the reply handler in a loop, no device and no socket:
-//     the program's own cost per sample without any transfer or thread hand-over.
+//     the program's own cost per sample without any transfer or thread hand-over, and the last
+//     sample to the chart painted, with the chart's per-column summary and with every point.
+//  3. The zoom animation's steps on the finished curve, summary against every point.
+//  4. Whole downloads of 1,000, 10,000 and 99,998 samples: samples per second of program time
+//     and the fixed cost per download.
 //   curve_download_bench [--count N]
 #include "Main_2751K.h"
 
@@ -20,6 +24,9 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QLineSeries>
+#include <QValueAxis>
+
+#include <algorithm>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -33,6 +40,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using vexa::measurements::CurveChart;
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -268,15 +276,17 @@ int main(int argc, char** argv)
                 own / (samples - 1) * 1e6, (samples - 1) / own);
     std::printf("  last sample's handler           %.1f ms (the last piece of the curve handed to the chart)\n",
                 seconds(lastHandler) * 1e3);
-    std::printf("  last sample to chart painted    %.1f ms wall, %.1f ms GUI thread CPU (target < 200)\n",
+    std::printf("  last sample to chart painted    %.1f ms wall, %.1f ms GUI thread CPU (target <= 30)\n",
                 seconds(painted - lastArrived) * 1e3, (paintedCpu - lastArrivedCpu) * 1e3);
     std::printf("  log lines kept                  %lld\n", (long long)form.Memo1->lines().size());
-    std::printf("  resident memory                 %.1f MiB before, %.1f MiB after; peak %.1f MiB\n", rssBefore,
-                currentMiB(), peakMiB());
+    const double rssAfter = currentMiB();
+    std::printf("  resident memory                 %.1f MiB before, %.1f MiB after: %+.1f MiB (target <= 20); peak %.1f MiB\n",
+                rssBefore, rssAfter, rssAfter - rssBefore, peakMiB());
     if (points != samples)
         return 1;
 
-    // 2. The same download with the replies handed straight to the handler.
+    // 2. The same download with the replies handed straight to the handler, once with the
+    //    chart's per-column summary and once with every point handed to the chart.
     QTemporaryDir empty;
     Form1Options directOpts;
     directOpts.settingsFile = empty.filePath(QStringLiteral("settings.ini"));
@@ -284,39 +294,147 @@ int main(int argc, char** argv)
     TForm1 direct(std::move(directOpts));
     direct.show();
     QCoreApplication::processEvents();
-    const std::vector<int> curve = tester.curve('A');
-    std::vector<QByteArray> replies;
-    replies.reserve(size_t(samples));
-    for (int i = 1; i <= samples; ++i) {
-        QByteArray r = QStringLiteral("2751K_GAVA|%1|%2").arg(i, 5).arg(curve[size_t(i - 1)], 4, 10, QLatin1Char('0')).toLatin1();
-        r.resize(64, '\0');
-        replies.push_back(r);
-    }
     PaintWatch directWatch;
     direct.Chart2->viewport()->installEventFilter(&directWatch);
-    direct.setRadioGroup1ItemIndex(2);
-    direct.btnReaddataClick();
-    QByteArray countReply = QStringLiteral("2751K_GAMX|%1|").arg(count, 5).toLatin1();
-    countReply.resize(64, '\0');
-    direct.HidContDeviceData(nullptr, 0, countReply);
-    const double d0 = threadCpuSeconds();
-    const auto w0 = Clock::now();
-    for (int i = 0; i + 1 < samples; ++i)
-        direct.HidContDeviceData(nullptr, 0, replies[size_t(i)]);
-    const auto w1 = Clock::now();
-    const double d1 = threadCpuSeconds();
-    direct.HidContDeviceData(nullptr, 0, replies.back());
-    const double d2 = threadCpuSeconds();
-    while (!directWatch.painted)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    const auto w3 = Clock::now();
-    const double d3 = threadCpuSeconds();
+
+    struct DirectRun {
+        double countToLastCpu = 0;  // count reply through the last sample's handler
+        double countToLastWall = 0;
+        double perSampleCpu = 0;    // samples 1 to L-1
+        double lastHandlerCpu = 0;
+        double lastToPaintedWall = 0, lastToPaintedCpu = 0;
+    };
+    const std::vector<int> fullCurve = tester.curve('A');
+    auto directDownload = [&](int n, bool allPoints) {
+        const int last = n - 1;
+        std::vector<QByteArray> replies;
+        replies.reserve(size_t(last));
+        for (int i = 1; i <= last; ++i) {
+            QByteArray r = QStringLiteral("2751K_GAVA|%1|%2")
+                               .arg(i, 5)
+                               .arg(fullCurve[size_t(i - 1) % fullCurve.size()], 4, 10, QLatin1Char('0'))
+                               .toLatin1();
+            r.resize(64, '\0');
+            replies.push_back(r);
+        }
+        direct.btnHomeClick();
+        direct.Chart2->setDrawAllPoints(allPoints);
+        direct.setRadioGroup1ItemIndex(2);
+        direct.btnReaddataClick();
+        direct.Timer1.stop();
+        QCoreApplication::processEvents();
+        QByteArray countReply = QStringLiteral("2751K_GAMX|%1|").arg(n, 5).toLatin1();
+        countReply.resize(64, '\0');
+        DirectRun run;
+        const double c0 = threadCpuSeconds();
+        const auto w0 = Clock::now();
+        direct.HidContDeviceData(nullptr, 0, countReply);
+        const double c1 = threadCpuSeconds();
+        for (int i = 0; i + 1 < last; ++i)
+            direct.HidContDeviceData(nullptr, 0, replies[size_t(i)]);
+        const double c2 = threadCpuSeconds();
+        const auto w2 = Clock::now();
+        directWatch.painted = false;
+        direct.HidContDeviceData(nullptr, 0, replies.back());
+        const double c3 = threadCpuSeconds();
+        const auto w3 = Clock::now();
+        while (!directWatch.painted)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const double c4 = threadCpuSeconds();
+        run.countToLastCpu = c3 - c0;
+        run.countToLastWall = seconds(w3 - w0);
+        run.perSampleCpu = last > 1 ? (c2 - c1) / (last - 1) : 0;
+        run.lastHandlerCpu = c3 - c2;
+        run.lastToPaintedWall = seconds(Clock::now() - w2);
+        run.lastToPaintedCpu = c4 - c2;
+        return run;
+    };
+
     std::printf("2. The same replies handed straight to the window's reply handler (no device, no socket)\n");
-    std::printf("  samples 1 to L-1                %.3f s wall, %.3f s CPU: %.2f us = %.0f samples/s by CPU\n",
-                seconds(w1 - w0), d1 - d0, (d1 - d0) / (samples - 1) * 1e6, (samples - 1) / (d1 - d0));
-    std::printf("  last sample's handler           %.1f ms CPU\n", (d2 - d1) * 1e3);
-    std::printf("  last sample to chart painted    %.1f ms wall, %.1f ms CPU (target < 200)\n",
-                seconds(w3 - w1) * 1e3, (d3 - d1) * 1e3);
-    std::printf("  points shown                    %lld\n", (long long)direct.Chart2->curvePointCount());
+    for (bool all : {false, true}) {
+        const DirectRun r = directDownload(count, all);
+        std::printf("  %s\n", all ? "every point handed to the chart:" : "the chart's per-column summary:");
+        std::printf("    samples 1 to L-1              %.2f us CPU each = %.0f samples/s\n", r.perSampleCpu * 1e6,
+                    1 / r.perSampleCpu);
+        std::printf("    last sample's handler         %.1f ms CPU\n", r.lastHandlerCpu * 1e3);
+        std::printf("    last sample to chart painted  %.1f ms wall, %.1f ms CPU (target <= 30)\n",
+                    r.lastToPaintedWall * 1e3, r.lastToPaintedCpu * 1e3);
+        std::printf("    series points                 %lld for %lld samples\n",
+                    (long long)direct.Chart2->Series2->count(), (long long)direct.Chart2->curvePointCount());
+    }
+
+    // 3. Rubber-band zoom on the finished curve: each of the 100 animation steps sets the new
+    //    ranges and repaints the chart, as the zoom's time line does.
+    std::printf("3. Zoom animation steps on the %d-sample curve, each with its repaint\n", samples);
+    for (bool all : {false, true}) {
+        direct.Chart2->setDrawAllPoints(all);
+        direct.Chart2->setLeftAxisRange(0, 2000); // back to the whole curve
+        QCoreApplication::processEvents();
+        direct.Chart2->viewport()->repaint();
+        const double x0 = direct.Chart2->bottomAxis->min(), x1 = direct.Chart2->bottomAxis->max();
+        const double tx0 = x0 + (x1 - x0) * 0.25, tx1 = x0 + (x1 - x0) * 0.35;
+        const int steps = all ? 5 : CurveChart::kZoomSteps; // every point: a few steps tell enough
+        std::vector<double> ms, cpuMs;
+        for (int step = 1; step <= steps; ++step) {
+            const double t = double(step) / CurveChart::kZoomSteps;
+            const double c0 = threadCpuSeconds();
+            const auto w0 = Clock::now();
+            direct.Chart2->bottomAxis->setRange(x0 + (tx0 - x0) * t, x1 + (tx1 - x1) * t);
+            direct.Chart2->leftAxis->setRange(0 + 500 * t, 2000 - 500 * t);
+            QCoreApplication::processEvents();
+            direct.Chart2->viewport()->repaint();
+            ms.push_back(seconds(Clock::now() - w0) * 1e3);
+            cpuMs.push_back((threadCpuSeconds() - c0) * 1e3);
+        }
+        std::sort(ms.begin(), ms.end());
+        std::sort(cpuMs.begin(), cpuMs.end());
+        std::printf("  %s %d steps, %lld series points at the end\n"
+                    "    per step: wall median %.1f ms, max %.1f ms; CPU median %.1f ms, max %.1f ms (target <= 16)\n",
+                    all ? "every point handed to the chart:" : "the chart's per-column summary:", steps,
+                    (long long)direct.Chart2->Series2->count(), ms[ms.size() / 2], ms.back(),
+                    cpuMs[cpuMs.size() / 2], cpuMs.back());
+    }
+    direct.Chart2->setDrawAllPoints(false);
+
+    // 4. Program time of whole downloads of three lengths (count reply to the last sample,
+    //    progress bar repaints included): samples per second and the fixed cost per download.
+    std::printf("4. Whole downloads through the reply handler, GUI thread CPU (target >= 50000 samples/s)\n");
+    std::vector<std::pair<double, double>> fitPoints; // samples, seconds
+    for (int n : {1001, 10001, 99999}) {
+        std::vector<double> cpu;
+        for (int round = 0; round < (n < 50000 ? 5 : 1); ++round)
+            cpu.push_back(directDownload(n, false).countToLastCpu);
+        std::sort(cpu.begin(), cpu.end());
+        const double t = cpu[cpu.size() / 2];
+        fitPoints.push_back({double(n - 1), t});
+        std::printf("  %6d samples: %8.2f ms, %8.0f samples/s\n", n - 1, t * 1e3, (n - 1) / t);
+    }
+    // Least squares: time = fixed + samples * perSample.
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (const auto& [x, y] : fitPoints) {
+        sx += x;
+        sy += y;
+        sxx += x * x;
+        sxy += x * y;
+    }
+    const double k = double(fitPoints.size());
+    const double slope = (k * sxy - sx * sy) / (k * sxx - sx * sx);
+    const double fixed = (sy - slope * sx) / k;
+    std::printf("  fit: %.2f ms fixed per download (target <= 10) + %.2f us per sample\n", fixed * 1e3, slope * 1e6);
+
+    // 5. The progress bar's repaint at each new percentage (at most 100 per download).
+    direct.pb1->show();
+    direct.pb1->setPercent(0);
+    QCoreApplication::processEvents();
+    const double p0 = threadCpuSeconds();
+    const auto pw0 = Clock::now();
+    for (int round = 0; round < 10; ++round)
+        for (int percent = 1; percent <= 100; ++percent)
+            direct.pb1->setPercent(round % 2 ? 101 - percent : percent); // each one a repaint
+    const double perRepaintCpu = (threadCpuSeconds() - p0) / 1000;
+    const double perRepaintWall = seconds(Clock::now() - pw0) / 1000;
+    std::printf("5. Progress bar repaint: %.3f ms wall, %.3f ms CPU each (target well under 0.1)\n",
+                perRepaintWall * 1e3, perRepaintCpu * 1e3);
+    direct.pb1->hide();
     return direct.Chart2->curvePointCount() == samples ? 0 : 1;
 }

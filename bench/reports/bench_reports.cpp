@@ -1,9 +1,16 @@
 // Generates the compression and the high-pressure report to PDF and prints the time per report.
-// bench_reports [ROUNDS] [OUTDIR]: with OUTDIR the two PDFs are also written there to look at.
+// Then the high-pressure report of the longest curve (99,998 samples) with the real curve chart:
+// OK in the output options to the preview shown, and the PDF's size, once with the chart's
+// per-column summary and once with every point handed to the chart, in the same run.
+// bench_reports [ROUNDS] [OUTDIR]: with OUTDIR the PDFs are also written there to look at.
+#include "TesterPersonality.h"
+#include "measurements/CurveChart.h"
+#include "reports/ReportDialogs.h"
 #include "reports/ReportSystem.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPrintPreviewWidget>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -78,6 +85,71 @@ QPicture samplePicture(bool bars) {
     return picture;
 }
 
+// Notes that a widget has been painted.
+class PaintWatch : public QObject {
+  public:
+    bool painted = false;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+struct LongCurveFigures {
+    double okToPreviewMs = 0; // OK in the options dialog to the preview painted
+    double pictureMs = 0;     // the chart's picture alone
+    double pdfMs = 0;
+    qint64 pdfBytes = 0;
+};
+
+// "Report" on a 99,998-sample high-pressure curve: options dialog answered OK at once, then the
+// preview is shown and painted; then the same report as PDF.
+LongCurveFigures longCurveReport(ReportSystem& system, ReportProject& project, vexa::measurements::CurveChart& chart,
+                                 const QString& pdfFile) {
+    LongCurveFigures f;
+    QElapsedTimer clock;
+    {
+        QElapsedTimer t;
+        t.start();
+        (void)chart.picture();
+        f.pictureMs = t.nsecsElapsed() / 1e6;
+    }
+    setReportDialogHook([&](QDialog& d) {
+        if (qobject_cast<OutputOptionsDialog*>(&d)) {
+            clock.start(); // the user presses OK
+            return int(QDialog::Accepted);
+        }
+        if (auto* preview = qobject_cast<ReportPreviewDialog*>(&d)) {
+            PaintWatch watch;
+            const auto widgets = preview->findChildren<QWidget*>();
+            for (QWidget* w : widgets)
+                w->installEventFilter(&watch);
+            preview->show();
+            while (!watch.painted)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            f.okToPreviewMs = clock.nsecsElapsed() / 1e6;
+            for (QWidget* w : widgets)
+                w->removeEventFilter(&watch);
+            preview->hide();
+        }
+        return int(QDialog::Accepted);
+    });
+    project.Open();
+    system.execute(project, nullptr);
+    setReportDialogHook({});
+    QElapsedTimer t;
+    t.start();
+    const auto document = system.generate(project);
+    const QByteArray pdf = document ? ReportSystem::pdfBytes(*document) : QByteArray();
+    f.pdfMs = t.nsecsElapsed() / 1e6;
+    f.pdfBytes = pdf.size();
+    if (!pdfFile.isEmpty() && document)
+        ReportSystem::savePdf(*document, pdfFile);
+    project.Close();
+    return f;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -133,6 +205,60 @@ int main(int argc, char** argv) {
         std::sort(ms.begin(), ms.end());
         std::printf("%-20s %d rounds: median %.1f ms, min %.1f ms, max %.1f ms per report, PDF %lld bytes\n",
                     qPrintable(project->name()), rounds, ms[ms.size() / 2], ms.front(), ms.back(), bytes);
+    }
+
+    // The longest curve the tester stores, on the real curve chart at the window's size, and a
+    // short one for comparison.
+    vexa::measurements::CurveChart chart;
+    chart.resize(561, 369);
+    chart.setTitleText(QStringLiteral("Common rail high pressure (Bar)"));
+    std::function<QPicture()> chartPicture = [&] { return chart.picture(); };
+    ReportSystem curveSystem;
+    curveSystem.settings = system.settings;
+    ReportProject* curveProject = curveSystem.addProject(QStringLiteral("ProjectHighPressure"));
+    curveSystem.addConnection(
+        {QStringLiteral("RvCustomConnection2"),
+         [] {
+             return FieldDef{QStringLiteral("ChartAltaPresion"), QStringLiteral("graphic"), 30, {}, {}};
+         },
+         chartPicture});
+    curveSystem.setSettingsSource([](const QString&) { return QStringLiteral("Vexa 2751K"); });
+    std::printf("High-pressure report from Chart2 at 561 x 369 (median of %d):\n", std::min(rounds, 5));
+    struct Run {
+        int count;
+        bool all;
+        const char* what;
+        const char* pdf;
+    };
+    for (const Run& run : {Run{601, false, "600 samples:", "ShortCurve.pdf"},
+                           Run{99999, false, "99998, per-column summary:", "LongCurve.pdf"},
+                           Run{99999, true, "99998, every point drawn:", "LongCurveAllPoints.pdf"}}) {
+        vexa::emulator::TesterOptions options;
+        options.hpSamples = run.count;
+        const std::vector<int> samples = vexa::emulator::TesterPersonality(options).curve('A');
+        QList<double> values;
+        values.reserve(qsizetype(samples.size()));
+        for (int v : samples)
+            values.append(v);
+        chart.setCurve(values, values.size());
+        chart.setDrawAllPoints(run.all);
+        longCurveReport(curveSystem, *curveProject, chart, {}); // warm-up: fonts, layouts
+        std::vector<LongCurveFigures> figures;
+        for (int i = 0; i < std::min(rounds, 5); ++i)
+            figures.push_back(longCurveReport(curveSystem, *curveProject, chart,
+                                              i == 0 && !outDir.isEmpty() ? outDir + QLatin1Char('/') + QLatin1String(run.pdf)
+                                                                           : QString()));
+        auto median = [&](double LongCurveFigures::*field) {
+            std::vector<double> v;
+            for (const auto& f : figures)
+                v.push_back(f.*field);
+            std::sort(v.begin(), v.end());
+            return v[v.size() / 2];
+        };
+        std::printf("  %-28s OK to preview shown %7.1f ms (target <= 50), chart picture %6.1f ms,\n"
+                    "  %-28s PDF %7.1f ms, %8lld bytes (target <= 153600)\n",
+                    run.what, median(&LongCurveFigures::okToPreviewMs), median(&LongCurveFigures::pictureMs), "",
+                    median(&LongCurveFigures::pdfMs), (long long)figures.front().pdfBytes);
     }
     return 0;
 }

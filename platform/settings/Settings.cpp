@@ -133,6 +133,10 @@ Settings loadSettings(const QString& path, SettingsReport* report)
     const qint32 timeout = ini.readInteger(sec, QStringLiteral("TransferTimeoutMs"), s.transferTimeoutMs);
     s.transferTimeoutMs = std::clamp(timeout, kMinTransferTimeoutMs, kMaxTransferTimeoutMs);
     s.programFolder = ini.readString(sec, QStringLiteral("ProgramFolder"));
+    s.historyDatabase = ini.readString(sec, QStringLiteral("HistoryDatabase"));
+    const qint32 warn = ini.readInteger(sec, QStringLiteral("CompressionWarnPercent"), s.compressionWarnPercent);
+    if (warn >= 0 && warn <= 100)
+        s.compressionWarnPercent = warn;
     s.updateUseTLS = readBool(ini, sec, QStringLiteral("UpdateUseTLS"), false);
     s.updateCAFile = ini.readString(sec, QStringLiteral("UpdateCAFile"));
     return s;
@@ -167,6 +171,10 @@ bool saveSettings(const QString& path, const Settings& s)
         add("TransferTimeoutMs", QString::number(s.transferTimeoutMs));
     if (!s.programFolder.isEmpty())
         add("ProgramFolder", s.programFolder);
+    if (!s.historyDatabase.isEmpty())
+        add("HistoryDatabase", s.historyDatabase);
+    if (s.compressionWarnPercent != Settings{}.compressionWarnPercent)
+        add("CompressionWarnPercent", QString::number(s.compressionWarnPercent));
     if (s.updateUseTLS)
         add("UpdateUseTLS", QStringLiteral("1"));
     if (!s.updateCAFile.isEmpty())

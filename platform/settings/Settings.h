@@ -28,6 +28,8 @@ struct Settings {
     QStringList makerAddressText;  // four lines for the reports
     int transferTimeoutMs = 60060; // 1092 ticks of 55 ms; shorter only for tests
     QString programFolder;         // empty: the folder of the running program
+    QString historyDatabase;       // empty: the default history file; a file or a postgresql:// address
+    int compressionWarnPercent = 75; // cylinders below this share of the highest are flagged
     bool updateUseTLS = false;     // explicit TLS on control and data connections, certificate checked
     QString updateCAFile;          // CA certificates (PEM) for the server; empty: the system's store
 

@@ -37,3 +37,70 @@ TEST(LogMemo, EveryLineReachesTheFileAtOnceAndTheWidgetWhenShown)
     EXPECT_TRUE(memo.lines().isEmpty());
     EXPECT_TRUE(memo.toPlainText().isEmpty());
 }
+
+TEST(LogMemo, KeepsTheMostRecentLinesWithinItsBudgetAndEveryLineInTheFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("log.txt"));
+    const qsizetype budget = qsizetype(1) << 20;
+    vexa::ui::LogMemo memo(nullptr, budget);
+    ASSERT_TRUE(memo.openLogFile(path));
+    const int total = 60000;
+    auto line = [](int i) { return QStringLiteral("2751K_GAVA|%1|0123").arg(i, 5) + QString(43, QChar(u'\0')); };
+    for (int i = 0; i < total; ++i)
+        memo.add(line(i));
+    EXPECT_LE(memo.store().bytes(), budget);
+    ASSERT_GT(memo.lineCount(), 1000);
+    ASSERT_LT(memo.lineCount(), total);
+    EXPECT_EQ(memo.store().dropped() + memo.lineCount(), total);
+    // The kept lines are the latest, in order, zero characters and all.
+    const QStringList kept = memo.lines();
+    const int first = total - int(kept.size());
+    for (int k = 0; k < kept.size(); k += 997)
+        ASSERT_EQ(kept[k], line(first + k)) << k;
+    EXPECT_EQ(kept.last(), line(total - 1));
+    // The file has every line, up to its first zero character.
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> written = f.readAll().split('\n');
+    ASSERT_EQ(written.size(), total + 1); // the last line ends with a line break too
+    EXPECT_EQ(written[0], QByteArray("2751K_GAVA|    0|0123"));
+    EXPECT_EQ(written[total - 1], line(total - 1).left(21).toUtf8());
+}
+
+TEST(LogLines, CostsMemoryInProportionToTheText)
+{
+    // What a 99,998-sample download logs: each reply, then the last index.
+    vexa::ui::LogLines lines;
+    qsizetype textBytes = 0;
+    for (int i = 1; i <= 99998; ++i) {
+        const QString reply = QStringLiteral("2751K_GAVA|%1|1234").arg(i, 5) + QString(43, QChar(u'\0'));
+        lines.append(reply);
+        lines.append(QStringLiteral("99998"));
+        textBytes += 21 + 5;
+    }
+    EXPECT_EQ(lines.size(), 2 * 99998);
+    // The text itself and a few bytes of bookkeeping per line: far from a string object per line.
+    EXPECT_LE(lines.bytes(), textBytes + 8 * lines.size() + (qsizetype(1) << 20));
+    EXPECT_EQ(lines.at(0).size(), 64);
+    EXPECT_EQ(lines.at(1), QStringLiteral("99998"));
+    EXPECT_EQ(lines.at(2 * 99998 - 2).left(17), QStringLiteral("2751K_GAVA|99998|"));
+    EXPECT_TRUE(lines.at(2 * 99998).isNull()); // past the end
+    lines.clear();
+    EXPECT_TRUE(lines.isEmpty());
+    EXPECT_EQ(lines.bytes(), 0);
+}
+
+TEST(LogLines, KeepsWhatItIsGiven)
+{
+    const QString cases[] = {QString(), QStringLiteral("Ya está conectado Vexa"), QString(3, QChar(u'\0')),
+                             QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b") + QChar(u'\0'),
+                             QString(70000, QChar(u'\0')), QString(300000, QLatin1Char('x'))};
+    vexa::ui::LogLines lines;
+    for (const QString& c : cases)
+        lines.append(c);
+    ASSERT_EQ(lines.size(), qsizetype(std::size(cases)));
+    for (qsizetype k = 0; k < lines.size(); ++k)
+        EXPECT_EQ(lines.at(k), cases[k]) << k;
+    EXPECT_EQ(lines.toStringList(), QStringList(std::begin(cases), std::end(cases)));
+}

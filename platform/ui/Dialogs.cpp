@@ -66,6 +66,15 @@ void showMessage(QWidget* parent, const QString& caption, const QString& text)
 
 void showInformation(QWidget* parent, const QString& text) { showMessage(parent, QStringLiteral("Information"), text); }
 
+bool askQuestion(QWidget* parent, const QString& caption, const QString& text)
+{
+    const OpenBox open;
+    if (boxHook())
+        return boxHook()({BoxKind::Question, caption, text});
+    return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
 void setBeepHook(std::function<void()> hook) { beepHook() = std::move(hook); }
 
 void beep()

@@ -28,6 +28,9 @@ void showInformation(QWidget* parent, const QString& text);
 // Modal box with the given caption, information icon and OK button.
 void showMessage(QWidget* parent, const QString& caption, const QString& text);
 
+// Modal question with Yes and No (No is the default); true for Yes.
+bool askQuestion(QWidget* parent, const QString& caption, const QString& text);
+
 // True while any box of ours is open (or answered by the hook).
 bool boxOpen();
 // Runs fn at once when no box is open; else once the last open box has closed, from the event

@@ -1,14 +1,31 @@
 #include "LogMemo.h"
 
 #include <QMetaObject>
-#include <QTextCursor>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <limits>
 
 namespace vexa::ui {
 
-LogMemo::LogMemo(QWidget* parent) : QPlainTextEdit(parent)
+namespace {
+
+QStringView shown(const QString& line)
 {
-    setReadOnly(true);
+    const qsizetype nul = line.indexOf(QChar(u'\0'));
+    return nul < 0 ? QStringView(line) : QStringView(line).left(nul);
+}
+
+} // namespace
+
+LogMemo::LogMemo(QWidget* parent, qsizetype budgetBytes) : QAbstractScrollArea(parent), m_lines(budgetBytes)
+{
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
 }
 
 void LogMemo::add(const QString& line)
@@ -17,30 +34,46 @@ void LogMemo::add(const QString& line)
     if (m_file.isOpen()) {
         // A text control shows a line up to its first zero character; the file does the same,
         // so tester replies padded with zero bytes stay readable.
-        const qsizetype nul = line.indexOf(QChar(u'\0'));
-        m_file.write((nul < 0 ? line : line.left(nul)).toUtf8());
+        m_file.write(shown(line).toUtf8());
         m_file.write("\n", 1);
         m_file.flush();
     }
-    // Hidden in normal use: the widget catches up when it is shown or the loop is idle.
-    if (!m_flushQueued && isVisible()) {
-        m_flushQueued = true;
-        QMetaObject::invokeMethod(this, [this] { flushToWidget(); }, Qt::QueuedConnection);
+    // Hidden in normal use: the view catches up when it is shown or the loop is idle.
+    if (!m_updateQueued && isVisible()) {
+        m_updateQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_updateQueued = false;
+                updateScrollRange(true);
+            },
+            Qt::QueuedConnection);
     }
 }
 
 void LogMemo::clearLog()
 {
     m_lines.clear();
-    m_shown = 0;
-    QPlainTextEdit::clear();
+    updateScrollRange(false);
 }
 
 void LogMemo::setInitialLines(const QStringList& lines)
 {
-    clearLog();
-    m_lines = lines;
-    flushToWidget();
+    m_lines.clear();
+    for (const QString& line : lines)
+        m_lines.append(line);
+    updateScrollRange(true);
+}
+
+QString LogMemo::toPlainText() const
+{
+    QString out;
+    for (qsizetype k = 0; k < m_lines.size(); ++k) {
+        if (k > 0)
+            out.append(QLatin1Char('\n'));
+        out.append(shown(m_lines.at(k)));
+    }
+    return out;
 }
 
 bool LogMemo::openLogFile(const QString& path)
@@ -49,20 +82,44 @@ bool LogMemo::openLogFile(const QString& path)
     return m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
 }
 
-void LogMemo::showEvent(QShowEvent* event)
+int LogMemo::lineHeight() const { return std::max(1, fontMetrics().lineSpacing()); }
+
+void LogMemo::updateScrollRange(bool toEnd)
 {
-    flushToWidget();
-    QPlainTextEdit::showEvent(event);
+    if (!isVisible())
+        return; // done when shown
+    const int perPage = std::max(1, viewport()->height() / lineHeight());
+    const qsizetype lines = std::min<qsizetype>(m_lines.size(), std::numeric_limits<int>::max());
+    QScrollBar* bar = verticalScrollBar();
+    bar->setPageStep(perPage);
+    bar->setRange(0, int(std::max<qsizetype>(0, lines - perPage)));
+    if (toEnd)
+        bar->setValue(bar->maximum()); // a memo scrolls to each added line
+    viewport()->update();
 }
 
-void LogMemo::flushToWidget()
+void LogMemo::paintEvent(QPaintEvent*)
 {
-    m_flushQueued = false;
-    if (m_shown >= m_lines.size())
-        return;
-    const QStringList pending = m_lines.mid(m_shown);
-    m_shown = m_lines.size();
-    appendPlainText(pending.join(QLatin1Char('\n')));
+    QPainter p(viewport());
+    p.setPen(palette().color(QPalette::Text));
+    const int height = lineHeight();
+    const int ascent = fontMetrics().ascent();
+    const qsizetype first = verticalScrollBar()->value();
+    const qsizetype last = std::min(m_lines.size(), first + viewport()->height() / height + 2);
+    for (qsizetype k = first; k < last; ++k)
+        p.drawText(QPoint(3, int(k - first) * height + ascent + 1), shown(m_lines.at(k)).toString());
+}
+
+void LogMemo::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollRange(false);
+}
+
+void LogMemo::showEvent(QShowEvent* event)
+{
+    QAbstractScrollArea::showEvent(event);
+    updateScrollRange(true);
 }
 
 } // namespace vexa::ui

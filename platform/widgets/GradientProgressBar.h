@@ -1,13 +1,21 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
+
+#include <unordered_map>
 
 namespace vexa::ui {
 
 // A gradient progress bar with an outlined caption that carries the percentage
 // ("Progress...[%d%%]" gives "Progress...[37%]"). Percentages outside 0..100 are ignored.
+//
+// A repaint comes with every new percentage, so it only copies cached pictures: the two
+// gradients at the bar's size and, per character, the caption's shadow, outline and face,
+// drawn as outlines once and kept until a font or colour changes.
 class GradientProgressBar : public QWidget {
     Q_OBJECT
 public:
@@ -22,17 +30,30 @@ public:
 
     void setFillGradient(const QColor& from, const QColor& to);       // vertical
     void setBackgroundGradient(const QColor& from, const QColor& to); // vertical
-    void setBackgroundColor(const QColor& c) { m_background = c; }
-    void setOutlineColor(const QColor& c) { m_outline = c; }
-    void setShadowColor(const QColor& c) { m_shadow = c; }
-    void setCaptionColor(const QColor& c) { m_captionColor = c; }
+    void setBackgroundColor(const QColor& c);
+    void setOutlineColor(const QColor& c);
+    void setShadowColor(const QColor& c);
+    void setCaptionColor(const QColor& c);
 
     int paintCount() const { return m_paintCount; } // repaints done, for tests and benchmarks
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // One character of the caption in its three layers, each drawn at the glyph's origin.
+    struct Glyph {
+        QImage shadow, outline, face;
+        QPoint offset;  // of the images' top left from the glyph's origin
+        double advance; // to the next character's origin
+    };
+    const Glyph& glyph(QChar c);
+    void dropGlyphs() { m_glyphs.clear(); }
+    void dropGradients() { m_gradients = {}; }
+
+    std::unordered_map<char16_t, Glyph> m_glyphs; // node-based: a new entry moves no other
+    QPixmap m_gradients; // background above, fill below, each the bar's size
     int m_percent = 0;
     int m_paintCount = 0;
     QString m_captionFormat = QStringLiteral("%d%%");

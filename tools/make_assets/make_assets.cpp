@@ -1,10 +1,13 @@
 // Draws the workstation's pictures (USB logos, maker logo, program icon) into PNG files.
-// Run once by hand when the artwork changes: make_assets OUTDIR
+// Run once by hand when the artwork changes: make_assets OUTDIR, then copy the four pictures
+// into Vexa_2751K/resources and the NxN.png icons into packaging/icons.
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <cmath>
 
 static void drawUsbSymbol(QPainter& p, const QColor& c, const QRectF& r)
 {
@@ -90,15 +93,26 @@ static QImage makerLogo()
     return img;
 }
 
-static QImage icon()
+// The program icon: a pressure gauge. Drawn on a 64-unit grid at any size; the scalable
+// icon packaging/icons/Vexa_2751K.svg draws the same shapes, so keep the two in step.
+static QImage icon(int size)
 {
-    QImage img(64, 64, QImage::Format_ARGB32);
+    QImage img(size, size, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 64.0, size / 64.0);
     p.setPen(QPen(QColor(0x1F, 0x3A, 0x5F), 5));
     p.setBrush(QColor(0xF4, 0xF6, 0xF8));
     p.drawEllipse(QPointF(32, 32), 27, 27);
+    if (size >= 32) { // the scale marks: below 32 pixels they only blur the dial
+        p.setPen(QPen(QColor(0x1F, 0x3A, 0x5F), 2.5, Qt::SolidLine, Qt::RoundCap));
+        for (int i = 0; i <= 6; ++i) {
+            const double a = (225 - i * 45) * M_PI / 180;
+            const QPointF d(std::cos(a), -std::sin(a));
+            p.drawLine(QPointF(32, 32) + d * 17, QPointF(32, 32) + d * 21);
+        }
+    }
     p.setPen(QPen(QColor(0xD3, 0x2F, 0x2F), 5, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(32, 32), QPointF(48, 18));
     p.setBrush(QColor(0x1F, 0x3A, 0x5F));
@@ -114,6 +128,9 @@ int main(int argc, char** argv)
     usbLogo(true).save(out + "/USB_LOGO.png");
     usbLogo(false).save(out + "/USB_LOGO_BN.png");
     makerLogo().save(out + "/maker_logo.png");
-    icon().save(out + "/Vexa_2751K.png");
+    icon(64).save(out + "/Vexa_2751K.png");
+    // The menu icon at the hicolor theme's usual sizes: packaging/icons/NxN.png.
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon(size).save(QStringLiteral("%1/%2x%2.png").arg(out).arg(size));
     return 0;
 }

@@ -286,7 +286,7 @@ TEST_P(MeasureCurveReading, DownloadsEverySampleAndShowsTheChart)
     o.hpSamples = o.turboSamples = o.fsiSamples = o.tdiSamples = 121;
     Rig rig(o);
     QSignalSpy added(rig.form->Chart2->Series2, &QXYSeries::pointAdded);
-    QSignalSpy bandAdded(rig.form->Chart2->bandPieces().first(), &QXYSeries::pointAdded);
+    QSignalSpy bandAdded(rig.form->Chart2->Series3->upperSeries(), &QXYSeries::pointAdded);
     rig.read(c.item);
     EXPECT_EQ(rig.form->Chart2->leftAxis->min(), 0);
     EXPECT_EQ(rig.form->Chart2->leftAxis->max(), c.axisMax);
@@ -599,47 +599,68 @@ TEST(MeasureCurveDownloadWindow, ValueAboveTheAxisDoesNotWidenIt)
     EXPECT_EQ(rig.form->Chart2->leftAxis->max(), 2000);
 }
 
-TEST(MeasureCurveDownloadWindow, LongCurveReachesTheChartPieceByPiece)
+TEST(MeasureCurveDownloadWindow, LongCurveReachesTheSeriesAsAFewPointsPerColumn)
 {
-    // More samples than three drawing pieces, handed straight to the reply handler.
-    using vexa::measurements::CurveChart;
-    const int last = int(CurveChart::kPiece) * 3 + 123;
+    // A curve far longer than the plot is wide, handed straight to the reply handler.
+    const int last = 24699;
     Rig rig({}, false);
-    rig.form->setRadioGroup1ItemIndex(FSI);
+    rig.form->setRadioGroup1ItemIndex(HP);
     rig.form->btnReaddataClick();
-    rig.inject(QStringLiteral("2751K_GFMX|%1|").arg(last + 1, 5));
-    QSignalSpy firstPiece(rig.form->Chart2->curvePieces().first(), &QXYSeries::pointsReplaced);
+    rig.inject(QStringLiteral("2751K_GAMX|%1|").arg(last + 1, 5));
     auto value = [](int i) { return (i * 37) % 2000; };
-    for (int i = 1; i <= last; ++i) {
-        rig.inject(QStringLiteral("2751K_GFVA|%1|%2").arg(i, 5).arg(value(i), 4, 10, QLatin1Char('0')));
-        if (i == last - 1) {
-            // Every finished piece is already on the hidden chart; the axis spans the whole curve.
-            EXPECT_EQ(rig.form->Chart2->curvePointCount(), 3 * CurveChart::kPiece);
-            EXPECT_EQ(rig.form->Chart2->bottomAxis->max(), last - 1);
-            EXPECT_FALSE(rig.form->Chart2->isVisible());
-        }
-    }
+    for (int i = 1; i <= last; ++i)
+        rig.inject(QStringLiteral("2751K_GAVA|%1|%2").arg(i, 5).arg(value(i), 4, 10, QLatin1Char('0')));
     ASSERT_TRUE(rig.form->Chart2->isVisible());
-    EXPECT_EQ(firstPiece.count(), 1); // a finished piece is handed over once
-    const QList<QPointF> shown = rig.form->Chart2->curvePoints();
-    ASSERT_EQ(shown.size(), last);
+    // The chart keeps every sample ...
+    const QList<QPointF> kept = rig.form->Chart2->curvePoints();
+    ASSERT_EQ(kept.size(), last);
     for (int x = 0; x < last; ++x)
-        ASSERT_EQ(shown[x], QPointF(x, value(x + 1) / 10.0)) << x;
-    // The pieces join: each begins with the previous one's last point.
-    const auto& pieces = rig.form->Chart2->curvePieces();
-    ASSERT_GE(pieces.size(), 4);
-    for (int k = 1; k < 4; ++k)
-        EXPECT_EQ(pieces[k]->points().first(), pieces[k - 1]->points().last());
-    EXPECT_EQ(rig.form->Chart2->bandPointCount(), 0);
+        ASSERT_EQ(kept[x], QPointF(x, value(x + 1))) << x;
+    EXPECT_EQ(rig.form->Chart2->bandPointCount(), last);
     EXPECT_EQ(rig.form->Chart2->bottomAxis->max(), last - 1);
+    // ... and hands Qt Charts at most eight per pixel column, from both ends of the curve.
+    const double columns = rig.form->Chart2->chart()->plotArea().width() * rig.form->Chart2->devicePixelRatioF();
+    const QList<QPointF> drawn = rig.form->Chart2->Series2->points();
+    EXPECT_LE(drawn.size(), 8 * (columns + 8));
+    EXPECT_GE(drawn.size(), columns);
+    EXPECT_EQ(drawn.first(), kept.first());
+    EXPECT_EQ(drawn.last(), kept.last());
+    EXPECT_TRUE(std::is_sorted(drawn.begin(), drawn.end(), [](QPointF a, QPointF b) { return a.x() < b.x(); }));
+    // The band is straight: its two ends are enough.
+    EXPECT_EQ(rig.form->Chart2->Series3->upperSeries()->points(),
+              (QList<QPointF>{QPointF(0, 1050), QPointF(last - 1, 1050)}));
 
-    // The next reading clears every piece.
+    // The next reading clears both.
     rig.form->btnHome->click();
     rig.form->setRadioGroup1ItemIndex(Petrol);
     rig.form->btnReaddataClick();
     EXPECT_EQ(rig.form->Chart2->curvePointCount(), 0);
-    for (auto* piece : pieces)
-        EXPECT_EQ(piece->count(), 0);
+    EXPECT_EQ(rig.form->Chart2->Series2->count(), 0);
+    EXPECT_EQ(rig.form->Chart2->Series3->upperSeries()->count(), 0);
+}
+
+TEST(MeasureCurveDownloadWindow, RepeatedSampleRepliesOverwriteTheirPoint)
+{
+    // A tester that answers some requests many times over (or a flood of in-range replies)
+    // never gives the chart more points than the curve has samples.
+    Rig rig({}, false);
+    rig.form->setRadioGroup1ItemIndex(HP);
+    rig.form->btnReaddataClick();
+    rig.inject(QStringLiteral("2751K_GAMX|   11|")); // L = 10
+    for (int i = 1; i <= 4; ++i)
+        rig.inject(QStringLiteral("2751K_GAVA|%1|0100").arg(i, 5));
+    for (int round = 0; round < 50; ++round)
+        rig.inject(QStringLiteral("2751K_GAVA|    3|%1").arg(200 + round, 4, 10, QLatin1Char('0')));
+    for (int i = 5; i <= 10; ++i)
+        rig.inject(QStringLiteral("2751K_GAVA|%1|0300").arg(i, 5));
+    ASSERT_TRUE(rig.form->Chart2->isVisible());
+    EXPECT_EQ(rig.form->CurveState->curveValues().size(), 10);
+    EXPECT_EQ(rig.form->Chart2->curvePointCount(), 10);
+    EXPECT_EQ(rig.form->Chart2->bandPointCount(), 10);
+    const QList<QPointF> line = rig.form->Chart2->curvePoints();
+    EXPECT_EQ(line[2], QPointF(2, 249)); // the latest reply for sample 3, at its own place
+    EXPECT_EQ(line[4], QPointF(4, 300));
+    EXPECT_EQ(rig.form->CurveState->intSamples(vexa::measurements::CurveTest::HP)[2], 249);
 }
 
 TEST(MeasureReadData, FirmwareGateRefusesAfterSettingTheChart)

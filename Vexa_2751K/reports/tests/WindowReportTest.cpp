@@ -3,6 +3,7 @@
 #include "PdfProbe.h"
 
 #include "Main_2751K.h"
+#include "measurements/CurveDownload.h"
 #include "hid/HidBackend.h"
 #include "reports/ReportDialogs.h"
 #include "reports/ReportProject.h"
@@ -64,6 +65,18 @@ class ReportWindow : public ::testing::Test {
             form->RvProject1->SetParam(QStringLiteral("Cilindro_%1").arg(n + 1), lines[n]);
     }
 
+    // A short curve of a test downloaded through the window's reply handler, as the tester sends it.
+    void curveRead(const char* countTag, const char* sampleTag) {
+        inject(QStringLiteral("%1|    4|").arg(QLatin1String(countTag)));
+        for (int i = 1; i <= 3; ++i)
+            inject(QStringLiteral("%1|%2|0%3").arg(QLatin1String(sampleTag)).arg(i, 5).arg(100 * i));
+    }
+    void inject(const QString& message) {
+        QByteArray data = message.toLatin1();
+        data.resize(64, '\0');
+        form->HidContDeviceData(nullptr, 0, data);
+    }
+
     void clickReport(int item) {
         form->setRadioGroup1ItemIndex(item);
         form->btnReport->setEnabled(true);
@@ -84,15 +97,23 @@ const QStringList kCompression = {
 
 TEST_F(ReportWindow, EachItemRunsItsReport) {
     compressionRead(kCompression);
-    const std::pair<int, std::pair<const char*, const char*>> cases[] = {
-        {0, {"ProjectCompression", "COMPRESSION TEST"}},
-        {1, {"ProjectCompression", "COMPRESSION TEST"}},
-        {2, {"ProjectHighPressure", "HIGH PRESSURE COMMON RAIL"}},
-        {3, {"ProjectHighPressure", "TURBO PRESSURE"}},
-        {4, {"ProjectHighPressure", "FSI PRESSURE"}},
-        {5, {"ProjectHighPressure", "TDI PRESSURE"}},
+    struct Case {
+        int item;
+        const char* countTag; // the curve read before, if any
+        const char* sampleTag;
+        std::pair<const char*, const char*> expected;
     };
-    for (const auto& [item, expected] : cases) {
+    const Case cases[] = {
+        {0, nullptr, nullptr, {"ProjectCompression", "COMPRESSION TEST"}},
+        {1, nullptr, nullptr, {"ProjectCompression", "COMPRESSION TEST"}},
+        {2, nullptr, nullptr, {"ProjectHighPressure", "HIGH PRESSURE COMMON RAIL"}},
+        {3, "2751K_GTMX", "2751K_GTVA", {"ProjectHighPressure", "TURBO PRESSURE"}},
+        {4, "2751K_GFMX", "2751K_GFVA", {"ProjectHighPressure", "FSI PRESSURE"}},
+        {5, "2751K_GDMX", "2751K_GDVA", {"ProjectHighPressure", "TDI PRESSURE"}},
+    };
+    for (const auto& [item, countTag, sampleTag, expected] : cases) {
+        if (countTag)
+            curveRead(countTag, sampleTag);
         seen.clear();
         clickReport(item);
         ASSERT_EQ(seen.size(), 1u) << "item " << item;
@@ -122,6 +143,52 @@ TEST_F(ReportWindow, FollowsTheRadioGroupNotTheLastTestRead) {
     }
 }
 
+TEST_F(ReportWindow, CurveItemsTakeTheirTitleFromTheCurveOnTheChart) {
+    struct Step {
+        const char* countTag; // read first, or nothing new
+        const char* sampleTag;
+        int item;
+        const char* title; // nullptr: no report at all
+    };
+    const Step steps[] = {
+        // Nothing read: the curve items have no curve to print.
+        {nullptr, nullptr, 3, nullptr},
+        {nullptr, nullptr, 5, nullptr},
+        // A turbo curve prints as turbo whichever curve item is selected.
+        {"2751K_GTMX", "2751K_GTVA", 3, "TURBO PRESSURE"},
+        {nullptr, nullptr, 4, "TURBO PRESSURE"},
+        {nullptr, nullptr, 5, "TURBO PRESSURE"},
+        // The item still decides for items 0 to 2.
+        {nullptr, nullptr, 2, "HIGH PRESSURE COMMON RAIL"},
+        {nullptr, nullptr, 0, "COMPRESSION TEST"},
+        // A common-rail curve under a curve item prints under its own title.
+        {"2751K_GAMX", "2751K_GAVA", 4, "HIGH PRESSURE COMMON RAIL"},
+        {"2751K_GDMX", "2751K_GDVA", 3, "TDI PRESSURE"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.item);
+        if (step.countTag) {
+            form->CurveState->clearPoints(); // as "Read data" does
+            curveRead(step.countTag, step.sampleTag);
+        }
+        seen.clear();
+        clickReport(step.item);
+        if (!step.title) {
+            EXPECT_TRUE(seen.empty());
+            continue;
+        }
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].title, QLatin1String(step.title));
+    }
+    // A new reading clears the curve: no curve report until its samples arrive.
+    form->setRadioGroup1ItemIndex(3);
+    form->btnReaddataClick();
+    seen.clear();
+    clickReport(3);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(ReportWindow, NoCompressionReadGivesEmptyLines) {
     clickReport(1);
     ASSERT_EQ(seen.size(), 1u);
@@ -140,6 +207,7 @@ TEST_F(ReportWindow, SaveToPdfWritesTheSelectedReport) {
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
     compressionRead(kCompression);
+    curveRead("2751K_GDMX", "2751K_GDVA");
     const std::pair<int, std::vector<const char*>> cases[] = {
         {0, {"COMPRESSION TEST", "Cylinder # 1: 12,3 Bar", "Cylinder # 6: 99,9 Bar"}},
         {2, {"HIGH PRESSURE COMMON RAIL"}},

@@ -318,7 +318,8 @@ TEST_F(WindowUpdateTest, UnreadableSettingsFileIsLoggedAndShownOnce)
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains(s->settingsPath));
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("does not look for updates")));
-    EXPECT_TRUE(std::any_of(form->Memo1->lines().begin(), form->Memo1->lines().end(), [&](const QString& l) {
+    const QStringList logLines = form->Memo1->lines(); // a copy: lines() builds the list
+    EXPECT_TRUE(std::any_of(logLines.begin(), logLines.end(), [&](const QString& l) {
         return l.startsWith(QStringLiteral("Settings file %1 cannot be read").arg(s->settingsPath));
     }));
     EXPECT_EQ(checks(), 0);

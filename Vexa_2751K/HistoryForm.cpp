@@ -1,0 +1,765 @@
+// The history window and the comparison window.
+#include "HistoryForm.h"
+
+#include "measurements/ChartPicture.h"
+#include "measurements/Compression.h"
+#include "measurements/CompressionChart.h"
+#include "measurements/CurveChart.h"
+#include "measurements/CurveDownload.h"
+#include "measurements/Readings.h"
+#include "reports/ReportProject.h"
+#include "reports/ReportRenderer.h"
+#include "reports/ReportSystem.h"
+#include "reports/ReportVariants.h"
+#include "ui/Dialogs.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLegendMarker>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QSvgGenerator>
+#include <QTableView>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+using namespace vexa::history;
+using vexa::measurements::CompressionChart;
+using vexa::measurements::CurveChart;
+
+// --- charts of a kept reading ---
+
+void showKeptCompression(CompressionChart& chart, const KeptTest& t)
+{
+    namespace m = vexa::measurements;
+    chart.clearBars();
+    // Cylinder 6 first: the first bar takes the bottom slot, so cylinder 1 ends up on top.
+    for (int n = m::kCylinders; n >= 1; --n)
+        chart.addBar(t.cylinderBar(n), m::cylinderBarLabel(n));
+    chart.setTitleText(m::compressionChartTitle(t.kind == TestKind::Diesel ? m::CompressionKind::Diesel
+                                                                          : m::CompressionKind::Petrol));
+}
+
+void showKeptCurve(CurveChart& chart, const KeptTest& t)
+{
+    const auto choice = vexa::measurements::readingChoice(int(t.kind));
+    chart.setPoints({}, {});
+    if (choice && choice->setsCurveChart) {
+        chart.setLeftAxisRange(choice->axisMin, choice->axisMax);
+        chart.setTitleText(QString::fromLatin1(choice->chartTitle));
+    }
+    QList<QPointF> curve, band;
+    curve.reserve(t.samples.size());
+    const bool withBand = t.kind == TestKind::HighPressure;
+    if (withBand)
+        band.reserve(t.samples.size());
+    for (qsizetype i = 0; i < t.samples.size(); ++i) {
+        curve.append(QPointF(double(i), t.sampleValue(i)));
+        if (withBand)
+            band.append(QPointF(double(i), vexa::measurements::CurveDownload::kBandLevel));
+    }
+    chart.expectPoints(curve.size());
+    chart.setPoints(curve, band);
+    chart.finishPoints();
+}
+
+namespace {
+
+QString legendLabel(const KeptTest& t)
+{
+    const QString vehicle = HistoryModel::vehicleText(t.vehicle);
+    return t.takenUtc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")) + QStringLiteral(", ") +
+           (vehicle.isEmpty() ? QStringLiteral("no vehicle") : vehicle);
+}
+
+// At most two points (the lowest and highest) per bucket: the overlay costs the screen's width,
+// not the curve's length, and keeps every peak.
+QList<QPointF> reduced(const KeptTest& t, int buckets)
+{
+    const qsizetype n = t.samples.size();
+    QList<QPointF> out;
+    if (n <= 2 * buckets) {
+        for (qsizetype i = 0; i < n; ++i)
+            out.append(QPointF(double(i), t.sampleValue(i)));
+        return out;
+    }
+    for (int b = 0; b < buckets; ++b) {
+        const qsizetype from = n * b / buckets, to = n * (b + 1) / buckets;
+        qsizetype lo = from, hi = from;
+        for (qsizetype i = from; i < to; ++i) {
+            if (t.samples[i] < t.samples[lo])
+                lo = i;
+            if (t.samples[i] > t.samples[hi])
+                hi = i;
+        }
+        out.append(QPointF(double(std::min(lo, hi)), t.sampleValue(std::min(lo, hi))));
+        if (lo != hi)
+            out.append(QPointF(double(std::max(lo, hi)), t.sampleValue(std::max(lo, hi))));
+    }
+    return out;
+}
+
+const QColor kCompareColours[] = {QColor(0x1f, 0x77, 0xb4), QColor(0xd6, 0x27, 0x28), QColor(0x2c, 0xa0, 0x2c),
+                                  QColor(0xff, 0x7f, 0x0e), QColor(0x94, 0x67, 0xbd), QColor(0x8c, 0x56, 0x4b),
+                                  QColor(0xe3, 0x77, 0xc2), QColor(0x17, 0xbe, 0xcf)};
+
+QPushButton* button(const QString& caption, const char* name, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+} // namespace
+
+// --- comparison ---
+
+CompareForm::CompareForm(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("CompareForm"));
+    setWindowTitle(QStringLiteral("Compare tests"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    chartView = new QChartView(this);
+    chartView->setRenderHint(QPainter::Antialiasing);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(chartView);
+    resize(820, 520);
+}
+
+CompareForm* CompareForm::create(const QList<KeptTest>& tests, QWidget* parent, QString* whyNot)
+{
+    const bool allCompression = std::all_of(tests.begin(), tests.end(), [](const KeptTest& t) { return isCompression(t.kind); });
+    // Curves only of one kind: their axes share a unit.
+    const bool allCurves = !tests.isEmpty() && std::all_of(tests.begin(), tests.end(), [&](const KeptTest& t) {
+        return !isCompression(t.kind) && t.kind == tests.first().kind;
+    });
+    if (tests.size() < 2 || (!allCompression && !allCurves)) {
+        *whyNot = QStringLiteral("Select two or more tests of one sort: compression tests, or curves of one kind.");
+        return nullptr;
+    }
+    auto* form = new CompareForm(parent);
+    auto* chart = new QChart;
+    chart->setLocalizeNumbers(true);
+    chart->setLocale(vexa::measurements::chartLocale());
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    int colour = 0;
+    if (allCompression) {
+        chart->setTitle(QStringLiteral("Compression (bar)"));
+        auto* series = new QBarSeries;
+        for (const KeptTest& t : tests) {
+            auto* set = new QBarSet(legendLabel(t));
+            set->setColor(kCompareColours[colour++ % std::size(kCompareColours)]);
+            for (int n = 1; n <= 6; ++n)
+                set->append(t.cylinderBar(n));
+            series->append(set);
+        }
+        series->setLabelsVisible(true);
+        series->setLabelsFormat(QStringLiteral("@value"));
+        chart->addSeries(series);
+        auto* cylinders = new QBarCategoryAxis;
+        for (int n = 1; n <= 6; ++n)
+            cylinders->append(vexa::measurements::cylinderBarLabel(n));
+        chart->addAxis(cylinders, Qt::AlignBottom);
+        series->attachAxis(cylinders);
+        auto* values = new QValueAxis;
+        values->setLabelFormat(QStringLiteral("%.0f"));
+        chart->addAxis(values, Qt::AlignLeft);
+        series->attachAxis(values);
+        values->setMin(0);
+        values->applyNiceNumbers();
+    } else {
+        chart->setTitle(QStringLiteral("Pressure curves (%1)").arg(sampleUnit(tests.first().kind)));
+        auto* x = new QValueAxis;
+        x->setTitleText(QStringLiteral("Sample"));
+        x->setLabelFormat(QStringLiteral("%.0f"));
+        auto* y = new QValueAxis;
+        y->setLabelFormat(sampleScale(tests.first().kind) < 1 ? QStringLiteral("%.1f") : QStringLiteral("%.0f"));
+        chart->addAxis(x, Qt::AlignBottom);
+        chart->addAxis(y, Qt::AlignLeft);
+        double top = 0;
+        qsizetype longest = 1;
+        for (const KeptTest& t : tests) {
+            auto* line = new QLineSeries;
+            line->setName(legendLabel(t));
+            QPen pen(kCompareColours[colour++ % std::size(kCompareColours)]);
+            pen.setWidth(2);
+            line->setPen(pen);
+            const QList<QPointF> points = reduced(t, 1500);
+            for (const QPointF& p : points)
+                top = std::max(top, p.y());
+            longest = std::max(longest, t.samples.size());
+            line->replace(points);
+            chart->addSeries(line);
+            line->attachAxis(x);
+            line->attachAxis(y);
+        }
+        x->setRange(0, double(longest - 1));
+        y->setRange(0, top > 0 ? top * 1.1 : 1);
+        y->applyNiceNumbers();
+    }
+    form->chartView->setChart(chart);
+    return form;
+}
+
+QString CompareForm::legendText() const
+{
+    QStringList lines;
+    for (QLegendMarker* m : chartView->chart()->legend()->markers())
+        lines << m->label();
+    return lines.join(QLatin1Char('\n'));
+}
+
+// --- the history window ---
+
+HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int compressionWarnPercent, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_store(std::make_unique<HistoryStore>(std::move(location))),
+      m_makerAddress(std::move(makerAddress)), m_warnPercent(compressionWarnPercent)
+{
+    setObjectName(QStringLiteral("HistoryForm"));
+    setWindowTitle(QStringLiteral("Test history"));
+    askSaveFileName = [this](const QString& caption, const QString& filter) {
+        return QFileDialog::getSaveFileName(this, caption, QString(), filter);
+    };
+
+    // Filter row.
+    edFilter = new QLineEdit(this);
+    edFilter->setObjectName(QStringLiteral("edFilter"));
+    edFilter->setPlaceholderText(QStringLiteral("Search plate, customer, notes"));
+    edFilter->setClearButtonEnabled(true);
+    edFilter->setMinimumWidth(200);
+    cbKind = new QComboBox(this);
+    cbKind->setObjectName(QStringLiteral("cbKind"));
+    cbKind->addItem(QStringLiteral("All tests"), -1);
+    for (int k = 0; k < kKindCount; ++k)
+        cbKind->addItem(kindName(TestKind(k)), k);
+    chkFrom = new QCheckBox(QStringLiteral("From"), this);
+    chkTo = new QCheckBox(QStringLiteral("To"), this);
+    edFrom = new QDateEdit(QDate::currentDate().addMonths(-1), this);
+    edTo = new QDateEdit(QDate::currentDate(), this);
+    for (QDateEdit* d : {edFrom, edTo}) {
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    }
+    auto* filterRow = new QHBoxLayout;
+    filterRow->addWidget(edFilter, 1);
+    filterRow->addWidget(cbKind);
+    filterRow->addWidget(chkFrom);
+    filterRow->addWidget(edFrom);
+    filterRow->addWidget(chkTo);
+    filterRow->addWidget(edTo);
+
+    // The list.
+    m_model = new HistoryModel(nullptr, this);
+    lvTests = new QTableView(this);
+    lvTests->setObjectName(QStringLiteral("lvTests"));
+    lvTests->setModel(m_model);
+    lvTests->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvTests->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lvTests->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvTests->setWordWrap(false);
+    lvTests->verticalHeader()->hide();
+    lvTests->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    lvTests->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    lvTests->horizontalHeader()->setStretchLastSection(true);
+    lvTests->setColumnWidth(HistoryModel::DateColumn, 120);
+    lvTests->setColumnWidth(HistoryModel::KindColumn, 160);
+    lvTests->setColumnWidth(HistoryModel::VehicleColumn, 170);
+    lvTests->setColumnWidth(HistoryModel::CustomerColumn, 130);
+    lblState = new QLabel(this);
+    lblState->setObjectName(QStringLiteral("lblState"));
+    lblState->setWordWrap(true);
+
+    // Vehicle details of the chosen test.
+    auto line = [this](const char* name) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(name));
+        connect(e, &QLineEdit::editingFinished, this, &HistoryForm::saveDetails);
+        return e;
+    };
+    edPlate = line("edPlate");
+    edVin = line("edVin");
+    edMakeModel = line("edMakeModel");
+    edMileage = line("edMileage");
+    edMileage->setValidator(new QIntValidator(0, 9999999, edMileage));
+    edCustomer = line("edCustomer");
+    edNotes = new QPlainTextEdit(this);
+    edNotes->setObjectName(QStringLiteral("edNotes"));
+    edNotes->setMaximumHeight(60);
+    btnSaveDetails = button(QStringLiteral("Save details"), "btnSaveDetails", this);
+    auto* details = new QFormLayout;
+    details->addRow(QStringLiteral("Registration plate"), edPlate);
+    details->addRow(QStringLiteral("VIN"), edVin);
+    details->addRow(QStringLiteral("Make and model"), edMakeModel);
+    details->addRow(QStringLiteral("Mileage"), edMileage);
+    details->addRow(QStringLiteral("Customer"), edCustomer);
+    details->addRow(QStringLiteral("Notes"), edNotes);
+    details->addRow(QString(), btnSaveDetails);
+    lblTest = new QLabel(this);
+    lblTest->setObjectName(QStringLiteral("lblTest"));
+    lblAnalysis = new QLabel(this);
+    lblAnalysis->setObjectName(QStringLiteral("lblAnalysis"));
+    lblAnalysis->setTextFormat(Qt::RichText);
+    auto* right = new QVBoxLayout;
+    right->addWidget(lblTest);
+    right->addLayout(details);
+    right->addWidget(lblAnalysis);
+    right->addStretch(1);
+
+    // The chart, at the main window's size, so the report's picture is the same.
+    chart1 = new CompressionChart(this);
+    chart1->setObjectName(QStringLiteral("chart1"));
+    Chart2 = new CurveChart(this);
+    Chart2->setObjectName(QStringLiteral("Chart2"));
+    charts = new QStackedWidget(this);
+    charts->addWidget(chart1);
+    charts->addWidget(Chart2);
+    charts->setFixedSize(561, 369);
+    chart1->setFixedSize(561, 369);
+    Chart2->setFixedSize(561, 369);
+
+    btnReport = button(QStringLiteral("Report"), "btnReport", this);
+    btnSavePdf = button(QStringLiteral("Save PDF"), "btnSavePdf", this);
+    btnExportCsv = button(QStringLiteral("Export CSV"), "btnExportCsv", this);
+    btnSavePng = button(QStringLiteral("Save PNG"), "btnSavePng", this);
+    btnSaveSvg = button(QStringLiteral("Save SVG"), "btnSaveSvg", this);
+    btnCompare = button(QStringLiteral("Compare"), "btnCompare", this);
+    btnDelete = button(QStringLiteral("Delete"), "btnDelete", this);
+    auto* top = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addLayout(filterRow);
+    left->addWidget(lvTests, 1);
+    left->addWidget(lblState);
+    top->addLayout(left, 3);
+    top->addLayout(right, 2);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(charts);
+    auto* buttonColumn = new QVBoxLayout;
+    for (QPushButton* b : {btnReport, btnSavePdf, btnExportCsv, btnSavePng, btnSaveSvg, btnCompare, btnDelete})
+        buttonColumn->addWidget(b);
+    buttonColumn->addStretch(1);
+    bottom->addLayout(buttonColumn);
+    bottom->addStretch(1);
+    auto* all = new QVBoxLayout(this);
+    all->addLayout(top, 1);
+    all->addLayout(bottom);
+    resize(1080, 820);
+
+    // The report engine of this window, with the main window's layouts and chart pictures.
+    RvSystem = new vexa::reports::ReportSystem(this);
+    m_compression = RvSystem->addProject(QStringLiteral("ProjectCompression"));
+    m_highPressure = RvSystem->addProject(QStringLiteral("ProjectHighPressure"));
+    RvSystem->addConnection({QStringLiteral("RvCustomConnection1"),
+                             [] { return vexa::reports::FieldDef{QStringLiteral("PieChart"), QStringLiteral("graphic"), 30, {}, {}}; },
+                             [this] { return chart1->picture(); }});
+    RvSystem->addConnection({QStringLiteral("RvCustomConnection2"),
+                             [] { return vexa::reports::FieldDef{QStringLiteral("ChartAltaPresion"), QStringLiteral("graphic"), 30, {}, {}}; },
+                             [this] { return Chart2->picture(); }});
+    RvSystem->setSettingsSource([this](const QString& name) {
+        return name == QLatin1String("MakerAddressText") ? m_makerAddress.join(QLatin1Char('\n')) : QString();
+    });
+
+    connect(edFilter, &QLineEdit::textChanged, this, &HistoryForm::filterChanged);
+    connect(cbKind, &QComboBox::currentIndexChanged, this, &HistoryForm::filterChanged);
+    for (QCheckBox* c : {chkFrom, chkTo})
+        connect(c, &QCheckBox::toggled, this, &HistoryForm::filterChanged);
+    for (QDateEdit* d : {edFrom, edTo})
+        connect(d, &QDateEdit::dateChanged, this, &HistoryForm::filterChanged);
+    connect(lvTests->selectionModel(), &QItemSelectionModel::selectionChanged, this, &HistoryForm::selectionChanged);
+    connect(btnSaveDetails, &QPushButton::clicked, this, &HistoryForm::saveDetails);
+    connect(btnReport, &QPushButton::clicked, this, &HistoryForm::btnReportClick);
+    connect(btnSavePdf, &QPushButton::clicked, this, &HistoryForm::btnSavePdfClick);
+    connect(btnExportCsv, &QPushButton::clicked, this, &HistoryForm::btnExportCsvClick);
+    connect(btnSavePng, &QPushButton::clicked, this, &HistoryForm::btnSavePngClick);
+    connect(btnSaveSvg, &QPushButton::clicked, this, &HistoryForm::btnSaveSvgClick);
+    connect(btnCompare, &QPushButton::clicked, this, &HistoryForm::btnCompareClick);
+    connect(btnDelete, &QPushButton::clicked, this, &HistoryForm::btnDeleteClick);
+    auto* del = new QShortcut(QKeySequence::Delete, lvTests);
+    connect(del, &QShortcut::activated, this, &HistoryForm::btnDeleteClick);
+
+    reload();
+}
+
+HistoryForm::~HistoryForm()
+{
+    // The model reads through the store: it goes first.
+    delete m_model;
+    m_model = nullptr;
+}
+
+void HistoryForm::reload()
+{
+    const StoreError e = m_store->open();
+    delete m_model;
+    m_model = new HistoryModel(m_store->isOpen() ? m_store.get() : nullptr, this);
+    lvTests->setModel(m_model);
+    connect(lvTests->selectionModel(), &QItemSelectionModel::selectionChanged, this, &HistoryForm::selectionChanged);
+    if (e)
+        lblState->setText(QStringLiteral("The history cannot be shown: %1").arg(e.message));
+    else if (m_store->readOnly())
+        lblState->setText(QStringLiteral("Shown read-only: %1").arg(m_store->readOnlyReason().message));
+    else
+        lblState->setText(m_store->location().kind == StoreLocation::Kind::PostgreSQL
+                              ? QStringLiteral("Shared history on %1").arg(m_store->location().host)
+                              : QString());
+    filterChanged();
+}
+
+void HistoryForm::filterChanged()
+{
+    ListFilter f;
+    f.text = edFilter->text();
+    const int kind = cbKind->currentData().toInt();
+    if (kind >= 0)
+        f.kind = TestKind(kind);
+    if (chkFrom->isChecked())
+        f.from = edFrom->date();
+    if (chkTo->isChecked())
+        f.to = edTo->date();
+    m_model->setFilter(f);
+    if (m_model->lastError())
+        lblState->setText(QStringLiteral("The history cannot be read: %1").arg(m_model->lastError().message));
+    selectionChanged();
+}
+
+void HistoryForm::testKept(qint64 id)
+{
+    const QList<qint64> selected = selectedIds();
+    m_model->refresh();
+    Q_UNUSED(id);
+    for (qint64 s : selected)
+        if (const int row = m_model->rowOfId(s); row >= 0)
+            lvTests->selectionModel()->select(m_model->index(row, 0),
+                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+QList<qint64> HistoryForm::selectedIds() const
+{
+    QList<int> rows;
+    for (const QModelIndex& i : lvTests->selectionModel()->selectedRows())
+        rows << i.row();
+    std::sort(rows.begin(), rows.end());
+    QList<qint64> ids;
+    for (int r : rows)
+        ids << m_model->idAt(r);
+    return ids;
+}
+
+void HistoryForm::selectId(qint64 id)
+{
+    int row = m_model->rowOfId(id);
+    while (row < 0 && m_model->canFetchMore({})) {
+        m_model->fetchMore({});
+        row = m_model->rowOfId(id);
+    }
+    if (row >= 0)
+        lvTests->selectionModel()->select(m_model->index(row, 0),
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void HistoryForm::setDetailsEnabled(bool on)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{edPlate, edVin, edMakeModel, edMileage, edCustomer, edNotes,
+                                                      btnSaveDetails, btnReport, btnSavePdf, btnSavePng, btnSaveSvg})
+        w->setEnabled(on);
+    const bool writable = on && !m_store->readOnly();
+    for (QWidget* w : std::initializer_list<QWidget*>{edPlate, edVin, edMakeModel, edMileage, edCustomer, edNotes,
+                                                      btnSaveDetails})
+        w->setEnabled(writable);
+}
+
+void HistoryForm::selectionChanged()
+{
+    const QList<qint64> ids = selectedIds();
+    btnExportCsv->setEnabled(!ids.isEmpty());
+    btnCompare->setEnabled(ids.size() >= 2);
+    btnDelete->setEnabled(!ids.isEmpty() && !m_store->readOnly());
+    if (ids.size() == 1) {
+        if (!m_current || m_current->id != ids.first())
+            openTest(ids.first());
+        return;
+    }
+    if (ids.isEmpty()) {
+        m_current.reset();
+        lblTest->clear();
+        lblAnalysis->clear();
+        for (QLineEdit* e : {edPlate, edVin, edMakeModel, edMileage, edCustomer})
+            e->clear();
+        edNotes->clear();
+        charts->hide();
+        setDetailsEnabled(false);
+    }
+}
+
+void HistoryForm::openTest(qint64 id)
+{
+    StoreError e;
+    m_current = m_store->load(id, &e);
+    if (!m_current) {
+        lblState->setText(QStringLiteral("This test cannot be read: %1").arg(e ? e.message : QStringLiteral("it is gone.")));
+        setDetailsEnabled(false);
+        return;
+    }
+    const KeptTest& t = *m_current;
+    lblTest->setText(QStringLiteral("%1, %2 (tester firmware %3, program %4)")
+                         .arg(t.takenUtc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), kindName(t.kind))
+                         .arg(t.firmwareVersion)
+                         .arg(t.programVersion / 100.0, 0, 'f', 2));
+    edPlate->setText(t.vehicle.plate);
+    edVin->setText(t.vehicle.vin);
+    edMakeModel->setText(t.vehicle.makeModel);
+    edMileage->setText(t.vehicle.mileage ? QString::number(*t.vehicle.mileage) : QString());
+    edCustomer->setText(t.vehicle.customer);
+    edNotes->setPlainText(t.vehicle.notes);
+    if (isCompression(t.kind)) {
+        showKeptCompression(*chart1, t);
+        charts->setCurrentWidget(chart1);
+    } else {
+        showKeptCurve(*Chart2, t);
+        charts->setCurrentWidget(Chart2);
+    }
+    charts->show();
+    showAnalysis();
+    setDetailsEnabled(true);
+}
+
+void HistoryForm::showAnalysis()
+{
+    if (!m_current || !isCompression(m_current->kind)) {
+        lblAnalysis->clear();
+        return;
+    }
+    QString html = QStringLiteral("<b>Compression analysis</b> (each cylinder against the highest; "
+                                  "below %1 % is flagged)<table>")
+                       .arg(m_warnPercent);
+    const QLocale comma = vexa::measurements::chartLocale();
+    for (const CylinderShare& s : analyseCompression(m_current->cylinderTenths, m_warnPercent)) {
+        html += QStringLiteral("<tr><td>Cyl # %1</td><td align=right>&nbsp;%2 bar</td><td align=right>&nbsp;%3 %</td>%4</tr>")
+                    .arg(s.cylinder)
+                    .arg(comma.toString(s.bar, 'f', 1), comma.toString(s.percentOfHighest, 'f', 0),
+                         s.low ? QStringLiteral("<td><font color=#c00000>&nbsp;<b>low</b></font></td>") : QString());
+    }
+    lblAnalysis->setText(html + QStringLiteral("</table>"));
+}
+
+void HistoryForm::saveDetails()
+{
+    if (!m_current || m_store->readOnly())
+        return;
+    Vehicle v;
+    v.plate = edPlate->text().trimmed();
+    v.vin = edVin->text().trimmed();
+    v.makeModel = edMakeModel->text().trimmed();
+    bool ok = false;
+    const qint64 mileage = edMileage->text().trimmed().toLongLong(&ok);
+    if (ok)
+        v.mileage = mileage;
+    v.customer = edCustomer->text().trimmed();
+    v.notes = edNotes->toPlainText();
+    if (v == m_current->vehicle)
+        return;
+    if (const StoreError e = m_store->updateVehicle(m_current->id, v)) {
+        vexa::ui::showInformation(this, QStringLiteral("The vehicle details could not be saved: %1").arg(e.message));
+        return;
+    }
+    m_current->vehicle = v;
+    const qint64 id = m_current->id;
+    m_model->refresh();
+    selectId(id);
+}
+
+QList<KeptTest> HistoryForm::loadSelected()
+{
+    QList<KeptTest> tests;
+    for (qint64 id : selectedIds())
+        if (auto t = (m_current && m_current->id == id) ? m_current : m_store->load(id))
+            tests << *t;
+    return tests;
+}
+
+vexa::reports::ReportProject* HistoryForm::openReport()
+{
+    if (!m_current)
+        return nullptr;
+    const auto variant = vexa::reports::reportVariantFor(int(m_current->kind));
+    vexa::reports::ReportProject* project =
+        variant->layout == QLatin1String("ProjectCompression") ? m_compression : m_highPressure;
+    if (project == m_compression) {
+        for (int n = 1; n <= vexa::measurements::kCylinders; ++n)
+            project->SetParam(vexa::measurements::cylinderParamName(n),
+                              vexa::measurements::cylinderReportText(n, m_current->cylinderBar(n)));
+    }
+    if (const vexa::reports::ReportError error = vexa::reports::openProjectAs(*project, variant->title)) {
+        vexa::ui::showInformation(this, QStringLiteral("The report could not be opened.\r\n") + error.message);
+        return nullptr;
+    }
+    return project;
+}
+
+void HistoryForm::btnReportClick()
+{
+    if (vexa::reports::ReportProject* project = openReport()) {
+        RvSystem->execute(*project, this);
+        project->Close();
+    }
+}
+
+bool HistoryForm::savePdf(const QString& fileName)
+{
+    vexa::reports::ReportProject* project = openReport();
+    if (!project)
+        return false;
+    vexa::reports::ReportError error;
+    if (const auto document = RvSystem->generate(*project, &error))
+        error = vexa::reports::ReportSystem::savePdf(*document, fileName);
+    project->Close();
+    if (error) {
+        vexa::ui::showInformation(this, QStringLiteral("The report could not be saved.\r\n") + error.message);
+        return false;
+    }
+    return true;
+}
+
+void HistoryForm::btnSavePdfClick()
+{
+    const QString name = askSaveFileName(QStringLiteral("Save the report as PDF"), QStringLiteral("PDF (*.pdf)"));
+    if (!name.isEmpty())
+        savePdf(name);
+}
+
+bool HistoryForm::saveCsv(const QString& fileName, const QLocale& locale)
+{
+    const QList<KeptTest> tests = loadSelected();
+    QSaveFile file(fileName);
+    if (tests.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(exportCsv(tests, locale)) < 0 ||
+        !file.commit()) {
+        vexa::ui::showInformation(this, QStringLiteral("The tests could not be exported to %1.").arg(fileName));
+        return false;
+    }
+    return true;
+}
+
+void HistoryForm::btnExportCsvClick()
+{
+    const QString name = askSaveFileName(QStringLiteral("Export the selected tests"), QStringLiteral("CSV (*.csv)"));
+    if (!name.isEmpty())
+        saveCsv(name);
+}
+
+QPicture HistoryForm::chartPicture()
+{
+    return charts->currentWidget() == chart1 ? chart1->picture() : Chart2->picture();
+}
+
+bool HistoryForm::saveChartPng(const QString& fileName)
+{
+    if (!m_current)
+        return false;
+    QPicture picture = chartPicture();
+    const QRect r = picture.boundingRect();
+    // Twice the screen's size: sharp enough to print or mail.
+    QImage image(r.size() * 2, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(2, 2);
+        p.translate(-r.topLeft());
+        picture.play(&p);
+    }
+    if (!image.save(fileName, "PNG")) {
+        vexa::ui::showInformation(this, QStringLiteral("The chart could not be saved as %1.").arg(fileName));
+        return false;
+    }
+    return true;
+}
+
+void HistoryForm::btnSavePngClick()
+{
+    const QString name = askSaveFileName(QStringLiteral("Save the chart as PNG"), QStringLiteral("PNG (*.png)"));
+    if (!name.isEmpty())
+        saveChartPng(name);
+}
+
+bool HistoryForm::saveChartSvg(const QString& fileName)
+{
+    if (!m_current)
+        return false;
+    QPicture picture = chartPicture();
+    const QRect r = picture.boundingRect();
+    QSvgGenerator svg;
+    svg.setFileName(fileName);
+    svg.setSize(r.size());
+    svg.setViewBox(QRect(QPoint(0, 0), r.size()));
+    svg.setResolution(vexa::reports::reportResolution()); // that of the recorded picture: no rescaling
+    svg.setTitle(windowTitle());
+    svg.setDescription(kindName(m_current->kind));
+    QPainter p;
+    if (!p.begin(&svg)) {
+        vexa::ui::showInformation(this, QStringLiteral("The chart could not be saved as %1.").arg(fileName));
+        return false;
+    }
+    p.translate(-r.topLeft());
+    picture.play(&p);
+    p.end();
+    return true;
+}
+
+void HistoryForm::btnSaveSvgClick()
+{
+    const QString name = askSaveFileName(QStringLiteral("Save the chart as SVG"), QStringLiteral("SVG (*.svg)"));
+    if (!name.isEmpty())
+        saveChartSvg(name);
+}
+
+void HistoryForm::btnCompareClick()
+{
+    QString why;
+    CompareForm* form = CompareForm::create(loadSelected(), this, &why);
+    if (!form) {
+        vexa::ui::showInformation(this, why);
+        return;
+    }
+    compareForm = form;
+    connect(form, &QObject::destroyed, this, [this, form] {
+        if (compareForm == form)
+            compareForm = nullptr;
+    });
+    form->show();
+}
+
+void HistoryForm::btnDeleteClick()
+{
+    const QList<qint64> ids = selectedIds();
+    if (ids.isEmpty() || m_store->readOnly())
+        return;
+    const QString text = ids.size() == 1
+        ? QStringLiteral("Delete this test and its vehicle details for good?")
+        : QStringLiteral("Delete these %1 tests and their vehicle details for good?").arg(ids.size());
+    if (!vexa::ui::askQuestion(this, QStringLiteral("Delete"), text))
+        return;
+    if (const StoreError e = m_store->remove(ids)) {
+        vexa::ui::showInformation(this, QStringLiteral("The tests could not be deleted: %1").arg(e.message));
+        return;
+    }
+    m_current.reset();
+    m_model->refresh();
+    selectionChanged();
+}

@@ -1,0 +1,142 @@
+#pragma once
+
+// The history window: the kept tests, newest first, with a filter; the vehicle details of the
+// chosen test, its chart (the main window's chart classes) and its report (the main window's
+// report code); comparison, export and delete. Not modal: readings go on beside it.
+
+#include "history/HistoryExport.h"
+#include "history/HistoryModel.h"
+#include "history/HistoryStore.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QStackedWidget;
+class QTableView;
+class QChartView;
+
+namespace vexa::measurements {
+class CompressionChart;
+class CurveChart;
+} // namespace vexa::measurements
+
+namespace vexa::reports {
+class ReportProject;
+class ReportSystem;
+} // namespace vexa::reports
+
+// Sets a chart up for a kept reading exactly as the reading itself did in the main window.
+void showKeptCompression(vexa::measurements::CompressionChart& chart, const vexa::history::KeptTest& test);
+void showKeptCurve(vexa::measurements::CurveChart& chart, const vexa::history::KeptTest& test);
+
+// The comparison: grouped bars for compression tests, overlaid curves with a legend.
+class CompareForm : public QWidget {
+    Q_OBJECT
+public:
+    // Nothing (and no window) unless TESTS are two or more of one sort.
+    static CompareForm* create(const QList<vexa::history::KeptTest>& tests, QWidget* parent, QString* whyNot);
+    QChartView* chartView = nullptr;
+    QString legendText() const; // the legend's entries, one a line
+
+private:
+    explicit CompareForm(QWidget* parent);
+};
+
+class HistoryForm : public QWidget {
+    Q_OBJECT
+public:
+    HistoryForm(vexa::history::StoreLocation location, QStringList makerAddress, int compressionWarnPercent,
+                QWidget* parent = nullptr);
+    ~HistoryForm() override;
+
+    // Opens the store (again) and reads the first page; faults are shown in the window.
+    void reload();
+    // The selected tests, newest first.
+    QList<qint64> selectedIds() const;
+    void selectId(qint64 id);
+    const vexa::history::KeptTest* currentTest() const { return m_current ? &*m_current : nullptr; }
+
+    // Handlers of the buttons.
+    void btnReportClick();
+    void btnSavePdfClick();
+    void btnExportCsvClick();
+    void btnSavePngClick();
+    void btnSaveSvgClick();
+    void btnCompareClick();
+    void btnDeleteClick();
+    void saveDetails();
+
+    // The work behind the export buttons (false, after telling the user, on failure).
+    bool savePdf(const QString& fileName);
+    bool saveCsv(const QString& fileName, const QLocale& locale = QLocale());
+    bool saveChartPng(const QString& fileName);
+    bool saveChartSvg(const QString& fileName);
+
+    // Asks where to save; replaced by the tests. Empty: cancelled.
+    std::function<QString(const QString& caption, const QString& filter)> askSaveFileName;
+
+    // --- controls ---
+    QLineEdit* edFilter = nullptr;
+    QComboBox* cbKind = nullptr;
+    QCheckBox* chkFrom = nullptr;
+    QCheckBox* chkTo = nullptr;
+    QDateEdit* edFrom = nullptr;
+    QDateEdit* edTo = nullptr;
+    QTableView* lvTests = nullptr;
+    QLabel* lblState = nullptr;
+    QLineEdit* edPlate = nullptr;
+    QLineEdit* edVin = nullptr;
+    QLineEdit* edMakeModel = nullptr;
+    QLineEdit* edMileage = nullptr;
+    QLineEdit* edCustomer = nullptr;
+    QPlainTextEdit* edNotes = nullptr;
+    QPushButton* btnSaveDetails = nullptr;
+    QLabel* lblTest = nullptr;
+    QLabel* lblAnalysis = nullptr;
+    QStackedWidget* charts = nullptr;
+    vexa::measurements::CompressionChart* chart1 = nullptr;
+    vexa::measurements::CurveChart* Chart2 = nullptr;
+    QPushButton* btnReport = nullptr;
+    QPushButton* btnSavePdf = nullptr;
+    QPushButton* btnExportCsv = nullptr;
+    QPushButton* btnSavePng = nullptr;
+    QPushButton* btnSaveSvg = nullptr;
+    QPushButton* btnCompare = nullptr;
+    QPushButton* btnDelete = nullptr;
+    CompareForm* compareForm = nullptr; // the latest comparison
+
+    vexa::history::HistoryStore* store() { return m_store.get(); }
+    vexa::history::HistoryModel* model() { return m_model; }
+    vexa::reports::ReportSystem* RvSystem = nullptr;
+
+public slots:
+    // A reading was kept: the list shows it.
+    void testKept(qint64 id);
+
+private:
+    void filterChanged();
+    void selectionChanged();
+    void openTest(qint64 id);
+    void showAnalysis();
+    void setDetailsEnabled(bool on);
+    QPicture chartPicture();
+    vexa::reports::ReportProject* openReport(); // null after telling the user
+    QList<vexa::history::KeptTest> loadSelected();
+
+    std::unique_ptr<vexa::history::HistoryStore> m_store;
+    vexa::history::HistoryModel* m_model = nullptr;
+    std::optional<vexa::history::KeptTest> m_current;
+    vexa::reports::ReportProject* m_compression = nullptr;
+    vexa::reports::ReportProject* m_highPressure = nullptr;
+    QStringList m_makerAddress;
+    int m_warnPercent;
+};

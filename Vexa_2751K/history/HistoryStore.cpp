@@ -1,0 +1,661 @@
+#include "HistoryStore.h"
+
+#include "CurveCodec.h"
+
+#include <QAtomicInteger>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QVariant>
+
+namespace vexa::history {
+
+namespace {
+
+constexpr auto kOwnerOnlyDir = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+constexpr auto kOwnerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+const char* const kSelectSummary =
+    "SELECT id, taken_ms, kind, c1, c2, c3, c4, c5, c6, sample_count, peak, "
+    "plate, vin, make_model, mileage, customer, notes FROM tests";
+
+QString newConnectionName()
+{
+    static QAtomicInteger<int> counter;
+    return QStringLiteral("vexa-history-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+// The text that the list's filter looks in.
+QString searchText(const Vehicle& v)
+{
+    return QStringList{v.plate, v.customer, v.notes, v.vin, v.makeModel}.join(QLatin1Char('\n')).toLower();
+}
+
+QString likePattern(const QString& text)
+{
+    QString t = text.trimmed().toLower();
+    t.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    t.replace(QLatin1Char('%'), QLatin1String("\\%"));
+    t.replace(QLatin1Char('_'), QLatin1String("\\_"));
+    return QLatin1Char('%') + t + QLatin1Char('%');
+}
+
+// A null QString would be bound as SQL NULL.
+QString text(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+
+QVariant nullableMileage(const std::optional<qint64>& m) { return m ? QVariant(*m) : QVariant(QMetaType(QMetaType::LongLong)); }
+
+Vehicle vehicleFrom(const QSqlQuery& q, int first)
+{
+    Vehicle v;
+    v.plate = q.value(first).toString();
+    v.vin = q.value(first + 1).toString();
+    v.makeModel = q.value(first + 2).toString();
+    if (!q.value(first + 3).isNull())
+        v.mileage = q.value(first + 3).toLongLong();
+    v.customer = q.value(first + 4).toString();
+    v.notes = q.value(first + 5).toString();
+    return v;
+}
+
+StoreError makeError(StoreFault fault, QString detail)
+{
+    static const char* const texts[] = {
+        "",
+        "the history is in use by another program and could not be written in time.",
+        "the history can only be read (its file or its server takes no changes).",
+        "there is no room left for the history.",
+        "the history's database is damaged.",
+        "the history was made by a newer version of this program, so it is only shown, not changed.",
+        "the history's database could not be reached.",
+        "the history's database reported a fault.",
+    };
+    return {fault, QString::fromLatin1(texts[int(fault)]), std::move(detail)};
+}
+
+} // namespace
+
+StoreLocation StoreLocation::fromSetting(const QString& setting)
+{
+    StoreLocation l;
+    const QString s = setting.trimmed();
+    if (s.startsWith(QLatin1String("postgresql://")) || s.startsWith(QLatin1String("postgres://"))) {
+        const QUrl url(s);
+        l.kind = Kind::PostgreSQL;
+        l.host = url.host();
+        l.port = url.port(5432);
+        l.database = url.path().mid(1);
+        l.user = url.userName();
+        l.password = url.password();
+        const QUrlQuery query(url);
+        if (query.hasQueryItem(QStringLiteral("host")))
+            l.host = query.queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded);
+        return l;
+    }
+    l.file = s.isEmpty() ? defaultDatabasePath() : s;
+    return l;
+}
+
+QString StoreLocation::describe() const
+{
+    if (kind == Kind::SQLite)
+        return file;
+    return QStringLiteral("PostgreSQL database %1 on %2 port %3 as %4").arg(database, host).arg(port).arg(user);
+}
+
+QString defaultDatabasePath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("Vexa/Vexa_2751K/history.sqlite"));
+}
+
+HistoryStore::HistoryStore(StoreLocation location) : m_location(std::move(location)), m_connection(newConnectionName())
+{
+}
+
+HistoryStore::~HistoryStore() { close(); }
+
+QSqlDatabase HistoryStore::database() const { return QSqlDatabase::database(m_connection, false); }
+
+void HistoryStore::close()
+{
+    if (!QSqlDatabase::contains(m_connection))
+        return;
+    {
+        QSqlDatabase db = database();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connection);
+    m_open = false;
+}
+
+StoreError HistoryStore::classify(const QSqlError& e, bool postgres)
+{
+    const QString code = e.nativeErrorCode();
+    const QString detail = e.text();
+    const QString lower = detail.toLower();
+    if (postgres) {
+        if (code == QLatin1String("25006") || code == QLatin1String("42501"))
+            return makeError(StoreFault::ReadOnly, detail);
+        if (code.startsWith(QLatin1String("53")))
+            return makeError(StoreFault::Full, detail);
+        if (code == QLatin1String("55P03") || code == QLatin1String("40P01") || code == QLatin1String("57014"))
+            return makeError(StoreFault::Locked, detail);
+        if (code.startsWith(QLatin1String("XX")))
+            return makeError(StoreFault::Corrupt, detail);
+        if (code.startsWith(QLatin1String("08")) || e.type() == QSqlError::ConnectionError)
+            return makeError(StoreFault::Unreachable, detail);
+        return makeError(StoreFault::Other, detail);
+    }
+    bool ok = false;
+    const int primary = code.toInt(&ok) & 0xff;
+    if (ok) {
+        switch (primary) {
+        case 5:  // SQLITE_BUSY
+        case 6:  // SQLITE_LOCKED
+            return makeError(StoreFault::Locked, detail);
+        case 8: // SQLITE_READONLY
+            return makeError(StoreFault::ReadOnly, detail);
+        case 13: // SQLITE_FULL
+            return makeError(StoreFault::Full, detail);
+        case 11: // SQLITE_CORRUPT
+        case 26: // SQLITE_NOTADB
+            return makeError(StoreFault::Corrupt, detail);
+        case 14: // SQLITE_CANTOPEN
+            return makeError(StoreFault::Unreachable, detail);
+        default:
+            break;
+        }
+    }
+    // Some paths give only the text.
+    if (lower.contains(QLatin1String("locked")) || lower.contains(QLatin1String("busy")))
+        return makeError(StoreFault::Locked, detail);
+    if (lower.contains(QLatin1String("readonly")) || lower.contains(QLatin1String("read-only")))
+        return makeError(StoreFault::ReadOnly, detail);
+    if (lower.contains(QLatin1String("full")))
+        return makeError(StoreFault::Full, detail);
+    if (lower.contains(QLatin1String("malformed")) || lower.contains(QLatin1String("not a database")))
+        return makeError(StoreFault::Corrupt, detail);
+    if (e.type() == QSqlError::ConnectionError)
+        return makeError(StoreFault::Unreachable, detail);
+    return makeError(StoreFault::Other, detail);
+}
+
+StoreError HistoryStore::fail(const QSqlError& error) const { return classify(error, postgres()); }
+
+QString HistoryStore::ddl(const char* text) const
+{
+    QString s = QString::fromLatin1(text);
+    s.replace(QLatin1String("%ID%"), postgres() ? QLatin1String("BIGSERIAL PRIMARY KEY")
+                                                : QLatin1String("INTEGER PRIMARY KEY AUTOINCREMENT"));
+    s.replace(QLatin1String("%BLOB%"), postgres() ? QLatin1String("BYTEA") : QLatin1String("BLOB"));
+    return s;
+}
+
+StoreError HistoryStore::open(int target)
+{
+    close();
+    // The connection is removed only once no handle of it is left (connect()'s are gone).
+    const StoreError e = connect(target);
+    if (e)
+        close();
+    return e;
+}
+
+StoreError HistoryStore::connect(int target)
+{
+    m_readOnly = false;
+    m_readOnlyReason = {};
+    if (!postgres()) {
+        const QFileInfo info(m_location.file);
+        const QString folder = info.absolutePath();
+        if (!QFileInfo::exists(folder)) {
+            // Customers' data: the folders we make are the owner's alone.
+            const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+            if (!QDir().mkpath(folder))
+                return makeError(StoreFault::Unreachable, QStringLiteral("cannot make the folder %1").arg(folder));
+            for (QString f = folder; f.size() > base.size() && f.startsWith(base); f = QFileInfo(f).absolutePath())
+                QFile::setPermissions(f, kOwnerOnlyDir);
+            if (!folder.startsWith(base))
+                QFile::setPermissions(folder, kOwnerOnlyDir);
+        }
+        if (!info.exists()) {
+            QFile file(m_location.file);
+            if (file.open(QIODevice::WriteOnly))
+                file.setPermissions(kOwnerOnlyFile);
+        }
+        if (m_location.file == defaultDatabasePath())
+            QFile::setPermissions(folder, kOwnerOnlyDir);
+    }
+
+    QSqlDatabase db = QSqlDatabase::addDatabase(postgres() ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"),
+                                                m_connection);
+    if (!db.isValid())
+        return makeError(StoreFault::Unreachable, QStringLiteral("the Qt SQL driver for %1 is not installed")
+                                                      .arg(postgres() ? "PostgreSQL" : "SQLite"));
+    if (postgres()) {
+        db.setHostName(m_location.host);
+        db.setPort(m_location.port);
+        db.setDatabaseName(m_location.database);
+        db.setUserName(m_location.user);
+        db.setPassword(m_location.password);
+        db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+    } else {
+        db.setDatabaseName(m_location.file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+    }
+    if (!db.open())
+        return fail(db.lastError());
+
+    // Settings of the connection; some answer with a row, which must not stay pending.
+    auto setting = [&db](const QString& sql) {
+        QSqlQuery q(db);
+        q.exec(sql);
+        q.finish();
+    };
+    if (postgres()) {
+        // A lock held by another PC gives up after a while rather than hanging the saver.
+        setting(QStringLiteral("SET lock_timeout = '%1ms'").arg(kBusyTimeoutMs));
+        setting(QStringLiteral("SET client_min_messages = warning"));
+    } else {
+        // Deleted tests are overwritten with zeros, not only unlinked.
+        setting(QStringLiteral("PRAGMA secure_delete = ON"));
+        setting(QStringLiteral("PRAGMA foreign_keys = ON"));
+        setting(QStringLiteral("PRAGMA synchronous = FULL"));
+    }
+    int version = 0;
+    if (StoreError e = readVersion(&version))
+        return e;
+    if (!postgres() && version <= kSchemaVersion) {
+        // Readers (the history window) go on while a reading is saved. Only switched when the
+        // file is ours to change; a failure leaves the rollback journal, which works as well.
+        setting(QStringLiteral("PRAGMA journal_mode = WAL"));
+    }
+    m_open = true;
+    m_version = version;
+    if (version > kSchemaVersion) {
+        m_readOnly = true;
+        m_readOnlyReason = makeError(StoreFault::NewerSchema,
+                                     QStringLiteral("schema version %1, this program knows %2").arg(version).arg(kSchemaVersion));
+        return {};
+    }
+    if (version < target) {
+        if (StoreError e = upgradeTo(std::min(target, kSchemaVersion)))
+            return e;
+    }
+    return {};
+}
+
+StoreError HistoryStore::readVersion(int* version)
+{
+    QSqlDatabase db = database();
+    QSqlQuery q(db);
+    const QString exists = postgres()
+        ? QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = current_schema() "
+                         "AND table_name = 'history_meta'")
+        : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'history_meta'");
+    if (!q.exec(exists) || !q.next())
+        return fail(q.lastError());
+    if (q.value(0).toInt() == 0) {
+        q.finish();
+        *version = 0;
+        return {};
+    }
+    if (!q.exec(QStringLiteral("SELECT value FROM history_meta WHERE name = 'schema_version'")))
+        return fail(q.lastError());
+    *version = q.next() ? q.value(0).toInt() : 0;
+    q.finish();
+    return {};
+}
+
+bool HistoryStore::runStep(int toVersion, QString* failed)
+{
+    QSqlDatabase db = database();
+    QSqlQuery q(db);
+    auto run = [&](const QString& sql) {
+        if (q.exec(sql))
+            return true;
+        *failed = sql + QStringLiteral(": ") + q.lastError().text();
+        return false;
+    };
+    switch (toVersion) {
+    case 1:
+        return run(ddl("CREATE TABLE history_meta (name VARCHAR(64) PRIMARY KEY, value TEXT NOT NULL)")) &&
+               run(ddl("CREATE TABLE tests (id %ID%, taken_ms BIGINT NOT NULL, kind INTEGER NOT NULL, "
+                       "c1 INTEGER NOT NULL DEFAULT 0, c2 INTEGER NOT NULL DEFAULT 0, c3 INTEGER NOT NULL DEFAULT 0, "
+                       "c4 INTEGER NOT NULL DEFAULT 0, c5 INTEGER NOT NULL DEFAULT 0, c6 INTEGER NOT NULL DEFAULT 0, "
+                       "sample_count BIGINT NOT NULL DEFAULT 0, peak INTEGER NOT NULL DEFAULT 0, "
+                       "firmware INTEGER NOT NULL, program INTEGER NOT NULL, "
+                       "plate TEXT NOT NULL DEFAULT '', vin TEXT NOT NULL DEFAULT '', "
+                       "make_model TEXT NOT NULL DEFAULT '', mileage BIGINT, "
+                       "customer TEXT NOT NULL DEFAULT '', notes TEXT NOT NULL DEFAULT '')")) &&
+               run(ddl("CREATE TABLE curves (test_id BIGINT PRIMARY KEY REFERENCES tests (id) ON DELETE CASCADE, "
+                       "samples %BLOB% NOT NULL)"));
+    case 2: {
+        // The list's filter text and its order: a column kept with the vehicle, and an index.
+        if (!run(ddl("ALTER TABLE tests ADD COLUMN search TEXT NOT NULL DEFAULT ''")))
+            return false;
+        QSqlQuery rows(db);
+        if (!rows.exec(QStringLiteral("SELECT id, plate, vin, make_model, mileage, customer, notes FROM tests"))) {
+            *failed = rows.lastError().text();
+            return false;
+        }
+        QSqlQuery update(db);
+        update.prepare(QStringLiteral("UPDATE tests SET search = ? WHERE id = ?"));
+        QList<std::pair<qint64, QString>> pending;
+        while (rows.next())
+            pending.append({rows.value(0).toLongLong(), searchText(vehicleFrom(rows, 1))});
+        rows.finish();
+        for (const auto& [id, text] : pending) {
+            update.bindValue(0, text);
+            update.bindValue(1, id);
+            if (!update.exec()) {
+                *failed = update.lastError().text();
+                return false;
+            }
+        }
+        return run(ddl("CREATE INDEX tests_taken ON tests (taken_ms, id)"));
+    }
+    default:
+        *failed = QStringLiteral("no step to version %1").arg(toVersion);
+        return false;
+    }
+}
+
+StoreError HistoryStore::upgradeTo(int version)
+{
+    QSqlDatabase db = database();
+    int current = 0;
+    if (StoreError e = readVersion(&current))
+        return e;
+    if (version > kSchemaVersion || current >= version)
+        return {};
+    if (!db.transaction())
+        return fail(db.lastError());
+    QString failed;
+    QSqlQuery q(db);
+    for (int v = current + 1; v <= version; ++v) {
+        if (!runStep(v, &failed)) {
+            const QSqlError error = db.lastError();
+            db.rollback();
+            StoreError e = makeError(StoreFault::Other, QStringLiteral("upgrade to schema %1 failed: %2").arg(v).arg(failed));
+            return e;
+        }
+    }
+    q.exec(QStringLiteral("DELETE FROM history_meta WHERE name = 'schema_version'"));
+    q.prepare(QStringLiteral("INSERT INTO history_meta (name, value) VALUES ('schema_version', ?)"));
+    q.addBindValue(QString::number(version));
+    if (!q.exec() || !db.commit()) {
+        StoreError e = fail(q.lastError().isValid() ? q.lastError() : db.lastError());
+        db.rollback();
+        return e;
+    }
+    m_version = version;
+    return {};
+}
+
+std::optional<qint64> HistoryStore::keep(const KeptTest& t, StoreError* error)
+{
+    StoreError dummy;
+    StoreError& err = error ? *error : dummy;
+    err = {};
+    if (!m_open) {
+        err = makeError(StoreFault::Unreachable, QStringLiteral("the history is not open"));
+        return std::nullopt;
+    }
+    if (m_readOnly) {
+        err = m_readOnlyReason;
+        return std::nullopt;
+    }
+    QSqlDatabase db = database();
+    if (!db.transaction()) {
+        err = fail(db.lastError());
+        return std::nullopt;
+    }
+    QSqlQuery q(db);
+    const bool prepared = q.prepare(QStringLiteral(
+        "INSERT INTO tests (taken_ms, kind, c1, c2, c3, c4, c5, c6, sample_count, peak, firmware, program, "
+        "plate, vin, make_model, mileage, customer, notes, search) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"));
+    if (!prepared) {
+        err = fail(q.lastError());
+        db.rollback();
+        return std::nullopt;
+    }
+    q.addBindValue(t.takenUtc.toMSecsSinceEpoch());
+    q.addBindValue(int(t.kind));
+    for (qint32 c : t.cylinderTenths)
+        q.addBindValue(c);
+    q.addBindValue(qint64(t.samples.size()));
+    q.addBindValue(peakSample(t.samples));
+    q.addBindValue(t.firmwareVersion);
+    q.addBindValue(t.programVersion);
+    q.addBindValue(text(t.vehicle.plate));
+    q.addBindValue(text(t.vehicle.vin));
+    q.addBindValue(text(t.vehicle.makeModel));
+    q.addBindValue(nullableMileage(t.vehicle.mileage));
+    q.addBindValue(text(t.vehicle.customer));
+    q.addBindValue(text(t.vehicle.notes));
+    q.addBindValue(searchText(t.vehicle));
+    if (!q.exec() || !q.next()) {
+        err = fail(q.lastError().isValid() ? q.lastError() : db.lastError());
+        q.finish();
+        db.rollback();
+        return std::nullopt;
+    }
+    const qint64 id = q.value(0).toLongLong();
+    q.finish();
+    if (!isCompression(t.kind)) {
+        QSqlQuery c(db);
+        const bool curvePrepared = c.prepare(QStringLiteral("INSERT INTO curves (test_id, samples) VALUES (?, ?)"));
+        c.addBindValue(id);
+        c.addBindValue(encodeSamples(t.samples));
+        if (!curvePrepared || !c.exec()) {
+            err = fail(c.lastError());
+            db.rollback();
+            return std::nullopt;
+        }
+    }
+    if (!db.commit()) {
+        err = fail(db.lastError());
+        db.rollback();
+        return std::nullopt;
+    }
+    return id;
+}
+
+std::optional<KeptTest> HistoryStore::load(qint64 id, StoreError* error)
+{
+    StoreError dummy;
+    StoreError& err = error ? *error : dummy;
+    err = {};
+    QSqlDatabase db = database();
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    const bool prepared = q.prepare(QStringLiteral("SELECT taken_ms, kind, c1, c2, c3, c4, c5, c6, sample_count, firmware, program, "
+                             "plate, vin, make_model, mileage, customer, notes FROM tests WHERE id = ?"));
+    q.addBindValue(id);
+    if (!prepared || !q.exec()) {
+        err = fail(q.lastError());
+        return std::nullopt;
+    }
+    if (!q.next())
+        return std::nullopt;
+    KeptTest t;
+    t.id = id;
+    t.takenUtc = QDateTime::fromMSecsSinceEpoch(q.value(0).toLongLong(), Qt::UTC);
+    t.kind = kindFromItem(q.value(1).toInt()).value_or(TestKind::Petrol);
+    for (int n = 0; n < 6; ++n)
+        t.cylinderTenths[size_t(n)] = q.value(2 + n).toInt();
+    const qint64 count = q.value(8).toLongLong();
+    t.firmwareVersion = q.value(9).toInt();
+    t.programVersion = q.value(10).toInt();
+    t.vehicle = vehicleFrom(q, 11);
+    q.finish();
+    if (!isCompression(t.kind)) {
+        QSqlQuery c(db);
+        c.setForwardOnly(true);
+        const bool curvePrepared = c.prepare(QStringLiteral("SELECT samples FROM curves WHERE test_id = ?"));
+        c.addBindValue(id);
+        if (!curvePrepared || !c.exec()) {
+            err = fail(c.lastError());
+            return std::nullopt;
+        }
+        if (c.next()) {
+            auto samples = decodeSamples(c.value(0).toByteArray(), count);
+            if (!samples) {
+                err = makeError(StoreFault::Corrupt, QStringLiteral("the curve of test %1 does not decode").arg(id));
+                return std::nullopt;
+            }
+            t.samples = std::move(*samples);
+        }
+    }
+    return t;
+}
+
+StoreError HistoryStore::updateVehicle(qint64 id, const Vehicle& v)
+{
+    if (m_readOnly)
+        return m_readOnlyReason;
+    QSqlDatabase db = database();
+    if (!db.transaction())
+        return fail(db.lastError());
+    QSqlQuery q(db);
+    const bool prepared = q.prepare(QStringLiteral("UPDATE tests SET plate = ?, vin = ?, make_model = ?, mileage = ?, customer = ?, "
+                             "notes = ?, search = ? WHERE id = ?"));
+    q.addBindValue(text(v.plate));
+    q.addBindValue(text(v.vin));
+    q.addBindValue(text(v.makeModel));
+    q.addBindValue(nullableMileage(v.mileage));
+    q.addBindValue(text(v.customer));
+    q.addBindValue(text(v.notes));
+    q.addBindValue(searchText(v));
+    q.addBindValue(id);
+    if (!prepared || !q.exec() || !db.commit()) {
+        StoreError e = fail(q.lastError().isValid() ? q.lastError() : db.lastError());
+        db.rollback();
+        return e;
+    }
+    return {};
+}
+
+StoreError HistoryStore::remove(const QList<qint64>& ids)
+{
+    if (m_readOnly)
+        return m_readOnlyReason;
+    QSqlDatabase db = database();
+    if (!db.transaction())
+        return fail(db.lastError());
+    QSqlQuery curves(db), tests(db);
+    if (!curves.prepare(QStringLiteral("DELETE FROM curves WHERE test_id = ?")) ||
+        !tests.prepare(QStringLiteral("DELETE FROM tests WHERE id = ?"))) {
+        StoreError e = fail(curves.lastError().isValid() ? curves.lastError() : tests.lastError());
+        db.rollback();
+        return e;
+    }
+    for (qint64 id : ids) {
+        curves.bindValue(0, id);
+        tests.bindValue(0, id);
+        if (!curves.exec() || !tests.exec()) {
+            StoreError e = fail(curves.lastError().isValid() ? curves.lastError() : tests.lastError());
+            db.rollback();
+            return e;
+        }
+    }
+    if (!db.commit()) {
+        StoreError e = fail(db.lastError());
+        db.rollback();
+        return e;
+    }
+    QSqlQuery q(db);
+    if (postgres()) {
+        // The rows' old versions stay in the table files until they are rewritten.
+        q.exec(QStringLiteral("VACUUM FULL curves"));
+        q.exec(QStringLiteral("VACUUM FULL tests"));
+    } else {
+        // secure_delete has zeroed the pages; the write-ahead log still holds copies of them.
+        q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        q.finish();
+    }
+    return {};
+}
+
+QList<TestSummary> HistoryStore::list(const ListFilter& f, int limit, const std::optional<ListCursor>& after,
+                                      StoreError* error)
+{
+    if (error)
+        *error = {};
+    QStringList where;
+    QVariantList binds;
+    if (!f.text.trimmed().isEmpty()) {
+        where << QStringLiteral("search LIKE ? ESCAPE '\\'");
+        binds << likePattern(f.text);
+    }
+    if (f.kind) {
+        where << QStringLiteral("kind = ?");
+        binds << int(*f.kind);
+    }
+    if (f.from.isValid()) {
+        where << QStringLiteral("taken_ms >= ?");
+        binds << f.from.startOfDay().toMSecsSinceEpoch();
+    }
+    if (f.to.isValid()) {
+        where << QStringLiteral("taken_ms < ?");
+        binds << f.to.addDays(1).startOfDay().toMSecsSinceEpoch();
+    }
+    if (after) {
+        where << QStringLiteral("(taken_ms < ? OR (taken_ms = ? AND id < ?))");
+        binds << after->takenMs << after->takenMs << after->id;
+    }
+    QString sql = QString::fromLatin1(kSelectSummary);
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" ORDER BY taken_ms DESC, id DESC LIMIT %1").arg(limit);
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) {
+        if (error)
+            *error = fail(q.lastError());
+        return {};
+    }
+    for (const QVariant& b : binds)
+        q.addBindValue(b);
+    QList<TestSummary> out;
+    if (!q.exec()) {
+        if (error)
+            *error = fail(q.lastError());
+        return out;
+    }
+    while (q.next()) {
+        TestSummary s;
+        s.id = q.value(0).toLongLong();
+        s.takenUtc = QDateTime::fromMSecsSinceEpoch(q.value(1).toLongLong(), Qt::UTC);
+        s.kind = kindFromItem(q.value(2).toInt()).value_or(TestKind::Petrol);
+        std::array<qint32, 6> c{};
+        for (int n = 0; n < 6; ++n)
+            c[size_t(n)] = q.value(3 + n).toInt();
+        s.sampleCount = q.value(9).toLongLong();
+        s.summary = summaryText(s.kind, c, q.value(10).toInt(), s.sampleCount);
+        s.vehicle = vehicleFrom(q, 11);
+        out.append(std::move(s));
+    }
+    return out;
+}
+
+qint64 HistoryStore::count(StoreError* error)
+{
+    QSqlQuery q(database());
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM tests")) || !q.next()) {
+        if (error)
+            *error = fail(q.lastError());
+        return 0;
+    }
+    return q.value(0).toLongLong();
+}
+
+} // namespace vexa::history

@@ -1,0 +1,127 @@
+#pragma once
+
+// The test history: one SQLite file (the default) or a PostgreSQL database shared by the
+// workshop's PCs, through Qt SQL. One store is one connection and is used by one thread only.
+// Every change is one transaction; the schema carries its version and is upgraded in one.
+
+#include "KeptTest.h"
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+
+class QSqlError;
+
+namespace vexa::history {
+
+enum class StoreFault {
+    None,
+    Locked,      // another program holds the database
+    ReadOnly,    // the file or the server takes no writes
+    Full,        // no room left
+    Corrupt,     // not a database, or a damaged one
+    NewerSchema, // made by a newer program: read only
+    Unreachable, // no driver, no server, no such folder
+    Other
+};
+
+struct StoreError {
+    StoreFault fault = StoreFault::None;
+    QString message; // plain words for the user
+    QString detail;  // the driver's own text, for the log
+    explicit operator bool() const { return fault != StoreFault::None; }
+};
+
+// Where the history lives: the setting HistoryDatabase. Empty: the default file; a
+// "postgresql://user:password@host:port/database" address (host may be left empty and given as
+// "?host=/socket/folder"): a PostgreSQL server; anything else: the name of a SQLite file.
+struct StoreLocation {
+    enum class Kind { SQLite, PostgreSQL } kind = Kind::SQLite;
+    QString file;
+    QString host;
+    int port = 5432;
+    QString database;
+    QString user;
+    QString password;
+
+    static StoreLocation fromSetting(const QString& setting);
+    // For the log: the file, or the server and database (never the password).
+    QString describe() const;
+};
+
+// ~/.local/share/Vexa/Vexa_2751K/history.sqlite
+QString defaultDatabasePath();
+
+struct ListFilter {
+    QString text;                  // in plate, customer, notes, VIN, make and model; any case
+    std::optional<TestKind> kind;
+    QDate from, to;                // local dates, inclusive; null: open
+    bool operator==(const ListFilter&) const = default;
+};
+
+// Where a page of the list ends: the next page starts after this test.
+struct ListCursor {
+    qint64 takenMs = 0;
+    qint64 id = 0;
+};
+
+class HistoryStore {
+public:
+    static constexpr int kSchemaVersion = 2;
+    static constexpr int kBusyTimeoutMs = 2000;
+
+    explicit HistoryStore(StoreLocation location);
+    ~HistoryStore();
+    HistoryStore(const HistoryStore&) = delete;
+    HistoryStore& operator=(const HistoryStore&) = delete;
+
+    // Connects, creates or upgrades the schema (to UPGRADETO; only the tests make old
+    // databases with less). A newer schema opens read-only (and says so through
+    // readOnlyReason()); any other problem leaves the store closed.
+    StoreError open(int upgradeTo = kSchemaVersion);
+    void close();
+    bool isOpen() const { return m_open; }
+    bool readOnly() const { return m_readOnly; }
+    const StoreError& readOnlyReason() const { return m_readOnlyReason; }
+    int schemaVersion() const { return m_version; }
+    const StoreLocation& location() const { return m_location; }
+    QSqlDatabase database() const;
+
+    // Saves one reading in one transaction; its id, or nothing with ERROR set.
+    std::optional<qint64> keep(const KeptTest& test, StoreError* error = nullptr);
+    std::optional<KeptTest> load(qint64 id, StoreError* error = nullptr);
+    StoreError updateVehicle(qint64 id, const Vehicle& vehicle);
+    // Removes the tests in one transaction, then wipes their bytes from the file.
+    StoreError remove(const QList<qint64>& ids);
+
+    // Newest first; at most LIMIT rows after CURSOR (none: from the newest).
+    QList<TestSummary> list(const ListFilter& filter, int limit, const std::optional<ListCursor>& after = {},
+                            StoreError* error = nullptr);
+    qint64 count(StoreError* error = nullptr);
+
+
+    static StoreError classify(const QSqlError& error, bool postgres);
+
+private:
+    StoreError connect(int target);
+    StoreError fail(const QSqlError& error) const;
+    StoreError readVersion(int* version);
+    StoreError upgradeTo(int version); // every step in one transaction
+    bool runStep(int toVersion, QString* failedStatement);
+    QString ddl(const char* text) const;
+    bool postgres() const { return m_location.kind == StoreLocation::Kind::PostgreSQL; }
+
+    StoreLocation m_location;
+    QString m_connection;
+    bool m_open = false;
+    bool m_readOnly = false;
+    StoreError m_readOnlyReason;
+    int m_version = 0;
+};
+
+} // namespace vexa::history
+
+Q_DECLARE_METATYPE(vexa::history::StoreError)

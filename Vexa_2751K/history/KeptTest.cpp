@@ -1,0 +1,66 @@
+#include "KeptTest.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+namespace vexa::history {
+
+namespace {
+const char* const kNames[kKindCount] = {"Petrol Compression", "Diesel Compression", "High pressure common rail",
+                                        "Turbo pressure", "FSI", "TDI"};
+
+// The window's numbers: comma decimal separator, whatever the locale.
+QString number(double value, int decimals)
+{
+    QLocale l(QLocale::German);
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l.toString(value, 'f', decimals);
+}
+} // namespace
+
+bool isCompression(TestKind kind) { return kind == TestKind::Petrol || kind == TestKind::Diesel; }
+
+std::optional<TestKind> kindFromItem(int item)
+{
+    if (item < 0 || item >= kKindCount)
+        return std::nullopt;
+    return TestKind(item);
+}
+
+QString kindName(TestKind kind) { return QString::fromLatin1(kNames[int(kind)]); }
+
+double sampleScale(TestKind kind) { return kind == TestKind::FSI || kind == TestKind::TDI ? 0.1 : 1.0; }
+
+QString sampleUnit(TestKind kind) { return kind == TestKind::Turbo ? QStringLiteral("mbar") : QStringLiteral("bar"); }
+
+qint32 peakSample(const QList<qint32>& samples)
+{
+    return samples.isEmpty() ? 0 : *std::max_element(samples.begin(), samples.end());
+}
+
+QString summaryText(const KeptTest& t)
+{
+    return summaryText(t.kind, t.cylinderTenths, peakSample(t.samples), t.samples.size());
+}
+
+QString summaryText(TestKind kind, const std::array<qint32, 6>& c, qint32 peak, qint64 sampleCount)
+{
+    if (isCompression(kind)) {
+        const auto lo = std::min_element(c.begin(), c.end());
+        const auto hi = std::max_element(c.begin(), c.end());
+        return QStringLiteral("lowest %1 bar (cyl %2), highest %3 bar (cyl %4)")
+            .arg(number(*lo / 10.0, 1))
+            .arg(lo - c.begin() + 1)
+            .arg(number(*hi / 10.0, 1))
+            .arg(hi - c.begin() + 1);
+    }
+    if (sampleCount == 0)
+        return QStringLiteral("no samples");
+    const double scale = sampleScale(kind);
+    return QStringLiteral("peak %1 %2, %3 samples")
+        .arg(number(peak * scale, scale < 1 ? 1 : 0), sampleUnit(kind))
+        .arg(sampleCount);
+}
+
+} // namespace vexa::history

@@ -1,0 +1,69 @@
+#pragma once
+
+// One kept reading: what the tester sent, when, with which firmware and program, and the
+// vehicle details the user adds later.
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace vexa::history {
+
+// The kinds of test, numbered as the items of "Select function" (stored as that number).
+enum class TestKind { Petrol = 0, Diesel = 1, HighPressure = 2, Turbo = 3, FSI = 4, TDI = 5 };
+inline constexpr int kKindCount = 6;
+
+bool isCompression(TestKind kind);
+std::optional<TestKind> kindFromItem(int item);
+QString kindName(TestKind kind); // the item's caption, "Petrol Compression"
+// Curve samples arrive in tenths for FSI and TDI; the others are whole units.
+double sampleScale(TestKind kind);
+QString sampleUnit(TestKind kind); // "bar" or "mbar"
+
+struct Vehicle {
+    QString plate;
+    QString vin;
+    QString makeModel;
+    std::optional<qint64> mileage;
+    QString customer;
+    QString notes;
+    bool operator==(const Vehicle&) const = default;
+};
+
+struct KeptTest {
+    qint64 id = 0;          // 0 until kept
+    QDateTime takenUtc;     // when the reading completed
+    TestKind kind = TestKind::Petrol;
+    // Compression: the six fields as sent, in tenths of a bar (cylinder 1 first).
+    std::array<qint32, 6> cylinderTenths{};
+    // Curves: every sample plotted, in order, as the tester's integer (tenths for FSI and TDI).
+    QList<qint32> samples;
+    qint32 firmwareVersion = 0; // the tester's, 9999 when it never said
+    qint32 programVersion = 0;  // 102 for "1.02"
+    Vehicle vehicle;
+
+    double cylinderBar(int n) const { return cylinderTenths[size_t(n - 1)] / 10.0; } // n = 1..6
+    // The value the chart plots: divided (not multiplied by 0.1) as the download does.
+    double sampleValue(qsizetype i) const { return sampleScale(kind) < 1 ? samples[i] / 10.0 : double(samples[i]); }
+};
+
+// One line of the list: everything but the samples.
+struct TestSummary {
+    qint64 id = 0;
+    QDateTime takenUtc;
+    TestKind kind = TestKind::Petrol;
+    Vehicle vehicle;
+    QString summary; // "lowest 9,8 bar (cyl 4), highest 12,5 bar (cyl 5)" or "peak 1.850 bar"
+    qint64 sampleCount = 0;
+};
+
+// The one-line summary of a kept test: the lowest and highest cylinder, or the peak pressure.
+QString summaryText(const KeptTest& test);
+QString summaryText(TestKind kind, const std::array<qint32, 6>& cylinderTenths, qint32 peak, qint64 sampleCount);
+// The peak sample (0 for an empty curve).
+qint32 peakSample(const QList<qint32>& samples);
+
+} // namespace vexa::history

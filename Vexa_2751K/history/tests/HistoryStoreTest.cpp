@@ -1,0 +1,629 @@
+// The store against a real SQLite file and a real PostgreSQL server started by the test:
+// keeping and loading every kind, the list and its filter, vehicle details, delete, schema
+// versions and the faults a workshop meets.
+#include "PgTestServer.h"
+#include "TestReadings.h"
+#include "history/CurveCodec.h"
+#include "history/HistoryExport.h"
+#include "history/HistoryKeeper.h"
+#include "history/HistoryModel.h"
+#include "history/HistoryStore.h"
+#include "testsupport/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace vexa::history;
+using namespace vexa::history::test;
+
+namespace {
+
+const QDateTime kBase(QDate(2026, 3, 2), QTime(8, 30), Qt::UTC);
+
+ListFilter byText(const QString& text)
+{
+    ListFilter f;
+    f.text = text;
+    return f;
+}
+
+Vehicle secretVehicle()
+{
+    Vehicle v;
+    v.plate = QStringLiteral("SECRET-PLATE-9Q");
+    v.customer = QStringLiteral("Customer Zyxwvut");
+    return v;
+}
+
+enum class Backend { SQLite, PostgreSQL };
+
+struct StoreTest : ::testing::TestWithParam<Backend> {
+    QTemporaryDir dir;
+    StoreLocation location;
+    PgTestServer* pg = nullptr;
+    QString pgName;
+
+    void SetUp() override
+    {
+        if (GetParam() == Backend::SQLite) {
+            location = StoreLocation::fromSetting(dir.filePath(QStringLiteral("history.sqlite")));
+            return;
+        }
+        QString why;
+        pg = sharedPgServer(&why);
+        if (!pg) {
+            if (PgTestServer::binDir().isEmpty())
+                GTEST_SKIP() << "PostgreSQL tests skipped: " << qPrintable(why);
+            FAIL() << qPrintable(why);
+        }
+        static int n = 0;
+        pgName = QStringLiteral("t%1_%2").arg(::getpid()).arg(++n);
+        location = pg->newDatabase(pgName);
+    }
+    bool postgres() const { return GetParam() == Backend::PostgreSQL; }
+};
+
+std::string backendName(const ::testing::TestParamInfo<Backend>& info)
+{
+    return info.param == Backend::SQLite ? "SQLite" : "PostgreSQL";
+}
+
+TEST_P(StoreTest, KeepsEveryKindExactlyAsRead)
+{
+    HistoryStore store(location);
+    ASSERT_FALSE(store.open());
+    EXPECT_EQ(store.schemaVersion(), HistoryStore::kSchemaVersion);
+    const Vehicle v{QStringLiteral("AB-123-CD"), QStringLiteral("VF1ABC"), QStringLiteral("Renault Clio"), 123456,
+                    QStringLiteral("Müller; \"Garage\""), QStringLiteral("line 1\nline 2")};
+    QList<KeptTest> kept = {
+        compressionTest(TestKind::Petrol, {123, 98, 100, 0, 1000, 999}, kBase, v),
+        compressionTest(TestKind::Diesel, {285, -5, 279, 288, 262, 284}, kBase.addSecs(60)),
+        curveTest(TestKind::HighPressure, curveSamples(99998), kBase.addSecs(120)),
+        curveTest(TestKind::Turbo, {2500, -999, 9999, 0, 0, 1}, kBase.addSecs(180)),
+        curveTest(TestKind::FSI, {123, 45}, kBase.addSecs(240)),
+        curveTest(TestKind::TDI, {7}, kBase.addSecs(300)),
+    };
+    kept[3].firmwareVersion = 9999;
+    for (KeptTest& t : kept) {
+        StoreError e;
+        const auto id = store.keep(t, &e);
+        ASSERT_TRUE(id) << qPrintable(e.detail);
+        t.id = *id;
+    }
+    for (const KeptTest& t : kept) {
+        const auto back = store.load(t.id);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->kind, t.kind);
+        EXPECT_EQ(back->takenUtc, t.takenUtc);
+        EXPECT_EQ(back->cylinderTenths, t.cylinderTenths);
+        EXPECT_EQ(back->samples, t.samples);
+        EXPECT_EQ(back->firmwareVersion, t.firmwareVersion);
+        EXPECT_EQ(back->programVersion, 102);
+        EXPECT_EQ(back->vehicle, t.vehicle);
+    }
+    EXPECT_DOUBLE_EQ(kept[4].sampleValue(0), 12.3);
+    EXPECT_EQ(store.count(), 6);
+    EXPECT_FALSE(store.load(987654));
+}
+
+TEST_P(StoreTest, ListsNewestFirstFilteredAndInPages)
+{
+    HistoryStore store(location);
+    ASSERT_FALSE(store.open());
+    // 250 tests over 250 days, every fifth a curve, plates and customers to look for.
+    for (int i = 0; i < 250; ++i) {
+        Vehicle v{QStringLiteral("PL-%1").arg(i, 3, 10, QLatin1Char('0')), {}, {}, {},
+                  i % 10 == 0 ? QStringLiteral("Garage Ñandú") : QStringLiteral("Walk-in"),
+                  i == 77 ? QStringLiteral("misfire 100% after repair_1") : QString()};
+        const QDateTime when = kBase.addDays(i);
+        ASSERT_TRUE(store.keep(i % 5 ? compressionTest(TestKind::Petrol, {120, 110, 100, 90, 80, 70 + i % 30}, when, v)
+                                     : curveTest(TestKind::Turbo, {1, 2500, 3}, when, v)));
+    }
+    HistoryModel model(&store);
+    ASSERT_EQ(model.rowCount(), HistoryModel::kPageSize);
+    EXPECT_EQ(model.summary(0).vehicle.plate, QStringLiteral("PL-249"));
+    EXPECT_EQ(model.data(model.index(1, HistoryModel::SummaryColumn)).toString(),
+              QStringLiteral("lowest 7,8 bar (cyl 6), highest 12,0 bar (cyl 1)"));
+    EXPECT_EQ(model.data(model.index(0, HistoryModel::SummaryColumn)).toString(),
+              QStringLiteral("lowest 7,9 bar (cyl 6), highest 12,0 bar (cyl 1)"));
+    EXPECT_EQ(model.data(model.index(4, HistoryModel::SummaryColumn)).toString(),
+              QStringLiteral("peak 2500 mbar, 3 samples"));
+    while (model.canFetchMore({}))
+        model.fetchMore({});
+    ASSERT_EQ(model.rowCount(), 250);
+    for (int r = 1; r < 250; ++r)
+        ASSERT_GT(model.summary(r - 1).takenUtc, model.summary(r).takenUtc);
+
+    // Any case, any of the three fields; LIKE's own wildcards are plain characters.
+    model.setFilter(byText(QStringLiteral("ñANDÚ")));
+    EXPECT_EQ(model.rowCount(), 25);
+    model.setFilter(byText(QStringLiteral("pl-07")));
+    EXPECT_EQ(model.rowCount(), 10);
+    for (int r = 0; r < model.rowCount(); ++r)
+        EXPECT_TRUE(model.summary(r).vehicle.plate.startsWith(QLatin1String("PL-07"))) << qPrintable(model.summary(r).vehicle.plate);
+    model.setFilter(byText(QStringLiteral("100% after repair_1")));
+    ASSERT_EQ(model.rowCount(), 1);
+    EXPECT_EQ(model.summary(0).vehicle.plate, QStringLiteral("PL-077"));
+    model.setFilter(byText(QStringLiteral("0% after repair%1")));
+    EXPECT_EQ(model.rowCount(), 0);
+    model.setFilter({{}, TestKind::Turbo, {}, {}});
+    EXPECT_EQ(model.rowCount(), 50);
+    // Date range, inclusive, in local dates.
+    const QDate from = kBase.addDays(10).toLocalTime().date();
+    model.setFilter({{}, {}, from, from.addDays(4)});
+    EXPECT_EQ(model.rowCount(), 5);
+    model.setFilter({QStringLiteral("garage"), TestKind::Turbo, from, from.addDays(100)});
+    EXPECT_EQ(model.rowCount(), 11); // days 10, 20, ... 110
+}
+
+TEST_P(StoreTest, VehicleDetailsAreEditedAndFound)
+{
+    HistoryStore store(location);
+    ASSERT_FALSE(store.open());
+    const auto id = store.keep(compressionTest(TestKind::Diesel, {285, 291, 279, 288, 262, 284}, kBase));
+    ASSERT_TRUE(id);
+    EXPECT_EQ(store.list(byText(QStringLiteral("schmidt")), 10).size(), 0);
+    const Vehicle v{QStringLiteral("B-XY 42"), QStringLiteral("WVW123"), QStringLiteral("VW Golf"), 88000,
+                    QStringLiteral("Schmidt"), QStringLiteral("after new rings")};
+    ASSERT_FALSE(store.updateVehicle(*id, v));
+    EXPECT_EQ(store.load(*id)->vehicle, v);
+    EXPECT_EQ(store.list(byText(QStringLiteral("schmidt")), 10).size(), 1);
+    EXPECT_EQ(store.list(byText(QStringLiteral("NEW RINGS")), 10).size(), 1);
+    Vehicle cleared;
+    ASSERT_FALSE(store.updateVehicle(*id, cleared));
+    EXPECT_EQ(store.load(*id)->vehicle, cleared);
+    EXPECT_FALSE(store.load(*id)->vehicle.mileage);
+}
+
+TEST_P(StoreTest, DeleteRemovesTestsAndTheirCurves)
+{
+    HistoryStore store(location);
+    ASSERT_FALSE(store.open());
+    const auto a = store.keep(curveTest(TestKind::HighPressure, curveSamples(5000), kBase,
+                                        plateOnly(QStringLiteral("GONE-PLATE-4711"))));
+    const auto b = store.keep(compressionTest(TestKind::Petrol, {1, 2, 3, 4, 5, 6}, kBase.addSecs(1)));
+    const auto c = store.keep(compressionTest(TestKind::Petrol, {1, 2, 3, 4, 5, 6}, kBase.addSecs(2)));
+    ASSERT_TRUE(a && b && c);
+    ASSERT_FALSE(store.remove({*a, *b}));
+    EXPECT_FALSE(store.load(*a));
+    EXPECT_FALSE(store.load(*b));
+    EXPECT_TRUE(store.load(*c));
+    QSqlQuery q(store.database());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM curves")) && q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0);
+}
+
+TEST_P(StoreTest, NewerSchemaOpensReadOnly)
+{
+    {
+        HistoryStore store(location);
+        ASSERT_FALSE(store.open());
+        ASSERT_TRUE(store.keep(compressionTest(TestKind::Petrol, {1, 2, 3, 4, 5, 6}, kBase)));
+        QSqlQuery q(store.database());
+        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE history_meta SET value = '7' WHERE name = 'schema_version'")));
+    }
+    HistoryStore store(location);
+    ASSERT_FALSE(store.open());
+    EXPECT_TRUE(store.readOnly());
+    EXPECT_EQ(store.readOnlyReason().fault, StoreFault::NewerSchema);
+    EXPECT_EQ(store.schemaVersion(), 7);
+    EXPECT_EQ(store.list({}, 10).size(), 1);
+    StoreError e;
+    EXPECT_FALSE(store.keep(compressionTest(TestKind::Petrol, {1, 2, 3, 4, 5, 6}, kBase), &e));
+    EXPECT_EQ(e.fault, StoreFault::NewerSchema);
+    EXPECT_EQ(store.updateVehicle(store.list({}, 1)[0].id, {}).fault, StoreFault::NewerSchema);
+    EXPECT_EQ(store.remove({store.list({}, 1)[0].id}).fault, StoreFault::NewerSchema);
+    EXPECT_EQ(store.count(), 1);
+}
+
+TEST_P(StoreTest, OlderSchemaIsUpgradedInOneTransaction)
+{
+    {
+        HistoryStore old(location);
+        ASSERT_FALSE(old.open(1));
+        ASSERT_EQ(old.schemaVersion(), 1);
+        QSqlQuery q(old.database());
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO tests (taken_ms, kind, firmware, program, plate, customer) "
+                                          "VALUES (1000, 0, 12, 101, 'OLD-1', 'Ólafsson')")))
+            << qPrintable(q.lastError().text());
+        // Something in the way of the second step's last statement.
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE tests_taken (x INTEGER)")));
+    }
+    {
+        HistoryStore store(location);
+        const StoreError e = store.open();
+        ASSERT_TRUE(e);
+        EXPECT_FALSE(store.isOpen());
+        HistoryStore look(location);
+        ASSERT_FALSE(look.open(1));
+        EXPECT_EQ(look.schemaVersion(), 1);
+        // Nothing of the failed step stayed: the column it added first is not there.
+        QSqlQuery q(look.database());
+        EXPECT_FALSE(q.exec(QStringLiteral("SELECT search FROM tests")));
+        EXPECT_TRUE(q.exec(QStringLiteral("DROP TABLE tests_taken")));
+    }
+    HistoryStore store(location);
+    ASSERT_FALSE(store.open());
+    EXPECT_EQ(store.schemaVersion(), HistoryStore::kSchemaVersion);
+    EXPECT_FALSE(store.readOnly());
+    const auto found = store.list(byText(QStringLiteral("ólafs")), 10);
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found[0].vehicle.plate, QStringLiteral("OLD-1"));
+}
+
+TEST_P(StoreTest, LockedDatabaseFailsInTimeAndSaysSo)
+{
+    HistoryStore store(location);
+    ASSERT_FALSE(store.open());
+    HistoryStore other(location);
+    ASSERT_FALSE(other.open());
+    QSqlDatabase db = other.database();
+    ASSERT_TRUE(db.transaction());
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec(postgres() ? QStringLiteral("LOCK TABLE tests IN ACCESS EXCLUSIVE MODE")
+                                  : QStringLiteral("INSERT INTO history_meta (name, value) VALUES ('x', 'y')")))
+        << qPrintable(q.lastError().text());
+    QElapsedTimer t;
+    t.start();
+    StoreError e;
+    EXPECT_FALSE(store.keep(compressionTest(TestKind::Petrol, {1, 2, 3, 4, 5, 6}, kBase), &e));
+    EXPECT_EQ(e.fault, StoreFault::Locked) << qPrintable(e.detail);
+    EXPECT_LT(t.elapsed(), 10000);
+    EXPECT_FALSE(e.message.isEmpty());
+    db.rollback();
+    EXPECT_TRUE(store.keep(compressionTest(TestKind::Petrol, {1, 2, 3, 4, 5, 6}, kBase), &e)) << qPrintable(e.detail);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, StoreTest, ::testing::Values(Backend::SQLite, Backend::PostgreSQL), backendName);
+
+TEST(HistoryPostgres, ReadOnlyServerSaysSo)
+{
+    QString why;
+    PgTestServer* pg = sharedPgServer(&why);
+    if (!pg) {
+        if (PgTestServer::binDir().isEmpty())
+            GTEST_SKIP() << "PostgreSQL tests skipped: " << qPrintable(why);
+        FAIL() << qPrintable(why);
+    }
+    const StoreLocation loc = pg->newDatabase(QStringLiteral("readonly_%1").arg(::getpid()));
+    {
+        HistoryStore store(loc);
+        ASSERT_FALSE(store.open());
+    }
+    ASSERT_TRUE(pg->exec(QStringLiteral("postgres"), QStringLiteral("ALTER DATABASE readonly_%1 SET "
+                                                                    "default_transaction_read_only = on")
+                                                         .arg(::getpid())));
+    HistoryStore store(loc);
+    ASSERT_FALSE(store.open());
+    StoreError e;
+    EXPECT_FALSE(store.keep(compressionTest(TestKind::Petrol, {1, 2, 3, 4, 5, 6}, kBase), &e));
+    EXPECT_EQ(e.fault, StoreFault::ReadOnly) << qPrintable(e.detail);
+}
+
+TEST(HistoryPostgres, UnreachableServerSaysSo)
+{
+    HistoryStore store(StoreLocation::fromSetting(QStringLiteral("postgresql://vexa@127.0.0.1:1/none")));
+    const StoreError e = store.open();
+    EXPECT_EQ(e.fault, StoreFault::Unreachable) << qPrintable(e.detail);
+    EXPECT_FALSE(store.isOpen());
+}
+
+TEST(HistoryLocation, SettingNamesFileOrServer)
+{
+    const auto def = StoreLocation::fromSetting({});
+    EXPECT_EQ(def.kind, StoreLocation::Kind::SQLite);
+    EXPECT_TRUE(def.file.endsWith(QLatin1String("/Vexa/Vexa_2751K/history.sqlite")));
+    EXPECT_EQ(StoreLocation::fromSetting(QStringLiteral(" /srv/h.sqlite ")).file, QStringLiteral("/srv/h.sqlite"));
+    const auto pg = StoreLocation::fromSetting(QStringLiteral("postgresql://shop:s%40cret@10.0.0.5:5433/history"));
+    EXPECT_EQ(pg.kind, StoreLocation::Kind::PostgreSQL);
+    EXPECT_EQ(pg.host, QStringLiteral("10.0.0.5"));
+    EXPECT_EQ(pg.port, 5433);
+    EXPECT_EQ(pg.database, QStringLiteral("history"));
+    EXPECT_EQ(pg.user, QStringLiteral("shop"));
+    EXPECT_EQ(pg.password, QStringLiteral("s@cret"));
+    EXPECT_FALSE(pg.describe().contains(QLatin1String("cret")));
+    const auto sock = StoreLocation::fromSetting(QStringLiteral("postgres://shop@/history?host=/run/postgresql"));
+    EXPECT_EQ(sock.host, QStringLiteral("/run/postgresql"));
+    EXPECT_EQ(sock.port, 5432);
+}
+
+// --- SQLite file: where it lives, what is left after a delete, and what a fault does ---
+
+struct SqliteFile : ::testing::Test {
+    QTemporaryDir dir;
+    QString file() const { return dir.filePath(QStringLiteral("history.sqlite")); }
+    static QString writer() { return QCoreApplication::applicationDirPath() + QStringLiteral("/history_writer"); }
+    static QByteArray fileBytes(const QString& path)
+    {
+        QByteArray all;
+        for (const QString& p : {path, path + QStringLiteral("-wal"), path + QStringLiteral("-journal")}) {
+            QFile f(p);
+            if (f.open(QIODevice::ReadOnly))
+                all += f.readAll();
+        }
+        return all;
+    }
+};
+
+TEST_F(SqliteFile, DefaultFileAndFoldersAreOwnerOnly)
+{
+    const QByteArray old = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
+    const StoreLocation loc = StoreLocation::fromSetting({});
+    EXPECT_EQ(loc.file, dir.filePath(QStringLiteral("data/Vexa/Vexa_2751K/history.sqlite")));
+    {
+        HistoryStore store(loc);
+        ASSERT_FALSE(store.open());
+        ASSERT_TRUE(store.keep(compressionTest(TestKind::Petrol, {1, 2, 3, 4, 5, 6}, kBase)));
+    }
+    if (old.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", old);
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                           QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    for (const char* folder : {"data/Vexa", "data/Vexa/Vexa_2751K"})
+        EXPECT_EQ(QFile::permissions(dir.filePath(QString::fromLatin1(folder))) & ~ownerOnly, 0) << folder;
+    EXPECT_EQ(QFile::permissions(loc.file) & ~ownerOnly, 0);
+    EXPECT_TRUE(QFile::permissions(loc.file) & QFileDevice::ReadOwner);
+}
+
+TEST_F(SqliteFile, DeletedTestIsGoneFromTheFile)
+{
+    HistoryStore store(StoreLocation::fromSetting(file()));
+    ASSERT_FALSE(store.open());
+    const QList<qint32> samples = curveSamples(20000, 1500, 4242);
+    const auto secret = store.keep(curveTest(TestKind::HighPressure, samples, kBase,
+                                             secretVehicle()));
+    const auto kept = store.keep(compressionTest(TestKind::Petrol, {1, 2, 3, 4, 5, 6}, kBase, plateOnly(QStringLiteral("KEPT-PLATE-1"))));
+    ASSERT_TRUE(secret && kept);
+    const QByteArray blobPiece = encodeSamples(samples).mid(5000, 64);
+    QByteArray before = fileBytes(file());
+    ASSERT_TRUE(before.contains("SECRET-PLATE-9Q"));
+    ASSERT_TRUE(before.contains(blobPiece));
+    ASSERT_FALSE(store.remove({*secret}));
+    const QByteArray after = fileBytes(file());
+    EXPECT_FALSE(after.contains("SECRET-PLATE-9Q"));
+    EXPECT_FALSE(after.contains("Zyxwvut"));
+    EXPECT_FALSE(after.contains(blobPiece));
+    EXPECT_TRUE(after.contains("KEPT-PLATE-1"));
+}
+
+TEST_F(SqliteFile, CorruptFileIsReportedAndNotTouched)
+{
+    {
+        HistoryStore store(StoreLocation::fromSetting(file()));
+        ASSERT_FALSE(store.open());
+    }
+    QFile f(file());
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.write(QByteArray(100, '\x5a'));
+    f.close();
+    const QByteArray damaged = SqliteFile::fileBytes(file());
+    HistoryStore store(StoreLocation::fromSetting(file()));
+    const StoreError e = store.open();
+    EXPECT_EQ(e.fault, StoreFault::Corrupt) << qPrintable(e.detail);
+    EXPECT_EQ(SqliteFile::fileBytes(file()), damaged);
+}
+
+TEST_F(SqliteFile, ReadOnlyFileIsReported)
+{
+    {
+        HistoryStore store(StoreLocation::fromSetting(file()));
+        ASSERT_FALSE(store.open());
+        QSqlQuery(store.database()).exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
+    }
+    // Root writes any file, so under root the writer runs as "nobody" on a file of root's.
+    QFile::setPermissions(file(), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                          QFileDevice::ReadOther | QFileDevice::ExeOther);
+    QProcess p;
+    if (::geteuid() == 0)
+        p.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                                            QStringLiteral("--clear-groups"), writer(), QStringLiteral("once"), file()});
+    else
+        p.start(writer(), {QStringLiteral("once"), file()});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    EXPECT_EQ(p.exitCode(), 1) << qPrintable(out);
+    EXPECT_TRUE(out.startsWith(QLatin1String("ReadOnly"))) << qPrintable(out);
+}
+
+TEST_F(SqliteFile, FullDiskIsReported)
+{
+    // A 160 KiB file system of the writer's own (a private mount): the schema fits, a curve of
+    // 99,998 samples does not.
+    const QString mount = dir.filePath(QStringLiteral("small"));
+    QDir().mkpath(mount);
+    QStringList unshare = {QStringLiteral("--mount")};
+    if (::geteuid() != 0)
+        unshare.prepend(QStringLiteral("--map-root-user")), unshare.prepend(QStringLiteral("--user"));
+    const QString script = QStringLiteral("mount -t tmpfs -o size=160k tmpfs '%1' || exit 77; exec '%2' once '%1/history.sqlite'")
+                               .arg(mount, writer());
+    QProcess p;
+    p.start(QStringLiteral("unshare"), unshare + QStringList{QStringLiteral("sh"), QStringLiteral("-c"), script});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    if (p.exitCode() == 77)
+        GTEST_SKIP() << "no private mount allowed here: " << p.readAllStandardError().constData();
+    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    EXPECT_EQ(p.exitCode(), 1) << qPrintable(out);
+    EXPECT_TRUE(out.startsWith(QLatin1String("Full"))) << qPrintable(out);
+    // The failed save left nothing behind and a sound file.
+    EXPECT_TRUE(out.contains(QLatin1String("integrity ok tests 0"))) << qPrintable(out);
+}
+
+TEST_F(SqliteFile, KilledMidSaveLeavesAConsistentFile)
+{
+    // Three rounds: the writer is killed at a different moment of its saves each time.
+    for (int round = 0; round < 3; ++round) {
+        QProcess p;
+        p.start(writer(), {QStringLiteral("loop"), file()});
+        ASSERT_TRUE(p.waitForStarted());
+        ASSERT_TRUE(vexa::test::waitUntil([&] {
+            p.waitForReadyRead(10);
+            return p.readAllStandardOutput().contains("kept 2");
+        }, 20000));
+        vexa::test::spin(3 + round * 7);
+        p.kill(); // SIGKILL: no chance to finish anything
+        ASSERT_TRUE(p.waitForFinished(5000));
+
+        HistoryStore store(StoreLocation::fromSetting(file()));
+        ASSERT_FALSE(store.open());
+        QSqlQuery q(store.database());
+        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next());
+        EXPECT_EQ(q.value(0).toString(), QStringLiteral("ok"));
+        // Every curve test has its whole curve, and no curve is without its test.
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM tests t LEFT JOIN curves c ON c.test_id = t.id "
+                                          "WHERE t.kind <> 0 AND c.test_id IS NULL")) && q.next());
+        EXPECT_EQ(q.value(0).toInt(), 0);
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM curves c LEFT JOIN tests t ON c.test_id = t.id "
+                                          "WHERE t.id IS NULL")) && q.next());
+        EXPECT_EQ(q.value(0).toInt(), 0);
+        for (const TestSummary& s : store.list({}, 1000)) {
+            const auto t = store.load(s.id);
+            ASSERT_TRUE(t);
+            EXPECT_EQ(t->samples.size(), t->kind == TestKind::HighPressure ? 99998 : 0);
+        }
+        EXPECT_GE(store.count(), 2);
+    }
+}
+
+// --- the saver thread ---
+
+TEST_F(SqliteFile, KeeperSavesOffTheCallersThreadAndTellsOnce)
+{
+    // A damaged file: every reading fails, the user is told only of the first.
+    {
+        QFile f(file());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, '\x5a'));
+    }
+    HistoryKeeper keeper(StoreLocation::fromSetting(file()));
+    QSignalSpy kept(&keeper, &HistoryKeeper::kept);
+    QSignalSpy failed(&keeper, &HistoryKeeper::failed);
+    for (int i = 0; i < 3; ++i)
+        keeper.keep(compressionTest(TestKind::Petrol, {1, 2, 3, 4, 5, 6}, kBase));
+    ASSERT_TRUE(vexa::test::waitUntil([&] { return failed.size() == 3; }, 10000));
+    EXPECT_EQ(failed[0][0].value<StoreError>().fault, StoreFault::Corrupt);
+    EXPECT_TRUE(failed[0][1].toBool());
+    EXPECT_FALSE(failed[1][1].toBool());
+    EXPECT_FALSE(failed[2][1].toBool());
+
+    // Mended (the file replaced): saves resume without a restart, on the keeper's thread.
+    QFile::remove(file());
+    keeper.keep(curveTest(TestKind::HighPressure, curveSamples(99998), kBase));
+    ASSERT_TRUE(vexa::test::waitUntil([&] { return kept.size() == 1; }, 10000));
+    HistoryStore store(StoreLocation::fromSetting(file()));
+    ASSERT_FALSE(store.open());
+    EXPECT_EQ(store.load(kept[0][0].toLongLong())->samples.size(), 99998);
+}
+
+// --- codec, CSV, analysis ---
+
+TEST(CurveCodec, RoundTripsAndRefusesDamage)
+{
+    const QList<QList<qint32>> cases = {{}, {0}, {-999, 9999, -999, 9999}, {INT32_MIN, INT32_MAX, 0, INT32_MIN},
+                                        curveSamples(99998)};
+    for (const auto& c : cases) {
+        const QByteArray bytes = encodeSamples(c);
+        const auto back = decodeSamples(bytes, c.size());
+        ASSERT_TRUE(back);
+        EXPECT_EQ(*back, c);
+    }
+    const QByteArray curve = encodeSamples(curveSamples(99998));
+    EXPECT_LE(double(curve.size()) / 99998, 2.0);
+    EXPECT_FALSE(decodeSamples(curve.left(curve.size() - 1), 99998));
+    EXPECT_FALSE(decodeSamples(curve, 99997));
+    EXPECT_FALSE(decodeSamples(QByteArray(12, '\xff'), -1));
+}
+
+QList<QStringList> parseCsv(const QByteArray& bytes, QChar sep)
+{
+    QString text = QString::fromUtf8(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    QList<QStringList> rows;
+    QStringList row;
+    QString cell;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"') {
+                cell += u'"';
+                ++i;
+            } else if (c == u'"') {
+                quoted = false;
+            } else {
+                cell += c;
+            }
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == sep) {
+            row << cell;
+            cell.clear();
+        } else if (c == u'\r') {
+            continue;
+        } else if (c == u'\n') {
+            row << cell;
+            rows << row;
+            row.clear();
+            cell.clear();
+        } else {
+            cell += c;
+        }
+    }
+    return rows;
+}
+
+TEST(HistoryCsv, NumbersFollowTheLocaleAndReadBack)
+{
+    const Vehicle v{QStringLiteral("AB-1"), {}, QStringLiteral("Seat; Ibiza"), {}, QStringLiteral("A \"quoted\" one"), {}};
+    const QList<KeptTest> tests = {compressionTest(TestKind::Petrol, {123, 98, 100, 0, 1000, 999}, kBase, v),
+                                   curveTest(TestKind::FSI, {123, 45, -7}, kBase.addSecs(60))};
+    struct Case { QLocale locale; QChar sep; QString value; };
+    for (const Case& c : {Case{QLocale(QLocale::German, QLocale::Germany), u';', QStringLiteral("12,3")},
+                          Case{QLocale(QLocale::English, QLocale::UnitedStates), u',', QStringLiteral("12.3")},
+                          Case{QLocale(QLocale::French, QLocale::France), u';', QStringLiteral("12,3")}}) {
+        const auto rows = parseCsv(exportCsv(tests, c.locale), c.sep);
+        ASSERT_EQ(rows.size(), 1 + 6 + 3);
+        EXPECT_EQ(rows[0][0], QStringLiteral("Date"));
+        for (const auto& r : rows)
+            ASSERT_EQ(r.size(), 10);
+        EXPECT_EQ(rows[1][1], QStringLiteral("Petrol Compression"));
+        EXPECT_EQ(rows[1][4], QStringLiteral("Seat; Ibiza"));
+        EXPECT_EQ(rows[1][5], QStringLiteral("A \"quoted\" one"));
+        EXPECT_EQ(rows[1][6], QStringLiteral("1"));
+        EXPECT_EQ(rows[1][8], c.value);
+        EXPECT_EQ(rows[5][8], c.locale.toString(100.0, 'f', 1).remove(c.locale.groupSeparator()));
+        bool ok = false;
+        EXPECT_DOUBLE_EQ(c.locale.toDouble(rows[9][8], &ok), -0.7);
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(rows[9][7], QStringLiteral("3"));
+        EXPECT_EQ(rows[1][0], kBase.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    }
+}
+
+TEST(CompressionAnalysis, FlagsCylindersBelowTheThreshold)
+{
+    const auto shares = analyseCompression({120, 118, 89, 90, 121, 60}, 75);
+    ASSERT_EQ(shares.size(), 6);
+    EXPECT_NEAR(shares[4].percentOfHighest, 100.0, 1e-9);
+    EXPECT_NEAR(shares[2].percentOfHighest, 89.0 / 121 * 100, 1e-9);
+    const std::vector<bool> low = {false, false, true, true, false, true}; // 73,6 %, 74,4 %, 49,6 %
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(shares[i].low, low[size_t(i)]) << i;
+    EXPECT_FALSE(analyseCompression({120, 118, 89, 90, 121, 60}, 40)[5].low);
+    EXPECT_FALSE(analyseCompression({0, 0, 0, 0, 0, 0}, 75)[0].percentOfHighest > 0);
+}
+
+} // namespace

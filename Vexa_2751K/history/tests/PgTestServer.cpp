@@ -1,0 +1,166 @@
+#include "PgTestServer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTcpServer>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace vexa::history::test {
+
+namespace {
+constexpr const char* kUser = "vexa";
+bool asRoot() { return ::geteuid() == 0; }
+} // namespace
+
+QString PgTestServer::binDir()
+{
+    for (const char* dir : {"/usr/lib/postgresql/15/bin", "/usr/lib/postgresql/16/bin", "/usr/lib/postgresql/17/bin"})
+        if (QFileInfo(QString::fromLatin1(dir) + QStringLiteral("/pg_ctl")).isExecutable())
+            return QString::fromLatin1(dir);
+    return {};
+}
+
+PgTestServer::PgTestServer() : m_dir(QDir::tempPath() + QStringLiteral("/vexa-pg-XXXXXX")) {}
+
+PgTestServer::~PgTestServer()
+{
+    if (m_started)
+        run({binDir() + QStringLiteral("/pg_ctl"), QStringLiteral("-D"), m_data, QStringLiteral("-m"),
+             QStringLiteral("immediate"), QStringLiteral("-w"), QStringLiteral("stop")},
+            nullptr);
+    for (const QString& name : QSqlDatabase::connectionNames())
+        if (name.startsWith(QLatin1String("pg-admin-")))
+            QSqlDatabase::removeDatabase(name);
+}
+
+bool PgTestServer::run(const QStringList& command, QString* output)
+{
+    QStringList args = command;
+    QString program = args.takeFirst();
+    if (asRoot()) {
+        args = QStringList{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                           QStringLiteral("--clear-groups"), QStringLiteral("--")} +
+               QStringList{program} + args;
+        program = QStringLiteral("setpriv");
+    }
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.setWorkingDirectory(m_dir.path());
+    p.start(program, args);
+    const bool ok = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    if (output)
+        *output = QString::fromLocal8Bit(p.readAll());
+    return ok;
+}
+
+bool PgTestServer::start()
+{
+    const QString bin = binDir();
+    if (bin.isEmpty()) {
+        m_error = QStringLiteral("PostgreSQL server binaries not found (Debian package postgresql)");
+        return false;
+    }
+    if (!m_dir.isValid()) {
+        m_error = QStringLiteral("no temporary folder");
+        return false;
+    }
+    if (asRoot()) {
+        const passwd* pw = ::getpwnam("nobody");
+        if (!pw || ::chown(QFile::encodeName(m_dir.path()).constData(), pw->pw_uid, pw->pw_gid) != 0) {
+            m_error = QStringLiteral("cannot give the temporary folder to the user nobody");
+            return false;
+        }
+    }
+    {
+        QTcpServer probe; // a free loopback port
+        probe.listen(QHostAddress::LocalHost, 0);
+        m_port = probe.serverPort();
+    }
+    m_data = m_dir.filePath(QStringLiteral("data"));
+    QString out;
+    if (!run({bin + QStringLiteral("/initdb"), QStringLiteral("-D"), m_data, QStringLiteral("-U"),
+              QString::fromLatin1(kUser), QStringLiteral("-A"), QStringLiteral("trust"), QStringLiteral("--no-sync"),
+              QStringLiteral("-E"), QStringLiteral("UTF8"), QStringLiteral("--locale=C")},
+             &out)) {
+        m_error = QStringLiteral("initdb failed: ") + out;
+        return false;
+    }
+    const QString options = QStringLiteral("-k %1 -c listen_addresses=127.0.0.1 -p %2 -F -c max_connections=40")
+                                .arg(m_dir.path())
+                                .arg(m_port);
+    if (!run({bin + QStringLiteral("/pg_ctl"), QStringLiteral("-D"), m_data, QStringLiteral("-o"), options,
+              QStringLiteral("-l"), m_dir.filePath(QStringLiteral("server.log")), QStringLiteral("-w"),
+              QStringLiteral("start")},
+             &out)) {
+        m_error = QStringLiteral("pg_ctl start failed: ") + out;
+        return false;
+    }
+    m_started = true;
+    return true;
+}
+
+bool PgTestServer::exec(const QString& database, const QString& sql, QString* error)
+{
+    const QString name = QStringLiteral("pg-admin-") + database;
+    QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name)
+                                                   : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+    if (!db.isOpen()) {
+        db.setHostName(QStringLiteral("127.0.0.1"));
+        db.setPort(m_port);
+        db.setUserName(QString::fromLatin1(kUser));
+        db.setDatabaseName(database);
+        if (!db.open()) {
+            if (error)
+                *error = db.lastError().text();
+            return false;
+        }
+    }
+    QSqlQuery q(db);
+    if (!q.exec(sql)) {
+        if (error)
+            *error = q.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+StoreLocation PgTestServer::newDatabase(const QString& name)
+{
+    exec(QStringLiteral("postgres"), QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name));
+    exec(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE %1").arg(name));
+    return StoreLocation::fromSetting(
+        QStringLiteral("postgresql://%1@127.0.0.1:%2/%3").arg(QString::fromLatin1(kUser)).arg(m_port).arg(name));
+}
+
+namespace {
+std::unique_ptr<PgTestServer> g_server;
+void stopSharedServer() { g_server.reset(); }
+} // namespace
+
+PgTestServer* sharedPgServer(QString* whyNot)
+{
+    auto& server = g_server;
+    static QString reason;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        auto s = std::make_unique<PgTestServer>();
+        if (s->start()) {
+            server = std::move(s);
+            qAddPostRoutine(stopSharedServer); // while Qt can still run pg_ctl
+        } else
+            reason = s->error();
+    }
+    if (!server && whyNot)
+        *whyNot = reason;
+    return server.get();
+}
+
+} // namespace vexa::history::test

@@ -1,0 +1,478 @@
+// The test history in the window, with the emulated tester on the socket backend: every reading
+// kept when it completes, the history window's list, filter, details, report, comparison,
+// exports and delete, and what a broken database does to a reading (nothing but one message).
+#include "Form1Fixture.h"
+#include "HistoryForm.h"
+#include "../reports/tests/PdfProbe.h"
+
+#include "history/HistoryKeeper.h"
+#include "history/HistoryStore.h"
+#include "measurements/CompressionChart.h"
+#include "measurements/CurveChart.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSvgRenderer>
+#include <QTableView>
+#include <QTest>
+
+using namespace vexa::history;
+
+namespace vexa::test {
+namespace {
+
+struct HistoryWindow : Form1Fixture {
+    QString db() const { return dir.filePath(QStringLiteral("history.sqlite")); }
+    QList<ui::BoxRequest> questions;
+    bool answerYes = true;
+
+    void SetUp() override
+    {
+        Form1Fixture::SetUp();
+        ui::setBoxHook([this](const ui::BoxRequest& r) {
+            if (r.kind == ui::BoxKind::Question) {
+                questions.append(r);
+                return answerYes;
+            }
+            boxes.append(r.text);
+            return true;
+        });
+        writeSettings(QStringLiteral("HistoryDatabase=%1\n").arg(db()));
+    }
+    void writeSettings(const QString& lines)
+    {
+        QFile f(dir.filePath(QStringLiteral("settings.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(("[Vexa_2751K]\n" + lines).toUtf8());
+    }
+    void start(emulator::TesterOptions o = {})
+    {
+        plugTester(o);
+        startForm();
+        ASSERT_TRUE(waitConnected());
+        ASSERT_TRUE(waitUntil([this] { return form->DeviceFirmwareVersion == 12; }));
+    }
+    // One reading of ITEM through the window, to its chart; false if it did not complete.
+    bool read(int item)
+    {
+        form->btnHomeClick();
+        form->setRadioGroup1ItemIndex(item);
+        form->btnReaddata->click();
+        QWidget* chart = item < 2 ? static_cast<QWidget*>(form->chart1) : form->Chart2;
+        return waitUntil([this, chart] { return chart->isVisibleTo(form.get()); }, 10000);
+    }
+    int keptCount()
+    {
+        form->HistoryKeeper->waitIdle(10000);
+        QCoreApplication::processEvents();
+        HistoryStore s(StoreLocation::fromSetting(db()));
+        return s.open() ? -1 : int(s.count());
+    }
+    HistoryForm* openHistory()
+    {
+        form->show();
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
+        return form->HistoryWindow;
+    }
+    // Selects these rows as a click and shift-clicks would (the view's own selectRow follows
+    // the keyboard's modifiers, which the Ctrl+H of a test may leave behind).
+    static void select(HistoryForm* h, std::initializer_list<int> rows)
+    {
+        h->lvTests->selectionModel()->clearSelection();
+        for (int r : rows)
+            h->lvTests->selectionModel()->select(h->model()->index(r, 0),
+                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    // Reads back what the main window's "Save to PDF" writes (test.pdf in the current folder).
+    QString mainWindowPdf(const QString& name)
+    {
+        const QString old = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        form->btn3Click();
+        QDir::setCurrent(old);
+        const QString target = dir.filePath(name);
+        QFile::remove(target);
+        QFile::rename(dir.filePath(QStringLiteral("test.pdf")), target);
+        return target;
+    }
+    static QImage pdfPage(const QString& pdf)
+    {
+        const QString prefix = pdf + QStringLiteral("-page");
+        QProcess p;
+        p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+                                             QStringLiteral("-singlefile"), pdf, prefix});
+        p.waitForFinished(30000);
+        return QImage(prefix + QStringLiteral(".png"));
+    }
+    static void expectSameReport(const QString& a, const QString& b)
+    {
+        const auto la = reports::test::pdfLines(a);
+        const auto lb = reports::test::pdfLines(b);
+        ASSERT_GT(la.size(), 5u);
+        ASSERT_EQ(la.size(), lb.size());
+        for (size_t i = 0; i < la.size(); ++i) {
+            EXPECT_EQ(la[i].text, lb[i].text);
+            EXPECT_NEAR(la[i].box.left(), lb[i].box.left(), 0.05) << qPrintable(la[i].text);
+            EXPECT_NEAR(la[i].box.top(), lb[i].box.top(), 0.05) << qPrintable(la[i].text);
+            EXPECT_NEAR(la[i].box.right(), lb[i].box.right(), 0.05) << qPrintable(la[i].text);
+        }
+        // The chart and every line drawn: the pages look the same to the pixel.
+        const QImage pa = pdfPage(a), pb = pdfPage(b);
+        ASSERT_FALSE(pa.isNull());
+        EXPECT_EQ(pa, pb);
+    }
+};
+
+TEST_F(HistoryWindow, EveryCompletedReadingIsKeptAsRead)
+{
+    emulator::TesterOptions o;
+    o.hpSamples = 600;
+    o.fsiSamples = 40;
+    start(o);
+    ASSERT_TRUE(read(0));
+    ASSERT_TRUE(read(2));
+    ASSERT_TRUE(read(4));
+    ASSERT_EQ(keptCount(), 3);
+    HistoryStore s(StoreLocation::fromSetting(db()));
+    ASSERT_FALSE(s.open());
+    const QList<TestSummary> rows = s.list({}, 10);
+    ASSERT_EQ(rows.size(), 3);
+    const KeptTest petrol = *s.load(rows[2].id);
+    EXPECT_EQ(petrol.kind, TestKind::Petrol);
+    EXPECT_EQ(petrol.cylinderTenths, (std::array<qint32, 6>{123, 118, 121, 98, 125, 120}));
+    EXPECT_EQ(petrol.firmwareVersion, 12);
+    EXPECT_EQ(petrol.programVersion, TForm1::ProgramVersion);
+    EXPECT_LE(qAbs(petrol.takenUtc.secsTo(QDateTime::currentDateTimeUtc())), 60);
+    const KeptTest hp = *s.load(rows[1].id);
+    EXPECT_EQ(hp.kind, TestKind::HighPressure);
+    ASSERT_EQ(hp.samples.size(), 599);
+    const KeptTest fsi = *s.load(rows[0].id);
+    EXPECT_EQ(fsi.kind, TestKind::FSI);
+    // The last curve read is still on Chart2: the kept one is every point of it.
+    const QList<QPointF> shown = form->Chart2->curvePoints();
+    ASSERT_EQ(fsi.samples.size(), shown.size());
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        ASSERT_EQ(fsi.sampleValue(i), shown[i].y()) << i;
+    EXPECT_TRUE(boxes.isEmpty()) << qPrintable(boxes.join(u'|'));
+}
+
+TEST_F(HistoryWindow, ListFilterAndDetails)
+{
+    start();
+    ASSERT_TRUE(read(0));
+    ASSERT_TRUE(read(1));
+    ASSERT_TRUE(read(3));
+    ASSERT_EQ(keptCount(), 3);
+    HistoryForm* h = openHistory();
+    ASSERT_TRUE(h);
+    EXPECT_TRUE(h->isVisible());
+    EXPECT_EQ(h->windowModality(), Qt::NonModal);
+    EXPECT_TRUE(form->isEnabled());
+    // "History" stands where no control of the window is.
+    for (QWidget* w : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w != form->btnHistory && w->isVisible() && !w->isWindow())
+            EXPECT_FALSE(w->geometry().intersects(form->btnHistory->geometry())) << qPrintable(w->objectName());
+    }
+    auto* model = h->model();
+    ASSERT_EQ(model->rowCount(), 3);
+    EXPECT_EQ(model->data(model->index(0, HistoryModel::KindColumn)).toString(), QStringLiteral("Turbo pressure"));
+    EXPECT_EQ(model->data(model->index(2, HistoryModel::KindColumn)).toString(), QStringLiteral("Petrol Compression"));
+    EXPECT_EQ(model->data(model->index(1, HistoryModel::SummaryColumn)).toString(),
+              QStringLiteral("lowest 26,2 bar (cyl 5), highest 29,1 bar (cyl 2)"));
+
+    // Details of the diesel test, typed in place.
+    select(h, {1});
+    ASSERT_TRUE(h->currentTest());
+    EXPECT_EQ(h->currentTest()->kind, TestKind::Diesel);
+    EXPECT_TRUE(h->chart1->isVisible());
+    EXPECT_EQ(h->chart1->titleText(), QStringLiteral("Diesel Compression"));
+    h->edPlate->setFocus();
+    QTest::keyClicks(h->edPlate, QStringLiteral("M-AB 1234"));
+    QTest::keyClick(h->edPlate, Qt::Key_Return);
+    h->edCustomer->setText(QStringLiteral("Autohaus Weber"));
+    h->edMileage->setText(QStringLiteral("154000"));
+    h->edNotes->setPlainText(QStringLiteral("before new injectors"));
+    h->btnSaveDetails->click();
+    {
+        HistoryStore s(StoreLocation::fromSetting(db()));
+        ASSERT_FALSE(s.open());
+        const KeptTest t = *s.load(h->currentTest()->id);
+        EXPECT_EQ(t.vehicle.plate, QStringLiteral("M-AB 1234"));
+        EXPECT_EQ(t.vehicle.customer, QStringLiteral("Autohaus Weber"));
+        EXPECT_EQ(t.vehicle.mileage, 154000);
+        EXPECT_EQ(t.vehicle.notes, QStringLiteral("before new injectors"));
+    }
+    EXPECT_EQ(model->data(model->index(1, HistoryModel::VehicleColumn)).toString(), QStringLiteral("M-AB 1234"));
+
+    // Filter as typed, by kind, by date.
+    h->edFilter->setFocus();
+    QTest::keyClicks(h->edFilter, QStringLiteral("weber"));
+    ASSERT_EQ(model->rowCount(), 1);
+    EXPECT_EQ(model->summary(0).kind, TestKind::Diesel);
+    QTest::keyClicks(h->edFilter, QStringLiteral("x"));
+    EXPECT_EQ(model->rowCount(), 0);
+    h->edFilter->clear();
+    EXPECT_EQ(model->rowCount(), 3);
+    h->cbKind->setCurrentIndex(1 + int(TestKind::Turbo));
+    ASSERT_EQ(model->rowCount(), 1);
+    h->cbKind->setCurrentIndex(0);
+    h->chkFrom->setChecked(true);
+    h->edFrom->setDate(QDate::currentDate().addDays(1));
+    EXPECT_EQ(model->rowCount(), 0);
+    h->edFrom->setDate(QDate::currentDate());
+    EXPECT_EQ(model->rowCount(), 3);
+
+    // A new reading shows up in the open window.
+    ASSERT_TRUE(read(0));
+    ASSERT_TRUE(waitUntil([&] { return model->rowCount() == 4; }, 10000));
+}
+
+TEST_F(HistoryWindow, CompressionAnalysisFlagsWeakCylinders)
+{
+    emulator::TesterOptions o;
+    o.petrol = {120, 118, 89, 90, 121, 60};
+    writeSettings(QStringLiteral("HistoryDatabase=%1\nCompressionWarnPercent=74\n").arg(db()));
+    start(o);
+    ASSERT_TRUE(read(0));
+    ASSERT_EQ(keptCount(), 1);
+    HistoryForm* h = openHistory();
+    select(h, {0});
+    const QString text = h->lblAnalysis->text();
+    EXPECT_TRUE(text.contains(QLatin1String("below 74 %")));
+    // 73,6 % (cylinder 3) and 49,6 % (6) are low against 74 %; 74,4 % (4) is not.
+    EXPECT_EQ(text.count(QLatin1String(">low<")), 2) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QLatin1String("Cyl # 6</td><td align=right>&nbsp;6,0 bar</td><td align=right>&nbsp;50 %</td><td><font")))
+        << qPrintable(text);
+}
+
+TEST_F(HistoryWindow, ReportFromHistoryIsTheReportAfterTheReading)
+{
+    emulator::TesterOptions o;
+    o.hpSamples = 3000;
+    o.tdiSamples = 50;
+    start(o);
+    struct Case { int item; const char* name; };
+    for (const Case c : {Case{1, "diesel"}, Case{2, "hp"}, Case{5, "tdi"}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(read(c.item));
+        const QString direct = mainWindowPdf(QString::fromLatin1(c.name) + QStringLiteral("-direct.pdf"));
+        ASSERT_TRUE(QFile::exists(direct));
+        ASSERT_GE(keptCount(), 1);
+        HistoryForm* h = openHistory();
+        select(h, {0});
+        ASSERT_TRUE(h->currentTest());
+        const QString kept = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral("-history.pdf"));
+        h->askSaveFileName = [&](const QString&, const QString&) { return kept; };
+        h->btnSavePdf->click();
+        ASSERT_TRUE(QFile::exists(kept));
+        expectSameReport(direct, kept);
+        // Back to the main window's reading: the next one goes on beside the history window.
+        form->activateWindow();
+    }
+}
+
+TEST_F(HistoryWindow, CompareGroupedBarsAndOverlaidCurves)
+{
+    emulator::TesterOptions o;
+    o.hpSamples = 2000;
+    start(o);
+    ASSERT_TRUE(read(0));
+    emulator::TesterOptions after = tester->options();
+    after.petrol = {130, 128, 131, 129, 127, 130}; // after the repair
+    tester->setOptions(after);
+    ASSERT_TRUE(read(0));
+    ASSERT_TRUE(read(2));
+    ASSERT_TRUE(read(2));
+    ASSERT_EQ(keptCount(), 4);
+    HistoryForm* h = openHistory();
+
+    // A curve and a compression test do not compare.
+    select(h, {1});
+    h->lvTests->selectionModel()->select(h->model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    h->btnCompare->click();
+    EXPECT_FALSE(h->compareForm);
+    ASSERT_EQ(boxes.size(), 1);
+
+    select(h, {2, 3});
+    h->btnCompare->click();
+    ASSERT_TRUE(h->compareForm);
+    auto* bars = qobject_cast<QBarSeries*>(h->compareForm->chartView->chart()->series().value(0));
+    ASSERT_TRUE(bars);
+    ASSERT_EQ(bars->count(), 2);
+    EXPECT_EQ(bars->barSets()[0]->at(0), 13.0); // newest first: after the repair
+    EXPECT_EQ(bars->barSets()[1]->at(3), 9.8);
+    EXPECT_EQ(h->compareForm->legendText().count(u'\n'), 1);
+    h->compareForm->close();
+
+    select(h, {0, 1});
+    h->btnCompare->click();
+    ASSERT_TRUE(h->compareForm);
+    const auto series = h->compareForm->chartView->chart()->series();
+    ASSERT_EQ(series.size(), 2);
+    auto* a = qobject_cast<QLineSeries*>(series[0]);
+    auto* b = qobject_cast<QLineSeries*>(series[1]);
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a->pen().color(), b->pen().color());
+    EXPECT_GT(a->count(), 100);
+    EXPECT_TRUE(h->compareForm->legendText().contains(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
+    EXPECT_TRUE(h->compareForm->chartView->chart()->legend()->isVisible());
+}
+
+TEST_F(HistoryWindow, ExportsReadBack)
+{
+    emulator::TesterOptions o;
+    o.hpSamples = 500;
+    start(o);
+    ASSERT_TRUE(read(0));
+    ASSERT_TRUE(read(2));
+    ASSERT_EQ(keptCount(), 2);
+    HistoryForm* h = openHistory();
+    h->lvTests->selectAll();
+    const QString csv = dir.filePath(QStringLiteral("tests.csv"));
+    ASSERT_TRUE(h->saveCsv(csv, QLocale(QLocale::German, QLocale::Germany)));
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromUtf8(f.readAll()).remove(QChar(0xFEFF)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1 + 499 + 6);
+    EXPECT_TRUE(lines[1].contains(QLatin1String(";High pressure common rail;")));
+    const QStringList petrolRow = lines[499 + 4].split(u';'); // after the header and 499 samples
+    ASSERT_EQ(petrolRow.size(), 10);
+    EXPECT_EQ(petrolRow[6], QStringLiteral("4"));
+    EXPECT_EQ(petrolRow[8], QStringLiteral("9,8"));
+
+    // Chart of the HP test as PNG and SVG.
+    select(h, {0});
+    const QString png = dir.filePath(QStringLiteral("chart.png"));
+    const QString svg = dir.filePath(QStringLiteral("chart.svg"));
+    h->askSaveFileName = [&](const QString&, const QString& filter) { return filter.startsWith(u'P') && filter.contains(u'n') ? png : svg; };
+    h->btnSavePng->click();
+    h->btnSaveSvg->click();
+    const QImage image(png);
+    ASSERT_FALSE(image.isNull());
+    // Twice the chart's size, the curve's green drawn across it.
+    EXPECT_GE(image.width(), 2 * 561);
+    EXPECT_NEAR(double(image.width()) / image.height(), 561.0 / 369, 0.1);
+    int green = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            green += image.pixelColor(x, y) == QColor(0x00, 0x80, 0x00);
+    EXPECT_GT(green, 1000);
+    QSvgRenderer renderer(svg);
+    ASSERT_TRUE(renderer.isValid());
+    EXPECT_EQ(renderer.viewBox(), QRect(QPoint(0, 0), image.size() / 2));
+    // Drawn at the picture's own scale, so the chart fills the view box.
+    QImage drawn(image.size() / 2, QImage::Format_RGB32);
+    drawn.fill(Qt::black);
+    QPainter painter(&drawn);
+    renderer.render(&painter);
+    painter.end();
+    EXPECT_NE(drawn.pixelColor(drawn.width() - 12, drawn.height() / 2), QColor(Qt::black));
+    QFile s(svg);
+    ASSERT_TRUE(s.open(QIODevice::ReadOnly));
+    const QByteArray svgText = s.readAll();
+    if (qEnvironmentVariableIsSet("VEXA_KEEP_EXPORTS"))
+        QFile::copy(svg, QStringLiteral("/tmp/h12-chart.svg")), QFile::copy(png, QStringLiteral("/tmp/h12-chart.png"));
+    EXPECT_TRUE(svgText.contains("Common rail high pressure (Bar)"));
+}
+
+TEST_F(HistoryWindow, DeleteAsksAndRemoves)
+{
+    start();
+    ASSERT_TRUE(read(0));
+    ASSERT_TRUE(read(1));
+    ASSERT_EQ(keptCount(), 2);
+    HistoryForm* h = openHistory();
+    select(h, {0});
+    const qint64 id = h->currentTest()->id;
+    answerYes = false;
+    h->btnDelete->click();
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_EQ(keptCount(), 2);
+    answerYes = true;
+    h->btnDelete->click();
+    EXPECT_EQ(keptCount(), 1);
+    EXPECT_EQ(h->model()->rowCount(), 1);
+    EXPECT_NE(h->model()->idAt(0), id);
+    EXPECT_FALSE(h->currentTest());
+}
+
+// --- a broken database never stops a reading ---
+
+struct BrokenHistory : HistoryWindow {
+    // Reads petrol twice; both readings shown and reportable; one message in all.
+    void expectReadingsUnharmed(const char* plainWords)
+    {
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(read(0));
+            EXPECT_TRUE(form->btnReport->isEnabled());
+            form->HistoryKeeper->waitIdle(10000);
+            waitUntil([this] { return !boxes.isEmpty(); }, 5000);
+        }
+        spin(100);
+        ASSERT_EQ(boxes.size(), 1) << qPrintable(boxes.join(u'|'));
+        EXPECT_TRUE(boxes[0].startsWith(QLatin1String("This reading could not be kept in the test history: ")));
+        EXPECT_TRUE(boxes[0].contains(QLatin1String(plainWords))) << qPrintable(boxes[0]);
+        EXPECT_TRUE(form->Memo1->lines().join(u'\n').contains(QLatin1String("Historial no guardado")));
+        // The report still comes out.
+        const QString pdf = mainWindowPdf(QStringLiteral("report.pdf"));
+        EXPECT_EQ(reports::test::pdfInfo(pdf).pages, 1);
+    }
+};
+
+TEST_F(BrokenHistory, CorruptFile)
+{
+    QFile f(db());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(8192, 'x'));
+    f.close();
+    start();
+    expectReadingsUnharmed("damaged");
+}
+
+TEST_F(BrokenHistory, LockedFile)
+{
+    {
+        HistoryStore s(StoreLocation::fromSetting(db()));
+        ASSERT_FALSE(s.open());
+    }
+    HistoryStore other(StoreLocation::fromSetting(db()));
+    ASSERT_FALSE(other.open());
+    QSqlDatabase odb = other.database();
+    ASSERT_TRUE(odb.transaction());
+    QSqlQuery q(odb);
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO history_meta (name, value) VALUES ('held', 'by another program')")));
+    start();
+    expectReadingsUnharmed("in use by another program");
+    odb.rollback();
+}
+
+TEST_F(BrokenHistory, NewerSchema)
+{
+    {
+        HistoryStore s(StoreLocation::fromSetting(db()));
+        ASSERT_FALSE(s.open());
+        QSqlQuery(s.database()).exec(QStringLiteral("UPDATE history_meta SET value = '9' WHERE name = 'schema_version'"));
+    }
+    start();
+    expectReadingsUnharmed("newer version");
+    HistoryForm* h = openHistory();
+    EXPECT_TRUE(h->lblState->text().startsWith(QLatin1String("Shown read-only")));
+}
+
+} // namespace
+} // namespace vexa::test

@@ -1,0 +1,4 @@
+#!/usr/bin/env bash
+# The test history benchmark: bench/history/run.sh BUILD_DIR
+set -euo pipefail
+"${1:-build}/bench/history/history_bench"
