@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One entry point for a fresh Debian 12 machine:
 #   ./dev.sh run    install what is missing, build, start Vexa_2751K against the tester emulator
-#   ./dev.sh test   install what is missing, build, run the whole test suite (also under ASan+UBSan)
+#   ./dev.sh test   install what is missing, build, run the whole test suite (also under ASan+UBSan,
+#                   and the HID threads under TSan)
 #   ./dev.sh bench  build and run the benchmarks
 #   ./dev.sh package  build the Debian package build/vexa-2751k_VERSION_ARCH.deb
 set -euo pipefail
@@ -71,6 +72,14 @@ test)
     configure_and_build build-asan Debug -DVEXA_SANITIZE=ON -DVEXA_BUILD_BENCH=OFF
     # Qt and fontconfig keep caches until exit that LeakSanitizer would report as leaks.
     ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build-asan
+    echo "== Build and test with ThreadSanitizer (HID controller and backends)"
+    # Where our threads meet: the reader threads, the hidraw writer, the socket backend. The log
+    # memo's widget test has no threads of ours (Qt's own thread pool trips TSan there).
+    configure build-tsan RelWithDebInfo -DVEXA_TSAN=ON -DVEXA_BUILD_BENCH=OFF
+    cmake --build build-tsan -j"$(nproc)" --target platform_tests
+    (cd build-tsan/platform/tests &&
+        QT_QPA_PLATFORM=offscreen TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/../../../tools/tsan.supp" \
+            ./platform_tests --gtest_filter='-LogMemo.*')
     ;;
 package)
     install_deps

@@ -1,6 +1,7 @@
 // The updater's window: waits for the tester's bootloader, loads the image and drives the update.
 #include "Main.h"
 
+#include "hid/DeviceAccess.h"
 #include "ui/Dialogs.h"
 #include "ui/LogMemo.h"
 #include "widgets/GradientProgressBar.h"
@@ -14,6 +15,9 @@
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
+
+#include <utility>
+#include <vector>
 
 using namespace vexa::flash;
 
@@ -95,7 +99,13 @@ TPrincipal::TPrincipal(PrincipalOptions options, QWidget* parent) : QWidget(pare
 
     auto backend = m_options.backend ? std::move(m_options.backend) : vexa::hid::makeBackendFromEnvironment();
     HidCont = new vexa::hid::HidController(std::move(backend), this);
-    connect(HidCont, &vexa::hid::HidController::deviceChange, this, &TPrincipal::DetectarUSB);
+    // A change that comes while a box is open is handled once the box has closed, never inside
+    // it; each change on its own, so a release and a new arrival are not merged into one.
+    connect(HidCont, &vexa::hid::HidController::deviceChange, this,
+            [this] { vexa::ui::whenNoBoxOpen(this, [this] { DetectarUSB(); }); });
+    if (!HidCont->watchProblem().isEmpty())
+        addLog(QStringLiteral("Sin monitor de dispositivos (") + HidCont->watchProblem() +
+               QStringLiteral("): se mira cada segundo"));
     connect(HidCont, &vexa::hid::HidController::deviceData, this, &TPrincipal::HidContDeviceData);
 }
 
@@ -119,7 +129,18 @@ void TPrincipal::DetectarUSB()
     if (m_ended)
         return;
     if (!FlashDevice) {
-        if (!HidCont->CheckOutByID(FlashDevice, kVendorId, kProductId)) {
+        std::vector<vexa::hid::HidDevice*> openFailures;
+        const bool found = HidCont->CheckOutByID(FlashDevice, kVendorId, kProductId, &openFailures);
+        // Each device fails once per plug-in: one log line, and one box for a bootloader.
+        for (const vexa::hid::HidDevice* d : openFailures) {
+            addLog(QStringLiteral("No se puede abrir ") + d->productName() + QStringLiteral(": ") +
+                   QString::fromStdString(vexa::hid::describeOpenError(d->openError())));
+            if (d->productName() == QLatin1String(kBootloaderProduct) &&
+                d->openError().kind != vexa::hid::OpenErrorKind::BadReportLength)
+                vexa::ui::showInformation(this, QString::fromStdString(vexa::hid::openFailureMessage(
+                                                    "The 2751K tester in bootloader mode", d->openError())));
+        }
+        if (!found) {
             addLog(QStringLiteral("Esperando dispositivo ...."));
             return;
         }

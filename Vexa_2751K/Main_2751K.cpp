@@ -1,6 +1,7 @@
 // The workstation's main window: controls, the tester link and the EEPROM dump.
 #include "Main_2751K.h"
 
+#include "hid/DeviceAccess.h"
 #include "tester/Protocol.h"
 #include "ui/Dialogs.h"
 #include "ui/LogMemo.h"
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <utility>
 
 namespace {
 
@@ -102,10 +104,11 @@ TForm1::TForm1(Form1Options options, QWidget* parent)
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->setSizeGripEnabled(false);
     StatusBar->setGeometry(0, height() - 19, width(), 19);
+    // Panels side by side at fixed places, 675 and 150 wide: the bar's own layout would squeeze
+    // them into its width and let panel 1 overlap panel 0.
     for (size_t i = 0; i < StatusPanels.size(); ++i) {
         StatusPanels[i] = new QLabel(StatusBar);
-        StatusPanels[i]->setFixedWidth(i == 0 ? 675 : 150);
-        StatusBar->addWidget(StatusPanels[i]);
+        StatusPanels[i]->setGeometry(i == 0 ? 0 : 675, 0, i == 0 ? 675 : 150, StatusBar->height());
     }
 
     Memo1 = new vexa::ui::LogMemo(this);
@@ -132,7 +135,13 @@ TForm1::TForm1(Form1Options options, QWidget* parent)
 
     auto backend = m_options.backend ? std::move(m_options.backend) : vexa::hid::makeBackendFromEnvironment();
     HidCont = new vexa::hid::HidController(std::move(backend), this);
-    connect(HidCont, &vexa::hid::HidController::deviceChange, this, &TForm1::DetectarUsb);
+    // A change that comes while a box is open is handled once the box has closed, never inside
+    // it; each change on its own, so a release and a new arrival are not merged into one.
+    connect(HidCont, &vexa::hid::HidController::deviceChange, this,
+            [this] { vexa::ui::whenNoBoxOpen(this, [this] { DetectarUsb(); }); });
+    if (!HidCont->watchProblem().isEmpty())
+        addLog(QStringLiteral("No device monitor (") + HidCont->watchProblem() +
+               QStringLiteral("): looking for the tester every second"));
     connect(HidCont, &vexa::hid::HidController::deviceData, this, &TForm1::HidContDeviceData);
 
     connect(btnHome, &QPushButton::clicked, this, &TForm1::btnHomeClick);
@@ -193,7 +202,13 @@ void TForm1::addLog(const QString& line) { Memo1->add(line); }
 void TForm1::DetectarUsb()
 {
     if (!TesterDevice) {
-        if (HidCont->CheckOutByID(TesterDevice, vexa::tester::kVendorId, vexa::tester::kProductId)) {
+        std::vector<vexa::hid::HidDevice*> openFailures;
+        // A tester in bootloader mode belongs to the updater: never held, nothing sent to it.
+        const auto notBootloader = [](const vexa::hid::HidDevice& d) {
+            return d.info().product != vexa::hid::kBootloaderProduct;
+        };
+        if (HidCont->CheckOutByID(TesterDevice, vexa::tester::kVendorId, vexa::tester::kProductId, &openFailures,
+                                  notBootloader)) {
             StatusPanels[0]->setText(QStringLiteral("2751K connected"));
             loadUsbLogo("USB_Logo");
             btnReaddata->setEnabled(true);
@@ -204,7 +219,9 @@ void TForm1::DetectarUsb()
             addLog(QStringLiteral("Waiting for device ...."));
             StatusPanels[0]->setText(QStringLiteral("Waiting for device ...."));
             btnReaddata->setEnabled(false);
+            showUnusableTesters();
         }
+        reportOpenFailures(openFailures);
         return;
     }
     if (TesterDevice->pluggedIn()) {
@@ -216,6 +233,41 @@ void TForm1::DetectarUsb()
     StatusPanels[0]->setText(QStringLiteral("Waiting for device ...."));
     loadUsbLogo("USB_Logo_BN");
     btnReaddata->setEnabled(false);
+}
+
+void TForm1::showUnusableTesters()
+{
+    // With no tester held, say what is there instead: a bootloader (the updater's) or a tester
+    // that cannot be opened.
+    bool bootloader = false, unopenable = false;
+    for (const vexa::hid::HidDevice* d : HidCont->devices()) {
+        if (!d->pluggedIn() || d->vendorId() != vexa::tester::kVendorId || d->productId() != vexa::tester::kProductId)
+            continue;
+        if (d->info().product == vexa::hid::kBootloaderProduct)
+            bootloader = true;
+        else if (d->openError() && d->openError().kind != vexa::hid::OpenErrorKind::BadReportLength)
+            unopenable = true;
+    }
+    if (bootloader) {
+        StatusPanels[0]->setText(QStringLiteral("2751K in bootloader mode (left to the updater)"));
+        addLog(QStringLiteral("A 2751K in bootloader mode is present: left to the updater"));
+    } else if (unopenable) {
+        StatusPanels[0]->setText(QStringLiteral("2751K found but cannot be opened"));
+    }
+}
+
+void TForm1::reportOpenFailures(const std::vector<vexa::hid::HidDevice*>& failures)
+{
+    // Each device fails once per plug-in (it is not tried again until it comes back), so each
+    // gets one log line and at most one box.
+    for (const vexa::hid::HidDevice* d : failures) {
+        const vexa::hid::OpenError& error = d->openError();
+        addLog(QStringLiteral("2751K cannot be opened: ") + QString::fromStdString(vexa::hid::describeOpenError(error)));
+        if (error.kind == vexa::hid::OpenErrorKind::BadReportLength)
+            continue; // not a tester we take: the log says why
+        vexa::ui::showInformation(
+            this, QString::fromStdString(vexa::hid::openFailureMessage("The 2751K tester", error)));
+    }
 }
 
 void TForm1::SendCommand() { Session->SendCommand(); }
@@ -265,6 +317,13 @@ void TForm1::closeEvent(QCloseEvent* event)
     // FormCloseQuery never refuses.
     FormClose();
     event->accept();
+    // Qt ends the program on "last window closed" with a posted quit event, and drops posted quit
+    // events whenever an event loop starts before it is handled: a box, or the update code waiting
+    // for its logout, run from work queued just before the close. The close was then lost, and
+    // only a second request ended the program. Ending here cannot be undone that way: every event
+    // loop, running or started later, returns at once.
+    if (m_options.endsProgram)
+        QCoreApplication::exit(0);
 }
 
 bool TForm1::event(QEvent* event)

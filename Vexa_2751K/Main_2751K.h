@@ -21,6 +21,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace vexa::ui {
 class LogMemo;
@@ -61,6 +62,7 @@ struct Form1Options {
     QString logFile;      // --log-file: every log line also appended there
     QString settingsFile; // --settings: INI file instead of the user's one
     std::unique_ptr<vexa::hid::Backend> backend; // null: chosen from the environment
+    bool endsProgram = false; // the program's main window: closing it ends the program
 };
 
 class TForm1 : public QWidget, private vexa::session::SessionHost {
@@ -222,5 +224,7 @@ protected:
 private:
     void FormCreate();
     void loadUsbLogo(const char* name);
+    void showUnusableTesters();
+    void reportOpenFailures(const std::vector<vexa::hid::HidDevice*>& failures);
     Form1Options m_options;
 };

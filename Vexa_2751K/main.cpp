@@ -61,6 +61,7 @@ int main(int argc, char** argv)
     Form1Options options;
     options.logFile = parser.value(logFile);
     options.settingsFile = parser.value(settings);
+    options.endsProgram = true;
     // A FIFO or a device would block the start in open(); only a regular file is taken.
     if (const QString refused = vexa::settings::refuseSettingsFile(options.settingsFile); !refused.isEmpty()) {
         std::fprintf(stderr, "Vexa_2751K: %s\n", refused.toLocal8Bit().constData());

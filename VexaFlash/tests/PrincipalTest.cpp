@@ -375,3 +375,30 @@ TEST_F(PrincipalTest, StartsWithTheTwoLinesAndWaits)
 }
 
 } // namespace
+
+TEST_F(PrincipalTest, BootloaderThatCannotBeOpenedIsReportedOnceAndUpdatedOncePluggedInAgain)
+{
+    writeImage(firmware(4096));
+    bootDevice->setOpenError("permission-denied");
+    ASSERT_TRUE(bootDevice->plug());
+    open();
+    ASSERT_TRUE(waitUntil([this] { return !boxes.empty(); }));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral(
+        "The 2751K tester in bootloader mode was found but cannot be opened: permission denied (Permission denied).")));
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("udevadm")));
+    EXPECT_TRUE(logHas(QStringLiteral("No se puede abrir USB HID Bootloader: permission denied (Permission denied)")));
+    EXPECT_EQ(window->FlashDevice, nullptr);
+    EXPECT_FALSE(window->updating());
+    vexa::test::spin(200);
+    EXPECT_TRUE(bootDevice->received().empty()) << "no sync report";
+    EXPECT_EQ(boxes.size(), 1u);
+
+    // Plugged in again with the rule in place: the update runs.
+    bootDevice->unplug();
+    vexa::test::spin(100);
+    bootDevice->setOpenError({});
+    ASSERT_TRUE(bootDevice->plug());
+    expectFinished();
+    EXPECT_EQ(boxes.size(), 2u);
+}

@@ -36,14 +36,15 @@ QString udevFix()
 AccessCheck checkAccess(vexa::hid::Backend& backend, const vexa::hid::DeviceInfo& info)
 {
     AccessCheck check;
-    if (backend.open(info)) {
+    vexa::hid::OpenError opened;
+    if (backend.open(info, opened)) {
         check.canOpen = true;
         return check;
     }
     // The backend says only that it failed; a device node tells why.
     // (Where the HID layer reports the reason of an open failure itself, it takes this place.)
     const QByteArray path = QByteArray::fromStdString(info.key);
-    int error = 0;
+    int error = opened.systemError;
     if (path.startsWith("/dev/")) {
         const int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
         if (fd >= 0)

@@ -2,7 +2,13 @@
 // dev.sh test, this is the project's fuzz harness for the message handling.
 #include "Form1Fixture.h"
 
+#include "tester/Protocol.h"
+
+#include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
+
+#include <set>
 
 using vexa::test::Form1Fixture;
 
@@ -47,4 +53,28 @@ TEST_F(Form1Fixture, MessageFuzz)
     // Whatever came, the window is usable again: Home gives the start view.
     form->btnHomeClick();
     EXPECT_FALSE(form->btnReport->isEnabled());
+}
+
+// The libFuzzer recipe cannot find the tags by itself (they are compared in Qt code that is not
+// instrumented): its seed corpus must reach every tag handler, and its dictionary name every tag.
+TEST(FuzzSeeds, CorpusReachesEveryTagAndTheDictionaryNamesThem)
+{
+    const QDir corpus(QStringLiteral(VEXA_SOURCE_DIR "/fuzz/corpus"));
+    std::set<int> seeded;
+    for (const QString& name : corpus.entryList(QDir::Files)) {
+        QFile f(corpus.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray data = f.readAll().left(64);
+        const auto tag = vexa::tester::matchTag(
+            vexa::tester::messageFromBytes(reinterpret_cast<const uint8_t*>(data.constData()), size_t(data.size())));
+        if (tag)
+            seeded.insert(int(*tag));
+    }
+    EXPECT_EQ(seeded.size(), size_t(vexa::tester::kTagCount));
+
+    QFile dict(QStringLiteral(VEXA_SOURCE_DIR "/fuzz/tags.dict"));
+    ASSERT_TRUE(dict.open(QIODevice::ReadOnly));
+    const QByteArray text = dict.readAll();
+    for (int t = 0; t < vexa::tester::kTagCount; ++t)
+        EXPECT_TRUE(text.contains("\"" + vexa::tester::tagText(vexa::tester::Tag(t)).toLatin1() + "\"")) << t;
 }

@@ -109,12 +109,15 @@ class TimedBackend : public vexa::hid::Backend {
 public:
     TimedBackend(std::unique_ptr<vexa::hid::Backend> inner, WriteClock& clock) : m_inner(std::move(inner)), m_clock(clock) {}
     std::vector<vexa::hid::DeviceInfo> enumerate() override { return m_inner->enumerate(); }
-    std::unique_ptr<vexa::hid::Connection> open(const vexa::hid::DeviceInfo& info) override
+    std::unique_ptr<vexa::hid::Connection> open(const vexa::hid::DeviceInfo& info, vexa::hid::OpenError& error) override
     {
-        auto c = m_inner->open(info);
+        auto c = m_inner->open(info, error);
         return c ? std::make_unique<TimedConnection>(std::move(c), m_clock) : nullptr;
     }
-    void watch(std::function<void()> onMaybeChanged) override { m_inner->watch(std::move(onMaybeChanged)); }
+    bool watch(std::function<void()> onMaybeChanged, std::string& problem) override
+    {
+        return m_inner->watch(std::move(onMaybeChanged), problem);
+    }
     const char* name() const override { return m_inner->name(); }
 
 private:

@@ -1,6 +1,9 @@
 #include "HidController.h"
+#include "DeviceAccess.h"
 
 #include <QMetaObject>
+
+#include <functional>
 
 #include <algorithm>
 #include <condition_variable>
@@ -8,6 +11,30 @@
 #include <thread>
 
 namespace vexa::hid {
+
+void HidController::postToGuiThread(std::function<void()> work)
+{
+    // Through our own locked inbox, not captured in a posted functor: Qt's event queue is locked
+    // inside Qt, where ThreadSanitizer cannot see the hand-over.
+    {
+        std::lock_guard lock(m_inboxMutex);
+        m_inbox.push_back(std::move(work));
+    }
+    QMetaObject::invokeMethod(this, "takeFromInbox", Qt::QueuedConnection);
+}
+
+void HidController::takeFromInbox()
+{
+    std::function<void()> work;
+    {
+        std::lock_guard lock(m_inboxMutex);
+        if (m_inbox.empty())
+            return;
+        work = std::move(m_inbox.front());
+        m_inbox.pop_front();
+    }
+    work();
+}
 
 // Reads one checked-out device and hands each report to the GUI thread, waiting until the
 // handlers have returned before it reads the next one.
@@ -54,11 +81,9 @@ private:
             if (result == Connection::ReadResult::Timeout)
                 continue;
             if (result == Connection::ReadResult::Gone) {
-                if (!stopping()) {
-                    QMetaObject::invokeMethod(
-                        controller, [controller, device, generation] { controller->connectionLost(device, generation); },
-                        Qt::QueuedConnection);
-                }
+                if (!stopping())
+                    controller->postToGuiThread(
+                        [controller, device, generation] { controller->connectionLost(device, generation); });
                 return;
             }
             {
@@ -66,17 +91,14 @@ private:
                 m_sync->handled = false;
             }
             auto sync = m_sync;
-            QMetaObject::invokeMethod(
-                controller,
-                [controller, device, generation, report, sync] {
-                    controller->deliver(device, generation, report);
-                    {
-                        std::lock_guard lock(sync->mutex);
-                        sync->handled = true;
-                    }
-                    sync->cv.notify_all();
-                },
-                Qt::QueuedConnection);
+            controller->postToGuiThread([controller, device, generation, report, sync] {
+                controller->deliver(device, generation, report);
+                {
+                    std::lock_guard lock(sync->mutex);
+                    sync->handled = true;
+                }
+                sync->cv.notify_all();
+            });
             std::unique_lock lock(m_sync->mutex);
             m_sync->cv.wait(lock, [this] { return m_sync->handled || m_sync->stopping; });
         }
@@ -95,7 +117,10 @@ long HidDevice::writeReport(const uint8_t* data, size_t length)
 {
     if (!m_connection || !m_pluggedIn)
         return -1;
-    return m_connection->write(data, length);
+    const long n = m_connection->write(data, length);
+    if (n == Connection::kWriteTimedOut)
+        static_cast<HidController*>(parent())->writeStalled(this);
+    return n < 0 ? -1 : n;
 }
 
 HidController::HidController(std::unique_ptr<Backend> backend, QObject* parent)
@@ -104,7 +129,14 @@ HidController::HidController(std::unique_ptr<Backend> backend, QObject* parent)
     m_rescanTimer.setSingleShot(true);
     m_rescanTimer.setInterval(20);
     connect(&m_rescanTimer, &QTimer::timeout, this, &HidController::rescan);
-    m_backend->watch([this] { scheduleRescan(); });
+    std::string problem;
+    if (!m_backend->watch([this] { scheduleRescan(); }, problem)) {
+        // Plugging in must still work: look at the list now and then instead.
+        m_watchProblem = QString::fromStdString(problem);
+        m_pollTimer.setInterval(kPollIntervalMs);
+        connect(&m_pollTimer, &QTimer::timeout, this, &HidController::rescan);
+        m_pollTimer.start();
+    }
 
     // The first event comes shortly after start, so a device already plugged in is found.
     QTimer::singleShot(50, this, [this] {
@@ -163,12 +195,21 @@ bool HidController::updateList()
         }
         ++it;
     }
+    // A stalled device is forgotten once it has left the list: plugged in again, it is new.
+    m_stalledKeys.erase(std::remove_if(m_stalledKeys.begin(), m_stalledKeys.end(),
+                                       [&](const std::string& key) {
+                                           return std::none_of(now.begin(), now.end(), [&](const DeviceInfo& info) {
+                                               return info.key == key;
+                                           });
+                                       }),
+                        m_stalledKeys.end());
     // Devices that arrived go to the end of the list.
     for (auto& info : now) {
         const bool known = std::any_of(m_devices.begin(), m_devices.end(), [&](HidDevice* device) {
             return device->m_pluggedIn && device->m_info.key == info.key;
         });
-        if (!known) {
+        const bool stalled = std::find(m_stalledKeys.begin(), m_stalledKeys.end(), info.key) != m_stalledKeys.end();
+        if (!known && !stalled) {
             m_devices.push_back(new HidDevice(std::move(info), this));
             changed = true;
         }
@@ -176,25 +217,44 @@ bool HidController::updateList()
     return changed;
 }
 
-bool HidController::CheckOutByID(HidDevice*& device, uint16_t vendorId, uint16_t productId)
+bool HidController::CheckOutByID(HidDevice*& device, uint16_t vendorId, uint16_t productId,
+                                 std::vector<HidDevice*>* openFailures, const DeviceFilter& filter)
 {
     for (HidDevice* candidate : m_devices) {
-        if (!candidate->m_pluggedIn || candidate->m_checkedOut || candidate->vendorId() != vendorId ||
-            candidate->productId() != productId)
+        if (!candidate->m_pluggedIn || candidate->m_checkedOut || candidate->m_openError ||
+            candidate->vendorId() != vendorId || candidate->productId() != productId)
             continue;
-        candidate->m_checkedOut = true;
-        // A device that cannot be opened is still checked out; it just never talks.
-        std::unique_ptr<Connection> connection = m_backend->open(candidate->m_info);
-        if (connection) {
-            candidate->m_connection = std::move(connection);
-            candidate->m_generation = ++m_generation;
-            candidate->m_reader =
-                std::make_unique<ReaderThread>(this, candidate, candidate->m_connection, candidate->m_generation);
+        if (filter && !filter(*candidate))
+            continue;
+        // A report longer than HID allows comes from a broken or crafted descriptor: not taken,
+        // and no buffer of that size is ever made.
+        OpenError error = checkReportLengths(candidate->m_info);
+        std::unique_ptr<Connection> connection;
+        if (!error)
+            connection = m_backend->open(candidate->m_info, error);
+        if (!connection) {
+            if (!error)
+                error = {OpenErrorKind::Other, 0, {}};
+            candidate->m_openError = std::move(error);
+            if (openFailures)
+                openFailures->push_back(candidate);
+            continue;
         }
+        candidate->m_checkedOut = true;
+        candidate->m_connection = std::move(connection);
+        candidate->m_generation = ++m_generation;
+        candidate->m_reader =
+            std::make_unique<ReaderThread>(this, candidate, candidate->m_connection, candidate->m_generation);
         device = candidate;
         return true;
     }
     return false;
+}
+
+void HidController::writeStalled(HidDevice* device)
+{
+    if (std::find(m_stalledKeys.begin(), m_stalledKeys.end(), device->m_info.key) == m_stalledKeys.end())
+        m_stalledKeys.push_back(device->m_info.key);
 }
 
 void HidController::CheckIn(HidDevice*& device)
@@ -234,6 +294,9 @@ void HidController::connectionLost(HidDevice* device, quint64 generation)
         return;
     device->m_pluggedIn = false;
     emit deviceChange();
+    // A device unplugged and plugged in again while its reader waited (a box open in a data
+    // handler) may never change the list as seen from here: look again, so it is found.
+    scheduleRescan();
 }
 
 std::unique_ptr<Backend> makeBackendFromEnvironment()

@@ -1,5 +1,8 @@
 #include "ReportDescriptor.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -52,19 +55,27 @@ ReportLengths parseReportDescriptor(const uint8_t* data, size_t size)
             default: break;
             }
         } else if (type == 0) { // main
+            // 32 x 32 bits fit in 64; the sums saturate, so a crafted descriptor cannot wrap them
+            // round to a small length.
             const uint64_t bits = uint64_t(g.reportSize) * g.reportCount;
+            const auto add = [bits](uint64_t& sum) { sum = bits > UINT64_MAX - sum ? UINT64_MAX : sum + bits; };
             if (tag == 0x8)
-                inputBits[g.reportId] += bits;
+                add(inputBits[g.reportId]);
             else if (tag == 0x9)
-                outputBits[g.reportId] += bits;
+                add(outputBits[g.reportId]);
         }
         i += 1 + length;
     }
     // Lengths count the report ID byte, which is always sent (0 when reports are unnumbered).
+    // Computed without overflow and capped at INT_MAX: the caller decides what is too long.
+    const auto bytes = [](uint64_t bits) {
+        const uint64_t n = bits / 8 + (bits % 8 != 0) + 1;
+        return int(std::min<uint64_t>(n, uint64_t(INT_MAX)));
+    };
     for (const auto& [id, bits] : inputBits)
-        out.input = std::max(out.input, int((bits + 7) / 8) + 1);
+        out.input = std::max(out.input, bytes(bits));
     for (const auto& [id, bits] : outputBits)
-        out.output = std::max(out.output, int((bits + 7) / 8) + 1);
+        out.output = std::max(out.output, bytes(bits));
     return out;
 }
 

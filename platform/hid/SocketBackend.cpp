@@ -9,6 +9,7 @@
 #include <QJsonObject>
 
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <poll.h>
@@ -60,18 +61,38 @@ public:
 
     long write(const uint8_t* data, size_t length) override
     {
+        if (m_interrupted.load())
+            return -1;
         // Exactly one report's worth of bytes, so the stream never loses its framing.
         std::vector<uint8_t> frame(size_t(m_outputLength), 0);
         std::memcpy(frame.data(), data, std::min(length, frame.size()));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWriteTimeoutMs);
         size_t sent = 0;
         while (sent < frame.size()) {
-            const ssize_t n = ::send(m_fd, frame.data() + sent, frame.size() - sent, MSG_NOSIGNAL);
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
+            const ssize_t n = ::send(m_fd, frame.data() + sent, frame.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n >= 0) {
+                sent += size_t(n);
+                continue;
+            }
+            if (errno == EINTR)
+                continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK) {
+                interrupt();
                 return -1;
             }
-            sent += size_t(n);
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            pollfd p{m_fd, POLLOUT, 0};
+            const int r = left.count() > 0 ? ::poll(&p, 1, int(left.count())) : 0;
+            if (r == 0) {
+                // A device that does not take its report in time is as good as gone.
+                interrupt();
+                return kWriteTimedOut;
+            }
+            if (r > 0 && (p.revents & (POLLERR | POLLHUP | POLLNVAL)) && !(p.revents & POLLOUT)) {
+                interrupt();
+                return -1;
+            }
         }
         return long(std::min(length, frame.size()));
     }
@@ -111,39 +132,68 @@ public:
             info.product = o.value(QStringLiteral("product")).toString().toStdString();
             info.outputReportLength = o.value(QStringLiteral("output_report_length")).toInt(0);
             info.inputReportLength = o.value(QStringLiteral("input_report_length")).toInt(0);
-            // A file caught half-written, or nonsense, is not a device (yet).
+            // A file caught half-written, or nonsense, is not a device (yet). Lengths past what a
+            // report can be are listed: the controller refuses such a device, as it does a real one.
             if (!o.contains(QStringLiteral("vendor_id")) || !o.contains(QStringLiteral("product_id")) ||
-                info.outputReportLength < 1 || info.outputReportLength > 4096 || info.inputReportLength < 1 ||
-                info.inputReportLength > 4096)
+                info.outputReportLength < 1 || info.inputReportLength < 1)
                 continue;
             out.push_back(std::move(info));
         }
         return out;
     }
 
-    std::unique_ptr<Connection> open(const DeviceInfo& info) override
+    std::unique_ptr<Connection> open(const DeviceInfo& info, OpenError& error) override
     {
-        const QByteArray path = QDir(m_folder).filePath(QString::fromStdString(info.key) + ".sock").toLocal8Bit();
+        // A device may play one that cannot be opened (docs/virtual-hid.md).
+        const QString stem = QDir(m_folder).filePath(QString::fromStdString(info.key));
+        QFile description(stem + QStringLiteral(".json"));
+        if (description.open(QIODevice::ReadOnly)) {
+            const QString playedError = QJsonDocument::fromJson(description.readAll())
+                                            .object()
+                                            .value(QStringLiteral("open_error"))
+                                            .toString();
+            if (!playedError.isEmpty()) {
+                const int e = playedError == QLatin1String("permission-denied") ? EACCES
+                              : playedError == QLatin1String("busy")            ? EBUSY
+                              : playedError == QLatin1String("gone")            ? ENODEV
+                                                                                : EIO;
+                error = {openErrorKindOf(e), e, std::strerror(e)};
+                return nullptr;
+            }
+        }
+        const QByteArray path = (stem + QStringLiteral(".sock")).toLocal8Bit();
         sockaddr_un addr{};
         addr.sun_family = AF_UNIX;
-        if (size_t(path.size()) >= sizeof addr.sun_path)
+        if (size_t(path.size()) >= sizeof addr.sun_path) {
+            error = {OpenErrorKind::Other, ENAMETOOLONG, std::strerror(ENAMETOOLONG)};
             return nullptr;
+        }
         std::memcpy(addr.sun_path, path.constData(), size_t(path.size()));
         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (fd < 0)
+        if (fd < 0) {
+            const int e = errno;
+            error = {OpenErrorKind::Other, e, std::strerror(e)};
             return nullptr;
+        }
         if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+            const int e = errno;
             ::close(fd);
+            // Nobody listening: the device left between listing and opening.
+            error = {openErrorKindOf(e), e, std::strerror(e)};
             return nullptr;
         }
         return std::make_unique<SocketConnection>(fd, info.inputReportLength, info.outputReportLength);
     }
 
-    void watch(std::function<void()> onMaybeChanged) override
+    bool watch(std::function<void()> onMaybeChanged, std::string& problem) override
     {
-        m_watcher.addPath(m_folder);
+        if (!m_watcher.addPath(m_folder)) {
+            problem = "cannot watch the folder " + m_folder.toStdString();
+            return false;
+        }
         QObject::connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_watcher,
                          [cb = std::move(onMaybeChanged)](const QString&) { cb(); });
+        return true;
     }
 
     const char* name() const override { return "socket"; }

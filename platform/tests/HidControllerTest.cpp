@@ -8,6 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <functional>
 
@@ -222,22 +228,231 @@ TEST_F(Fixture, CheckInFromInsideTheDataHandlerDoesNotHang)
     EXPECT_EQ(held, nullptr);
 }
 
-TEST_F(Fixture, DeviceThatCannotBeOpenedIsStillCheckedOutButSilent)
+// How each kind of open failure comes out of the controller: not held, the reason kept, tried once
+// per plug-in.
+struct OpenFailureCase {
+    const char* name;
+    const char* played; // "open_error" of the description
+    hid::OpenErrorKind kind;
+    const char* systemText;
+};
+
+class OpenFailure : public Fixture, public ::testing::WithParamInterface<OpenFailureCase> {};
+
+TEST_P(OpenFailure, DeviceIsNotHeldAndFailsOncePerPlugIn)
 {
-    // A description without a socket behind it.
-    QFile json(dir.filePath(QStringLiteral("ghost.json")));
-    ASSERT_TRUE(json.open(QIODevice::WriteOnly));
-    json.write(R"({"vendor_id": 1240, "product_id": 62356, "product": "Ghost", "output_report_length": 65,
-                  "input_report_length": 65})");
-    json.close();
-    QFile broken(dir.filePath(QStringLiteral("broken.json")));
-    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-    broken.write("{\"vendor_id\": 12");
-    broken.close();
+    const auto& c = GetParam();
+    Scripted p;
+    emulator::VirtualDevice device(folder(), "tester", p);
+    device.setOpenError(c.played);
+    ASSERT_TRUE(device.plug());
+    start();
+    QSignalSpy changes(controller.get(), &hid::HidController::deviceChange);
+    ASSERT_TRUE(changes.wait(2000));
+
+    hid::HidDevice* held = nullptr;
+    std::vector<hid::HidDevice*> failures;
+    EXPECT_FALSE(controller->CheckOutByID(held, 1240, 62356, &failures));
+    EXPECT_EQ(held, nullptr);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_FALSE(failures[0]->checkedOut());
+    EXPECT_EQ(failures[0]->openError().kind, c.kind);
+    EXPECT_EQ(failures[0]->openError().systemText, c.systemText);
+    EXPECT_TRUE(device.received().empty());
+
+    failures.clear();
+    EXPECT_FALSE(controller->CheckOutByID(held, 1240, 62356, &failures));
+    EXPECT_TRUE(failures.empty()) << "not tried again while it stays plugged in";
+
+    // Plugged in again, and now it opens.
+    device.unplug();
+    ASSERT_TRUE(waitUntil([&] { return controller->devices().empty(); }));
+    device.setOpenError({});
+    ASSERT_TRUE(device.plug());
+    ASSERT_TRUE(waitUntil([&] { return !controller->devices().empty(); }));
+    EXPECT_TRUE(controller->CheckOutByID(held, 1240, 62356, &failures));
+    EXPECT_TRUE(failures.empty());
+    controller->CheckIn(held);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, OpenFailure,
+    ::testing::Values(OpenFailureCase{"permission", "permission-denied", hid::OpenErrorKind::PermissionDenied,
+                                      "Permission denied"},
+                      OpenFailureCase{"busy", "busy", hid::OpenErrorKind::Busy, "Device or resource busy"},
+                      OpenFailureCase{"gone", "gone", hid::OpenErrorKind::Gone, "No such device"},
+                      OpenFailureCase{"other", "other", hid::OpenErrorKind::Other, "Input/output error"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+void writeDescription(const QTemporaryDir& dir, const QString& stem, const QByteArray& json)
+{
+    QFile f(dir.filePath(stem + QStringLiteral(".json")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(json);
+}
+} // namespace
+
+TEST_F(Fixture, DescriptionWithoutASocketIsADeviceThatLeft)
+{
+    writeDescription(dir, QStringLiteral("ghost"), R"({"vendor_id": 1240, "product_id": 62356, "product": "Ghost",
+        "output_report_length": 65, "input_report_length": 65})");
+    writeDescription(dir, QStringLiteral("broken"), "{\"vendor_id\": 12");
     start();
     ASSERT_EQ(controller->devices().size(), 1u) << "a description that does not parse is no device";
     hid::HidDevice* held = nullptr;
+    std::vector<hid::HidDevice*> failures;
+    EXPECT_FALSE(controller->CheckOutByID(held, 1240, 62356, &failures));
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0]->openError().kind, hid::OpenErrorKind::Gone);
+}
+
+TEST_F(Fixture, ImpossibleReportLengthIsNotTakenButTheNextDeviceIs)
+{
+    // Listed first, and would ask for a 2 GiB buffer.
+    writeDescription(dir, QStringLiteral("a-huge"), R"({"vendor_id": 1240, "product_id": 62356, "product": "Huge",
+        "output_report_length": 65, "input_report_length": 2147483647})");
+    Scripted p;
+    emulator::VirtualDevice device(folder(), "b-tester", p);
+    ASSERT_TRUE(device.plug());
+    start();
+    hid::HidDevice* held = nullptr;
+    std::vector<hid::HidDevice*> failures;
+    ASSERT_TRUE(controller->CheckOutByID(held, 1240, 62356, &failures));
+    EXPECT_EQ(held->productName(), QStringLiteral("Scripted"));
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0]->openError().kind, hid::OpenErrorKind::BadReportLength);
+    EXPECT_NE(failures[0]->openError().systemText.find("2147483647"), std::string::npos);
+    controller->CheckIn(held);
+}
+
+TEST_F(Fixture, FilterLeavesDevicesAlone)
+{
+    Scripted boot(62356, "USB HID Bootloader"), tester;
+    emulator::VirtualDevice d0(folder(), "a-boot", boot), d1(folder(), "b-tester", tester);
+    ASSERT_TRUE(d0.plug() && d1.plug());
+    start();
+    hid::HidDevice* held = nullptr;
+    ASSERT_TRUE(controller->CheckOutByID(held, 1240, 62356, nullptr, [](const hid::HidDevice& d) {
+        return d.productName() != QStringLiteral("USB HID Bootloader");
+    }));
+    EXPECT_EQ(held->productName(), QStringLiteral("Scripted"));
+    EXPECT_FALSE(controller->devices().front()->checkedOut());
+    controller->CheckIn(held);
+}
+
+// A device that accepts the connection and then never reads: writes must not hang.
+TEST_F(Fixture, WriteToADeviceThatStopsReadingTimesOutAndTheDeviceCountsAsGone)
+{
+    const QString sock = dir.filePath(QStringLiteral("stuck.sock"));
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, sock.toLocal8Bit().constData(), sizeof addr.sun_path - 1);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+    writeDescription(dir, QStringLiteral("stuck"), R"({"vendor_id": 1240, "product_id": 62356, "product": "Stuck",
+        "output_report_length": 16384, "input_report_length": 65})");
+    start();
+    QSignalSpy changes(controller.get(), &hid::HidController::deviceChange);
+    ASSERT_TRUE(changes.wait(2000));
+    hid::HidDevice* held = nullptr;
     ASSERT_TRUE(controller->CheckOutByID(held, 1240, 62356));
-    EXPECT_EQ(held->writeReport(report({0, 1}).data(), 65), -1);
+    changes.clear();
+
+    std::vector<uint8_t> big(16384, 0x55);
+    big[0] = 0;
+    QElapsedTimer clock;
+    long n = 0;
+    int writes = 0;
+    qint64 longest = 0;
+    while (n >= 0 && writes < 1000) {
+        clock.start();
+        n = held->writeReport(big.data(), big.size());
+        longest = std::max(longest, clock.elapsed());
+        ++writes;
+    }
+    EXPECT_EQ(n, -1) << "the socket buffer fills, and then a write gives up";
+    EXPECT_GE(longest, 900);
+    EXPECT_LE(longest, 2000) << "no write waits much past its second";
+    ASSERT_TRUE(waitUntil([&] { return changes.count() >= 1; }));
+    EXPECT_FALSE(held->pluggedIn());
+    controller->CheckIn(held);
+
+    // The description is still there, but the device is not taken again until it comes back.
+    controller->rescan();
+    vexa::test::spin(100);
+    hid::HidDevice* again = nullptr;
+    EXPECT_FALSE(controller->CheckOutByID(again, 1240, 62356));
+    ::close(listener);
+}
+
+// A box open in a data handler: the tester is unplugged and plugged in again meanwhile. Once the
+// handler returns the old link is gone and the new tester must be found.
+TEST_F(Fixture, TesterRepluggedWhileTheReaderWaitsIsFoundAgain)
+{
+    Scripted p;
+    emulator::VirtualDevice device(folder(), "tester", p);
+    ASSERT_TRUE(device.plug());
+    start();
+    hid::HidDevice* held = nullptr;
+    ASSERT_TRUE(controller->CheckOutByID(held, 1240, 62356));
+    QSignalSpy changes(controller.get(), &hid::HidController::deviceChange);
+    bool once = false;
+    QObject::connect(controller.get(), &hid::HidController::deviceData, controller.get(),
+                     [&](hid::HidDevice*, quint8, const QByteArray&) {
+                         if (std::exchange(once, true))
+                             return;
+                         device.unplug();
+                         ASSERT_TRUE(device.plug());
+                         vexa::test::spin(300); // the box's own event loop
+                     });
+    held->writeReport(report({0, 1}).data(), 65);
+    ASSERT_TRUE(waitUntil([&] { return once && held && !held->pluggedIn(); }));
+    controller->CheckIn(held);
+    ASSERT_TRUE(waitUntil([&] {
+        hid::HidDevice* d = nullptr;
+        if (!controller->CheckOutByID(d, 1240, 62356))
+            return false;
+        held = d;
+        return true;
+    })) << "the tester that came back is listed again";
+    const auto out = report({0, 2});
+    EXPECT_EQ(held->writeReport(out.data(), out.size()), 65);
+    controller->CheckIn(held);
+}
+
+// A backend whose change notices cannot be had, as when no udev monitor can be made.
+class Unwatched : public hid::Backend {
+public:
+    explicit Unwatched(std::string folder) : m_inner(hid::makeSocketBackend(folder)) {}
+    std::vector<hid::DeviceInfo> enumerate() override { return m_inner->enumerate(); }
+    std::unique_ptr<hid::Connection> open(const hid::DeviceInfo& info, hid::OpenError& error) override
+    {
+        return m_inner->open(info, error);
+    }
+    bool watch(std::function<void()>, std::string& problem) override
+    {
+        problem = "no udev monitor: Operation not permitted";
+        return false;
+    }
+    const char* name() const override { return "unwatched"; }
+
+private:
+    std::unique_ptr<hid::Backend> m_inner;
+};
+
+TEST_F(Fixture, WithoutChangeNoticesTheListIsReadEverySecond)
+{
+    controller = std::make_unique<hid::HidController>(std::make_unique<Unwatched>(folder()));
+    EXPECT_EQ(controller->watchProblem(), QStringLiteral("no udev monitor: Operation not permitted"));
+    QSignalSpy changes(controller.get(), &hid::HidController::deviceChange);
+    ASSERT_TRUE(changes.wait(2000)); // the first event
+    Scripted p;
+    emulator::VirtualDevice device(folder(), "tester", p);
+    ASSERT_TRUE(device.plug());
+    ASSERT_TRUE(changes.wait(2500)) << "plugging in is seen within about a second";
+    hid::HidDevice* held = nullptr;
+    EXPECT_TRUE(controller->CheckOutByID(held, 1240, 62356));
     controller->CheckIn(held);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 using vexa::hid::parseReportDescriptor;
@@ -44,7 +45,20 @@ INSTANTIATE_TEST_SUITE_P(
                        {0x75, 0x08, 0x95, 0x02, 0xA4, 0x75, 0x10, 0xB4, 0x81, 0x02}, 3, 0, false},
         // A truncated item is ignored, never read past.
         DescriptorCase{"truncated", {0x75, 0x08, 0x95, 0x04, 0x81, 0x02, 0x26, 0xFF}, 5, 0, false},
-        DescriptorCase{"empty", {}, 0, 0, false}),
+        DescriptorCase{"empty", {}, 0, 0, false},
+        // Crafted lengths: computed without overflow and capped at INT_MAX, never wrapped round to
+        // a small (or negative) length. 8 bits x 0x7FFFFFFF gives 2^31 bytes with the ID byte.
+        DescriptorCase{"int-max-plus-one", {0x75, 0x08, 0x97, 0xFF, 0xFF, 0xFF, 0x7F, 0x91, 0x02}, 0, INT_MAX, false},
+        DescriptorCase{"32-by-32-bits",
+                       {0x77, 0xFF, 0xFF, 0xFF, 0xFF, 0x97, 0xFF, 0xFF, 0xFF, 0xFF, 0x81, 0x02},
+                       INT_MAX, 0, false},
+        // Sums of huge items saturate instead of wrapping past 2^64.
+        DescriptorCase{"sum-saturates",
+                       {0x77, 0xFF, 0xFF, 0xFF, 0xFF, 0x97, 0xFF, 0xFF, 0xFF, 0xFF, 0x81, 0x02, 0x81, 0x02, 0x81,
+                        0x02, 0x81, 0x02, 0x81, 0x02},
+                       INT_MAX, 0, false},
+        // 2 GiB of output in one report: a length the host must refuse, not allocate.
+        DescriptorCase{"two-gib", {0x75, 0x08, 0x97, 0x00, 0x00, 0x00, 0x80, 0x91, 0x02}, 0, INT_MAX, false}),
     [](const auto& info) {
         std::string n = info.param.name;
         for (char& ch : n)

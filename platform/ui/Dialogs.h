@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QObject;
 class QWidget;
 
 namespace vexa::ui {
@@ -29,6 +30,13 @@ void showMessage(QWidget* parent, const QString& caption, const QString& text);
 
 // Modal question with Yes and No (No is the default); true for Yes.
 bool askQuestion(QWidget* parent, const QString& caption, const QString& text);
+
+// True while any box of ours is open (or answered by the hook).
+bool boxOpen();
+// Runs fn at once when no box is open; else once the last open box has closed, from the event
+// loop, in the order asked, and only if context still exists. Work that must not run inside a
+// box's event loop (device changes) goes through here and is never lost.
+void whenNoBoxOpen(QObject* context, std::function<void()> fn);
 
 // The default system beep (a hook replaces it in tests).
 void beep();

@@ -65,9 +65,12 @@ bool VirtualDevice::plug()
     if (FILE* f = std::fopen(tmp.c_str(), "w")) {
         std::fprintf(f,
                      "{\"vendor_id\": %u, \"product_id\": %u, \"product\": \"%s\", "
-                     "\"output_report_length\": %d, \"input_report_length\": %d}\n",
+                     "\"output_report_length\": %d, \"input_report_length\": %d",
                      unsigned(m_identity.vendorId), unsigned(m_identity.productId), m_identity.product.c_str(),
                      m_identity.outputReportLength, m_identity.inputReportLength);
+        if (!m_openError.empty())
+            std::fprintf(f, ", \"open_error\": \"%s\"", m_openError.c_str());
+        std::fprintf(f, "}\n");
         std::fclose(f);
     }
     {

@@ -4,6 +4,7 @@
 // in a folder, a listening socket, fixed-size reports both ways. Runs on a thread of its own.
 
 #include <cstdint>
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -48,6 +49,9 @@ public:
     // Deletes NAME.json, closes the connection, deletes NAME.sock. Safe from any thread.
     void unplug();
     bool pluggedIn() const;
+    // Plays a device the host cannot open: "permission-denied", "busy", "gone" or "other"
+    // (empty: it opens). Takes effect at the next plug().
+    void setOpenError(std::string kind) { m_openError = std::move(kind); }
     // Called (on the device thread) after the device has left by its own decision.
     void setOnUnplugged(std::function<void()> callback) { m_onUnplugged = std::move(callback); }
 
@@ -67,12 +71,13 @@ private:
     Personality& m_personality;
     DeviceIdentity m_identity;
     std::function<void()> m_onUnplugged;
+    std::string m_openError;
 
     mutable std::mutex m_mutex;
     std::vector<std::vector<uint8_t>> m_received;
     int m_listenFd = -1;
     int m_wakePipe[2] = {-1, -1};
-    bool m_plugged = false;
+    std::atomic<bool> m_plugged{false}; // also read by the device thread outside plug()/unplug()
     std::thread m_thread;
 };
 

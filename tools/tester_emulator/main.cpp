@@ -28,6 +28,7 @@ static void usage()
         "  --fault KIND         no-reply | garbage | short | unplug | wrong-index\n"
         "  --fault-at N         the data request the fault hits (default 1)\n"
         "  --product TEXT       USB product string\n"
+        "  --open-error KIND    the host cannot open the device: permission-denied | busy | gone | other\n"
         "bootloader mode (the tester as the firmware updater meets it):\n"
         "  --bootloader         play the USB HID bootloader instead of the normal tester\n"
         "  --drop-reply-at N    never send the Nth awaited reply (1 = sync, 3 = full erase, 4.. blocks)\n"
@@ -48,10 +49,12 @@ static bool interrupted(const sigset_t& signals, int waitMs)
 // Plays the bootloader; after the reset it leaves and, unless told not to, the tester comes
 // back in its normal mode as the real one does when it restarts into its new firmware.
 static int runBootloader(const std::string& dir, const std::string& name, BootloaderOptions boot,
-                         const TesterOptions& normal, int replugMs, int returnMs, const sigset_t& signals)
+                         const TesterOptions& normal, int replugMs, int returnMs, const std::string& openError,
+                         const sigset_t& signals)
 {
     BootloaderPersonality bootloader(boot);
     VirtualDevice device(dir, name, bootloader);
+    device.setOpenError(openError);
     std::atomic<bool> left{false};
     device.setOnUnplugged([&left] { left = true; });
     if (!device.plug()) {
@@ -98,7 +101,7 @@ static int runBootloader(const std::string& dir, const std::string& name, Bootlo
 
 int main(int argc, char** argv)
 {
-    std::string dir, name = "tester";
+    std::string dir, name = "tester", openError;
     TesterOptions options;
     options.faultAt = 1;
     bool bootloaderMode = false;
@@ -137,7 +140,14 @@ int main(int argc, char** argv)
             options.faultAt = std::atoi(next().c_str());
         else if (a == "--product")
             options.product = boot.product = next();
-        else if (a == "--bootloader")
+        else if (a == "--open-error") {
+            openError = next();
+            if (openError != "permission-denied" && openError != "busy" && openError != "gone" &&
+                openError != "other") {
+                usage();
+                return 2;
+            }
+        } else if (a == "--bootloader")
             bootloaderMode = true;
         else if (a == "--drop-reply-at")
             boot.dropReplyAt = std::atoi(next().c_str());
@@ -174,11 +184,12 @@ int main(int argc, char** argv)
         boot.latencyMs = options.latencyMs;
         TesterOptions normal = options;
         normal.product = TesterOptions().product;
-        return runBootloader(dir, name, boot, normal, replugMs, returnMs, signals);
+        return runBootloader(dir, name, boot, normal, replugMs, returnMs, openError, signals);
     }
 
     TesterPersonality tester(options);
     VirtualDevice device(dir, name, tester);
+    device.setOpenError(openError);
     if (!device.plug()) {
         std::fprintf(stderr, "cannot create the device socket in %s\n", dir.c_str());
         return 1;

@@ -158,8 +158,8 @@ TEST_F(SessionTest, AStopEndsTheChainAtTheNextReply)
 // A backend whose devices never open, as the HID layer meets a node it may not use.
 struct RefusingBackend : hid::Backend {
     std::vector<hid::DeviceInfo> enumerate() override { return {}; }
-    std::unique_ptr<hid::Connection> open(const hid::DeviceInfo&) override { return nullptr; }
-    void watch(std::function<void()>) override {}
+    std::unique_ptr<hid::Connection> open(const hid::DeviceInfo&, hid::OpenError&) override { return nullptr; }
+    bool watch(std::function<void()>, std::string&) override { return true; }
     const char* name() const override { return "refusing"; }
 };
 

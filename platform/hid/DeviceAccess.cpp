@@ -1,0 +1,139 @@
+#include "DeviceAccess.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cerrno>
+
+namespace vexa::hid {
+
+OpenErrorKind openErrorKindOf(int systemError)
+{
+    switch (systemError) {
+    case EACCES:
+    case EPERM: return OpenErrorKind::PermissionDenied;
+    case EBUSY: return OpenErrorKind::Busy;
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+    case ECONNREFUSED: return OpenErrorKind::Gone;
+    default: return OpenErrorKind::Other;
+    }
+}
+
+OpenError checkReportLengths(const DeviceInfo& info)
+{
+    const auto bad = [](int length) { return length < 1 || length > kMaxReportLength; };
+    if (!bad(info.inputReportLength) && !bad(info.outputReportLength))
+        return {};
+    return {OpenErrorKind::BadReportLength, 0,
+            "input report " + std::to_string(info.inputReportLength) + " bytes, output report " +
+                std::to_string(info.outputReportLength) + " bytes; at most " + std::to_string(kMaxReportLength)};
+}
+
+std::string openErrorWords(OpenErrorKind kind)
+{
+    switch (kind) {
+    case OpenErrorKind::None: return "can be opened";
+    case OpenErrorKind::PermissionDenied: return "permission denied";
+    case OpenErrorKind::Busy: return "busy";
+    case OpenErrorKind::Gone: return "gone";
+    case OpenErrorKind::BadReportLength: return "impossible report length";
+    case OpenErrorKind::Other: break;
+    }
+    return "cannot be opened";
+}
+
+std::string describeOpenError(const OpenError& error)
+{
+    std::string text = openErrorWords(error.kind);
+    if (!error.systemText.empty())
+        text += " (" + error.systemText + ")";
+    return text;
+}
+
+UdevRuleSearch defaultUdevRuleSearch()
+{
+    UdevRuleSearch search;
+    search.activeFolders = {"/etc/udev/rules.d", "/usr/lib/udev/rules.d", "/lib/udev/rules.d",
+                            "/usr/local/lib/udev/rules.d"};
+    if (QCoreApplication::instance()) {
+        const QString app = QCoreApplication::applicationDirPath();
+        for (const QString& folder :
+             {app, app + QStringLiteral("/../share/vexa-2751k"), app + QStringLiteral("/../lib/udev/rules.d")})
+            search.copyFolders.push_back(QDir::cleanPath(folder).toStdString());
+    }
+    search.copyFolders.push_back("/usr/share/vexa-2751k");
+    return search;
+}
+
+namespace {
+
+std::string findRule(const std::vector<std::string>& folders)
+{
+    for (const std::string& folder : folders) {
+        const QFileInfo rule(QDir(QString::fromStdString(folder)).filePath(QString::fromLatin1(kUdevRuleName)));
+        if (rule.isFile())
+            return rule.absoluteFilePath().toStdString();
+    }
+    return {};
+}
+
+} // namespace
+
+std::string openErrorAdvice(const OpenError& error, const UdevRuleSearch& search)
+{
+    const std::string replug = "Then unplug the tester and plug it in again.";
+    switch (error.kind) {
+    case OpenErrorKind::None: return {};
+    case OpenErrorKind::PermissionDenied: {
+        const std::string reload = "sudo udevadm control --reload-rules && sudo udevadm trigger";
+        if (const std::string active = findRule(search.activeFolders); !active.empty()) {
+            return "The udev rule " + active +
+                   " is installed but was not in force when the tester was plugged in. Run:\n    " + reload + "\n" +
+                   replug + "\nIf it still fails, log in at the computer itself (the rule lets the local user "
+                            "open the tester).";
+        }
+        const std::string copy = findRule(search.copyFolders);
+        const std::string source = copy.empty() ? std::string(kUdevRuleName) : copy;
+        return std::string("Linux lets only the administrator open the tester until the udev rule that comes with "
+                           "the program is installed. Run:\n    sudo install -m 644 ") +
+               source + " /etc/udev/rules.d/ && " + reload + "\n" + replug;
+    }
+    case OpenErrorKind::Busy:
+        return "Another program holds the tester: close it (the updater VexaFlash, or a second copy of this "
+               "program).\n" +
+               replug;
+    case OpenErrorKind::Gone: return "The tester left while it was being opened. Plug it in again.";
+    case OpenErrorKind::BadReportLength:
+        return "The device says its reports are longer than a USB HID report can be: it is not a working 2751K "
+               "tester and is not used.";
+    case OpenErrorKind::Other: break;
+    }
+    return "Unplug the tester and plug it in again. If it happens again, try another USB port or cable.";
+}
+
+std::string openFailureMessage(const std::string& device, const OpenError& error, const UdevRuleSearch& search)
+{
+    return device + " was found but cannot be opened: " + describeOpenError(error) + ".\n\n" +
+           openErrorAdvice(error, search);
+}
+
+std::vector<DeviceStatus> surveyDevices(Backend& backend, uint16_t vendorId, uint16_t productId)
+{
+    std::vector<DeviceStatus> out;
+    for (DeviceInfo& info : backend.enumerate()) {
+        if (info.vendorId != vendorId || info.productId != productId)
+            continue;
+        DeviceStatus status;
+        status.error = checkReportLengths(info);
+        if (!status.error)
+            backend.open(info, status.error); // closed again at once
+        status.info = std::move(info);
+        out.push_back(std::move(status));
+    }
+    return out;
+}
+
+} // namespace vexa::hid
