@@ -5,6 +5,7 @@
 // EEPROM dump. The window and the command line both drive it and show what it reports
 // through their SessionHost; neither keeps a protocol of its own.
 
+#include "hid/DeviceAccess.h"
 #include "hid/HidController.h"
 #include "measurements/Compression.h"
 #include "measurements/CurveDownload.h"
@@ -145,7 +146,7 @@ private:
 };
 
 // The product string of the tester in its USB bootloader mode: that device is the updater's.
-inline constexpr const char* kBootloaderProduct = "USB HID Bootloader";
+inline constexpr const char* kBootloaderProduct = vexa::hid::kBootloaderProduct;
 bool isBootloader(const vexa::hid::HidDevice* device);
 
 } // namespace vexa::session

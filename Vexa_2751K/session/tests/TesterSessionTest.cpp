@@ -3,6 +3,8 @@
 #include "session/TesterSession.h"
 #include "testsupport/TestSupport.h"
 
+#include <cerrno>
+
 #include <QFile>
 #include <QProcess>
 
@@ -155,46 +157,56 @@ TEST_F(SessionTest, AStopEndsTheChainAtTheNextReply)
     EXPECT_EQ(sent(session), QStringLiteral("2751K_EEPR|00000|"));
 }
 
-// A backend whose devices never open, as the HID layer meets a node it may not use.
+// A backend whose devices never open, for the reason it is given.
 struct RefusingBackend : hid::Backend {
+    hid::OpenError refusal;
     std::vector<hid::DeviceInfo> enumerate() override { return {}; }
-    std::unique_ptr<hid::Connection> open(const hid::DeviceInfo&, hid::OpenError&) override { return nullptr; }
+    std::unique_ptr<hid::Connection> open(const hid::DeviceInfo&, hid::OpenError& error) override
+    {
+        error = refusal;
+        return nullptr;
+    }
     bool watch(std::function<void()>, std::string&) override { return true; }
     const char* name() const override { return "refusing"; }
 };
 
-TEST(DeviceAccess, TheSystemsErrorNamesTheReason)
+struct AccessCase {
+    const char* name;
+    hid::OpenError refusal;
+    int reportLength;
+    const char* reasonStart;
+    const char* fixPart;
+};
+
+class DeviceAccess : public ::testing::TestWithParam<AccessCase> {};
+
+TEST_P(DeviceAccess, TheReasonAndTheFixFitOnOneLine)
 {
+    const AccessCase& c = GetParam();
     RefusingBackend backend;
+    backend.refusal = c.refusal;
     hid::DeviceInfo info;
-    info.key = "/dev/hidraw-vexa-test-missing";
-    session::AccessCheck check = session::checkAccess(backend, info);
+    info.key = "/dev/hidraw-vexa-test";
+    info.inputReportLength = info.outputReportLength = c.reportLength;
+    const session::AccessCheck check = session::checkAccess(backend, info);
     EXPECT_FALSE(check.canOpen);
-    EXPECT_TRUE(check.reason.startsWith(QStringLiteral("gone ("))) << check.reason.toStdString();
-    EXPECT_EQ(check.fix, QStringLiteral("plug the tester in again"));
-
-    info.key = "tester"; // not a node (socket backend): no system error to name
-    check = session::checkAccess(backend, info);
-    EXPECT_EQ(check.reason, QStringLiteral("the device did not open"));
+    EXPECT_TRUE(check.reason.startsWith(QLatin1String(c.reasonStart))) << check.reason.toStdString();
+    EXPECT_TRUE(check.fix.contains(QLatin1String(c.fixPart))) << check.fix.toStdString();
+    EXPECT_FALSE(check.fix.contains(QLatin1Char('\n')));
 }
 
-TEST(DeviceAccess, TheRuleLineIsTheShippedRule)
-{
-    QFile rules(QStringLiteral(VEXA_SOURCE_DIR "/platform/hid/70-vexa-2751k.rules"));
-    ASSERT_TRUE(rules.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(rules.readAll()).split(QLatin1Char('\n'));
-    EXPECT_TRUE(lines.contains(session::udevRuleLine())) << session::udevRuleLine().toStdString();
-    // The fix is a command line the shell takes as it stands.
-    const QString fix = session::udevFix();
-    const QString command = fix.section(QStringLiteral("run: "), 1).section(QStringLiteral("; then"), 0, 0);
-    ASSERT_FALSE(command.isEmpty()) << fix.toStdString();
-    QProcess shell;
-    shell.start(QStringLiteral("bash"), {QStringLiteral("-n"), QStringLiteral("-c"), command});
-    ASSERT_TRUE(shell.waitForFinished());
-    EXPECT_EQ(shell.exitCode(), 0) << command.toStdString();
-    if (command.startsWith(QStringLiteral("echo ")))
-        EXPECT_TRUE(command.contains(QLatin1Char('\'') + session::udevRuleLine() + QLatin1Char('\'')));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, DeviceAccess,
+    ::testing::Values(
+        AccessCase{"permission", {hid::OpenErrorKind::PermissionDenied, EACCES, "Permission denied"}, 65,
+                   "permission denied (Permission denied)", "sudo udevadm control --reload-rules && sudo udevadm trigger"},
+        AccessCase{"busy", {hid::OpenErrorKind::Busy, EBUSY, "Device or resource busy"}, 65, "busy (", "close it"},
+        AccessCase{"gone", {hid::OpenErrorKind::Gone, ENODEV, "No such device"}, 65, "gone (", "Plug it in again"},
+        // A backend that fails without a reason still gets advice.
+        AccessCase{"unexplained", {}, 65, "cannot be opened", "plug it in again"},
+        // An impossible report length is refused before the device is opened at all.
+        AccessCase{"length", {}, 1 << 20, "impossible report length", "not a working 2751K"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace vexa::test
