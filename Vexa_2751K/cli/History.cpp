@@ -18,9 +18,9 @@ void keepInHistory(const Reading& reading)
 {
     const vexa::settings::Settings settings = vexa::settings::loadStartupSettings({}, nullptr, false);
     const StoreLocation location = StoreLocation::fromSetting(settings.historyDatabase);
-    // Only into a history that exists: the window makes the default one; a script run on a
-    // machine without it must not leave customers' data behind in a new file.
-    if (location.kind == StoreLocation::Kind::SQLite && !QFileInfo::exists(location.file))
+    // Only into a history that exists or is configured: the window makes the default one; a
+    // script run on a machine without either must not leave customers' data in a new file.
+    if (settings.historyDatabase.trimmed().isEmpty() && !QFileInfo::exists(location.file))
         return;
     const std::optional<TestKind> kind = kindFromItem(reading.item);
     if (!kind)

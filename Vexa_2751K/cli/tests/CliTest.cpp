@@ -6,6 +6,7 @@
 #include "BootloaderPersonality.h"
 #include "Main.h"
 #include "core/ImageLoader.h"
+#include "history/HistoryStore.h"
 #include "measurements/CurveDownload.h"
 #include "tester/EepromDump.h"
 
@@ -170,6 +171,46 @@ TEST_F(CliFixture, TextOutputIsTheCylinderLinesOrTheCountAndPeak)
         << hp.out.toStdString();
     // Not a terminal: plain progress lines, ending at 100 %.
     EXPECT_TRUE(hp.err.contains(QStringLiteral("downloading 100%"))) << hp.err.toStdString();
+}
+
+TEST_F(CliFixture, ReadingsGoIntoAnExistingHistoryOnly)
+{
+    plugTester(shortCurves());
+    // No history yet and none configured: nothing is made.
+    ASSERT_EQ(cli({QStringLiteral("read"), QStringLiteral("petrol")}).exit, 0);
+    EXPECT_FALSE(QFileInfo::exists(path("data/Vexa/Vexa_2751K/history.sqlite")));
+    EXPECT_FALSE(QFileInfo::exists(path(".local/share/Vexa/Vexa_2751K/history.sqlite")));
+
+    // A configured history keeps each reading with the values the tester sent.
+    const QString db = path("kept.sqlite");
+    QDir().mkpath(path("config/Vexa"));
+    QFile ini(path("config/Vexa/Vexa_2751K.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(QStringLiteral("[Vexa_2751K]\nHistoryDatabase=%1\n").arg(db).toUtf8());
+    ini.close();
+    ini.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    const CliRun petrol = cli({QStringLiteral("read"), QStringLiteral("petrol"), QStringLiteral("--json")});
+    ASSERT_EQ(petrol.exit, 0) << petrol.err.toStdString();
+    EXPECT_TRUE(petrol.err.contains(QStringLiteral("Kept in the test history"))) << petrol.err.toStdString();
+    const CliRun hp = cli({QStringLiteral("read"), QStringLiteral("hp")});
+    ASSERT_EQ(hp.exit, 0) << hp.err.toStdString();
+
+    history::HistoryStore store(history::StoreLocation::fromSetting(db));
+    ASSERT_FALSE(store.open());
+    const QList<history::TestSummary> kept = store.list({}, 10);
+    ASSERT_EQ(kept.size(), 2);
+    const auto curve = store.load(kept[0].id); // newest first
+    const auto compression = store.load(kept[1].id);
+    ASSERT_TRUE(curve && compression);
+    EXPECT_EQ(curve->kind, history::TestKind::HighPressure);
+    EXPECT_EQ(curve->samples.size(), 40);
+    EXPECT_EQ(compression->kind, history::TestKind::Petrol);
+    // The JSON's cylinder values are the kept tenths divided by ten.
+    const QJsonArray values = QJsonDocument::fromJson(petrol.out.toUtf8()).object().value(QStringLiteral("cylinders")).toArray();
+    ASSERT_EQ(values.size(), 6) << petrol.out.toStdString();
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_DOUBLE_EQ(compression->cylinderBar(n), values[n - 1].toDouble()) << n;
+    EXPECT_EQ(curve->programVersion, 102);
 }
 
 TEST_F(CliFixture, PdfIsTheWindowsOnePageReport)
