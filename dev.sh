@@ -7,6 +7,9 @@
 #   ./dev.sh package  build the Debian package build/vexa-2751k_VERSION_ARCH.deb
 set -euo pipefail
 cd "$(dirname "$0")"
+# ccache: paths relative to this checkout and no build folder in the hash, so that a fresh clone
+# in another folder (CI) reuses what an earlier build compiled.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 
 PACKAGES=(cmake ninja-build g++ pkg-config ccache
           qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev qt6-qpa-plugins
