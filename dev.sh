@@ -75,14 +75,38 @@ test)
     configure_and_build build-asan Debug -DVEXA_SANITIZE=ON -DVEXA_BUILD_BENCH=OFF
     # Qt and fontconfig keep caches until exit that LeakSanitizer would report as leaks.
     ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build-asan
-    echo "== Build and test with ThreadSanitizer (HID controller and backends)"
-    # Where our threads meet: the reader threads, the hidraw writer, the socket backend. The log
-    # memo's widget test has no threads of ours (Qt's own thread pool trips TSan there).
+    echo "== Build and test with ThreadSanitizer (HID controller and backends, updater window)"
+    # Where our threads meet: the reader threads, the hidraw writer, the socket backend, and the
+    # updater's window over them. Each entry: test binary, gtest filter. The log memo's widget test
+    # has no threads of ours (Qt's own thread pool trips TSan there). The workstation window's
+    # form1_tests are not here yet: the window converts its logo on Qt's thread pool, whose hand-overs
+    # TSan cannot see in the uninstrumented Qt, and those reports carry no Qt function name a
+    # suppression could hold to without hiding reports in our code too.
+    tsan_tests=(
+        "platform/tests/platform_tests|-LogMemo.*"
+        "VexaFlash/tests/vexaflash_window_tests|*"
+    )
     configure build-tsan RelWithDebInfo -DVEXA_TSAN=ON -DVEXA_BUILD_BENCH=OFF
-    cmake --build build-tsan -j"$(nproc)" --target platform_tests
-    (cd build-tsan/platform/tests &&
-        QT_QPA_PLATFORM=offscreen TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/../../../tools/tsan.supp" \
-            ./platform_tests --gtest_filter='-LogMemo.*')
+    targets=()
+    for entry in "${tsan_tests[@]}"; do
+        targets+=("$(basename "${entry%%|*}")")
+    done
+    cmake --build build-tsan -j"$(nproc)" --target "${targets[@]}"
+    supp=$PWD/tools/tsan.supp
+    out=$(mktemp)
+    for entry in "${tsan_tests[@]}"; do
+        binary=${entry%%|*}
+        # A filter that selects nothing passes in gtest: that counts as a failure here.
+        if ! (cd "build-tsan/$(dirname "$binary")" &&
+                QT_QPA_PLATFORM=offscreen TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$supp" \
+                    "./$(basename "$binary")" --gtest_filter="${entry#*|}") 2>&1 | tee "$out" ||
+            ! grep -Eq '^\[  PASSED  \] [1-9][0-9]* test' "$out"; then
+            rm -f "$out"
+            echo "TSan run of $binary failed or ran no tests" >&2
+            exit 1
+        fi
+    done
+    rm -f "$out"
     ;;
 package)
     install_deps

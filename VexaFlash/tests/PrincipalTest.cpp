@@ -5,6 +5,7 @@
 #include "Main.h"
 #include "TesterPersonality.h"
 #include "VirtualDevice.h"
+#include "testsupport/ChildProgram.h"
 #include "testsupport/TestSupport.h"
 #include "ui/Dialogs.h"
 #include "ui/LogMemo.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -249,12 +249,12 @@ TEST_F(PrincipalTest, AWrongReplyCodeStillEndsTheWait)
 TEST_F(PrincipalTest, EmulatorProgramComesBackInNormalModeAfterTheReset)
 {
     writeImage(firmware(4096));
-    QProcess emulator;
-    emulator.start(QCoreApplication::applicationDirPath() +
-                       QStringLiteral("/../../tools/tester_emulator/vexa-tester-emulator"),
-                   {QStringLiteral("--bootloader"), QStringLiteral("--dir"), hidDir, QStringLiteral("--return-ms"),
-                    QStringLiteral("100")});
-    ASSERT_TRUE(emulator.waitForStarted(5000));
+    // Not QProcess, which TSan loses track of locks after: see ChildProgram.h.
+    vexa::test::ChildProgram emulator(
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../../tools/tester_emulator/vexa-tester-emulator"),
+        {QStringLiteral("--bootloader"), QStringLiteral("--dir"), hidDir, QStringLiteral("--return-ms"),
+         QStringLiteral("100")});
+    ASSERT_TRUE(emulator.started());
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(hidDir + QStringLiteral("/tester.json")); }));
     open();
     ASSERT_TRUE(waitUntil([this] { return ended; }, 15000));
