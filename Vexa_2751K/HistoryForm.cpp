@@ -724,10 +724,6 @@ void HistoryForm::btnCompareClick()
         return;
     }
     compareForm = form;
-    connect(form, &QObject::destroyed, this, [this, form] {
-        if (compareForm == form)
-            compareForm = nullptr;
-    });
     form->show();
 }
 

@@ -8,6 +8,7 @@
 #include "history/HistoryModel.h"
 #include "history/HistoryStore.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -112,7 +113,9 @@ public:
     QPushButton* btnSaveSvg = nullptr;
     QPushButton* btnCompare = nullptr;
     QPushButton* btnDelete = nullptr;
-    CompareForm* compareForm = nullptr; // the latest comparison
+    // The latest comparison. A guarded pointer: a closed comparison (or one destroyed with this
+    // window) clears it without a handler that would run on a half-destroyed window.
+    QPointer<CompareForm> compareForm;
 
     vexa::history::HistoryStore* store() { return m_store.get(); }
     vexa::history::HistoryModel* model() { return m_model; }
