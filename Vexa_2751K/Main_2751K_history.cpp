@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QShortcut>
 
-#include <cmath>
 
 using namespace vexa::history;
 
@@ -60,30 +59,12 @@ void TForm1::btnHistoryClick()
     HistoryWindow->activateWindow();
 }
 
-namespace {
-
-KeptTest newKeptTest(TestKind kind, qint32 firmware)
-{
-    KeptTest t;
-    t.kind = kind;
-    t.takenUtc = QDateTime::currentDateTimeUtc();
-    t.firmwareVersion = firmware;
-    t.programVersion = TForm1::ProgramVersion;
-    return t;
-}
-
-} // namespace
-
 void TForm1::keepCompression(vexa::measurements::CompressionKind kind, const std::array<double, 6>& values)
 {
     if (!HistoryKeeper)
         return;
-    KeptTest t = newKeptTest(kind == vexa::measurements::CompressionKind::Diesel ? TestKind::Diesel : TestKind::Petrol,
-                             DeviceFirmwareVersion);
-    // The values are the tester's tenths divided by ten: back to the integers it sent.
-    for (size_t n = 0; n < values.size(); ++n)
-        t.cylinderTenths[n] = qint32(std::lround(values[n] * 10));
-    HistoryKeeper->keep(std::move(t));
+    const TestKind test = kind == vexa::measurements::CompressionKind::Diesel ? TestKind::Diesel : TestKind::Petrol;
+    HistoryKeeper->keep(keptReading(test, values, DeviceFirmwareVersion, ProgramVersion));
 }
 
 void TForm1::keepCurve(vexa::measurements::CurveTest test)
@@ -95,14 +76,10 @@ void TForm1::keepCurve(vexa::measurements::CurveTest test)
                           : test == CurveTest::Turbo ? TestKind::Turbo
                           : test == CurveTest::FSI   ? TestKind::FSI
                                                      : TestKind::TDI;
-    KeptTest t = newKeptTest(kind, DeviceFirmwareVersion);
-    // Every point the chart shows, in order; tenths for FSI and TDI as the tester sent them.
-    const QList<QPointF>& points = CurveState->curvePoints();
-    const double scale = sampleScale(kind) < 1 ? 10.0 : 1.0;
-    t.samples.reserve(points.size());
-    for (const QPointF& p : points)
-        t.samples.append(qint32(std::lround(p.y() * scale)));
-    HistoryKeeper->keep(std::move(t));
+    // Every sample of the curve, in order.
+    const QList<double>& values = CurveState->curveValues();
+    HistoryKeeper->keep(keptReading(kind, std::span(values.constData(), size_t(values.size())), DeviceFirmwareVersion,
+                                    ProgramVersion));
 }
 
 void TForm1::HistoryKeeperFailed(const StoreError& error, bool tellUser)

@@ -8,7 +8,6 @@
 
 #include <QFileInfo>
 
-#include <cmath>
 
 namespace vexa::cli {
 
@@ -26,21 +25,7 @@ void keepInHistory(const Reading& reading)
     if (!kind)
         return;
 
-    KeptTest test;
-    test.kind = *kind;
-    test.takenUtc = QDateTime::currentDateTimeUtc();
-    test.firmwareVersion = reading.firmware;
-    test.programVersion = vexa::session::kProgramVersion;
-    if (isCompression(*kind)) {
-        // The values are the tester's tenths divided by ten: back to the integers it sent.
-        for (size_t n = 0; n < test.cylinderTenths.size() && n < reading.values.size(); ++n)
-            test.cylinderTenths[n] = qint32(std::lround(reading.values[n] * 10));
-    } else {
-        const double scale = sampleScale(*kind) < 1 ? 10.0 : 1.0;
-        test.samples.reserve(qsizetype(reading.values.size()));
-        for (double v : reading.values)
-            test.samples.append(qint32(std::lround(v * scale)));
-    }
+    const KeptTest test = keptReading(*kind, reading.values, reading.firmware, vexa::session::kProgramVersion);
 
     HistoryStore store(location);
     StoreError failure = store.open();

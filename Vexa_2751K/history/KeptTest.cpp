@@ -1,5 +1,7 @@
 #include "KeptTest.h"
 
+#include <cmath>
+
 #include <QLocale>
 
 #include <algorithm>
@@ -37,6 +39,26 @@ QString sampleUnit(TestKind kind) { return kind == TestKind::Turbo ? QStringLite
 qint32 peakSample(const QList<qint32>& samples)
 {
     return samples.isEmpty() ? 0 : *std::max_element(samples.begin(), samples.end());
+}
+
+KeptTest keptReading(TestKind kind, std::span<const double> values, qint32 firmwareVersion, qint32 programVersion)
+{
+    KeptTest t;
+    t.kind = kind;
+    t.takenUtc = QDateTime::currentDateTimeUtc();
+    t.firmwareVersion = firmwareVersion;
+    t.programVersion = programVersion;
+    if (isCompression(kind)) {
+        // The values are the tester's tenths divided by ten: back to the integers it sent.
+        for (size_t n = 0; n < t.cylinderTenths.size() && n < values.size(); ++n)
+            t.cylinderTenths[n] = qint32(std::lround(values[n] * 10));
+    } else {
+        const double scale = sampleScale(kind) < 1 ? 10.0 : 1.0;
+        t.samples.reserve(qsizetype(values.size()));
+        for (double v : values)
+            t.samples.append(qint32(std::lround(v * scale)));
+    }
+    return t;
 }
 
 QString summaryText(const KeptTest& t)

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 namespace vexa::history {
 
@@ -49,6 +50,10 @@ struct KeptTest {
     // The value the chart plots: divided (not multiplied by 0.1) as the download does.
     double sampleValue(qsizetype i) const { return sampleScale(kind) < 1 ? samples[i] / 10.0 : double(samples[i]); }
 };
+
+// A reading just completed, from the values the program shows: compression in bar (the six
+// cylinders), curves as plotted (FSI and TDI in units of ten); stored as the integers sent.
+KeptTest keptReading(TestKind kind, std::span<const double> values, qint32 firmwareVersion, qint32 programVersion);
 
 // One line of the list: everything but the samples.
 struct TestSummary {

@@ -110,23 +110,9 @@ void CurveChart::setDrawAllPoints(bool all)
     refreshSeries();
 }
 
-QList<QPointF> CurveChart::curvePoints() const
-{
-    QList<QPointF> out;
-    out.reserve(m_values.size());
-    for (qsizetype k = 0; k < m_values.size(); ++k)
-        out.append(QPointF(double(k), m_values[k]));
-    return out;
-}
+QList<QPointF> CurveChart::curvePoints() const { return samplePoints(m_values); }
 
-QList<QPointF> CurveChart::bandPoints() const
-{
-    QList<QPointF> out;
-    out.reserve(m_bandCount);
-    for (qsizetype k = 0; k < m_bandCount; ++k)
-        out.append(QPointF(double(k), m_bandLevel));
-    return out;
-}
+QList<QPointF> CurveChart::bandPoints() const { return levelPoints(m_bandCount, m_bandLevel); }
 
 void CurveChart::refreshSeries()
 {

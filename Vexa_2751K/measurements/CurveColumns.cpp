@@ -79,4 +79,22 @@ QList<QPointF> columnSummary(const QList<double>& y, const PixelColumns& columns
     return out;
 }
 
+QList<QPointF> samplePoints(const QList<double>& y)
+{
+    QList<QPointF> out;
+    out.reserve(y.size());
+    for (qsizetype k = 0; k < y.size(); ++k)
+        out.append(QPointF(double(k), y[k]));
+    return out;
+}
+
+QList<QPointF> levelPoints(qsizetype count, double level)
+{
+    QList<QPointF> out;
+    out.reserve(count);
+    for (qsizetype k = 0; k < count; ++k)
+        out.append(QPointF(double(k), level));
+    return out;
+}
+
 } // namespace vexa::measurements

@@ -29,4 +29,8 @@ struct PixelColumns {
 // column, or the samples themselves when there are fewer than about two per column.
 QList<QPointF> columnSummary(const QList<double>& y, const PixelColumns& columns);
 
+// Every sample as a point (k, y[k]), and a band of `count` points at `level`: one per sample.
+QList<QPointF> samplePoints(const QList<double>& y);
+QList<QPointF> levelPoints(qsizetype count, double level);
+
 } // namespace vexa::measurements

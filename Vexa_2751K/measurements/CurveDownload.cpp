@@ -1,5 +1,7 @@
 #include "CurveDownload.h"
 
+#include "CurveColumns.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -176,23 +178,9 @@ void CurveDownload::clearPoints()
     ++m_revision;
 }
 
-QList<QPointF> CurveDownload::curvePoints() const
-{
-    QList<QPointF> out;
-    out.reserve(m_curveY.size());
-    for (qsizetype k = 0; k < m_curveY.size(); ++k)
-        out.append(QPointF(double(k), m_curveY[k]));
-    return out;
-}
+QList<QPointF> CurveDownload::curvePoints() const { return samplePoints(m_curveY); }
 
-QList<QPointF> CurveDownload::bandPoints() const
-{
-    QList<QPointF> out;
-    out.reserve(m_bandCount);
-    for (qsizetype k = 0; k < m_bandCount; ++k)
-        out.append(QPointF(double(k), kBandLevel));
-    return out;
-}
+QList<QPointF> CurveDownload::bandPoints() const { return levelPoints(m_bandCount, kBandLevel); }
 
 void CurveDownload::requestSent()
 {
