@@ -86,8 +86,9 @@ TForm1::TForm1(Form1Options options, QWidget* parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(281, 159, 464, 127);
     Image1->setAlignment(Qt::AlignCenter);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/images/maker_logo.png"))
-                          .scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // The logo comes at the label's size and at twice it (maker_logo@2x.png, which the icon
+    // picks on high-density screens): nothing to scale on an ordinary screen.
+    Image1->setPixmap(QIcon(QStringLiteral(":/images/maker_logo.png")).pixmap(Image1->size(), devicePixelRatioF()));
 
     btnHome = makeButton(this, "btnHome", QStringLiteral("Home"), {176, 448, 121, 25});
     btnReaddata = makeButton(this, "btnReaddata", QStringLiteral("Read data"), {347, 448, 121, 25}, true, false);

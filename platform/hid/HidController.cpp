@@ -1,7 +1,7 @@
 #include "HidController.h"
 #include "DeviceAccess.h"
+#include "thread/Inbox.h"
 
-#include <QMetaObject>
 
 #include <functional>
 
@@ -14,26 +14,7 @@ namespace vexa::hid {
 
 void HidController::postToGuiThread(std::function<void()> work)
 {
-    // Through our own locked inbox, not captured in a posted functor: Qt's event queue is locked
-    // inside Qt, where ThreadSanitizer cannot see the hand-over.
-    {
-        std::lock_guard lock(m_inboxMutex);
-        m_inbox.push_back(std::move(work));
-    }
-    QMetaObject::invokeMethod(this, "takeFromInbox", Qt::QueuedConnection);
-}
-
-void HidController::takeFromInbox()
-{
-    std::function<void()> work;
-    {
-        std::lock_guard lock(m_inboxMutex);
-        if (m_inbox.empty())
-            return;
-        work = std::move(m_inbox.front());
-        m_inbox.pop_front();
-    }
-    work();
+    m_inbox->post(std::move(work));
 }
 
 // Reads one checked-out device and hands each report to the GUI thread, waiting until the
@@ -124,7 +105,7 @@ long HidDevice::writeReport(const uint8_t* data, size_t length)
 }
 
 HidController::HidController(std::unique_ptr<Backend> backend, QObject* parent)
-    : QObject(parent), m_backend(std::move(backend))
+    : QObject(parent), m_backend(std::move(backend)), m_inbox(new vexa::thread::Inbox(this))
 {
     m_rescanTimer.setSingleShot(true);
     m_rescanTimer.setInterval(20);

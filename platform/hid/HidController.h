@@ -7,12 +7,14 @@
 #include <QString>
 #include <QTimer>
 
-#include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
+
+namespace vexa::thread {
+class Inbox;
+}
 
 namespace vexa::hid {
 
@@ -101,7 +103,6 @@ private:
     friend class ReaderThread;
     // From a reader thread: work for the GUI thread, run there in the order posted.
     void postToGuiThread(std::function<void()> work);
-    Q_INVOKABLE void takeFromInbox();
     friend class HidDevice;
     void deliver(HidDevice* device, quint64 generation, const std::vector<uint8_t>& report);
     void connectionLost(HidDevice* device, quint64 generation);
@@ -112,8 +113,7 @@ private:
     void writeStalled(HidDevice* device);
 
     std::unique_ptr<Backend> m_backend;
-    std::mutex m_inboxMutex;
-    std::deque<std::function<void()>> m_inbox;
+    vexa::thread::Inbox* m_inbox; // the readers' reports and losses, run on the GUI thread
     std::vector<HidDevice*> m_devices;
     std::vector<std::string> m_stalledKeys; // a write timed out: not taken again until they leave the list
     QString m_watchProblem;

@@ -52,12 +52,15 @@ static QImage usbLogo(bool colour)
     return img;
 }
 
-static QImage makerLogo()
+// Drawn at the size the window shows it (scale 1) and at twice that for high-density screens,
+// so that the window never scales (or converts on Qt's thread pool) a large picture.
+static QImage makerLogo(int scale)
 {
-    QImage img(928, 254, QImage::Format_ARGB32);
+    QImage img(464 * scale, 127 * scale, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale / 2.0, scale / 2.0); // the artwork's coordinates are those of the 2x picture
     // A gauge dial beside the maker's name.
     const QPointF c(127, 127);
     p.setPen(QPen(QColor(0x1F, 0x3A, 0x5F), 14));
@@ -127,7 +130,8 @@ int main(int argc, char** argv)
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     usbLogo(true).save(out + "/USB_LOGO.png");
     usbLogo(false).save(out + "/USB_LOGO_BN.png");
-    makerLogo().save(out + "/maker_logo.png");
+    makerLogo(1).save(out + "/maker_logo.png");
+    makerLogo(2).save(out + "/maker_logo@2x.png");
     icon(64).save(out + "/Vexa_2751K.png");
     // The menu icon at the hicolor theme's usual sizes: packaging/icons/NxN.png.
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
