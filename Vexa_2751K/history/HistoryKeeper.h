@@ -6,9 +6,16 @@
 #include "HistoryStore.h"
 
 #include <QObject>
-#include <QThread>
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace vexa::thread {
+class Inbox;
+}
 
 namespace vexa::history {
 
@@ -31,14 +38,20 @@ signals:
     void failed(const vexa::history::StoreError& error, bool tellUser);
 
 private:
+    void run();
+    void save(const KeptTest& test);
     void onResult(std::optional<qint64> id, const StoreError& error);
 
-    StoreLocation m_location;
-    QThread m_thread;
-    QObject* m_worker = nullptr; // lives in m_thread
-    HistoryStore* m_store = nullptr; // used in m_thread only
+    const StoreLocation m_location;
+    vexa::thread::Inbox* m_results; // the saver's outcomes, run on the caller's thread
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<KeptTest> m_queue; // under m_mutex
+    bool m_stop = false;          // under m_mutex
+    HistoryStore* m_store = nullptr; // used on the saver's thread only
     std::atomic<int> m_pending{0};
     bool m_told = false;
+    std::thread m_thread; // last: started once everything above exists
 };
 
 } // namespace vexa::history

@@ -185,8 +185,9 @@ TEST_F(HistoryWindow, ListFilterAndDetails)
     EXPECT_TRUE(form->isEnabled());
     // "History" stands where no control of the window is.
     for (QWidget* w : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (w != form->btnHistory && w->isVisible() && !w->isWindow())
+        if (w != form->btnHistory && w->isVisible() && !w->isWindow()) {
             EXPECT_FALSE(w->geometry().intersects(form->btnHistory->geometry())) << qPrintable(w->objectName());
+        }
     }
     auto* model = h->model();
     ASSERT_EQ(model->rowCount(), 3);

@@ -1,12 +1,12 @@
 #include "FtpClient.h"
 
 #include "signature/Minisign.h"
+#include "thread/Inbox.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QMetaObject>
 #include <QStorageInfo>
 #include <QTimer>
 #include <QUrl>
@@ -92,7 +92,10 @@ public:
         RetrieveOptions options;
     };
 
-    Worker(FtpClient* owner) : m_owner(owner) { m_thread = std::thread([this] { run(); }); }
+    Worker(FtpClient* owner, vexa::thread::Inbox* inbox) : m_owner(owner), m_inbox(inbox)
+    {
+        m_thread = std::thread([this] { run(); });
+    }
 
     ~Worker()
     {
@@ -127,8 +130,7 @@ private:
     void post(std::function<void(FtpClient*)> f)
     {
         FtpClient* owner = m_owner;
-        QMetaObject::invokeMethod(
-            owner, [owner, f = std::move(f)] { owner->deliver(Event{f}); }, Qt::QueuedConnection);
+        m_inbox->post([owner, f = std::move(f)] { owner->deliver(Event{f}); });
     }
 
     void run()
@@ -635,6 +637,7 @@ private:
     }
 
     FtpClient* m_owner;
+    vexa::thread::Inbox* m_inbox;
     std::thread m_thread;
     std::mutex m_mutex;
     std::condition_variable m_cv;
@@ -664,7 +667,8 @@ private:
     char m_errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
-FtpClient::FtpClient(const QString& name, QObject* parent) : QObject(parent)
+FtpClient::FtpClient(const QString& name, QObject* parent)
+    : QObject(parent), m_inbox(new vexa::thread::Inbox(this))
 {
     globalInit();
     setObjectName(name);
@@ -688,7 +692,7 @@ bool FtpClient::Login()
     if (m_config.host.isEmpty() || m_disposed)
         return false;
     if (!m_worker)
-        m_worker = std::make_shared<Worker>(this);
+        m_worker = std::make_shared<Worker>(this, m_inbox);
     m_state = State::LoggingIn;
     m_bytes = 0;
     m_worker->abort = false;

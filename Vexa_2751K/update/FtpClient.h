@@ -11,6 +11,10 @@
 
 #include <memory>
 
+namespace vexa::thread {
+class Inbox;
+}
+
 namespace vexa::update {
 
 // Status notification codes.
@@ -129,6 +133,7 @@ private:
     bool m_disposed = false;
     qint64 m_bytes = 0;
     std::shared_ptr<Worker> m_worker;
+    vexa::thread::Inbox* m_inbox; // the worker's events, run on this object's thread
 };
 
 } // namespace vexa::update

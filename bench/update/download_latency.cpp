@@ -86,7 +86,7 @@ Run download(const vexa::test::FtpServer& server, const QString& publicKey, bool
             ticks.start();
             client.Retrieve(QStringLiteral("/") + QLatin1String(vexa::test::FtpServer::kSite) +
                                 QStringLiteral("/2751K/big.bin"),
-                            dir.filePath(QStringLiteral("big.bin")), ReplaceMode::rmReplace, {verify, false});
+                            dir.filePath(QStringLiteral("big.bin")), ReplaceMode::rmReplace, {verify, false, vexa::update::kMaxProgramSize, {}});
         } else if (code == scTransferOK) {
             run.ok = true;
             run.seconds = ticks.seconds();

@@ -252,7 +252,7 @@ TEST(FtpClientTest, AnOversizedSignatureCountsAsAFailedSignature)
     Recorder rec(client);
     client.Login();
     ASSERT_TRUE(waitUntil([&] { return rec.has(scLogin); }, 10000));
-    ASSERT_TRUE(client.Retrieve(remote(QStringLiteral("f.bin")), local, ReplaceMode::rmReplace, {true, false}));
+    ASSERT_TRUE(client.Retrieve(remote(QStringLiteral("f.bin")), local, ReplaceMode::rmReplace, {true, false, kMaxProgramSize, {}}));
     ASSERT_TRUE(waitUntil([&] { return rec.signatureFailures == 1; }, 10000));
     EXPECT_TRUE(rec.errors.empty());
     EXPECT_FALSE(QFileInfo::exists(local));

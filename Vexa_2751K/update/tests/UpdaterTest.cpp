@@ -383,9 +383,11 @@ TEST_P(UpdateFaultTest, LeavesNothingBehindAndRunsNothing)
         // Nothing is read from a refused descriptor and nothing else is fetched.
         EXPECT_FALSE(s->exists(QStringLiteral("version.ini")));
         EXPECT_EQ(h.updater->ServerProgramVersion, 0);
-        for (const QString& command : server->commands())
-            if (command.startsWith(QStringLiteral("RETR ")))
+        for (const QString& command : server->commands()) {
+            if (command.startsWith(QStringLiteral("RETR "))) {
                 EXPECT_TRUE(command.contains(QStringLiteral("version.ini"))) << command.toStdString();
+            }
+        }
     }
     h.updater->closeDown();
     EXPECT_EQ(h.beeps, 0);
@@ -395,8 +397,9 @@ TEST_P(UpdateFaultTest, LeavesNothingBehindAndRunsNothing)
     if (c.fault == Fault::NoServer || c.fault == Fault::ServerKilledMidTransfer)
         return;
     server->putVersion(102, 0, &key);
-    if (c.fault == Fault::UnsignedDescriptor)
+    if (c.fault == Fault::UnsignedDescriptor) {
         ASSERT_TRUE(QFileInfo::exists(server->siteFolder() + QStringLiteral("/version.ini.minisig")));
+    }
     s->settings.updatePassword = QLatin1String(FtpServer::kPassword);
     Harness again(s->settings);
     ASSERT_TRUE(again.runCheck());
