@@ -113,9 +113,9 @@ struct HistoryWindow : Form1Fixture {
     static QImage pdfPage(const QString& pdf)
     {
         const QString prefix = pdf + QStringLiteral("-page");
-        QProcess p;
-        p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
-                                             QStringLiteral("-singlefile"), pdf, prefix});
+        vexa::test::ChildProgram p(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"),
+                                                              QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                                                              pdf, prefix});
         p.waitForFinished(30000);
         return QImage(prefix + QStringLiteral(".png"));
     }

@@ -15,6 +15,8 @@
 #include <QThread>
 
 #include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 #include <spawn.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -26,7 +28,12 @@ namespace vexa::test {
 
 class ChildProgram {
 public:
-    ChildProgram(const QString& program, const QStringList& arguments)
+    enum class Errors { Inherited, WithOutput };
+    // PROGRAM is looked up in PATH unless it holds a slash. Its input is /dev/null; its standard
+    // output goes to OUTPUTFILE when one is given (created or emptied), else to the test's; its
+    // error output to the test's, or after the output into the same file.
+    ChildProgram(const QString& program, const QStringList& arguments, const QString& outputFile = {},
+                 Errors errors = Errors::Inherited)
     {
         std::vector<QByteArray> storage{QFile::encodeName(program)};
         for (const QString& a : arguments)
@@ -35,21 +42,40 @@ public:
         for (QByteArray& s : storage)
             argv.push_back(s.data());
         argv.push_back(nullptr);
-        if (posix_spawn(&m_pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        const QByteArray output = QFile::encodeName(outputFile);
+        if (!output.isEmpty())
+            posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.constData(),
+                                             O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (errors == Errors::WithOutput)
+            posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+        if (posix_spawnp(&m_pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
             m_pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
     }
-    ~ChildProgram()
-    {
-        if (running()) {
-            ::kill(m_pid, SIGKILL);
-            int status = 0;
-            ::waitpid(m_pid, &status, 0);
-        }
-    }
+    ~ChildProgram() { kill(); }
     ChildProgram(const ChildProgram&) = delete;
     ChildProgram& operator=(const ChildProgram&) = delete;
 
     bool started() const { return m_pid > 0; }
+    pid_t pid() const { return m_pid; }
+    // True while the program has not ended (or not been waited for).
+    bool running()
+    {
+        if (started() && !m_finished)
+            reap(WNOHANG);
+        return started() && !m_finished;
+    }
+    // SIGKILL, and waits for the end.
+    void kill()
+    {
+        if (!running())
+            return;
+        ::kill(m_pid, SIGKILL);
+        reap(0);
+    }
     void terminate()
     {
         if (running())
@@ -60,13 +86,6 @@ public:
     {
         QDeadlineTimer deadline(timeoutMs);
         while (running()) {
-            int status = 0;
-            const pid_t r = ::waitpid(m_pid, &status, WNOHANG);
-            if (r == m_pid || r < 0) {
-                m_finished = true;
-                m_exitCode = r == m_pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-                break;
-            }
             if (deadline.hasExpired())
                 return false;
             QThread::msleep(5);
@@ -77,7 +96,15 @@ public:
     int exitCode() const { return m_exitCode; }
 
 private:
-    bool running() const { return started() && !m_finished; }
+    void reap(int flags)
+    {
+        int status = 0;
+        const pid_t r = ::waitpid(m_pid, &status, flags);
+        if (r == m_pid || r < 0) {
+            m_finished = true;
+            m_exitCode = r == m_pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+    }
 
     pid_t m_pid = -1;
     bool m_finished = false;

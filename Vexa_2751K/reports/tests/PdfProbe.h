@@ -3,7 +3,9 @@
 // Reads a PDF back with poppler's command-line tools: page count and size, the words with
 // their boxes, the embedded pictures.
 
-#include <QProcess>
+#include "testsupport/ChildProgram.h"
+
+#include <QTemporaryFile>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QString>
@@ -16,12 +18,15 @@ namespace vexa::reports::test {
 
 inline constexpr double kMmPerPoint = 25.4 / 72.0;
 
+// Not QProcess, which ThreadSanitizer loses track of locks after: see ChildProgram.h.
 inline QString run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
+    QTemporaryFile out;
+    if (!out.open())
+        return {};
+    vexa::test::ChildProgram p(program, args, out.fileName());
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return QString::fromUtf8(out.readAll());
 }
 
 struct PdfInfo {

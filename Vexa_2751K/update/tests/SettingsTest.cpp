@@ -4,7 +4,6 @@
 #include "settings/Settings.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -267,21 +266,16 @@ TEST(SettingsTest, ProgramRefusesASpecialFileAsSettings)
     QTemporaryDir dir;
     const QString fifo = dir.filePath(QStringLiteral("fifo.ini"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    QProcess p;
-    p.setProcessEnvironment([] {
-        auto env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        return env;
-    }());
-    p.setStandardInputFile(QProcess::nullDevice());
-    p.start(QStringLiteral(VEXA_WORKSTATION_PROGRAM), {QStringLiteral("--settings"), fifo});
-    ASSERT_TRUE(p.waitForStarted(5000));
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QString out = dir.filePath(QStringLiteral("out.txt"));
+    vexa::test::ChildProgram p(QStringLiteral(VEXA_WORKSTATION_PROGRAM), {QStringLiteral("--settings"), fifo}, out,
+                               vexa::test::ChildProgram::Errors::WithOutput);
+    ASSERT_TRUE(p.started());
     const bool finished = p.waitForFinished(15000);
-    if (!finished)
-        p.kill();
+    p.kill();
     ASSERT_TRUE(finished) << "blocked on the FIFO";
     EXPECT_EQ(p.exitCode(), 2);
-    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    const QString err = QString::fromLocal8Bit(vexa::test::readAll(out));
     EXPECT_TRUE(err.contains(QStringLiteral("not a regular file"))) << err.toStdString();
 }
 

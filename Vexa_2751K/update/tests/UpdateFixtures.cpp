@@ -6,22 +6,25 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryFile>
 
 #include <csignal>
 
 namespace vexa::test {
 
+// Programs are started with ChildProgram, not QProcess, which ThreadSanitizer loses track of
+// locks after (see ChildProgram.h).
 int runTool(const QString& program, const QStringList& args, QByteArray* output)
 {
-    QProcess p;
-    p.setStandardInputFile(QProcess::nullDevice());
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(program, args);
-    if (!p.waitForStarted(5000) || !p.waitForFinished(30000))
+    QTemporaryFile out;
+    if (!out.open())
+        return -1;
+    ChildProgram p(program, args, out.fileName(), ChildProgram::Errors::WithOutput);
+    if (!p.started() || !p.waitForFinished(30000))
         return -1;
     if (output)
-        *output = p.readAll();
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        *output = out.readAll();
+    return p.exitCode();
 }
 
 QByteArray readAll(const QString& path)
@@ -79,17 +82,16 @@ FtpServer::FtpServer(const Options& options)
         args << QStringLiteral("--tls") << options.certificate << options.key;
     for (const QString& name : options.endless)
         args << QStringLiteral("--endless") << name;
-    m_process.setStandardInputFile(QProcess::nullDevice());
     // Debian's Python packages belong to this interpreter, whatever comes first on the PATH.
-    m_process.start(QStringLiteral("/usr/bin/python3"), args);
-    if (!m_process.waitForStarted(5000))
+    const QString outFile = m_dir.filePath(QStringLiteral("server.out"));
+    m_process = std::make_unique<ChildProgram>(QStringLiteral("/usr/bin/python3"), args, outFile);
+    if (!m_process->started())
         return;
     QByteArray out;
     waitUntil(
         [&] {
-            m_process.waitForReadyRead(10);
-            out += m_process.readAllStandardOutput();
-            return out.contains('\n') || m_process.state() == QProcess::NotRunning;
+            out = readAll(outFile);
+            return out.contains('\n') || !m_process->running();
         },
         10000);
     const auto match = QRegularExpression(QStringLiteral("PORT (\\d+)")).match(QString::fromLatin1(out));
@@ -128,23 +130,20 @@ QStringList FtpServer::commands() const
 
 void FtpServer::kill()
 {
-    if (m_process.state() == QProcess::NotRunning)
-        return;
-    resume();
-    m_process.kill();
-    m_process.waitForFinished(5000);
+    if (m_process)
+        m_process->kill();
 }
 
 void FtpServer::suspend()
 {
-    if (m_process.processId() > 0)
-        ::kill(pid_t(m_process.processId()), SIGSTOP);
+    if (m_process && m_process->running())
+        ::kill(m_process->pid(), SIGSTOP);
 }
 
 void FtpServer::resume()
 {
-    if (m_process.processId() > 0)
-        ::kill(pid_t(m_process.processId()), SIGCONT);
+    if (m_process && m_process->running())
+        ::kill(m_process->pid(), SIGCONT);
 }
 
 bool UpdateSetup::exists(const QString& name) const { return QFileInfo::exists(path(name)); }

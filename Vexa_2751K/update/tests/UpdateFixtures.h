@@ -5,9 +5,9 @@
 // the update site's folder, and a settings file for it.
 
 #include "settings/Settings.h"
+#include "testsupport/ChildProgram.h"
 
 #include <QByteArray>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -74,7 +74,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    QProcess m_process;
+    std::unique_ptr<ChildProgram> m_process;
     quint16 m_port = 0;
 };
 
