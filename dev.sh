@@ -75,15 +75,20 @@ test)
     configure_and_build build-asan Debug -DVEXA_SANITIZE=ON -DVEXA_BUILD_BENCH=OFF
     # Qt and fontconfig keep caches until exit that LeakSanitizer would report as leaks.
     ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build-asan
-    echo "== Build and test with ThreadSanitizer (HID controller and backends, updater window)"
-    # Where our threads meet: the reader threads, the hidraw writer, the socket backend, and the
-    # updater's window over them. Each entry: test binary, gtest filter. The log memo's widget test
-    # has no threads of ours (Qt's own thread pool trips TSan there). The workstation window's
-    # form1_tests are not here yet: the window converts its logo on Qt's thread pool, whose hand-overs
-    # TSan cannot see in the uninstrumented Qt, and those reports carry no Qt function name a
-    # suppression could hold to without hiding reports in our code too.
+    echo "== Build and test with ThreadSanitizer (HID controller, FTP worker, history saver, windows)"
+    # Where our threads meet: the HID readers and the hidraw writer, the socket backend, the FTP
+    # worker and the history saver, and the windows over them. Each entry: test binary, gtest
+    # filter. Of the history tests only the saver's has a thread. The measurement and history
+    # windows are not here: their charts are painted partly on Qt's own thread pool, whose
+    # hand-overs are locked inside the uninstrumented Qt, and those reports name no function a
+    # suppression could hold to without hiding races of ours (tools/tsan.supp says more).
     tsan_tests=(
-        "platform/tests/platform_tests|-LogMemo.*"
+        "platform/tests/platform_tests|*"
+        "Vexa_2751K/tests/form1_tests|*"
+        "Vexa_2751K/reports/tests/vexa_reports_window_tests|*"
+        "Vexa_2751K/session/tests/session_tests|*"
+        "Vexa_2751K/update/tests/vexa_update_tests|*"
+        "Vexa_2751K/history/tests/history_store_tests|SqliteFile.Keeper*"
         "VexaFlash/tests/vexaflash_window_tests|*"
     )
     configure build-tsan RelWithDebInfo -DVEXA_TSAN=ON -DVEXA_BUILD_BENCH=OFF
@@ -93,12 +98,15 @@ test)
     done
     cmake --build build-tsan -j"$(nproc)" --target "${targets[@]}"
     supp=$PWD/tools/tsan.supp
+    # The Windows style: Fusion draws a group box from a scaled pixmap, which Qt spreads over
+    # its thread pool (see above); the Windows style draws it with lines.
     out=$(mktemp)
     for entry in "${tsan_tests[@]}"; do
         binary=${entry%%|*}
         # A filter that selects nothing passes in gtest: that counts as a failure here.
         if ! (cd "build-tsan/$(dirname "$binary")" &&
-                QT_QPA_PLATFORM=offscreen TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$supp" \
+                QT_QPA_PLATFORM=offscreen QT_STYLE_OVERRIDE=windows \
+                TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$supp" \
                     "./$(basename "$binary")" --gtest_filter="${entry#*|}") 2>&1 | tee "$out" ||
             ! grep -Eq '^\[  PASSED  \] [1-9][0-9]* test' "$out"; then
             rm -f "$out"
