@@ -36,17 +36,11 @@ bool stderrIsTerminal() { return ::isatty(STDERR_FILENO) == 1; }
 
 void Progress::set(int percent, const QString& detail)
 {
+    m_detail = detail;
     if (percent == m_shown)
-        return;
+        return; // the detail is drawn with the next step, or when the bar ends
     if (stderrIsTerminal()) {
-        constexpr int kWidth = 30;
-        const int filled = percent * kWidth / 100;
-        const QString bar = QString(filled, QLatin1Char('#')) + QString(kWidth - filled, QLatin1Char('.'));
-        std::fprintf(stderr, "\r%s [%s] %3d%% %s\033[K", qPrintable(m_label), qPrintable(bar), percent,
-                     qPrintable(detail));
-        std::fflush(stderr);
-        m_open = true;
-        m_shown = percent;
+        draw(percent);
     } else if (percent / 10 > m_shown / 10 || m_shown < 0) {
         // Plain lines for logs and pipes: one every ten per cent.
         status(QStringLiteral("%1 %2%").arg(m_label).arg(percent));
@@ -54,8 +48,23 @@ void Progress::set(int percent, const QString& detail)
     }
 }
 
+void Progress::draw(int percent)
+{
+    constexpr int kWidth = 30;
+    const int filled = percent * kWidth / 100;
+    const QString bar = QString(filled, QLatin1Char('#')) + QString(kWidth - filled, QLatin1Char('.'));
+    std::fprintf(stderr, "\r%s [%s] %3d%% %s\033[K", qPrintable(m_label), qPrintable(bar), percent,
+                 qPrintable(m_detail));
+    std::fflush(stderr);
+    m_open = true;
+    m_shown = percent;
+    m_shownDetail = m_detail;
+}
+
 void Progress::finish()
 {
+    if (m_open && m_shownDetail != m_detail)
+        draw(m_shown); // the last sample's count, not that of the step's first
     if (m_open) {
         std::fputc('\n', stderr);
         std::fflush(stderr);

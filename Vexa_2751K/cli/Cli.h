@@ -34,7 +34,10 @@ public:
     void set(int percent, const QString& detail = {});
     void finish(); // ends the bar's line
 private:
+    void draw(int percent);
     QString m_label;
+    QString m_detail;      // the latest given
+    QString m_shownDetail; // the one on the terminal
     int m_shown = -1;
     bool m_open = false;
 };
