@@ -4,72 +4,115 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+
 #include <pthread.h>
 
 namespace vexa::history {
 
+namespace {
+// At the end: first this long for what is queued, then this long more for the save under way.
+constexpr int kFinishQueuedMs = 10000;
+constexpr int kFinishCurrentMs = 5000;
+std::atomic<int> g_savingThreads{0};
+} // namespace
+
+int HistoryKeeper::savingThreads() { return g_savingThreads.load(); }
+
+struct HistoryKeeper::Saver {
+    explicit Saver(StoreLocation l) : location(std::move(l)) {}
+    const StoreLocation location;
+    std::mutex mutex;
+    std::condition_variable wake;  // work or the end, for the thread
+    std::condition_variable ended; // the thread is done, for the keeper
+    std::deque<KeptTest> queue;    // under mutex
+    bool stop = false;             // under mutex
+    bool done = false;             // under mutex
+    vexa::thread::Inbox* results = nullptr; // under mutex; cleared when the keeper goes
+    std::atomic<int> pending{0};
+};
+
 HistoryKeeper::HistoryKeeper(StoreLocation location, QObject* parent)
-    : QObject(parent), m_location(std::move(location)), m_results(new vexa::thread::Inbox(this))
+    : QObject(parent), m_location(location), m_results(new vexa::thread::Inbox(this)),
+      m_saver(std::make_shared<Saver>(std::move(location)))
 {
     qRegisterMetaType<vexa::history::StoreError>();
-    m_thread = std::thread([this] { run(); });
+    m_saver->results = m_results;
+    ++g_savingThreads;
+    m_thread = std::thread(&HistoryKeeper::run, m_saver, this);
 }
 
 HistoryKeeper::~HistoryKeeper()
 {
-    waitIdle(10000);
-    {
-        std::lock_guard lock(m_mutex);
-        m_stop = true;
+    waitIdle(kFinishQueuedMs);
+    std::unique_lock lock(m_saver->mutex);
+    m_saver->stop = true;
+    m_saver->results = nullptr; // nothing more is told to us
+    m_saver->wake.notify_all();
+    const bool ended = m_saver->ended.wait_for(lock, std::chrono::milliseconds(kFinishCurrentMs),
+                                               [this] { return m_saver->done; });
+    lock.unlock();
+    if (ended) {
+        m_thread.join();
+    } else {
+        qWarning("history: a save to %s has not ended after %d seconds; going on without waiting for it",
+                 qPrintable(m_location.describe()), (kFinishQueuedMs + kFinishCurrentMs) / 1000);
+        m_thread.detach(); // it holds its own share of the saver's state
     }
-    m_wake.notify_all();
-    m_thread.join();
 }
 
 void HistoryKeeper::keep(KeptTest test)
 {
-    ++m_pending;
+    ++m_saver->pending;
     {
-        std::lock_guard lock(m_mutex);
-        m_queue.push_back(std::move(test));
+        std::lock_guard lock(m_saver->mutex);
+        m_saver->queue.push_back(std::move(test));
     }
-    m_wake.notify_all();
+    m_saver->wake.notify_all();
 }
 
-void HistoryKeeper::run()
+void HistoryKeeper::run(std::shared_ptr<Saver> s, HistoryKeeper* keeper)
 {
     pthread_setname_np(pthread_self(), "history-keeper"); // as debuggers and top show it
+    std::unique_ptr<HistoryStore> store; // opened, used and closed on this thread only
     for (;;) {
         KeptTest test;
         {
-            std::unique_lock lock(m_mutex);
-            m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
-            if (m_queue.empty())
-                break; // stopping, and everything queued is saved
-            test = std::move(m_queue.front());
-            m_queue.pop_front();
+            std::unique_lock lock(s->mutex);
+            s->wake.wait(lock, [&] { return s->stop || !s->queue.empty(); });
+            if (s->queue.empty())
+                break; // the end, and everything queued is saved
+            test = std::move(s->queue.front());
+            s->queue.pop_front();
         }
-        save(test);
-        --m_pending;
+        StoreError error;
+        std::optional<qint64> id;
+        if (!store || !store->isOpen()) {
+            store = std::make_unique<HistoryStore>(s->location);
+            error = store->open();
+        }
+        if (!error)
+            id = store->keep(test, &error);
+        if (error && error.fault != StoreFault::NewerSchema && error.fault != StoreFault::Locked)
+            store->close(); // opened afresh next time: the fault may be mended by then
+        {
+            std::lock_guard lock(s->mutex);
+            if (s->results)
+                s->results->post([keeper, id, error] { keeper->onResult(id, error); });
+        }
+        --s->pending;
     }
-    delete m_store; // the connection is closed on the thread that made it
-    m_store = nullptr;
-}
-
-void HistoryKeeper::save(const KeptTest& test)
-{
-    StoreError error;
-    std::optional<qint64> id;
-    if (!m_store || !m_store->isOpen()) {
-        delete m_store;
-        m_store = new HistoryStore(m_location);
-        error = m_store->open();
+    store.reset();
+    {
+        std::lock_guard lock(s->mutex);
+        s->done = true;
     }
-    if (!error)
-        id = m_store->keep(test, &error);
-    if (error && error.fault != StoreFault::NewerSchema && error.fault != StoreFault::Locked)
-        m_store->close(); // opened afresh next time: the fault may be mended by then
-    m_results->post([this, id, error] { onResult(id, error); });
+    s->ended.notify_all();
+    --g_savingThreads;
 }
 
 void HistoryKeeper::onResult(std::optional<qint64> id, const StoreError& error)
@@ -87,7 +130,7 @@ void HistoryKeeper::onResult(std::optional<qint64> id, const StoreError& error)
 bool HistoryKeeper::waitIdle(int ms)
 {
     QDeadlineTimer deadline(ms);
-    while (m_pending.load() > 0) {
+    while (m_saver->pending.load() > 0) {
         if (deadline.hasExpired())
             return false;
         QThread::msleep(1);

@@ -7,10 +7,7 @@
 
 #include <QObject>
 
-#include <atomic>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
+#include <memory>
 #include <thread>
 
 namespace vexa::thread {
@@ -23,13 +20,17 @@ class HistoryKeeper : public QObject {
     Q_OBJECT
 public:
     explicit HistoryKeeper(StoreLocation location, QObject* parent = nullptr);
-    ~HistoryKeeper() override; // saves still queued are finished first
+    // Saves still queued are finished first, for a bounded time: a server that stopped answering
+    // in the middle of a save does not hold the program; that save is left to end on its own.
+    ~HistoryKeeper() override;
 
     // Queues one reading. The database is opened with the first one (and again after a fault).
     void keep(KeptTest test);
     // True when nothing is queued or being saved (waits at most MS).
     bool waitIdle(int ms);
     const StoreLocation& location() const { return m_location; }
+    // Saving threads of this process, those that keepers have left behind included.
+    static int savingThreads();
 
 signals:
     void kept(qint64 id);
@@ -38,20 +39,15 @@ signals:
     void failed(const vexa::history::StoreError& error, bool tellUser);
 
 private:
-    void run();
-    void save(const KeptTest& test);
+    struct Saver;
+    static void run(std::shared_ptr<Saver> saver, HistoryKeeper* keeper);
     void onResult(std::optional<qint64> id, const StoreError& error);
 
     const StoreLocation m_location;
     vexa::thread::Inbox* m_results; // the saver's outcomes, run on the caller's thread
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<KeptTest> m_queue; // under m_mutex
-    bool m_stop = false;          // under m_mutex
-    HistoryStore* m_store = nullptr; // used on the saver's thread only
-    std::atomic<int> m_pending{0};
+    std::shared_ptr<Saver> m_saver; // shared with the saving thread, which may outlive us
     bool m_told = false;
-    std::thread m_thread; // last: started once everything above exists
+    std::thread m_thread;
 };
 
 } // namespace vexa::history

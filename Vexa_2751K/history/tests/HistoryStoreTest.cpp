@@ -8,9 +8,11 @@
 #include "history/HistoryKeeper.h"
 #include "history/HistoryModel.h"
 #include "history/HistoryStore.h"
+#include "testsupport/ChildProgram.h"
 #include "testsupport/TestSupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -20,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <unistd.h>
 
 using namespace vexa::history;
@@ -307,6 +310,48 @@ TEST(HistoryPostgres, ReadOnlyServerSaysSo)
     StoreError e;
     EXPECT_FALSE(store.keep(compressionTest(TestKind::Petrol, {1, 2, 3, 4, 5, 6}, kBase), &e));
     EXPECT_EQ(e.fault, StoreFault::ReadOnly) << qPrintable(e.detail);
+}
+
+// A server that goes silent in the middle of a save must not hold the program at its end: the
+// keeper waits a bounded time for it, then goes on and leaves that save to end on its own.
+TEST(HistoryPostgres, KeeperEndsWhileTheServerIsSilentMidSave)
+{
+    QString why;
+    PgTestServer* pg = sharedPgServer(&why);
+    if (!pg) {
+        if (PgTestServer::binDir().isEmpty())
+            GTEST_SKIP() << "PostgreSQL tests skipped: " << qPrintable(why);
+        FAIL() << qPrintable(why);
+    }
+    StoreLocation loc = pg->newDatabase(QStringLiteral("silent_%1").arg(::getpid()));
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("relay.out"));
+    vexa::test::ChildProgram relay(QStringLiteral("/usr/bin/python3"),
+                                   {QStringLiteral(VEXA_TCP_RELAY_SCRIPT), QString::number(loc.port)}, out);
+    QByteArray line;
+    ASSERT_TRUE(vexa::test::waitUntil([&] {
+        QFile f(out);
+        line = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        return line.contains('\n');
+    }, 10000));
+    ASSERT_TRUE(line.startsWith("PORT ")) << line.constData();
+    loc.port = line.mid(5).trimmed().toInt();
+
+    auto keeper = std::make_unique<HistoryKeeper>(loc);
+    QSignalSpy kept(keeper.get(), &HistoryKeeper::kept);
+    keeper->keep(compressionTest(TestKind::Petrol, {1, 2, 3, 4, 5, 6}, kBase));
+    ASSERT_TRUE(vexa::test::waitUntil([&] { return kept.size() == 1; }, 20000)); // connected
+    ASSERT_EQ(::kill(relay.pid(), SIGSTOP), 0);
+    keeper->keep(curveTest(TestKind::HighPressure, curveSamples(99998), kBase));
+    QElapsedTimer t;
+    t.start();
+    keeper.reset(); // without a bound this never returns
+    EXPECT_LT(t.elapsed(), 30000);
+    EXPECT_EQ(kept.size(), 1);
+    EXPECT_EQ(HistoryKeeper::savingThreads(), 1); // left behind, still waiting
+    ::kill(relay.pid(), SIGCONT);
+    relay.kill(); // the left save now fails on its own thread, which then ends
+    EXPECT_TRUE(vexa::test::waitUntil([] { return HistoryKeeper::savingThreads() == 0; }, 20000));
 }
 
 TEST(HistoryPostgres, UnreachableServerSaysSo)
