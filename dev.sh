@@ -78,17 +78,18 @@ test)
     echo "== Build and test with ThreadSanitizer (HID controller, FTP worker, history saver, windows)"
     # Where our threads meet: the HID readers and the hidraw writer, the socket backend, the FTP
     # worker and the history saver, and the windows over them. Each entry: test binary, gtest
-    # filter. Of the history tests only the saver's has a thread. The measurement and history
-    # windows are not here: their charts are painted partly on Qt's own thread pool, whose
-    # hand-overs are locked inside the uninstrumented Qt, and those reports name no function a
-    # suppression could hold to without hiding races of ours (tools/tsan.supp says more).
+    # filter. Of the history tests only the saver's (SQLite and PostgreSQL) have a thread. The
+    # measurement and history windows are not here: their charts are painted partly on Qt's own
+    # thread pool, whose hand-overs are locked inside the uninstrumented Qt, and those reports
+    # name no function a suppression could hold to without hiding races of ours (see
+    # tools/tsan.supp).
     tsan_tests=(
         "platform/tests/platform_tests|*"
         "Vexa_2751K/tests/form1_tests|*"
         "Vexa_2751K/reports/tests/vexa_reports_window_tests|*"
         "Vexa_2751K/session/tests/session_tests|*"
         "Vexa_2751K/update/tests/vexa_update_tests|*"
-        "Vexa_2751K/history/tests/history_store_tests|SqliteFile.Keeper*"
+        "Vexa_2751K/history/tests/history_store_tests|SqliteFile.Keeper*:HistoryPostgres.Keeper*"
         "VexaFlash/tests/vexaflash_window_tests|*"
     )
     configure build-tsan RelWithDebInfo -DVEXA_TSAN=ON -DVEXA_BUILD_BENCH=OFF

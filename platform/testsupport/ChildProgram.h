@@ -31,9 +31,10 @@ public:
     enum class Errors { Inherited, WithOutput };
     // PROGRAM is looked up in PATH unless it holds a slash. Its input is /dev/null; its standard
     // output goes to OUTPUTFILE when one is given (created or emptied), else to the test's; its
-    // error output to the test's, or after the output into the same file.
+    // error output to the test's, or after the output into the same file. It starts in
+    // WORKINGDIRECTORY when one is given.
     ChildProgram(const QString& program, const QStringList& arguments, const QString& outputFile = {},
-                 Errors errors = Errors::Inherited)
+                 Errors errors = Errors::Inherited, const QString& workingDirectory = {})
     {
         std::vector<QByteArray> storage{QFile::encodeName(program)};
         for (const QString& a : arguments)
@@ -51,6 +52,9 @@ public:
                                              O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (errors == Errors::WithOutput)
             posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+        const QByteArray folder = QFile::encodeName(workingDirectory);
+        if (!folder.isEmpty())
+            posix_spawn_file_actions_addchdir_np(&actions, folder.constData());
         if (posix_spawnp(&m_pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
             m_pid = -1;
         posix_spawn_file_actions_destroy(&actions);

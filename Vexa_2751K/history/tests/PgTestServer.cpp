@@ -1,9 +1,10 @@
 #include "PgTestServer.h"
+#include "testsupport/ChildProgram.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
+#include <QTemporaryFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -50,13 +51,15 @@ bool PgTestServer::run(const QStringList& command, QString* output)
                QStringList{program} + args;
         program = QStringLiteral("setpriv");
     }
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.setWorkingDirectory(m_dir.path());
-    p.start(program, args);
-    const bool ok = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    // Not QProcess, which ThreadSanitizer loses track of locks after: see ChildProgram.h.
+    QTemporaryFile out;
+    if (!out.open())
+        return false;
+    vexa::test::ChildProgram p(program, args, out.fileName(), vexa::test::ChildProgram::Errors::WithOutput,
+                               m_dir.path());
+    const bool ok = p.waitForFinished(60000) && p.exitCode() == 0;
     if (output)
-        *output = QString::fromLocal8Bit(p.readAll());
+        *output = QString::fromLocal8Bit(out.readAll());
     return ok;
 }
 
