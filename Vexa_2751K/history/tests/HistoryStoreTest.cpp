@@ -47,6 +47,19 @@ Vehicle secretVehicle()
     return v;
 }
 
+// The shared PostgreSQL server in PG; without it the test is skipped (the server programs are
+// not installed) or failed (they are, but the server would not start).
+void needPgServer(PgTestServer*& pg)
+{
+    QString why;
+    pg = sharedPgServer(&why);
+    if (pg)
+        return;
+    if (PgTestServer::binDir().isEmpty())
+        GTEST_SKIP() << "PostgreSQL tests skipped: " << qPrintable(why);
+    FAIL() << qPrintable(why);
+}
+
 enum class Backend { SQLite, PostgreSQL };
 
 struct StoreTest : ::testing::TestWithParam<Backend> {
@@ -61,13 +74,9 @@ struct StoreTest : ::testing::TestWithParam<Backend> {
             location = StoreLocation::fromSetting(dir.filePath(QStringLiteral("history.sqlite")));
             return;
         }
-        QString why;
-        pg = sharedPgServer(&why);
-        if (!pg) {
-            if (PgTestServer::binDir().isEmpty())
-                GTEST_SKIP() << "PostgreSQL tests skipped: " << qPrintable(why);
-            FAIL() << qPrintable(why);
-        }
+        needPgServer(pg);
+        if (!pg)
+            return;
         static int n = 0;
         pgName = QStringLiteral("t%1_%2").arg(::getpid()).arg(++n);
         location = pg->newDatabase(pgName);
@@ -290,13 +299,10 @@ INSTANTIATE_TEST_SUITE_P(Backends, StoreTest, ::testing::Values(Backend::SQLite,
 
 TEST(HistoryPostgres, ReadOnlyServerSaysSo)
 {
-    QString why;
-    PgTestServer* pg = sharedPgServer(&why);
-    if (!pg) {
-        if (PgTestServer::binDir().isEmpty())
-            GTEST_SKIP() << "PostgreSQL tests skipped: " << qPrintable(why);
-        FAIL() << qPrintable(why);
-    }
+    PgTestServer* pg = nullptr;
+    needPgServer(pg);
+    if (!pg)
+        return;
     const StoreLocation loc = pg->newDatabase(QStringLiteral("readonly_%1").arg(::getpid()));
     {
         HistoryStore store(loc);
@@ -316,13 +322,10 @@ TEST(HistoryPostgres, ReadOnlyServerSaysSo)
 // keeper waits a bounded time for it, then goes on and leaves that save to end on its own.
 TEST(HistoryPostgres, KeeperEndsWhileTheServerIsSilentMidSave)
 {
-    QString why;
-    PgTestServer* pg = sharedPgServer(&why);
-    if (!pg) {
-        if (PgTestServer::binDir().isEmpty())
-            GTEST_SKIP() << "PostgreSQL tests skipped: " << qPrintable(why);
-        FAIL() << qPrintable(why);
-    }
+    PgTestServer* pg = nullptr;
+    needPgServer(pg);
+    if (!pg)
+        return;
     StoreLocation loc = pg->newDatabase(QStringLiteral("silent_%1").arg(::getpid()));
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("relay.out"));
