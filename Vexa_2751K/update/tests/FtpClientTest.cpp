@@ -4,9 +4,16 @@
 #include "update/FtpClient.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 using namespace vexa::update;
 using vexa::test::FtpServer;
@@ -127,6 +134,43 @@ TEST(FtpClientTest, ReplaceModeEmptiesOnlyThePartialFileAndKeepsTheOldCopyOnFail
     EXPECT_TRUE(client.Connected());
     EXPECT_FALSE(QFileInfo::exists(partialName(local)));
     EXPECT_EQ(vexa::test::readAll(local), QByteArray("old content"));
+    client.Logout();
+}
+
+// A download is refused before its first byte when the disk beside it has no room for it and a
+// margin: the old copy stays and nothing partial is left. The folder is a 512 KiB tmpfs in a
+// mount namespace of this test's thread (and the threads it starts) alone.
+TEST(FtpClientTest, NoRoomOnTheDiskRefusesTheDownloadBeforeItsFirstByte)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a private mount needs root";
+    QTemporaryDir dir;
+    const QByteArray mountPoint = QFile::encodeName(dir.path());
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=512k") != 0)
+        GTEST_SKIP() << "no private mount allowed here: " << std::strerror(errno);
+    const auto unmount = qScopeGuard([&] { ::umount2(mountPoint.constData(), MNT_DETACH); });
+
+    FtpServer server;
+    ASSERT_TRUE(server.running());
+    server.put(QStringLiteral("f.bin"), QByteArray(64 * 1024, 'x')); // fits; with the margin it does not
+    const QString local = dir.filePath(QStringLiteral("f.bin"));
+    vexa::test::writeFile(local, "old content");
+    FtpClient client(QStringLiteral("c"));
+    client.setConfig(configFor(server));
+    Recorder rec(client);
+    QStringList refusals;
+    QObject::connect(&client, &FtpClient::transferRefused,
+                     [&](FtpClient*, const QString&, const QString& reason) { refusals << reason; });
+    client.Login();
+    ASSERT_TRUE(waitUntil([&] { return rec.has(scLogin); }, 10000));
+    ASSERT_TRUE(client.Retrieve(remote(QStringLiteral("f.bin")), local, ReplaceMode::rmReplace));
+    ASSERT_TRUE(waitUntil([&] { return !rec.errors.empty(); }, 10000));
+    ASSERT_EQ(refusals.size(), 1);
+    EXPECT_TRUE(refusals[0].contains(QLatin1String("not enough free disk space"))) << qPrintable(refusals[0]);
+    ASSERT_TRUE(waitUntil([&] { return !client.InProgress(); }, 5000));
+    EXPECT_EQ(vexa::test::readAll(local), QByteArray("old content"));
+    EXPECT_FALSE(QFileInfo::exists(partialName(local)));
     client.Logout();
 }
 
