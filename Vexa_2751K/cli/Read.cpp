@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace vexa::cli {
@@ -112,17 +113,28 @@ QByteArray jsonOf(const Reading& r)
     return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
 
-// --log-file: opened before anything is read, so a failure costs the tester nothing.
-std::unique_ptr<QFile> openLog(const Args& args)
+// Connects to the tester and runs JOB on it. The --log-file is opened first, so that a failure
+// costs the tester nothing, and receives the log lines for as long as the tester is used.
+int withTester(const Args& args, const std::function<int(TesterRun&)>& job)
 {
-    if (!args.values.contains(QStringLiteral("--log-file")))
-        return nullptr;
-    auto file = std::make_unique<QFile>(args.values.value(QStringLiteral("--log-file")));
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
-        error(QStringLiteral("cannot open the log file %1: %2").arg(file->fileName(), file->errorString()));
-        return nullptr;
+    std::unique_ptr<QFile> logFile;
+    if (args.values.contains(QStringLiteral("--log-file"))) {
+        logFile = std::make_unique<QFile>(args.values.value(QStringLiteral("--log-file")));
+        if (!logFile->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+            error(QStringLiteral("cannot open the log file %1: %2").arg(logFile->fileName(), logFile->errorString()));
+            return Failed;
+        }
+        setLogFile(logFile.get());
     }
-    return file;
+    int code = Ok;
+    {
+        TesterRun run;
+        code = run.connectTester();
+        if (code == Ok)
+            code = job(run);
+    }
+    setLogFile(nullptr);
+    return code;
 }
 
 } // namespace
@@ -154,25 +166,10 @@ int runRead(const QStringList& arguments)
     std::unique_ptr<QCoreApplication> guiApp;
     if (args->has(QStringLiteral("--pdf")) && !QCoreApplication::instance())
         guiApp = makePdfApplication();
-    std::unique_ptr<QFile> logFile;
-    if (args->has(QStringLiteral("--log-file"))) {
-        logFile = openLog(*args);
-        if (!logFile)
-            return Failed;
-        setLogFile(logFile.get());
-    }
-
     Reading reading;
     reading.name = QLatin1String(kTests[item].name);
     reading.unit = QLatin1String(kTests[item].unit);
-    int code = Ok;
-    {
-        TesterRun run;
-        code = run.connectTester();
-        if (code == Ok)
-            code = run.read(item, reading);
-    }
-    setLogFile(nullptr);
+    const int code = withTester(*args, [&](TesterRun& run) { return run.read(item, reading); });
     if (code != Ok)
         return code;
 
@@ -207,22 +204,8 @@ int runEeprom(const QStringList& arguments)
         error(QStringLiteral("eeprom: unexpected argument '%1' (try 'vexa2751k eeprom --help')").arg(args->plain.first()));
         return Usage;
     }
-    std::unique_ptr<QFile> logFile;
-    if (args->has(QStringLiteral("--log-file"))) {
-        logFile = openLog(*args);
-        if (!logFile)
-            return Failed;
-        setLogFile(logFile.get());
-    }
     QStringList lines;
-    int code = Ok;
-    {
-        TesterRun run;
-        code = run.connectTester();
-        if (code == Ok)
-            code = run.eeprom(lines);
-    }
-    setLogFile(nullptr);
+    const int code = withTester(*args, [&](TesterRun& run) { return run.eeprom(lines); });
     if (code != Ok)
         return code;
     const QByteArray text = (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toLocal8Bit();

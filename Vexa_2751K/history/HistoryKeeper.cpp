@@ -37,7 +37,7 @@ struct HistoryKeeper::Saver {
 };
 
 HistoryKeeper::HistoryKeeper(StoreLocation location, QObject* parent)
-    : QObject(parent), m_location(location), m_results(new vexa::thread::Inbox(this)),
+    : QObject(parent), m_results(new vexa::thread::Inbox(this)),
       m_saver(std::make_shared<Saver>(std::move(location)))
 {
     qRegisterMetaType<vexa::history::StoreError>();
@@ -60,10 +60,12 @@ HistoryKeeper::~HistoryKeeper()
         m_thread.join();
     } else {
         qWarning("history: a save to %s has not ended after %d seconds; going on without waiting for it",
-                 qPrintable(m_location.describe()), (kFinishQueuedMs + kFinishCurrentMs) / 1000);
+                 qPrintable(location().describe()), (kFinishQueuedMs + kFinishCurrentMs) / 1000);
         m_thread.detach(); // it holds its own share of the saver's state
     }
 }
+
+const StoreLocation& HistoryKeeper::location() const { return m_saver->location; }
 
 void HistoryKeeper::keep(KeptTest test)
 {

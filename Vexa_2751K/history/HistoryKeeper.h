@@ -28,7 +28,7 @@ public:
     void keep(KeptTest test);
     // True when nothing is queued or being saved (waits at most MS).
     bool waitIdle(int ms);
-    const StoreLocation& location() const { return m_location; }
+    const StoreLocation& location() const;
     // Saving threads of this process, those that keepers have left behind included.
     static int savingThreads();
 
@@ -43,7 +43,6 @@ private:
     static void run(std::shared_ptr<Saver> saver, HistoryKeeper* keeper);
     void onResult(std::optional<qint64> id, const StoreError& error);
 
-    const StoreLocation m_location;
     vexa::thread::Inbox* m_results; // the saver's outcomes, run on the caller's thread
     std::shared_ptr<Saver> m_saver; // shared with the saving thread, which may outlive us
     bool m_told = false;

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <random>
 
 using namespace vexa::history;
@@ -178,6 +179,28 @@ void print(const char* name, const Figures& f)
     std::fflush(stdout);
 }
 
+// Fills the store at LOCATION, lets SETTLE tidy it and tell its size in bytes, then measures the
+// window and the saver on it and prints the figures under TITLE. False when it cannot be opened.
+bool measureStore(const char* title, const StoreLocation& location, int tests, int curves,
+                  const std::function<double(HistoryStore&)>& settle)
+{
+    Figures f;
+    QList<qint64> ids;
+    {
+        HistoryStore store(location);
+        if (StoreError e = store.open()) {
+            std::fprintf(stderr, "%s\n", qPrintable(e.detail));
+            return false;
+        }
+        ids = fill(store, tests, curves, f);
+        f.bytesPerSample = settle(store) / (double(curves) * 99998);
+    }
+    measureWindow(location, ids, f);
+    measureKeeper(location, f);
+    print(title, f);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -196,28 +219,17 @@ int main(int argc, char** argv)
         else if (args[i] == QLatin1String("--sqlite-only"))
             sqliteOnly = true;
     }
-    const double samples = double(curves) * 99998;
     std::printf("%d kept tests, %d of them curves of 99,998 samples\n", tests, curves);
 
     {
         QTemporaryDir dir;
         const StoreLocation location = StoreLocation::fromSetting(dir.filePath(QStringLiteral("history.sqlite")));
-        Figures f;
-        QList<qint64> ids;
-        {
-            HistoryStore store(location);
-            if (StoreError e = store.open()) {
-                std::fprintf(stderr, "%s\n", qPrintable(e.detail));
-                return 1;
-            }
-            ids = fill(store, tests, curves, f);
-            QSqlQuery q(store.database());
-            q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-        }
-        f.bytesPerSample = double(QFileInfo(location.file).size()) / samples;
-        measureWindow(location, ids, f);
-        measureKeeper(location, f);
-        print("SQLite file", f);
+        const bool ok = measureStore("SQLite file", location, tests, curves, [&](HistoryStore& store) {
+            QSqlQuery(store.database()).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+            return double(QFileInfo(location.file).size());
+        });
+        if (!ok)
+            return 1;
     }
     if (sqliteOnly)
         return 0;
@@ -228,24 +240,14 @@ int main(int argc, char** argv)
         std::printf("PostgreSQL: skipped (%s)\n", qPrintable(why));
         return 0;
     }
-    const StoreLocation location = pg->newDatabase(QStringLiteral("bench"));
-    Figures f;
-    QList<qint64> ids;
-    {
-        HistoryStore store(location);
-        if (StoreError e = store.open()) {
-            std::fprintf(stderr, "%s\n", qPrintable(e.detail));
-            return 1;
-        }
-        ids = fill(store, tests, curves, f);
-        QSqlQuery q(store.database());
-        q.exec(QStringLiteral("VACUUM ANALYZE"));
-        q.exec(QStringLiteral("SELECT pg_total_relation_size('tests') + pg_total_relation_size('curves')"));
-        if (q.next())
-            f.bytesPerSample = q.value(0).toDouble() / samples;
-    }
-    measureWindow(location, ids, f);
-    measureKeeper(location, f);
-    print("PostgreSQL over loopback", f);
-    return 0;
+    const bool ok = measureStore("PostgreSQL over loopback", pg->newDatabase(QStringLiteral("bench")), tests, curves,
+                                 [](HistoryStore& store) {
+                                     QSqlQuery q(store.database());
+                                     q.exec(QStringLiteral("VACUUM ANALYZE"));
+                                     q.exec(QStringLiteral("SELECT pg_total_relation_size('tests') + "
+                                                           "pg_total_relation_size('curves')"));
+                                     return q.next() ? q.value(0).toDouble() : 0.0;
+                                 });
+    return ok ? 0 : 1;
 }
+

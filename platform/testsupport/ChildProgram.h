@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryFile>
 #include <QThread>
 
 #include <csignal>
@@ -114,5 +115,27 @@ private:
     bool m_finished = false;
     int m_exitCode = -1;
 };
+
+struct ProgramRun {
+    int exitCode = -1; // -1: not started, ended by a signal, or still running at the time-out
+    QByteArray output;
+};
+
+// Runs PROGRAM to its end (killed at TIMEOUTMS) and returns its exit code and standard output
+// (with its error output when ERRORS says so).
+inline ProgramRun runProgram(const QString& program, const QStringList& arguments,
+                             ChildProgram::Errors errors = ChildProgram::Errors::Inherited,
+                             const QString& workingDirectory = {}, int timeoutMs = 30000)
+{
+    ProgramRun run;
+    QTemporaryFile out;
+    if (!out.open())
+        return run;
+    ChildProgram p(program, arguments, out.fileName(), errors, workingDirectory);
+    if (p.waitForFinished(timeoutMs))
+        run.exitCode = p.exitCode();
+    run.output = out.readAll();
+    return run;
+}
 
 } // namespace vexa::test

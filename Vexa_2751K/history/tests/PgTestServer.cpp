@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -51,16 +50,11 @@ bool PgTestServer::run(const QStringList& command, QString* output)
                QStringList{program} + args;
         program = QStringLiteral("setpriv");
     }
-    // Not QProcess, which ThreadSanitizer loses track of locks after: see ChildProgram.h.
-    QTemporaryFile out;
-    if (!out.open())
-        return false;
-    vexa::test::ChildProgram p(program, args, out.fileName(), vexa::test::ChildProgram::Errors::WithOutput,
-                               m_dir.path());
-    const bool ok = p.waitForFinished(60000) && p.exitCode() == 0;
+    const auto r = vexa::test::runProgram(program, args, vexa::test::ChildProgram::Errors::WithOutput, m_dir.path(),
+                                          60000);
     if (output)
-        *output = QString::fromLocal8Bit(out.readAll());
-    return ok;
+        *output = QString::fromLocal8Bit(r.output);
+    return r.exitCode == 0;
 }
 
 bool PgTestServer::start()

@@ -5,7 +5,6 @@
 
 #include "testsupport/ChildProgram.h"
 
-#include <QTemporaryFile>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QString>
@@ -18,15 +17,9 @@ namespace vexa::reports::test {
 
 inline constexpr double kMmPerPoint = 25.4 / 72.0;
 
-// Not QProcess, which ThreadSanitizer loses track of locks after: see ChildProgram.h.
 inline QString run(const QString& program, const QStringList& args) {
-    QTemporaryFile out;
-    if (!out.open())
-        return {};
-    vexa::test::ChildProgram p(program, args, out.fileName());
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(out.readAll());
+    const auto r = vexa::test::runProgram(program, args);
+    return r.exitCode == 0 ? QString::fromUtf8(r.output) : QString();
 }
 
 struct PdfInfo {

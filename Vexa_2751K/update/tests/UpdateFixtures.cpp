@@ -6,25 +6,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 
 #include <csignal>
 
 namespace vexa::test {
 
-// Programs are started with ChildProgram, not QProcess, which ThreadSanitizer loses track of
-// locks after (see ChildProgram.h).
 int runTool(const QString& program, const QStringList& args, QByteArray* output)
 {
-    QTemporaryFile out;
-    if (!out.open())
-        return -1;
-    ChildProgram p(program, args, out.fileName(), ChildProgram::Errors::WithOutput);
-    if (!p.started() || !p.waitForFinished(30000))
-        return -1;
+    const ProgramRun run = runProgram(program, args, ChildProgram::Errors::WithOutput);
     if (output)
-        *output = out.readAll();
-    return p.exitCode();
+        *output = run.output;
+    return run.exitCode;
 }
 
 QByteArray readAll(const QString& path)
