@@ -10,8 +10,11 @@ cd "$(dirname "$0")"
 # ccache: paths relative to this checkout and no build folder in the hash, so that a fresh clone
 # in another folder (CI) reuses what an earlier build compiled.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
+# The precompiled headers (cmake/Precompiled.cmake) are cached too when ccache may ignore
+# their time stamps.
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 
-PACKAGES=(cmake ninja-build g++ pkg-config ccache
+PACKAGES=(cmake ninja-build g++ pkg-config ccache mold
           qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev qt6-qpa-plugins
           libhidapi-dev libudev-dev libcurl4-openssl-dev libsodium-dev
           libgtest-dev libgmock-dev libbenchmark-dev

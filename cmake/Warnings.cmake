@@ -12,6 +12,45 @@ elseif(VEXA_TSAN)
   add_link_options(-fsanitize=thread)
 endif()
 
+# Sanitizer reports need file and line, not variables: line tables alone compile and link in
+# a fraction of the time of full debug information.
+if(VEXA_SANITIZE OR VEXA_TSAN OR VEXA_FUZZ)
+  add_compile_options(-g1)
+endif()
+
+# mold links our many test programs in a fraction of GNU ld's time; used when installed.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=mold" VEXA_HAVE_MOLD)
+if(VEXA_HAVE_MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+
+# Test code itself is compiled without optimisation and with line tables only: the code under
+# test keeps the build's flags, and the test programs' gtest-heavy sources compile several
+# times faster. Every test program shares one precompiled header of gtest and the Qt headers
+# the tests use (same flags everywhere, so one .gch serves them all; QtTest stays out of it, its
+# headers test macros whose values differ per test folder).
+set(VEXA_TEST_COMPILE_OPTIONS -O0 -g1)
+set(VEXA_TEST_PCH_HEADERS
+  <gtest/gtest.h> <gmock/gmock.h>
+  <QApplication> <QByteArray> <QCoreApplication> <QDir> <QElapsedTimer> <QEventLoop> <QFile>
+  <QFileInfo> <QImage> <QList> <QObject> <QPainter> <QProcess> <QString>
+  <QStringList> <QTemporaryDir> <QThread> <QTimer> <QWidget>
+  <algorithm> <array> <functional> <memory> <optional> <string> <vector>)
+
+function(vexa_test_pch_holder)
+  if(TARGET vexa_test_pch)
+    return()
+  endif()
+  # A program like the tests (position-independent executable code, not a library's), so that
+  # its header is valid for them.
+  file(WRITE ${CMAKE_BINARY_DIR}/vexa_test_pch.cpp "int main() { return 0; }\n")
+  add_executable(vexa_test_pch ${CMAKE_BINARY_DIR}/vexa_test_pch.cpp)
+  target_link_libraries(vexa_test_pch PRIVATE Qt6::Widgets GTest::gtest GTest::gmock)
+  target_compile_options(vexa_test_pch PRIVATE ${VEXA_TEST_COMPILE_OPTIONS})
+  target_precompile_headers(vexa_test_pch PRIVATE ${VEXA_TEST_PCH_HEADERS})
+endfunction()
+
 # vexa_add_gtest(NAME sources... LIBS libs...)
 # A test binary run under CTest; each test gets the offscreen Qt platform.
 function(vexa_add_gtest name)
@@ -19,8 +58,11 @@ function(vexa_add_gtest name)
     return()
   endif()
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  vexa_test_pch_holder()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} vexa_testmain GTest::gtest GTest::gmock)
+  target_compile_options(${name} PRIVATE ${VEXA_TEST_COMPILE_OPTIONS})
+  target_precompile_headers(${name} REUSE_FROM vexa_test_pch)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
