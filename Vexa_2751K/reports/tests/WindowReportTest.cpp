@@ -169,7 +169,8 @@ TEST_F(ReportWindow, CurveItemsTakeTheirTitleFromTheCurveOnTheChart) {
     for (const Step& step : steps) {
         SCOPED_TRACE(step.item);
         if (step.countTag) {
-            form->model().session().curve().clearPoints(); // as "Read data" does
+            form->setRadioGroup1ItemIndex(step.item);
+            form->btnReaddataClick(); // clears the old curve; the injected replies answer it
             curveRead(step.countTag, step.sampleTag);
         }
         seen.clear();
