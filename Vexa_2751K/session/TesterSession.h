@@ -72,7 +72,7 @@ public:
     // link's tester and the link hands it every input report.
     explicit TesterSession(SessionHost& host, vexa::link::TesterLink* link = nullptr, QObject* parent = nullptr);
 
-    // --- state of the link, read only ---
+    // --- state, read only ---
     const vexa::tester::OutputReport& outputReport() const { return m_outputReport; }
     const QString& commandText() const { return m_commandText; }
     qint32 deviceFirmwareVersion() const { return m_deviceFirmwareVersion; }
