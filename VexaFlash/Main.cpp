@@ -97,24 +97,24 @@ TPrincipal::TPrincipal(PrincipalOptions options, QWidget* parent) : QWidget(pare
 
     ActualizarTextos();
 
-    auto backend = m_options.backend ? std::move(m_options.backend) : vexa::hid::makeBackendFromEnvironment();
-    HidCont = new vexa::hid::HidController(std::move(backend), this);
-    // A change that comes while a box is open is handled once the box has closed, never inside
-    // it; each change on its own, so a release and a new arrival are not merged into one.
-    connect(HidCont, &vexa::hid::HidController::deviceChange, this,
-            [this] { vexa::ui::whenNoBoxOpen(this, [this] { DetectarUSB(); }); });
-    if (!HidCont->watchProblem().isEmpty())
-        addLog(QStringLiteral("Sin monitor de dispositivos (") + HidCont->watchProblem() +
+    Link = new vexa::link::TesterLink(vexa::link::Mode::Either, std::move(m_options.backend), this);
+    // A change that comes while a box is open is handled once the box has closed, never inside it.
+    Link->setChangeDeferral([this](std::function<void()> change) { vexa::ui::whenNoBoxOpen(this, std::move(change)); });
+    connect(Link, &vexa::link::TesterLink::devicesChanged, this, &TPrincipal::DetectarUSB);
+    if (!Link->watchProblem().isEmpty())
+        addLog(QStringLiteral("Sin monitor de dispositivos (") + Link->watchProblem() +
                QStringLiteral("): se mira cada segundo"));
-    connect(HidCont, &vexa::hid::HidController::deviceData, this, &TPrincipal::HidContDeviceData);
+    Link->setReportSink([this](const QByteArray& data) { HidContDeviceData(data); });
+    connect(Link, &vexa::link::TesterLink::openFailed, this, &TPrincipal::testerOpenFailed);
+    connect(Link, &vexa::link::TesterLink::noTester, this, [this] { addLog(QStringLiteral("Esperando dispositivo ....")); });
+    connect(Link, &vexa::link::TesterLink::testerFound, this, &TPrincipal::testerFound);
+    connect(Link, &vexa::link::TesterLink::stillHeld, this, [this](vexa::hid::HidDevice* device) {
+        addLog(QStringLiteral("Ya está conectado ") + device->productName());
+    });
+    connect(Link, &vexa::link::TesterLink::testerLost, this, &TPrincipal::testerLost);
 }
 
-TPrincipal::~TPrincipal()
-{
-    m_replyTimer.stop();
-    if (HidCont && FlashDevice)
-        HidCont->CheckIn(FlashDevice);
-}
+TPrincipal::~TPrincipal() { m_replyTimer.stop(); }
 
 void TPrincipal::ActualizarTextos()
 {
@@ -128,41 +128,37 @@ void TPrincipal::DetectarUSB()
 {
     if (m_ended)
         return;
-    if (!FlashDevice) {
-        std::vector<vexa::hid::HidDevice*> openFailures;
-        const bool found = HidCont->CheckOutByID(FlashDevice, kVendorId, kProductId, &openFailures);
-        // Each device fails once per plug-in: one log line, and one box for a bootloader.
-        for (const vexa::hid::HidDevice* d : openFailures) {
-            addLog(QStringLiteral("No se puede abrir ") + d->productName() + QStringLiteral(": ") +
-                   QString::fromStdString(vexa::hid::describeOpenError(d->openError())));
-            if (d->productName() == QLatin1String(kBootloaderProduct) &&
-                d->openError().kind != vexa::hid::OpenErrorKind::BadReportLength)
-                vexa::ui::showInformation(this, QString::fromStdString(vexa::hid::openFailureMessage(
-                                                    "The 2751K tester in bootloader mode", d->openError())));
-        }
-        if (!found) {
-            addLog(QStringLiteral("Esperando dispositivo ...."));
-            return;
-        }
-        // A tester in its normal mode stays held, unused, until it leaves.
-        if (FlashDevice->pluggedIn() && FlashDevice->productName() == QLatin1String(kBootloaderProduct)) {
-            pb2->setPercent(0); // a retry starts its bar afresh
-            Sequence.sendSync();
-            addLog(QStringLiteral("Conectado"));
-            Memo2->clear();
-            memo2Add(text(TextDeviceConnected));
-            Actualizar();
-        }
+    Link->lookForTester();
+}
+
+void TPrincipal::testerOpenFailed(const vexa::hid::HidDevice* d)
+{
+    // Each device fails once per plug-in: one log line, and one box for a bootloader.
+    addLog(QStringLiteral("No se puede abrir ") + d->productName() + QStringLiteral(": ") +
+           QString::fromStdString(vexa::hid::describeOpenError(d->openError())));
+    if (vexa::link::isBootloader(d->info()) && d->openError().kind != vexa::hid::OpenErrorKind::BadReportLength)
+        vexa::ui::showInformation(this, QString::fromStdString(vexa::hid::openFailureMessage(
+                                            "The 2751K tester in bootloader mode", d->openError())));
+}
+
+void TPrincipal::testerFound()
+{
+    // A tester in its normal mode stays held, unused, until it leaves.
+    if (!Link->heldInBootloaderMode())
         return;
-    }
-    if (FlashDevice->pluggedIn()) {
-        addLog(QStringLiteral("Ya está conectado ") + FlashDevice->productName());
-        return;
-    }
-    HidCont->CheckIn(FlashDevice);
+    pb2->setPercent(0); // a retry starts its bar afresh
+    Sequence.sendSync();
+    addLog(QStringLiteral("Conectado"));
+    Memo2->clear();
+    memo2Add(text(TextDeviceConnected));
+    Actualizar();
+}
+
+void TPrincipal::testerLost()
+{
     if (Sequence.running()) {
         Sequence.deviceLost();
-    } else if (Sequence.UpdateFinished) {
+    } else if (Sequence.updateFinished()) {
         m_ended = true;
         addLog(QStringLiteral("Liberado!"));
         memo2Add(text(TextUpdateFinished));
@@ -175,16 +171,11 @@ void TPrincipal::DetectarUSB()
     }
     // A tester that came back while the old one left shows up in the same change: look again
     // at once instead of waiting for a change that may never come.
-    for (const vexa::hid::HidDevice* device : HidCont->devices()) {
-        if (device->pluggedIn() && !device->checkedOut() && device->vendorId() == kVendorId &&
-            device->productId() == kProductId) {
-            QTimer::singleShot(0, this, [this] {
-                if (!FlashDevice)
-                    DetectarUSB();
-            });
-            break;
-        }
-    }
+    if (Link->testerWaiting())
+        QTimer::singleShot(0, this, [this] {
+            if (!Link->device())
+                DetectarUSB();
+        });
 }
 
 void TPrincipal::Actualizar()
@@ -205,10 +196,8 @@ void TPrincipal::Actualizar()
     Sequence.start(Image);
 }
 
-void TPrincipal::HidContDeviceData(vexa::hid::HidDevice* device, quint8, const QByteArray& data)
+void TPrincipal::HidContDeviceData(const QByteArray& data)
 {
-    if (device != FlashDevice)
-        return;
     Sequence.replyArrived(reinterpret_cast<const uint8_t*>(data.constData()), size_t(data.size()));
 }
 
@@ -260,13 +249,11 @@ void TPrincipal::updateFailed(const QString& reason)
 
 // --- the sequence's host ---
 
-int TPrincipal::reportLength() { return FlashDevice ? FlashDevice->outputReportLength() : 0; }
+int TPrincipal::reportLength() { return Link->outputReportLength(); }
 
 bool TPrincipal::writeReport(const uint8_t* report, size_t length)
 {
-    if (!FlashDevice || length == 0)
-        return false;
-    return FlashDevice->writeReport(report, length) >= 0;
+    return length > 0 && Link->writeReport(report, length) >= 0;
 }
 
 void TPrincipal::log(const char* line) { addLog(QString::fromUtf8(line)); }

@@ -6,7 +6,7 @@
 #include "core/FlashSequence.h"
 #include "core/ImageLoader.h"
 #include "core/MessageTexts.h"
-#include "hid/HidController.h"
+#include "link/TesterLink.h"
 
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -34,10 +34,6 @@ struct PrincipalOptions {
 class TPrincipal : public QWidget, private vexa::flash::FlashHost {
     Q_OBJECT
 public:
-    static constexpr uint16_t kVendorId = 1240;
-    static constexpr uint16_t kProductId = 62356;
-    static inline const char* const kBootloaderProduct = "USB HID Bootloader";
-
     explicit TPrincipal(PrincipalOptions options = {}, QWidget* parent = nullptr);
     ~TPrincipal() override;
 
@@ -45,18 +41,18 @@ public:
     QPlainTextEdit* Memo2 = nullptr;
     vexa::ui::LogMemo* Memo1 = nullptr;
     vexa::ui::GradientProgressBar* pb2 = nullptr;
-    vexa::hid::HidController* HidCont = nullptr;
+    // The tester on USB, either mode: one in normal mode is held unused until it leaves.
+    vexa::link::TesterLink* Link = nullptr;
 
     // --- global state of the unit ---
     int LanguageIndex = 0;
-    vexa::hid::HidDevice* FlashDevice = nullptr;
     vexa::flash::FirmwareImage Image; // RawImage, DeviceImage, ByteTotal
     vexa::flash::FlashSequence Sequence{*this};
     int ProgressLine = -1;
 
     void ActualizarTextos();
     void DetectarUSB();
-    void HidContDeviceData(vexa::hid::HidDevice* device, quint8 reportId, const QByteArray& data);
+    void HidContDeviceData(const QByteArray& data);
     void Actualizar();
 
     QString text(vexa::flash::Message message) const { return vexa::flash::messageText(message, LanguageIndex); }
@@ -84,6 +80,10 @@ private:
     void memo2Add(const QString& line);
     void memo2SetLine(int index, const QString& line);
     void updateFailed(const QString& reason);
+    // What DetectarUSB does with what the link found.
+    void testerOpenFailed(const vexa::hid::HidDevice* device);
+    void testerFound();
+    void testerLost();
 
     PrincipalOptions m_options;
     QTimer m_replyTimer;

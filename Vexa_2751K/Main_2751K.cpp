@@ -2,7 +2,6 @@
 #include "Main_2751K.h"
 
 #include "hid/DeviceAccess.h"
-#include "tester/Protocol.h"
 #include "ui/Dialogs.h"
 #include "ui/LogMemo.h"
 #include "widgets/GradientProgressBar.h"
@@ -35,19 +34,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 static void initResources() { Q_INIT_RESOURCE(workstation); }
 
 TForm1::TForm1(Form1Options options, QWidget* parent)
-    : QWidget(parent),
-      Session(std::make_unique<vexa::session::TesterSession>(static_cast<vexa::session::SessionHost&>(*this))),
-      Timer1(Session->Timer1),
-      Timer2(Session->Timer2),
-      TesterDevice(Session->TesterDevice),
-      OutputReport(Session->OutputReport),
-      CommandText(Session->CommandText),
-      DeviceFirmwareVersion(Session->DeviceFirmwareVersion),
-      ServerFirmwareVersion(Session->ServerFirmwareVersion),
-      EepromTable(Session->EepromTable),
-      PetrolValues(Session->PetrolValues),
-      DieselValues(Session->DieselValues),
-      m_options(std::move(options))
+    : QWidget(parent), m_options(std::move(options))
 {
     initResources();
     setObjectName(QStringLiteral("Form1"));
@@ -67,10 +54,11 @@ TForm1::TForm1(Form1Options options, QWidget* parent)
     imgUsb->setObjectName(QStringLiteral("imgUsb"));
     imgUsb->move(8, 8);
 
-    RadioGroup1 = new QGroupBox(QStringLiteral("Select function"), this);
+    auto* RadioGroup1 = new QGroupBox(QStringLiteral("Select function"), this);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setGeometry(8, 48, 185, 153);
     RadioGroup1Items = new QButtonGroup(this);
+    RadioGroup1Items->setObjectName(QStringLiteral("RadioGroup1Items"));
     auto* radioLayout = new QVBoxLayout(RadioGroup1);
     const QStringList items = {QStringLiteral("Petrol Compression"), QStringLiteral("Diesel Compression"),
                                QStringLiteral("High pressure common rail"), QStringLiteral("Turbo pressure"),
@@ -82,7 +70,7 @@ TForm1::TForm1(Form1Options options, QWidget* parent)
     }
     RadioGroup1Items->button(0)->setChecked(true);
 
-    Image1 = new QLabel(this);
+    auto* Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(281, 159, 464, 127);
     Image1->setAlignment(Qt::AlignCenter);
@@ -93,15 +81,15 @@ TForm1::TForm1(Form1Options options, QWidget* parent)
     btnHome = makeButton(this, "btnHome", QStringLiteral("Home"), {176, 448, 121, 25});
     btnReaddata = makeButton(this, "btnReaddata", QStringLiteral("Read data"), {347, 448, 121, 25}, true, false);
     btnReport = makeButton(this, "btnReport", QStringLiteral("Report"), {518, 448, 121, 25}, true, false);
-    btn1 = makeButton(this, "btn1", QStringLiteral("Gráfico"), {8, 220, 75, 25}, false, false);
-    btn3 = makeButton(this, "btn3", QStringLiteral("Save to PDF"), {8, 250, 75, 25}, false, false);
-    btn2 = makeButton(this, "btn2", QStringLiteral("Conectar FTP"), {8, 280, 75, 25}, false);
-    btn4 = makeButton(this, "btn4", QStringLiteral("Desonectar FTP"), {8, 310, 75, 25}, false);
-    btn5 = makeButton(this, "btn5", QStringLiteral("Directorio Actual"), {8, 340, 75, 25}, false);
-    btn6 = makeButton(this, "btn6", QStringLiteral("Descargar fichero"), {8, 370, 75, 25}, false);
-    btnEEPROM = makeButton(this, "btnEEPROM", QStringLiteral("Read EEPROM"), {681, 448, 97, 25}, false);
+    auto* btn1 = makeButton(this, "btn1", QStringLiteral("Gráfico"), {8, 220, 75, 25}, false, false);
+    auto* btn3 = makeButton(this, "btn3", QStringLiteral("Save to PDF"), {8, 250, 75, 25}, false, false);
+    auto* btn2 = makeButton(this, "btn2", QStringLiteral("Conectar FTP"), {8, 280, 75, 25}, false);
+    auto* btn4 = makeButton(this, "btn4", QStringLiteral("Desonectar FTP"), {8, 310, 75, 25}, false);
+    auto* btn5 = makeButton(this, "btn5", QStringLiteral("Directorio Actual"), {8, 340, 75, 25}, false);
+    auto* btn6 = makeButton(this, "btn6", QStringLiteral("Descargar fichero"), {8, 370, 75, 25}, false);
+    auto* btnEEPROM = makeButton(this, "btnEEPROM", QStringLiteral("Read EEPROM"), {681, 448, 97, 25}, false);
 
-    StatusBar = new QStatusBar(this);
+    auto* StatusBar = new QStatusBar(this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->setSizeGripEnabled(false);
     StatusBar->setGeometry(0, height() - 19, width(), 19);
@@ -109,6 +97,7 @@ TForm1::TForm1(Form1Options options, QWidget* parent)
     // them into its width and let panel 1 overlap panel 0.
     for (size_t i = 0; i < StatusPanels.size(); ++i) {
         StatusPanels[i] = new QLabel(StatusBar);
+        StatusPanels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         StatusPanels[i]->setGeometry(i == 0 ? 0 : 675, 0, i == 0 ? 675 : 150, StatusBar->height());
     }
 
@@ -128,22 +117,33 @@ TForm1::TForm1(Form1Options options, QWidget* parent)
     pb1->setBackgroundGradient(Qt::black, Qt::green);
     pb1->hide();
 
+    vexa::model::ModelOptions modelOptions;
+    modelOptions.settingsFile = m_options.settingsFile;
+    modelOptions.backend = std::move(m_options.backend);
+    // Only the program itself leaves a settings file for the user to fill in and keeps a history
+    // in the user's data folder; windows made by other hosts (the test programs) do neither.
+    modelOptions.isProgram = QCoreApplication::applicationName() == QLatin1String("Vexa_2751K");
+    m_model = new vexa::model::WorkstationModel(std::move(modelOptions), *this, this);
+
     FormCreate();
     setupMeasurements();
     setupReports();
     setupUpdate();
     setupHistory();
 
-    auto backend = m_options.backend ? std::move(m_options.backend) : vexa::hid::makeBackendFromEnvironment();
-    HidCont = new vexa::hid::HidController(std::move(backend), this);
-    // A change that comes while a box is open is handled once the box has closed, never inside
-    // it; each change on its own, so a release and a new arrival are not merged into one.
-    connect(HidCont, &vexa::hid::HidController::deviceChange, this,
-            [this] { vexa::ui::whenNoBoxOpen(this, [this] { DetectarUsb(); }); });
-    if (!HidCont->watchProblem().isEmpty())
-        addLog(QStringLiteral("No device monitor (") + HidCont->watchProblem() +
+    vexa::link::TesterLink& link = m_model->link();
+    // A change that comes while a box is open is handled once the box has closed, never inside it.
+    link.setChangeDeferral([this](std::function<void()> change) { vexa::ui::whenNoBoxOpen(this, std::move(change)); });
+    connect(&link, &vexa::link::TesterLink::devicesChanged, this, &TForm1::DetectarUsb);
+    connect(&link, &vexa::link::TesterLink::testerFound, this, &TForm1::testerFound);
+    connect(&link, &vexa::link::TesterLink::noTester, this, &TForm1::noTester);
+    connect(&link, &vexa::link::TesterLink::stillHeld, this, [this](vexa::hid::HidDevice* device) {
+        addLog(QStringLiteral("Ya está conectado ") + device->productName());
+    });
+    connect(&link, &vexa::link::TesterLink::testerLost, this, &TForm1::testerLost);
+    if (!link.watchProblem().isEmpty())
+        addLog(QStringLiteral("No device monitor (") + link.watchProblem() +
                QStringLiteral("): looking for the tester every second"));
-    connect(HidCont, &vexa::hid::HidController::deviceData, this, &TForm1::HidContDeviceData);
 
     connect(btnHome, &QPushButton::clicked, this, &TForm1::btnHomeClick);
     connect(btnReaddata, &QPushButton::clicked, this, &TForm1::btnReaddataClick);
@@ -162,8 +162,9 @@ TForm1::TForm1(Form1Options options, QWidget* parent)
 
 TForm1::~TForm1()
 {
-    if (HidCont && TesterDevice)
-        HidCont->CheckIn(TesterDevice);
+    // The model's parts (update, history, session) may still report while they end: the
+    // controls they report to are still there.
+    delete m_model;
 }
 
 void TForm1::FormCreate()
@@ -178,14 +179,15 @@ void TForm1::loadUsbLogo(const char* name)
 {
     // Resource names match without regard to case.
     const QDir dir(QStringLiteral(":/images"));
+    QPixmap logo;
     for (const QString& entry : dir.entryList(QDir::Files)) {
         if (QFileInfo(entry).completeBaseName().compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
-            LogoPicture.load(dir.filePath(entry));
+            logo.load(dir.filePath(entry));
             break;
         }
     }
-    imgUsb->setPixmap(LogoPicture);
-    imgUsb->resize(LogoPicture.size());
+    imgUsb->setPixmap(logo);
+    imgUsb->resize(logo.size());
 }
 
 int TForm1::RadioGroup1ItemIndex() const { return RadioGroup1Items->checkedId(); }
@@ -196,68 +198,51 @@ void TForm1::setRadioGroup1ItemIndex(int index)
         b->setChecked(true);
 }
 
-bool TForm1::testerHeld() const { return Session->testerHeld(); }
-
 void TForm1::addLog(const QString& line) { Memo1->add(line); }
 
 void TForm1::DetectarUsb()
 {
-    if (!TesterDevice) {
-        std::vector<vexa::hid::HidDevice*> openFailures;
-        // A tester in bootloader mode belongs to the updater: never held, nothing sent to it.
-        const auto notBootloader = [](const vexa::hid::HidDevice& d) {
-            return d.info().product != vexa::hid::kBootloaderProduct;
-        };
-        if (HidCont->CheckOutByID(TesterDevice, vexa::tester::kVendorId, vexa::tester::kProductId, &openFailures,
-                                  notBootloader)) {
-            StatusPanels[0]->setText(QStringLiteral("2751K connected"));
-            loadUsbLogo("USB_Logo");
-            btnReaddata->setEnabled(true);
-            Memo1->clearLog();
-            addLog(QStringLiteral("Vexa tester detected ..."));
-            Session->queryVersion();
-        } else {
-            addLog(QStringLiteral("Waiting for device ...."));
-            StatusPanels[0]->setText(QStringLiteral("Waiting for device ...."));
-            btnReaddata->setEnabled(false);
-            showUnusableTesters();
-        }
-        reportOpenFailures(openFailures);
-        return;
+    std::vector<const vexa::hid::HidDevice*> openFailures;
+    const auto collect = connect(&m_model->link(), &vexa::link::TesterLink::openFailed, this,
+                                 [&openFailures](const vexa::hid::HidDevice* d) { openFailures.push_back(d); });
+    m_model->link().lookForTester();
+    disconnect(collect);
+    reportOpenFailures(openFailures);
+}
+
+void TForm1::testerFound()
+{
+    StatusPanels[0]->setText(QStringLiteral("2751K connected"));
+    loadUsbLogo("USB_Logo");
+    btnReaddata->setEnabled(true);
+    Memo1->clearLog();
+    addLog(QStringLiteral("Vexa tester detected ..."));
+    m_model->session().queryVersion();
+}
+
+void TForm1::noTester(const vexa::link::Presence& presence)
+{
+    addLog(QStringLiteral("Waiting for device ...."));
+    StatusPanels[0]->setText(QStringLiteral("Waiting for device ...."));
+    btnReaddata->setEnabled(false);
+    // Say what is there instead: a bootloader (the updater's) or a tester that cannot be opened.
+    if (presence.bootloader) {
+        StatusPanels[0]->setText(QStringLiteral("2751K in bootloader mode (left to the updater)"));
+        addLog(QStringLiteral("A 2751K in bootloader mode is present: left to the updater"));
+    } else if (presence.unopenable) {
+        StatusPanels[0]->setText(QStringLiteral("2751K found but cannot be opened"));
     }
-    if (TesterDevice->pluggedIn()) {
-        addLog(QStringLiteral("Ya está conectado ") + TesterDevice->productName());
-        return;
-    }
-    HidCont->CheckIn(TesterDevice);
+}
+
+void TForm1::testerLost()
+{
     addLog(QStringLiteral("Liberado!"));
     StatusPanels[0]->setText(QStringLiteral("Waiting for device ...."));
     loadUsbLogo("USB_Logo_BN");
     btnReaddata->setEnabled(false);
 }
 
-void TForm1::showUnusableTesters()
-{
-    // With no tester held, say what is there instead: a bootloader (the updater's) or a tester
-    // that cannot be opened.
-    bool bootloader = false, unopenable = false;
-    for (const vexa::hid::HidDevice* d : HidCont->devices()) {
-        if (!d->pluggedIn() || d->vendorId() != vexa::tester::kVendorId || d->productId() != vexa::tester::kProductId)
-            continue;
-        if (d->info().product == vexa::hid::kBootloaderProduct)
-            bootloader = true;
-        else if (d->openError() && d->openError().kind != vexa::hid::OpenErrorKind::BadReportLength)
-            unopenable = true;
-    }
-    if (bootloader) {
-        StatusPanels[0]->setText(QStringLiteral("2751K in bootloader mode (left to the updater)"));
-        addLog(QStringLiteral("A 2751K in bootloader mode is present: left to the updater"));
-    } else if (unopenable) {
-        StatusPanels[0]->setText(QStringLiteral("2751K found but cannot be opened"));
-    }
-}
-
-void TForm1::reportOpenFailures(const std::vector<vexa::hid::HidDevice*>& failures)
+void TForm1::reportOpenFailures(const std::vector<const vexa::hid::HidDevice*>& failures)
 {
     // Each device fails once per plug-in (it is not tried again until it comes back), so each
     // gets one log line and at most one box.
@@ -271,26 +256,25 @@ void TForm1::reportOpenFailures(const std::vector<vexa::hid::HidDevice*>& failur
     }
 }
 
-void TForm1::SendCommand() { Session->SendCommand(); }
+void TForm1::SendCommand() { m_model->session().SendCommand(); }
 
 void TForm1::HidContDeviceData(vexa::hid::HidDevice*, quint8, const QByteArray& data)
 {
-    Session->HidContDeviceData(data);
+    m_model->session().reportArrived(data);
 }
 
 void TForm1::updateDue() { LaunchVexaFlash(); }
 
-void TForm1::replyUnreadable(const QString& message) { unreadableReply(message); }
-
-void TForm1::unreadableReply(const QString&)
+// A reply whose numeric field did not convert: the user is told, nothing stays stuck.
+void TForm1::replyUnreadable(const QString&)
 {
     vexa::ui::showInformation(this, QStringLiteral("The tester sent a reply that could not be read.\r\n"
                                                    "Please try again."));
     // Nothing stays stuck: reading can start again if a tester is there.
-    btnReaddata->setEnabled(testerHeld());
+    btnReaddata->setEnabled(m_model->testerHeld());
 }
 
-void TForm1::Timer1Timer() { Session->Timer1Timer(); }
+void TForm1::Timer1Timer() { m_model->session().Timer1Timer(); }
 
 void TForm1::noReply()
 {
@@ -298,18 +282,18 @@ void TForm1::noReply()
     btnReaddata->setEnabled(true);
 }
 
-void TForm1::Timer2Timer() { Session->Timer2Timer(); }
+void TForm1::Timer2Timer() { m_model->session().Timer2Timer(); }
 
 void TForm1::versionMissing() { LaunchVexaFlash(); }
 
 void TForm1::btnHomeClick()
 {
-    btnReaddata->setEnabled(testerHeld());
+    btnReaddata->setEnabled(m_model->testerHeld());
     btnReport->setEnabled(false);
     hideCharts();
 }
 
-void TForm1::btnEEPROMClick() { Session->readEeprom(); }
+void TForm1::btnEEPROMClick() { m_model->session().readEeprom(); }
 
 void TForm1::eepromRead(const QStringList&) {} // its lines are in the log already
 

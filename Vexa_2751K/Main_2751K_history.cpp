@@ -5,7 +5,6 @@
 #include "history/HistoryKeeper.h"
 #include "measurements/Compression.h"
 #include "measurements/CurveDownload.h"
-#include "settings/Settings.h"
 #include "ui/Dialogs.h"
 #include "ui/LogMemo.h"
 
@@ -17,11 +16,8 @@ using namespace vexa::history;
 
 void TForm1::setupHistory()
 {
-    const vexa::settings::Settings settings = vexa::settings::loadStartupSettings(m_options.settingsFile, nullptr, false);
-    HistoryDatabase = settings.historyDatabase;
-    CompressionWarnPercent = settings.compressionWarnPercent;
     // Left of "Home", where the window has no control.
-    btnHistory = new QPushButton(QStringLiteral("History"), this);
+    auto* btnHistory = new QPushButton(QStringLiteral("History"), this);
     btnHistory->setObjectName(QStringLiteral("btnHistory"));
     btnHistory->setGeometry(8, 448, 121, 25);
     btnHistory->setToolTip(QStringLiteral("Kept tests (Ctrl+H)"));
@@ -29,15 +25,14 @@ void TForm1::setupHistory()
     auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+H")), this);
     connect(shortcut, &QShortcut::activated, this, &TForm1::btnHistoryClick);
 
-    // Test windows keep nothing in the user's own data folder unless told where.
-    const bool isProgram = QCoreApplication::applicationName() == QLatin1String("Vexa_2751K");
-    if (HistoryDatabase.isEmpty() && !isProgram) {
+    // Test windows keep nothing in the user's own data folder unless told where: no keeper.
+    vexa::history::HistoryKeeper* keeper = m_model->historyKeeper();
+    if (!keeper) {
         btnHistory->setEnabled(false);
         return;
     }
-    HistoryKeeper = new vexa::history::HistoryKeeper(StoreLocation::fromSetting(HistoryDatabase), this);
-    connect(HistoryKeeper, &HistoryKeeper::failed, this, &TForm1::HistoryKeeperFailed);
-    connect(HistoryKeeper, &HistoryKeeper::kept, this, [this](qint64 id) {
+    connect(keeper, &HistoryKeeper::failed, this, &TForm1::HistoryKeeperFailed);
+    connect(keeper, &HistoryKeeper::kept, this, [this](qint64 id) {
         addLog(QStringLiteral("Guardado en el historial: %1").arg(id));
         if (HistoryWindow)
             HistoryWindow->testKept(id);
@@ -46,10 +41,12 @@ void TForm1::setupHistory()
 
 void TForm1::btnHistoryClick()
 {
-    if (!HistoryKeeper)
+    vexa::history::HistoryKeeper* keeper = m_model->historyKeeper();
+    if (!keeper)
         return;
     if (!HistoryWindow) {
-        HistoryWindow = new HistoryForm(HistoryKeeper->location(), makerAddressText(), CompressionWarnPercent, this);
+        HistoryWindow = new HistoryForm(keeper->location(), makerAddressText(),
+                                        m_model->settings().compressionWarnPercent, this);
         HistoryWindow->setWindowIcon(windowIcon());
     } else if (!HistoryWindow->isVisible()) {
         HistoryWindow->reload();
@@ -61,30 +58,33 @@ void TForm1::btnHistoryClick()
 
 void TForm1::keepCompression(vexa::measurements::CompressionKind kind, const std::array<double, 6>& values)
 {
-    if (!HistoryKeeper)
+    vexa::history::HistoryKeeper* keeper = m_model->historyKeeper();
+    if (!keeper)
         return;
     const TestKind test = kind == vexa::measurements::CompressionKind::Diesel ? TestKind::Diesel : TestKind::Petrol;
-    HistoryKeeper->keep(keptReading(test, values, DeviceFirmwareVersion, ProgramVersion));
+    keeper->keep(keptReading(test, values, m_model->session().deviceFirmwareVersion(), ProgramVersion));
 }
 
 void TForm1::keepCurve(vexa::measurements::CurveTest test)
 {
     using vexa::measurements::CurveTest;
-    if (!HistoryKeeper)
+    vexa::history::HistoryKeeper* keeper = m_model->historyKeeper();
+    if (!keeper)
         return;
     const TestKind kind = test == CurveTest::HP      ? TestKind::HighPressure
                           : test == CurveTest::Turbo ? TestKind::Turbo
                           : test == CurveTest::FSI   ? TestKind::FSI
                                                      : TestKind::TDI;
     // Every sample of the curve, in order.
-    const QList<double>& values = CurveState->curveValues();
-    HistoryKeeper->keep(keptReading(kind, std::span(values.constData(), size_t(values.size())), DeviceFirmwareVersion,
-                                    ProgramVersion));
+    const QList<double>& values = m_model->session().curve().curveValues();
+    keeper->keep(keptReading(kind, std::span(values.constData(), size_t(values.size())),
+                             m_model->session().deviceFirmwareVersion(), ProgramVersion));
 }
 
 void TForm1::HistoryKeeperFailed(const StoreError& error, bool tellUser)
 {
-    addLog(QStringLiteral("Historial no guardado (%1): %2").arg(HistoryKeeper->location().describe(), error.detail));
+    addLog(QStringLiteral("Historial no guardado (%1): %2")
+               .arg(m_model->historyKeeper()->location().describe(), error.detail));
     if (tellUser)
         vexa::ui::showInformation(this, QStringLiteral("This reading could not be kept in the test history: %1\r\n"
                                                        "It can still be reported and printed as usual.")

@@ -27,8 +27,6 @@ void TForm1::setupMeasurements()
     Chart2->setObjectName(QStringLiteral("Chart2"));
     Chart2->setGeometry(224, 24, 561, 369);
     Chart2->hide();
-
-    CurveState = Session->CurveState;
 }
 
 void TForm1::btnReaddataClick()
@@ -40,7 +38,7 @@ void TForm1::btnReaddataClick()
         btnReaddata->setEnabled(true);
         return;
     }
-    const auto started = Session->startReading(*choice);
+    const auto started = m_model->session().startReading(*choice);
     // The old curve goes before the new range is set, which spares the chart redoing the old
     // curve's geometry for a range it will not be shown in.
     syncChart2();
@@ -53,13 +51,10 @@ void TForm1::btnReaddataClick()
     }
 }
 
-void TForm1::GestionCompGasolina(const QString& message) { Session->GestionCompGasolina(message); }
-void TForm1::GestionCompDiesel(const QString& message) { Session->GestionCompDiesel(message); }
-
 void TForm1::compressionRead(CompressionKind kind, const QString&, int readable)
 {
     chart1->clearBars();
-    const std::array<double, 6>& values = kind == CompressionKind::Petrol ? PetrolValues : DieselValues;
+    const std::array<double, 6>& values = m_model->session().compressionValues(kind);
     for (int n = 1; n <= readable; ++n)
         RvProject1->SetParam(cylinderParamName(n), cylinderReportText(n, values[size_t(n - 1)]));
     if (readable < kCylinders)
@@ -72,11 +67,6 @@ void TForm1::compressionRead(CompressionKind kind, const QString&, int readable)
     keepCompression(kind, values);
 }
 
-void TForm1::NumDatosHP(const QString& message) { Session->NumDatosHP(message); }
-void TForm1::NumDatosTurbo(const QString& message) { Session->NumDatosTurbo(message); }
-void TForm1::NumDatosFSI(const QString& message) { Session->NumDatosFSI(message); }
-void TForm1::NumDatosTDI(const QString& message) { Session->NumDatosTDI(message); }
-
 void TForm1::noCurveData()
 {
     // "Read data" stays disabled until "Home", as after any finished reading.
@@ -87,8 +77,6 @@ void TForm1::curveStarted(CurveTest)
 {
     pb1->show(); // the percentage is left as it is
 }
-
-void TForm1::SampleReply(const QString& message) { Session->SampleReply(message); }
 
 void TForm1::curveSample(const CurveDownload::SampleResult& result)
 {
@@ -101,7 +89,7 @@ void TForm1::curveSample(const CurveDownload::SampleResult& result)
         btnReport->setEnabled(true);
         btnReaddata->setEnabled(false);
         endCurveProgress();
-        if (const auto test = CurveState->test())
+        if (const auto test = m_model->session().curve().test())
             keepCurve(*test);
     }
 }
@@ -110,10 +98,11 @@ void TForm1::curveEnded() { endCurveProgress(); }
 
 void TForm1::syncChart2()
 {
-    if (m_chart2Revision == CurveState->pointsRevision())
+    const CurveDownload& curve = m_model->session().curve();
+    if (m_chart2Revision == curve.pointsRevision())
         return;
-    m_chart2Revision = CurveState->pointsRevision();
-    Chart2->setCurve(CurveState->curveValues(), CurveState->bandCount(), CurveDownload::kBandLevel);
+    m_chart2Revision = curve.pointsRevision();
+    Chart2->setCurve(curve.curveValues(), curve.bandCount(), CurveDownload::kBandLevel);
 }
 
 void TForm1::endCurveProgress()
@@ -128,7 +117,7 @@ void TForm1::curveGivenUp(const QString& cause)
     vexa::ui::showInformation(this, QStringLiteral("The curve download has stopped: %1.\r\nSelect USB>PC function "
                                                    "in 2751K and read the data again.")
                                         .arg(cause));
-    btnReaddata->setEnabled(testerHeld());
+    btnReaddata->setEnabled(m_model->testerHeld());
 }
 
 void TForm1::btn1Click()

@@ -46,7 +46,7 @@ ReportProject* TForm1::reportProjectFor(int item, QString* title) const {
     if (item >= 3 && item <= 5) {
         // The curve tests print the curve that is on Chart2, titled after it (the item may have
         // changed since), and nothing without one. HP, turbo, FSI and TDI are items 2 to 5.
-        const auto test = CurveState->curveTest();
+        const auto test = m_model->session().curve().curveTest();
         if (!test)
             return nullptr;
         static_assert(int(vexa::measurements::CurveTest::HP) == 0 && int(vexa::measurements::CurveTest::TDI) == 3);

@@ -1,7 +1,6 @@
 // Online update: the check on activation, the downloads, the work on close.
 #include "Main_2751K.h"
 
-#include "settings/Settings.h"
 #include "ui/Dialogs.h"
 #include "ui/LogMemo.h"
 #include "update/Updater.h"
@@ -13,13 +12,7 @@
 
 void TForm1::setupUpdate()
 {
-    // Only the program itself leaves a settings file for the user to fill in; windows made by
-    // other hosts (the test programs) do not touch the user's configuration folder.
-    const bool isProgram = QCoreApplication::applicationName() == QLatin1String("Vexa_2751K");
-    vexa::settings::SettingsReport report;
-    const vexa::settings::Settings settings =
-        vexa::settings::loadStartupSettings(m_options.settingsFile, nullptr, isProgram, &report);
-    MakerAddress = settings.makerAddressText;
+    const vexa::settings::SettingsReport& report = m_model->settingsReport();
     for (const QString& line : report.logLines)
         addLog(line);
     // A settings file that cannot be read turns the update check off: the user hears it once,
@@ -31,9 +24,6 @@ void TForm1::setupUpdate()
     vexa::update::UpdateHooks hooks;
     hooks.log = [this](const QString& line) { addLog(line); };
     hooks.clearLog = [this] { Memo1->clearLog(); };
-    hooks.deviceFirmwareVersion = [this] { return DeviceFirmwareVersion; };
-    hooks.serverFirmwareVersion = [this] { return ServerFirmwareVersion; };
-    hooks.setServerFirmwareVersion = [this](qint32 v) { ServerFirmwareVersion = v; };
     hooks.launchVexaFlash = [this] { LaunchVexaFlash(); };
     hooks.information = [this](const QString& text) { vexa::ui::showInformation(this, text); };
     hooks.standardMessage = [this](const QString& text) {
@@ -43,8 +33,8 @@ void TForm1::setupUpdate()
     };
     hooks.startDetached = &vexa::update::startDetachedProcess;
     hooks.beep = [] { vexa::ui::beep(); };
-    Update = new vexa::update::Updater(settings, std::move(hooks), ProgramVersion, this);
     ActiveForms = new vexa::update::ActiveFormTracker(this);
+    m_model->startUpdater(std::move(hooks), ProgramVersion);
 }
 
 void TForm1::FormActivate()
@@ -56,26 +46,20 @@ void TForm1::FormActivate()
     btn2Click();
 }
 
-void TForm1::FormClose() { Update->closeDown(); }
+void TForm1::FormClose() { m_model->updater()->closeDown(); }
 
-void TForm1::LaunchVexaFlash()
-{
-    if (FirmwareUpdateStarted)
-        return;
-    Update->startFirmwareDownload();
-    FirmwareUpdateStarted = true;
-}
+void TForm1::LaunchVexaFlash() { m_model->startFirmwareUpdate(); }
 
 void TForm1::btn2Click()
 {
-    if (Update->checkRunning())
+    if (m_model->updater()->checkRunning())
         return;
-    Update->startCheck();
+    m_model->updater()->startCheck();
 }
 
-void TForm1::btn4Click() { Update->logoutCheck(); }
+void TForm1::btn4Click() { m_model->updater()->logoutCheck(); }
 
-void TForm1::btn5Click() { Update->askCurrentDirectory(); }
+void TForm1::btn5Click() { m_model->updater()->askCurrentDirectory(); }
 
 void TForm1::btn6Click()
 {
@@ -86,4 +70,4 @@ void TForm1::btn6Click()
     QApplication::processEvents();
 }
 
-QStringList TForm1::makerAddressText() const { return MakerAddress; }
+QStringList TForm1::makerAddressText() const { return m_model->settings().makerAddressText; }

@@ -1,6 +1,7 @@
 // libFuzzer harness for the tester's replies: every input is one input report's data bytes,
 // handed to the main window exactly as the HID controller hands them over.
 #include "Main_2751K.h"
+#include "tests/Form1Controls.h"
 #include "ui/Dialogs.h"
 #include "ui/LogMemo.h"
 
@@ -37,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Input reports carry at most 64 data bytes.
     const QByteArray report(reinterpret_cast<const char*>(data), qsizetype(std::min<size_t>(size, 64)));
     f->HidContDeviceData(nullptr, 0, report);
-    f->Timer1.stop();
-    if (f->Memo1->lineCount() > 100000)
-        f->Memo1->clearLog();
+    f->model().session().stopReplyTimers();
+    if (controlsOf(*f).Memo1->lineCount() > 100000)
+        controlsOf(*f).Memo1->clearLog();
     return 0;
 }

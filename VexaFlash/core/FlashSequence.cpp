@@ -14,11 +14,11 @@ bool FlashSequence::sendSync()
 {
     // Each attempt starts as the program does: a retry must not send the bytes a failed
     // attempt left in the report. Within the attempt the report is never cleared again.
-    FlashReport.fill(0);
+    m_flashReport.fill(0);
     // A late reply to an earlier attempt must not stand in for this attempt's first one.
     clearWait();
-    UpdateFinished = false;
-    LastPercent = 0;
+    m_updateFinished = false;
+    m_lastPercent = 0;
     m_error = FlashError::None;
     return sendCommand(kSync);
 }
@@ -36,8 +36,8 @@ void FlashSequence::start(const FirmwareImage& image)
 void FlashSequence::replyArrived(const uint8_t* data, size_t size)
 {
     // A reply too short to carry a code still ends a wait.
-    ReplyCode = size >= 2 ? data[1] : 0xFF;
-    ReplyArrived = true;
+    m_replyCode = size >= 2 ? data[1] : 0xFF;
+    m_replyArrived = true;
     if (!running() || m_step == Step::SendBlock)
         return;
     m_host.stopReplyTimer();
@@ -60,8 +60,8 @@ void FlashSequence::deviceLost()
 
 void FlashSequence::clearWait()
 {
-    ReplyArrived = false;
-    ReplyCode = 255;
+    m_replyArrived = false;
+    m_replyCode = 255;
 }
 
 void FlashSequence::fail(FlashError error, const std::string& reason)
@@ -79,25 +79,25 @@ bool FlashSequence::sendReport(bool queryLength)
     if (queryLength)
         m_reportLength = m_host.reportLength();
     const size_t length = size_t(std::clamp(m_reportLength, 0, int(kReportSize)));
-    return m_host.writeReport(FlashReport.data(), length);
+    return m_host.writeReport(m_flashReport.data(), length);
 }
 
 bool FlashSequence::sendCommand(uint8_t code)
 {
-    FlashReport[0] = 0;
-    FlashReport[1] = kLead;
-    FlashReport[2] = code;
+    m_flashReport[0] = 0;
+    m_flashReport[1] = kLead;
+    m_flashReport[2] = code;
     return sendReport(true);
 }
 
 bool FlashSequence::sendCommand(uint8_t code, uint32_t address, uint16_t count)
 {
-    FlashReport[3] = uint8_t(address);
-    FlashReport[4] = uint8_t(address >> 8);
-    FlashReport[5] = uint8_t(address >> 16);
-    FlashReport[6] = uint8_t(address >> 24);
-    FlashReport[7] = uint8_t(count);
-    FlashReport[8] = uint8_t(count >> 8);
+    m_flashReport[3] = uint8_t(address);
+    m_flashReport[4] = uint8_t(address >> 8);
+    m_flashReport[5] = uint8_t(address >> 16);
+    m_flashReport[6] = uint8_t(address >> 24);
+    m_flashReport[7] = uint8_t(count);
+    m_flashReport[8] = uint8_t(count >> 8);
     return sendCommand(code);
 }
 
@@ -105,8 +105,8 @@ void FlashSequence::updateProgress()
 {
     const size_t total = m_image->DeviceImage.size();
     const int p = int((uint64_t(m_sent) * 100 + total - 1) / total);
-    if (p > LastPercent) {
-        LastPercent = p;
+    if (p > m_lastPercent) {
+        m_lastPercent = p;
         m_host.showProgress(p);
     }
 }
@@ -163,7 +163,7 @@ void FlashSequence::advance()
             if (!sendCommand(kWrite, uint32_t(m_sent / 3 * 2), uint16_t(kBlockSize)))
                 return writeFailed();
             for (size_t r = 0; r < kReportsPerBlock; ++r) {
-                std::memcpy(FlashReport.data() + 1, image.data() + m_sent, 64);
+                std::memcpy(m_flashReport.data() + 1, image.data() + m_sent, 64);
                 m_sent += 64;
                 if (!sendReport(true))
                     return writeFailed();
@@ -185,14 +185,14 @@ void FlashSequence::advance()
             if (!sendCommand(kWrite, kRedirectAddress, uint16_t(kBlockSize)))
                 return writeFailed();
             m_host.log("Grabando redireccionamiento");
-            std::fill(FlashReport.begin() + 1, FlashReport.end(), uint8_t(0xFF));
+            std::fill(m_flashReport.begin() + 1, m_flashReport.end(), uint8_t(0xFF));
             for (size_t r = 0; r + 1 < kReportsPerBlock; ++r) {
                 if (!sendReport(false))
                     return writeFailed();
             }
             // The file's own first six bytes, not the fixed head of DeviceImage.
             for (size_t b = 0; b < 6; ++b)
-                FlashReport[1 + 58 + b] = m_image->rawAt(b);
+                m_flashReport[1 + 58 + b] = m_image->rawAt(b);
             if (!sendReport(false))
                 return writeFailed();
             m_host.log("Reseteando dispositivo");
@@ -202,7 +202,7 @@ void FlashSequence::advance()
             if (!waitOver(kWrite))
                 return wait(m_timeouts.replyMs);
             clearWait();
-            UpdateFinished = true;
+            m_updateFinished = true;
             m_step = Step::Idle;
             m_image = nullptr;
             // The device resets at once and leaves; a failed write here changes nothing.

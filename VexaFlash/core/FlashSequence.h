@@ -70,21 +70,21 @@ public:
     bool running() const { return m_step != Step::Idle; }
     FlashError lastError() const { return m_error; }
 
-    // State shared with the window.
-    bool ReplyArrived = false;
-    uint8_t ReplyCode = 0;
-    bool UpdateFinished = false;
-    int LastPercent = 0;
-    // Zeroed at the start of each attempt, never cleared within it: each step sets only the
-    // bytes it names.
-    std::array<uint8_t, kReportSize> FlashReport{};
+    // A reply has come since the last request (cleared when a wait ends).
+    bool replyPending() const { return m_replyArrived; }
+    uint8_t replyCode() const { return m_replyCode; }
+    bool updateFinished() const { return m_updateFinished; }
+    int lastPercent() const { return m_lastPercent; }
+    // The report as last written. Zeroed at the start of each attempt, never cleared within it:
+    // each step sets only the bytes it names.
+    const std::array<uint8_t, kReportSize>& flashReport() const { return m_flashReport; }
 
 private:
     enum class Step { Idle, WaitSync, WaitCommand01, WaitErase, SendBlock, WaitBlock, WaitRedirectErase,
                       WaitRedirectBlock };
 
     void advance();
-    bool waitOver(uint8_t code) const { return ReplyArrived || ReplyCode == code; }
+    bool waitOver(uint8_t code) const { return m_replyArrived || m_replyCode == code; }
     void clearWait();
     bool sendCommand(uint8_t code);
     bool sendCommand(uint8_t code, uint32_t address, uint16_t count);
@@ -93,6 +93,11 @@ private:
     void updateProgress();
 
     FlashHost& m_host;
+    bool m_replyArrived = false;
+    uint8_t m_replyCode = 0;
+    bool m_updateFinished = false;
+    int m_lastPercent = 0;
+    std::array<uint8_t, kReportSize> m_flashReport{};
     FlashTimeouts m_timeouts;
     Step m_step = Step::Idle;
     FlashError m_error = FlashError::None;

@@ -86,7 +86,7 @@ TEST_F(FlashSequenceTest, TwoBlockImageSendsTheWholeStreamByteForByte)
     begin();
     EXPECT_EQ(answerAll(), 7); // sync, 0x01, erase, two blocks, redirect erase, redirect block
     ASSERT_TRUE(host.finished);
-    EXPECT_TRUE(seq.UpdateFinished);
+    EXPECT_TRUE(seq.updateFinished());
 
     const std::vector<Bytes> expected = expectedStream(raw_, packed(raw_));
     ASSERT_EQ(expected.size(), 81u);
@@ -123,7 +123,7 @@ TEST_F(FlashSequenceTest, ProgressRisesOnlyByWholePercentages)
     for (int n = 1; n <= 48; ++n)
         expected.push_back((25 * n + 11) / 12);
     EXPECT_EQ(host.progress, expected);
-    EXPECT_EQ(seq.LastPercent, 100);
+    EXPECT_EQ(seq.lastPercent(), 100);
 
     // A bigger image: at most one change per percent, ending at 100.
     RecordingHost big;
@@ -179,8 +179,8 @@ TEST_F(FlashSequenceTest, AnyReplyEndsAWait)
     reply(0x15);
     reply(0x42); // block 0 answered with a stranger's code: block 1 follows
     EXPECT_EQ(host.reports.size(), 4u + 50u);
-    EXPECT_EQ(seq.ReplyCode, 255); // the wait was cleared
-    EXPECT_FALSE(seq.ReplyArrived);
+    EXPECT_EQ(seq.replyCode(), 255); // the wait was cleared
+    EXPECT_FALSE(seq.replyPending());
 }
 
 TEST_F(FlashSequenceTest, TimeOutEndsTheUpdate)
@@ -203,7 +203,7 @@ TEST_F(FlashSequenceTest, TimeOutEndsTheUpdate)
     reply(0x0B);
     EXPECT_EQ(host.reports.size(), sent);
     EXPECT_FALSE(host.finished);
-    EXPECT_FALSE(seq.UpdateFinished);
+    EXPECT_FALSE(seq.updateFinished());
 }
 
 TEST_F(FlashSequenceTest, AFailedWriteEndsTheUpdateAtOnce)
@@ -282,7 +282,7 @@ TEST_P(RetryAfterAFailedAttempt, SendsTheStreamOfAFirstAttempt)
     ASSERT_FALSE(seq.running());
     ASSERT_EQ(seq.lastError(), c.kind);
     // The failed attempt left more than a sync command in the report, or the case proves nothing.
-    Bytes leftover(seq.FlashReport.begin(), seq.FlashReport.end());
+    Bytes leftover(seq.flashReport().begin(), seq.flashReport().end());
     EXPECT_NE(Bytes(leftover.begin() + 3, leftover.end()), Bytes(62, 0));
 
     host = RecordingHost{};

@@ -74,7 +74,7 @@ protected:
     void powerCycleBootloader()
     {
         bootDevice->unplug();
-        ASSERT_TRUE(waitUntil([this] { return window->FlashDevice == nullptr; }));
+        ASSERT_TRUE(waitUntil([this] { return window->Link->device() == nullptr; }));
         boot.setOptions({});
         boot.restart();
         bootDevice->clearReceived();
@@ -166,7 +166,7 @@ TEST_P(NormalModeTester, IsHeldWithoutUpdatingUntilTheBootloaderComes)
     VirtualDevice testerDevice(hidDir.toStdString(), "tester", tester);
     ASSERT_TRUE(testerDevice.plug());
     open();
-    ASSERT_TRUE(waitUntil([this] { return window->FlashDevice != nullptr; }));
+    ASSERT_TRUE(waitUntil([this] { return window->Link->device() != nullptr; }));
     vexa::test::spin(200);
     EXPECT_TRUE(testerDevice.received().empty());
     EXPECT_EQ(window->memo2Lines().size(), 2);
@@ -221,7 +221,7 @@ TEST_P(UnplugMidFlash, EndsWithTheMessageAndARetrySucceeds)
         << boxes[0].text.toStdString();
     EXPECT_FALSE(window->updating());
     EXPECT_FALSE(ended);
-    ASSERT_TRUE(waitUntil([this] { return window->FlashDevice == nullptr; }));
+    ASSERT_TRUE(waitUntil([this] { return window->Link->device() == nullptr; }));
 
     boot.setOptions({});
     boot.restart();
@@ -369,7 +369,7 @@ TEST_F(PrincipalTest, StartsWithTheTwoLinesAndWaits)
     EXPECT_EQ(window->memo2Lines(), QStringList({QString::fromUtf8(kDeviceTurnOff),
                                                  QString::fromUtf8("Várakozás a műszerre")}));
     ASSERT_TRUE(waitUntil([this] { return logHas(QStringLiteral("Esperando dispositivo ....")); }));
-    EXPECT_EQ(window->FlashDevice, nullptr);
+    EXPECT_EQ(window->Link->device(), nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("2751K software updater"));
     EXPECT_EQ(window->size(), QSize(484, 251));
 }
@@ -388,7 +388,7 @@ TEST_F(PrincipalTest, BootloaderThatCannotBeOpenedIsReportedOnceAndUpdatedOncePl
         "The 2751K tester in bootloader mode was found but cannot be opened: permission denied (Permission denied).")));
     EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("udevadm")));
     EXPECT_TRUE(logHas(QStringLiteral("No se puede abrir USB HID Bootloader: permission denied (Permission denied)")));
-    EXPECT_EQ(window->FlashDevice, nullptr);
+    EXPECT_EQ(window->Link->device(), nullptr);
     EXPECT_FALSE(window->updating());
     vexa::test::spin(200);
     EXPECT_TRUE(bootDevice->received().empty()) << "no sync report";

@@ -1,7 +1,6 @@
 #include "Cli.h"
 
-#include "session/TesterSession.h"
-#include "tester/Protocol.h"
+#include "version/Version.h"
 
 #include <QSocketNotifier>
 
@@ -124,24 +123,6 @@ std::optional<Args> parseArgs(const QStringList& arguments, const QStringList& w
         }
     }
     return args;
-}
-
-vexa::hid::HidDevice* checkOutTester(vexa::hid::HidController& controller, bool bootloader)
-{
-    std::vector<vexa::hid::HidDevice*> others;
-    vexa::hid::HidDevice* device = nullptr;
-    vexa::hid::HidDevice* found = nullptr;
-    while (controller.CheckOutByID(device, vexa::tester::kVendorId, vexa::tester::kProductId)) {
-        if (vexa::session::isBootloader(device) == bootloader) {
-            found = device;
-            break;
-        }
-        others.push_back(device);
-        device = nullptr;
-    }
-    for (vexa::hid::HidDevice*& other : others)
-        controller.CheckIn(other);
-    return found;
 }
 
 } // namespace vexa::cli

@@ -1,8 +1,6 @@
 #pragma once
 
-// Shared pieces of the command line: exit codes, output, Ctrl+C, finding the tester.
-
-#include "hid/HidController.h"
+// Shared pieces of the command line: exit codes, output, Ctrl+C, options.
 
 #include <QHash>
 #include <QObject>
@@ -56,10 +54,6 @@ struct Args {
 // usage error (exit 2).
 std::optional<Args> parseArgs(const QStringList& arguments, const QStringList& withValue, const QStringList& flags,
                               const QString& command);
-
-// Checks out the first plugged-in tester in the wanted mode; testers in the other mode that
-// are met on the way are checked in again untouched. Null when there is none.
-vexa::hid::HidDevice* checkOutTester(vexa::hid::HidController& controller, bool bootloader);
 
 int runDevices(const QStringList& arguments);
 int runRead(const QStringList& arguments);

@@ -1,9 +1,7 @@
 // vexa2751k devices: the testers present, their mode, node and whether this user can open them.
 #include "Cli.h"
 
-#include "session/DeviceAccess.h"
-#include "session/TesterSession.h"
-#include "tester/Protocol.h"
+#include "link/TesterLink.h"
 
 namespace vexa::cli {
 
@@ -35,12 +33,11 @@ int runDevices(const QStringList& arguments)
     }
     auto backend = vexa::hid::makeBackendFromEnvironment();
     int found = 0, usable = 0;
-    for (const vexa::hid::DeviceInfo& info : backend->enumerate()) {
-        if (info.vendorId != vexa::tester::kVendorId || info.productId != vexa::tester::kProductId)
-            continue;
+    for (const vexa::link::TesterStatus& tester : vexa::link::surveyTesters(*backend)) {
         ++found;
-        const bool bootloader = info.product == vexa::session::kBootloaderProduct;
-        const vexa::session::AccessCheck access = vexa::session::checkAccess(*backend, info);
+        const vexa::hid::DeviceInfo& info = tester.info;
+        const bool bootloader = tester.bootloader();
+        const vexa::link::AccessCheck& access = tester.access;
         QString line = QStringLiteral("%1  %2  \"%3\"  ")
                            .arg(QString::fromStdString(info.key),
                                 bootloader ? QStringLiteral("bootloader") : QStringLiteral("normal"),

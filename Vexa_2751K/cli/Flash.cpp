@@ -4,9 +4,7 @@
 #include "core/FlashSequence.h"
 #include "core/ImageLoader.h"
 #include "core/MessageTexts.h"
-#include "session/DeviceAccess.h"
-#include "session/TesterSession.h"
-#include "tester/Protocol.h"
+#include "link/TesterLink.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -51,25 +49,23 @@ public:
     ~FlashRun() override
     {
         m_replyTimer.stop();
-        if (m_controller && m_device)
-            m_controller->CheckIn(m_device);
-        delete m_controller;
+        delete m_link;
     }
 
     int run(int waitSeconds)
     {
-        m_controller = new vexa::hid::HidController(vexa::hid::makeBackendFromEnvironment());
-        connect(m_controller, &vexa::hid::HidController::deviceChange, this, &FlashRun::deviceChanged);
-        connect(m_controller, &vexa::hid::HidController::deviceData, this,
-                [this](vexa::hid::HidDevice* device, quint8, const QByteArray& data) {
-                    if (device != m_device)
-                        return;
-                    if (m_interrupted) {
-                        stopNow();
-                        return;
-                    }
-                    m_sequence.replyArrived(reinterpret_cast<const uint8_t*>(data.constData()), size_t(data.size()));
-                });
+        m_link = new vexa::link::TesterLink(vexa::link::Mode::Bootloader);
+        connect(m_link, &vexa::link::TesterLink::devicesChanged, this, &FlashRun::deviceChanged);
+        connect(m_link, &vexa::link::TesterLink::noTester, this, &FlashRun::noBootloader);
+        connect(m_link, &vexa::link::TesterLink::testerFound, this, &FlashRun::bootloaderFound);
+        connect(m_link, &vexa::link::TesterLink::testerLost, this, &FlashRun::bootloaderLost);
+        m_link->setReportSink([this](const QByteArray& data) {
+            if (m_interrupted) {
+                stopNow();
+                return;
+            }
+            m_sequence.replyArrived(reinterpret_cast<const uint8_t*>(data.constData()), size_t(data.size()));
+        });
         watchInterrupt(this, [this] { interrupted(); });
         m_waitTimer.setSingleShot(true);
         connect(&m_waitTimer, &QTimer::timeout, this, [this] {
@@ -94,14 +90,17 @@ private:
 
     void deviceChanged()
     {
-        if (m_phase == Phase::Waiting && !m_device) {
+        if (m_phase == Phase::Waiting && !m_link->device()) {
             if (!m_interrupted)
-                tryCheckOut();
+                m_link->lookForTester();
             return;
         }
-        if (!m_device || m_device->pluggedIn())
-            return;
-        m_controller->CheckIn(m_device);
+        if (m_link->device())
+            m_link->lookForTester(); // testerLost when it has left
+    }
+
+    void bootloaderLost()
+    {
         if (m_phase == Phase::Flashing) {
             m_sequence.deviceLost(); // flashFailed follows
         } else if (m_phase == Phase::Leaving) {
@@ -111,34 +110,17 @@ private:
         }
     }
 
-    void tryCheckOut()
+    void noBootloader(const vexa::link::Presence& presence)
     {
-        // A device that cannot be opened is named with its fix instead of being waited for.
-        // (The HID layer's own open-failure reason, once it has one, belongs here.)
-        m_device = checkOutTester(*m_controller, true);
-        if (!m_device) {
-            bool normal = false;
-            for (const auto* d : m_controller->devices())
-                normal = normal || (d->pluggedIn() && d->vendorId() == vexa::tester::kVendorId &&
-                                    d->productId() == vexa::tester::kProductId && !vexa::session::isBootloader(d));
-            if (normal && !m_normalNoted) {
-                m_normalNoted = true;
-                status(QStringLiteral("a tester in normal mode is connected: turn it off, then hold the power "
-                                      "button until it starts in bootloader mode"));
-            }
-            return;
+        if (presence.normal && !m_normalNoted) {
+            m_normalNoted = true;
+            status(QStringLiteral("a tester in normal mode is connected: turn it off, then hold the power "
+                                  "button until it starts in bootloader mode"));
         }
-        auto probe = vexa::hid::makeBackendFromEnvironment();
-        for (const auto& info : probe->enumerate()) {
-            if (info.key != m_device->info().key)
-                continue;
-            const auto access = vexa::session::checkAccess(*probe, info);
-            if (!access.canOpen) {
-                done(Failed, QStringLiteral("the bootloader at %1 cannot be opened: %2; fix: %3; nothing was written")
-                                 .arg(QString::fromStdString(info.key), access.reason, access.fix));
-                return;
-            }
-        }
+    }
+
+    void bootloaderFound()
+    {
         m_phase = Phase::Flashing;
         m_waitTimer.stop();
         m_sequence.sendSync();
@@ -172,7 +154,7 @@ private:
         if (m_erased)
             done(Failed, QStringLiteral("interrupted: the update stopped at %1 %; the tester stays in bootloader "
                                         "mode without a complete program: run 'vexa2751k flash FILE' again")
-                             .arg(m_sequence.LastPercent));
+                             .arg(m_sequence.lastPercent()));
         else
             done(Failed, QStringLiteral("interrupted before the erase: the tester's program is unchanged; turn it "
                                         "off and on to use it"));
@@ -192,10 +174,10 @@ private:
     }
 
     // --- FlashHost ---
-    int reportLength() override { return m_device ? m_device->outputReportLength() : 0; }
+    int reportLength() override { return m_link->outputReportLength(); }
     bool writeReport(const uint8_t* report, size_t length) override
     {
-        return m_device && length > 0 && m_device->writeReport(report, length) >= 0;
+        return length > 0 && m_link->writeReport(report, length) >= 0;
     }
     void log(const char*) override {}
     void showErasing() override
@@ -229,8 +211,7 @@ private:
 
     const FirmwareImage& m_image;
     FlashSequence m_sequence;
-    vexa::hid::HidController* m_controller = nullptr;
-    vexa::hid::HidDevice* m_device = nullptr;
+    vexa::link::TesterLink* m_link = nullptr;
     QEventLoop m_loop;
     QTimer m_replyTimer;
     QTimer m_waitTimer;

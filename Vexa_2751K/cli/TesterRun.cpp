@@ -1,6 +1,6 @@
 #include "TesterRun.h"
 
-#include "session/DeviceAccess.h"
+#include "hid/DeviceAccess.h"
 #include "tester/Protocol.h"
 
 #include <QCoreApplication>
@@ -15,68 +15,62 @@ using namespace vexa::measurements;
 namespace {
 // The log lines also go to this file when the command was given --log-file (as the window's).
 QFile* g_logFile = nullptr;
+
+// How long a wait that nothing can end any more still waits for a late answer.
+constexpr int kStallGraceMs = 2000;
 } // namespace
 
 void setLogFile(QFile* file) { g_logFile = file; }
 
 TesterRun::TesterRun()
-    : m_session(std::make_unique<vexa::session::TesterSession>(static_cast<vexa::session::SessionHost&>(*this)))
 {
+    m_stallTimer.setSingleShot(true);
+    m_stallTimer.setInterval(kStallGraceMs);
+    connect(&m_stallTimer, &QTimer::timeout, this, [this] {
+        finish(Failed, QStringLiteral("No data has been received! Select USB>PC function in 2751K (the tester sent "
+                                      "a report that did not answer the request, then nothing for %1 seconds)")
+                           .arg(kStallGraceMs / 1000));
+    });
 }
 
 TesterRun::~TesterRun()
 {
-    if (m_controller && m_session->TesterDevice)
-        m_controller->CheckIn(m_session->TesterDevice);
-    delete m_controller;
+    // The session writes through the link: it goes first.
+    m_session.reset();
+    delete m_link;
 }
 
 int TesterRun::connectTester()
 {
-    // The access check goes through a backend of its own, before the controller holds anything.
-    {
-        auto probe = vexa::hid::makeBackendFromEnvironment();
-        bool normal = false, bootloader = false;
-        QString refusal;
-        for (const vexa::hid::DeviceInfo& info : probe->enumerate()) {
-            if (info.vendorId != vexa::tester::kVendorId || info.productId != vexa::tester::kProductId)
-                continue;
-            if (info.product == vexa::session::kBootloaderProduct) {
-                bootloader = true;
-                continue;
-            }
-            const auto access = vexa::session::checkAccess(*probe, info);
-            if (access.canOpen) {
-                normal = true;
-                refusal.clear();
-                break;
-            }
-            refusal = QStringLiteral("the tester at %1 cannot be opened: %2; fix: %3")
-                          .arg(QString::fromStdString(info.key), access.reason, access.fix);
-        }
-        if (!normal) {
-            if (!refusal.isEmpty())
-                error(refusal);
-            else if (bootloader)
-                error(QStringLiteral("the tester is in bootloader mode: it only takes firmware ('vexa2751k flash "
-                                     "FILE'); turn it off and on normally to read it"));
-            else
-                error(QStringLiteral("no tester found: plug the 2751K in, turn it on and select USB>PC"));
-            return Failed;
-        }
-    }
-    m_controller = new vexa::hid::HidController(vexa::hid::makeBackendFromEnvironment());
-    connect(m_controller, &vexa::hid::HidController::deviceData, this,
-            [this](vexa::hid::HidDevice* device, quint8, const QByteArray& data) {
-                if (device == m_session->TesterDevice)
-                    m_session->HidContDeviceData(data);
-            });
-    connect(m_controller, &vexa::hid::HidController::deviceChange, this, &TesterRun::deviceChanged);
-    m_session->TesterDevice = checkOutTester(*m_controller, false);
-    if (!m_session->TesterDevice) {
-        error(QStringLiteral("the tester left before it could be opened: plug it in again"));
+    m_link = new vexa::link::TesterLink(vexa::link::Mode::Normal);
+    m_session = std::make_unique<vexa::session::TesterSession>(static_cast<vexa::session::SessionHost&>(*this), m_link);
+    QString refusal;
+    bool bootloader = false;
+    connect(m_link, &vexa::link::TesterLink::openFailed, this, [&refusal](const vexa::hid::HidDevice* d) {
+        const auto access = vexa::link::accessCheck(d->openError());
+        refusal = QStringLiteral("the tester at %1 cannot be opened: %2; fix: %3")
+                      .arg(QString::fromStdString(d->info().key), access.reason, access.fix);
+    });
+    connect(m_link, &vexa::link::TesterLink::noTester, this,
+            [&bootloader](const vexa::link::Presence& presence) { bootloader = presence.bootloader; });
+    m_link->lookForTester();
+    disconnect(m_link, nullptr, this, nullptr);
+    if (!m_link->held()) {
+        if (!refusal.isEmpty())
+            error(refusal);
+        else if (bootloader)
+            error(QStringLiteral("the tester is in bootloader mode: it only takes firmware ('vexa2751k flash "
+                                 "FILE'); turn it off and on normally to read it"));
+        else
+            error(QStringLiteral("no tester found: plug the 2751K in, turn it on and select USB>PC"));
         return Failed;
     }
+    // Only the held tester's leaving matters from now on.
+    connect(m_link, &vexa::link::TesterLink::devicesChanged, this, [this] {
+        if (m_link->device())
+            m_link->lookForTester();
+    });
+    connect(m_link, &vexa::link::TesterLink::testerLost, this, &TesterRun::testerLost);
     log(QStringLiteral("Vexa tester detected ..."));
     watchInterrupt(this, [this] { interrupted(); });
     m_job = Job::Version;
@@ -94,8 +88,8 @@ void TesterRun::finish(int exitCode, const QString& errorText)
     if (!errorText.isEmpty())
         error(errorText);
     m_job = Job::None;
-    m_session->Timer1.stop();
-    m_session->Timer2.stop();
+    m_stallTimer.stop();
+    m_session->stopReplyTimers();
     if (m_waiting)
         m_loop.exit(exitCode);
 }
@@ -143,13 +137,13 @@ int TesterRun::read(int item, Reading& reading)
 {
     const auto choice = readingChoice(item);
     reading.item = item;
-    reading.firmware = m_session->DeviceFirmwareVersion;
+    reading.firmware = m_session->deviceFirmwareVersion();
     m_reading = &reading;
     m_job = Job::Reading;
     if (m_session->startReading(*choice) == vexa::session::TesterSession::ReadStart::Refused) {
         error(QStringLiteral("Option not available, 2751K firmware must be updated to enable this function. "
                              "(the tester has firmware %1, this test needs %2)")
-                  .arg(m_session->DeviceFirmwareVersion)
+                  .arg(m_session->deviceFirmwareVersion())
                   .arg(kCurveFirmware));
         return Failed;
     }
@@ -163,8 +157,7 @@ void TesterRun::compressionRead(CompressionKind kind, const QString& message, in
 {
     if (m_job != Job::Reading || readable < kCylinders || !m_reading)
         return; // an unreadable field: replyUnreadable follows
-    const std::array<double, 6>& values =
-        kind == CompressionKind::Petrol ? m_session->PetrolValues : m_session->DieselValues;
+    const std::array<double, 6>& values = m_session->compressionValues(kind);
     m_reading->message = message;
     m_reading->logLines = compressionLogLines(message, kind);
     m_reading->values.assign(values.begin(), values.end());
@@ -176,17 +169,17 @@ void TesterRun::noCurveData() { finish(Failed, QStringLiteral("No data available
 void TesterRun::curveStarted(CurveTest)
 {
     m_progress = std::make_unique<Progress>(QStringLiteral("downloading"));
-    m_progress->set(0, QStringLiteral("0/%1").arg(m_session->CurveState->lastIndex()));
+    m_progress->set(0, QStringLiteral("0/%1").arg(m_session->curve().lastIndex()));
 }
 
 void TesterRun::curveSample(const CurveDownload::SampleResult& result)
 {
     m_lastSample = result.index;
     if (m_progress && !m_interrupted)
-        m_progress->set(result.percent, QStringLiteral("%1/%2").arg(result.index).arg(m_session->CurveState->lastIndex()));
+        m_progress->set(result.percent, QStringLiteral("%1/%2").arg(result.index).arg(m_session->curve().lastIndex()));
     if (!result.complete || !m_reading)
         return;
-    const CurveDownload& curve = *m_session->CurveState;
+    const CurveDownload& curve = m_session->curve();
     const CurveTest test = *curve.test();
     m_reading->values.clear();
     if (curveTestInfo(test).tenths) {
@@ -230,7 +223,7 @@ void TesterRun::interrupted()
     if (m_interrupted || m_job == Job::None)
         return;
     m_interrupted = true;
-    if (m_session->CurveState->running() || m_session->eepromRunning()) {
+    if (m_session->curve().running() || m_session->eepromRunning()) {
         // A request is out: its reply is awaited so that the tester ends idle, then nothing more goes.
         m_session->requestStop();
         if (m_progress)
@@ -244,16 +237,17 @@ void TesterRun::interrupted()
 
 void TesterRun::replyHandled()
 {
+    watchForStall();
     if (!m_interrupted || m_job == Job::None)
         return;
-    if (m_job == Job::Reading && !m_session->CurveState->running()) {
+    if (m_job == Job::Reading && !m_session->curve().running()) {
         finish(Failed, QStringLiteral("interrupted: the download stopped after sample %1 of %2; no request is "
                                       "outstanding and the tester is unchanged (still in USB>PC): read again to "
                                       "start over")
                            .arg(m_lastSample)
-                           .arg(m_session->CurveState->lastIndex()));
+                           .arg(m_session->curve().lastIndex()));
     } else if (m_job == Job::Eeprom && !m_session->eepromRunning()) {
-        const auto address = vexa::tester::readNumericField(m_session->CommandText, 12, 5);
+        const auto address = vexa::tester::readNumericField(m_session->commandText(), 12, 5);
         finish(Failed, QStringLiteral("interrupted: the EEPROM dump stopped at address %1 of %2; no request is "
                                       "outstanding and nothing was written to the tester")
                            .arg(address.value_or(0))
@@ -261,20 +255,30 @@ void TesterRun::replyHandled()
     }
 }
 
-void TesterRun::deviceChanged()
+void TesterRun::watchForStall()
 {
-    vexa::hid::HidDevice*& device = m_session->TesterDevice;
-    if (!device || device->pluggedIn())
+    const vexa::session::TesterSession& session = *m_session;
+    const bool waitCanEnd = session.timer1().enabled() || session.timer2().enabled() || session.curve().running() ||
+                            session.deferring();
+    if (m_job == Job::None || waitCanEnd) {
+        m_stallTimer.stop();
         return;
-    m_controller->CheckIn(device);
+    }
+    // Not restarted by further reports that answer nothing either.
+    if (!m_stallTimer.isActive())
+        m_stallTimer.start();
+}
+
+void TesterRun::testerLost()
+{
     QString what;
-    if (m_job == Job::Reading && m_session->CurveState->running())
+    if (m_job == Job::Reading && m_session->curve().running())
         what = QStringLiteral(" during the download (after sample %1 of %2)")
                    .arg(m_lastSample)
-                   .arg(m_session->CurveState->lastIndex());
+                   .arg(m_session->curve().lastIndex());
     else if (m_job == Job::Eeprom)
         what = QStringLiteral(" during the EEPROM dump");
-    m_session->CurveState->abandon();
+    m_session->testerLost();
     finish(Failed, QStringLiteral("the tester was unplugged%1; plug it in again and repeat").arg(what));
 }
 

@@ -9,6 +9,7 @@
 
 #include <QEventLoop>
 #include <QFile>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -61,10 +62,14 @@ private:
 
     void finish(int exitCode, const QString& errorText = {});
     void interrupted();
-    void deviceChanged();
+    void testerLost();
+    // Nothing of the session can end the wait any more (a report that answered nothing stopped
+    // the no-reply timer): the wait ends after a grace time, for a late answer.
+    void watchForStall();
 
+    vexa::link::TesterLink* m_link = nullptr;
     std::unique_ptr<vexa::session::TesterSession> m_session;
-    vexa::hid::HidController* m_controller = nullptr;
+    QTimer m_stallTimer;
     QEventLoop m_loop;
     bool m_waiting = false;
     int m_exit = Ok;

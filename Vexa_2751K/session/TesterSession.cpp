@@ -9,17 +9,15 @@ namespace vexa::session {
 using namespace vexa::measurements;
 using vexa::tester::Tag;
 
-bool isBootloader(const vexa::hid::HidDevice* device)
+TesterSession::TesterSession(SessionHost& host, vexa::link::TesterLink* link, QObject* parent)
+    : QObject(parent), m_host(host), m_link(link)
 {
-    return device && device->productName() == QLatin1String(kBootloaderProduct);
-}
-
-TesterSession::TesterSession(SessionHost& host, QObject* parent) : QObject(parent), m_host(host)
-{
-    Timer1.setHandler([this] { Timer1Timer(); });
-    Timer2.setHandler([this] { Timer2Timer(); });
-    CurveState = new CurveDownload(this);
-    connect(CurveState, &CurveDownload::gaveUp, this, &TesterSession::curveGaveUp);
+    if (m_link)
+        m_link->setReportSink([this](const QByteArray& data) { reportArrived(data); });
+    m_timer1.setHandler([this] { Timer1Timer(); });
+    m_timer2.setHandler([this] { Timer2Timer(); });
+    m_curve = new CurveDownload(this);
+    connect(m_curve, &CurveDownload::gaveUp, this, &TesterSession::curveGaveUp);
     m_drainTimer.setSingleShot(true);
     connect(&m_drainTimer, &QTimer::timeout, this, [this] {
         m_host.log(QStringLiteral("Sin respuesta a la petición anterior"));
@@ -29,41 +27,41 @@ TesterSession::TesterSession(SessionHost& host, QObject* parent) : QObject(paren
 
 void TesterSession::SendCommand()
 {
-    OutputReport.setCommand(CommandText);
+    m_outputReport.setCommand(m_commandText);
     if (!testerHeld())
         return;
     // The device's output report length, capped at our 65-byte buffer.
-    const int length = std::min<int>(TesterDevice->outputReportLength(), int(vexa::tester::OutputReport::kSize));
+    const int length = std::min<int>(m_link->outputReportLength(), int(vexa::tester::OutputReport::kSize));
     if (length > 0)
-        TesterDevice->writeReport(OutputReport.data(), size_t(length));
+        m_link->writeReport(m_outputReport.data(), size_t(length));
 }
 
 void TesterSession::queryVersion()
 {
-    CommandText = QStringLiteral("2751K_VERS|");
-    Timer2.start();
+    m_commandText = QStringLiteral("2751K_VERS|");
+    m_timer2.start();
     SendCommand();
 }
 
 TesterSession::ReadStart TesterSession::startReading(const ReadingChoice& choice)
 {
-    if (readingRefused(choice, DeviceFirmwareVersion))
+    if (readingRefused(choice, m_deviceFirmwareVersion))
         return ReadStart::Refused;
     m_stopRequested = false;
     const QString request = QLatin1String(choice.request);
-    const bool inFlight = CurveState->running();
+    const bool inFlight = m_curve->running();
     if (inFlight)
         endDownload(QStringLiteral("Descarga interrumpida por una nueva lectura"));
-    CurveState->clearPoints();
+    m_curve->clearPoints();
     if (inFlight || m_deferred) {
         // The ended download's request is still out: its reply comes first, as a stray.
         m_deferred = request;
         if (!m_drainTimer.isActive())
-            m_drainTimer.start(CurveState->giveUpInterval());
+            m_drainTimer.start(m_curve->giveUpInterval());
         return ReadStart::Deferred;
     }
-    CommandText = request;
-    Timer1.start();
+    m_commandText = request;
+    m_timer1.start();
     SendCommand();
     return ReadStart::Sent;
 }
@@ -73,9 +71,9 @@ void TesterSession::sendDeferred()
     m_drainTimer.stop();
     if (!m_deferred)
         return;
-    CommandText = *m_deferred;
+    m_commandText = *m_deferred;
     m_deferred.reset();
-    Timer1.start();
+    m_timer1.start();
     SendCommand();
 }
 
@@ -83,36 +81,44 @@ void TesterSession::readEeprom()
 {
     m_stopRequested = false;
     m_eepromRunning = true;
-    CommandText = vexa::tester::EepromDump::firstRequest();
-    Timer1.start();
+    m_commandText = vexa::tester::EepromDump::firstRequest();
+    m_timer1.start();
     SendCommand();
 }
 
-void TesterSession::HidContDeviceData(const QByteArray& data)
+void TesterSession::stopReplyTimers()
+{
+    m_timer1.stop();
+    m_timer2.stop();
+}
+
+void TesterSession::testerLost() { m_curve->abandon(); }
+
+void TesterSession::reportArrived(const QByteArray& data)
 {
     dispatch(vexa::tester::messageFromBytes(reinterpret_cast<const uint8_t*>(data.constData()), size_t(data.size())));
 }
 
 void TesterSession::dispatch(const QString& message)
 {
-    Timer1.stop();
+    m_timer1.stop();
     m_host.log(message);
     m_notedThisReply = false;
-    const bool downloading = CurveState->running();
-    const quint64 revision = CurveState->pointsRevision();
+    const bool downloading = m_curve->running();
+    const quint64 revision = m_curve->pointsRevision();
     const auto tag = vexa::tester::matchTag(message);
     if (tag) {
         switch (*tag) {
         case Tag::VERS: {
-            Timer2.stop();
+            m_timer2.stop();
             const auto version = vexa::tester::readNumericField(message, 12, 3);
             if (!version) {
                 unreadable(message);
                 break;
             }
-            DeviceFirmwareVersion = *version;
-            m_host.versionRead(DeviceFirmwareVersion);
-            if (ServerFirmwareVersion > DeviceFirmwareVersion) {
+            m_deviceFirmwareVersion = *version;
+            m_host.versionRead(m_deviceFirmwareVersion);
+            if (m_serverFirmwareVersion > m_deviceFirmwareVersion) {
                 m_host.log(QStringLiteral("Actualizar 2751K !!!!"));
                 m_host.updateDue();
             }
@@ -132,7 +138,7 @@ void TesterSession::dispatch(const QString& message)
         }
     }
     // A reply during a download that added nothing to it: the give-up names it as the cause.
-    if (downloading && CurveState->running() && CurveState->pointsRevision() == revision)
+    if (downloading && m_curve->running() && m_curve->pointsRevision() == revision)
         noteUnusable(QStringLiteral("\"%1\"").arg(message.left(21).trimmed()));
     // Any reply answers the request of an ended download: the waiting request may go now.
     if (m_deferred)
@@ -149,15 +155,15 @@ void TesterSession::unreadable(const QString& message)
 
 void TesterSession::Timer1Timer()
 {
-    Timer1.stop();
+    m_timer1.stop();
     m_eepromRunning = false;
     m_host.noReply();
 }
 
 void TesterSession::Timer2Timer()
 {
-    Timer2.stop();
-    DeviceFirmwareVersion = 11;
+    m_timer2.stop();
+    m_deviceFirmwareVersion = 11;
     m_host.versionMissing();
 }
 
@@ -169,7 +175,7 @@ void TesterSession::handleCompression(const QString& message, CompressionKind ki
 {
     for (const QString& line : compressionLogLines(message, kind))
         m_host.log(line);
-    std::array<double, 6>& values = kind == CompressionKind::Petrol ? PetrolValues : DieselValues;
+    std::array<double, 6>& values = kind == CompressionKind::Petrol ? m_petrolValues : m_dieselValues;
     int readable = 0;
     for (int n = 1; n <= kCylinders; ++n) {
         const auto value = cylinderValue(message, n);
@@ -190,7 +196,7 @@ void TesterSession::NumDatosTDI(const QString& message) { handleCountReply(Curve
 
 void TesterSession::handleCountReply(CurveTest test, const QString& message)
 {
-    const auto result = CurveState->onCountReply(test, message);
+    const auto result = m_curve->onCountReply(test, message);
     switch (result.kind) {
     case CurveDownload::CountResult::Kind::Unreadable:
         unreadable(message);
@@ -202,7 +208,7 @@ void TesterSession::handleCountReply(CurveTest test, const QString& message)
         break;
     }
     m_unusable = 0;
-    CommandText = result.firstRequest;
+    m_commandText = result.firstRequest;
     m_host.curveStarted(test);
     SendCommand();
 }
@@ -213,18 +219,18 @@ void TesterSession::SampleReply(const QString& message)
     const auto test = tag ? curveTestForSampleTag(*tag) : std::nullopt;
     if (!test)
         return;
-    const bool wasRunning = CurveState->running();
-    auto result = CurveState->onSampleReply(*test, message);
+    const bool wasRunning = m_curve->running();
+    auto result = m_curve->onSampleReply(*test, message);
     using Kind = CurveDownload::SampleResult::Kind;
     switch (result.kind) {
     case Kind::Unreadable:
-        if (wasRunning && !CurveState->running())
+        if (wasRunning && !m_curve->running())
             m_host.curveEnded(); // the download ends here
         unreadable(message);
         return;
     case Kind::OutOfRange:
-        m_host.log(QStringLiteral("Índice fuera de rango: %1 (último %2)").arg(result.index).arg(CurveState->lastIndex()));
-        noteUnusable(QStringLiteral("sample %1 is outside 1 to %2").arg(result.index).arg(CurveState->lastIndex()));
+        m_host.log(QStringLiteral("Índice fuera de rango: %1 (último %2)").arg(result.index).arg(m_curve->lastIndex()));
+        noteUnusable(QStringLiteral("sample %1 is outside 1 to %2").arg(result.index).arg(m_curve->lastIndex()));
         return;
     case Kind::NotRunning:
         m_host.log(QStringLiteral("Muestra sin descarga en curso: %1").arg(result.index));
@@ -241,16 +247,16 @@ void TesterSession::SampleReply(const QString& message)
             m_host.curveSample(result);
             return;
         }
-        CommandText = *result.nextRequest;
+        m_commandText = *result.nextRequest;
         SendCommand();
-        m_host.log(CurveState->lastIndexText());
+        m_host.log(m_curve->lastIndexText());
     }
     m_host.curveSample(result);
 }
 
 void TesterSession::handleEeprom(const QString& message)
 {
-    const auto outcome = EepromTable.onReply(message);
+    const auto outcome = m_eepromTable.onReply(message);
     if (outcome.unreadable) {
         unreadable(message);
         return;
@@ -261,8 +267,8 @@ void TesterSession::handleEeprom(const QString& message)
             m_host.log(QStringLiteral("Lectura de EEPROM detenida"));
             return;
         }
-        CommandText = *outcome.nextRequest;
-        Timer1.start();
+        m_commandText = *outcome.nextRequest;
+        m_timer1.start();
         SendCommand();
     }
     for (const QString& line : outcome.lines)
@@ -285,7 +291,7 @@ void TesterSession::noteUnusable(const QString& what)
 
 void TesterSession::endDownload(const QString& logLine)
 {
-    CurveState->abandon();
+    m_curve->abandon();
     m_host.log(logLine);
     m_host.curveEnded();
 }

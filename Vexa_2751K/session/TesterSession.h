@@ -5,8 +5,7 @@
 // EEPROM dump. The window and the command line both drive it and show what it reports
 // through their SessionHost; neither keeps a protocol of its own.
 
-#include "hid/DeviceAccess.h"
-#include "hid/HidController.h"
+#include "link/TesterLink.h"
 #include "measurements/Compression.h"
 #include "measurements/CurveDownload.h"
 #include "measurements/Readings.h"
@@ -69,22 +68,32 @@ public:
 class TesterSession : public QObject {
     Q_OBJECT
 public:
-    explicit TesterSession(SessionHost& host, QObject* parent = nullptr);
+    // link null: nothing is written (a session fed by hand); else the session writes to the
+    // link's tester and the link hands it every input report.
+    explicit TesterSession(SessionHost& host, vexa::link::TesterLink* link = nullptr, QObject* parent = nullptr);
 
-    // --- state of the link ---
-    vexa::hid::HidDevice* TesterDevice = nullptr;
-    vexa::tester::OutputReport OutputReport;
-    QString CommandText;
-    qint32 DeviceFirmwareVersion = 9999;
-    qint32 ServerFirmwareVersion = 0;
-    vexa::tester::ReplyTimer Timer1;
-    vexa::tester::ReplyTimer Timer2;
-    vexa::tester::EepromDump EepromTable;
-    CurveDownload* CurveState = nullptr;
-    std::array<double, 6> PetrolValues{};
-    std::array<double, 6> DieselValues{};
+    // --- state, read only ---
+    const vexa::tester::OutputReport& outputReport() const { return m_outputReport; }
+    const QString& commandText() const { return m_commandText; }
+    qint32 deviceFirmwareVersion() const { return m_deviceFirmwareVersion; }
+    qint32 serverFirmwareVersion() const { return m_serverFirmwareVersion; }
+    // The update check's answer: a newer firmware than the tester's calls for an update.
+    void setServerFirmwareVersion(qint32 version) { m_serverFirmwareVersion = version; }
+    const vexa::tester::ReplyTimer& timer1() const { return m_timer1; }
+    const vexa::tester::ReplyTimer& timer2() const { return m_timer2; }
+    // Neither no-reply timer runs any more (a front end that has stopped waiting).
+    void stopReplyTimers();
+    const vexa::tester::EepromDump& eepromTable() const { return m_eepromTable; }
+    const CurveDownload& curve() const { return *m_curve; }
+    // How long a download waits for a usable reply before giving up.
+    void setGiveUpInterval(int ms) { m_curve->setGiveUpInterval(ms); }
+    // The six cylinder values (bar) of the last petrol or diesel reply.
+    const std::array<double, 6>& compressionValues(CompressionKind kind) const
+    {
+        return kind == CompressionKind::Petrol ? m_petrolValues : m_dieselValues;
+    }
 
-    bool testerHeld() const { return TesterDevice && TesterDevice->pluggedIn(); }
+    bool testerHeld() const { return m_link && m_link->held(); }
 
     // Copies CommandText into the output report and writes it when a tester is held.
     void SendCommand();
@@ -107,7 +116,9 @@ public:
     bool eepromRunning() const { return m_eepromRunning; }
 
     // One input report's data bytes: the message string, Timer1 stopped, logged, dispatched.
-    void HidContDeviceData(const QByteArray& data);
+    void reportArrived(const QByteArray& data);
+    // The tester went away: a download that ran is dropped without a reply.
+    void testerLost();
     void dispatch(const QString& message);
 
     // The reply handlers (by tag).
@@ -136,6 +147,17 @@ private:
     void curveGaveUp();
 
     SessionHost& m_host;
+    vexa::link::TesterLink* m_link;
+    vexa::tester::OutputReport m_outputReport;
+    QString m_commandText;
+    qint32 m_deviceFirmwareVersion = 9999;
+    qint32 m_serverFirmwareVersion = 0;
+    vexa::tester::ReplyTimer m_timer1;
+    vexa::tester::ReplyTimer m_timer2;
+    vexa::tester::EepromDump m_eepromTable;
+    CurveDownload* m_curve = nullptr;
+    std::array<double, 6> m_petrolValues{};
+    std::array<double, 6> m_dieselValues{};
     std::optional<QString> m_deferred; // the request of the new reading, waiting
     QTimer m_drainTimer;               // the longest wait for the in-flight reply
     bool m_stopRequested = false;
@@ -144,9 +166,5 @@ private:
     QString m_lastUnusable;
     bool m_notedThisReply = false;
 };
-
-// The product string of the tester in its USB bootloader mode: that device is the updater's.
-inline constexpr const char* kBootloaderProduct = vexa::hid::kBootloaderProduct;
-bool isBootloader(const vexa::hid::HidDevice* device);
 
 } // namespace vexa::session

@@ -10,9 +10,6 @@
 
 namespace vexa::tester {
 
-inline constexpr uint16_t kVendorId = 1240;   // 0x04D8
-inline constexpr uint16_t kProductId = 62356; // 0xF394
-
 // Replies in the order the dispatch tests them.
 enum class Tag { VERS, COMG, COMD, GAMX, GTMX, GFMX, GDMX, EEPR, GAVA, GTVA, GFVA, GDVA };
 inline constexpr int kTagCount = 12;

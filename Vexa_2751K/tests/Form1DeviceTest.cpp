@@ -14,7 +14,7 @@ using vexa::test::waitUntil;
 namespace {
 bool greyLogo(const TForm1& form)
 {
-    return form.LogoPicture.toImage() == QPixmap(QStringLiteral(":/images/USB_LOGO_BN.png")).toImage();
+    return controlsOf(form).imgUsb->pixmap().toImage() == QPixmap(QStringLiteral(":/images/USB_LOGO_BN.png")).toImage();
 }
 } // namespace
 
@@ -26,23 +26,23 @@ TEST_F(Form1Fixture, TesterThatCannotBeOpenedIsReportedOncePerPlugInAndNeverUsed
     ASSERT_TRUE(device->plug());
     startForm();
     ASSERT_TRUE(waitUntil([&] { return !boxes.isEmpty(); }));
-    EXPECT_EQ(form->StatusPanels[0]->text(), QStringLiteral("2751K found but cannot be opened"));
+    EXPECT_EQ(controlsOf(*form).StatusPanels[0]->text(), QStringLiteral("2751K found but cannot be opened"));
     EXPECT_TRUE(greyLogo(*form));
-    EXPECT_EQ(form->TesterDevice, nullptr);
-    EXPECT_FALSE(form->btnReaddata->isEnabled());
+    EXPECT_EQ(form->model().link().device(), nullptr);
+    EXPECT_FALSE(controlsOf(*form).btnReaddata->isEnabled());
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].startsWith(
         QStringLiteral("The 2751K tester was found but cannot be opened: permission denied (Permission denied).")));
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("sudo udevadm control --reload-rules")));
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("plug it in again")));
-    EXPECT_TRUE(form->Memo1->lines().contains(
+    EXPECT_TRUE(controlsOf(*form).Memo1->lines().contains(
         QStringLiteral("2751K cannot be opened: permission denied (Permission denied)")));
 
     // No version query, no firmware gate, no update: not even after the version time-out.
-    EXPECT_FALSE(form->Timer2.enabled());
+    EXPECT_FALSE(form->model().session().timer2().enabled());
     vexa::test::spin(2300);
-    EXPECT_EQ(form->DeviceFirmwareVersion, 9999);
-    EXPECT_FALSE(form->FirmwareUpdateStarted);
+    EXPECT_EQ(form->model().session().deviceFirmwareVersion(), 9999);
+    EXPECT_FALSE(form->model().firmwareUpdateStarted());
     EXPECT_TRUE(device->received().empty());
 
     // Another device change: no second box for the same plug-in.
@@ -60,19 +60,19 @@ TEST_F(Form1Fixture, TesterThatCannotBeOpenedIsReportedOncePerPlugInAndNeverUsed
     ASSERT_TRUE(m.plug());
     vexa::test::spin(300);
     EXPECT_EQ(boxes.size(), 1);
-    EXPECT_EQ(form->StatusPanels[0]->text(), QStringLiteral("2751K found but cannot be opened"));
+    EXPECT_EQ(controlsOf(*form).StatusPanels[0]->text(), QStringLiteral("2751K found but cannot be opened"));
 
     // Plugged in again: told again; and once the rule is in place it connects.
     device->unplug();
-    ASSERT_TRUE(waitUntil([&] { return form->StatusPanels[0]->text() == QStringLiteral("Waiting for device ...."); }));
+    ASSERT_TRUE(waitUntil([&] { return controlsOf(*form).StatusPanels[0]->text() == QStringLiteral("Waiting for device ...."); }));
     ASSERT_TRUE(device->plug());
     ASSERT_TRUE(waitUntil([&] { return boxes.size() == 2; }));
     device->unplug();
-    ASSERT_TRUE(waitUntil([&] { return form->StatusPanels[0]->text() == QStringLiteral("Waiting for device ...."); }));
+    ASSERT_TRUE(waitUntil([&] { return controlsOf(*form).StatusPanels[0]->text() == QStringLiteral("Waiting for device ...."); }));
     device->setOpenError({});
     ASSERT_TRUE(device->plug());
     ASSERT_TRUE(waitConnected());
-    ASSERT_TRUE(waitUntil([&] { return form->DeviceFirmwareVersion == 12; }));
+    ASSERT_TRUE(waitUntil([&] { return form->model().session().deviceFirmwareVersion() == 12; }));
     EXPECT_EQ(boxes.size(), 2);
 }
 
@@ -82,23 +82,23 @@ TEST_F(Form1Fixture, TesterInBootloaderModeIsLeftToTheUpdater)
     emulator::VirtualDevice boot(dir.path().toStdString(), "boot", bootloader);
     ASSERT_TRUE(boot.plug());
     startForm();
-    ASSERT_TRUE(waitUntil([&] { return !form->StatusPanels[0]->text().isEmpty(); }));
-    EXPECT_EQ(form->StatusPanels[0]->text(), QStringLiteral("2751K in bootloader mode (left to the updater)"));
-    EXPECT_TRUE(form->Memo1->lines().contains(QStringLiteral("A 2751K in bootloader mode is present: left to the updater")));
-    EXPECT_EQ(form->TesterDevice, nullptr);
-    EXPECT_FALSE(form->btnReaddata->isEnabled());
+    ASSERT_TRUE(waitUntil([&] { return !controlsOf(*form).StatusPanels[0]->text().isEmpty(); }));
+    EXPECT_EQ(controlsOf(*form).StatusPanels[0]->text(), QStringLiteral("2751K in bootloader mode (left to the updater)"));
+    EXPECT_TRUE(controlsOf(*form).Memo1->lines().contains(QStringLiteral("A 2751K in bootloader mode is present: left to the updater")));
+    EXPECT_EQ(form->model().link().device(), nullptr);
+    EXPECT_FALSE(controlsOf(*form).btnReaddata->isEnabled());
     EXPECT_TRUE(greyLogo(*form));
-    EXPECT_FALSE(form->Timer2.enabled());
+    EXPECT_FALSE(form->model().session().timer2().enabled());
     vexa::test::spin(300);
     EXPECT_TRUE(boot.received().empty()) << "nothing is sent to the bootloader";
     EXPECT_TRUE(boxes.isEmpty());
-    for (const hid::HidDevice* d : form->HidCont->devices())
+    for (const hid::HidDevice* d : form->model().link().controller().devices())
         EXPECT_FALSE(d->checkedOut());
 
     // A tester in normal mode beside it is taken as always.
     plugTester();
     ASSERT_TRUE(waitConnected());
-    ASSERT_TRUE(waitUntil([&] { return form->DeviceFirmwareVersion == 12; }));
+    ASSERT_TRUE(waitUntil([&] { return form->model().session().deviceFirmwareVersion() == 12; }));
     EXPECT_TRUE(boot.received().empty());
 }
 
@@ -114,7 +114,7 @@ TEST_F(Form1Fixture, TesterRepluggedWhileABoxIsOpenIsFoundAgain)
             device->unplug();
             EXPECT_TRUE(device->plug());
             vexa::test::spin(400); // the box's own event loop
-            EXPECT_NE(form->TesterDevice, nullptr) << "the window waits for the box before it releases";
+            EXPECT_NE(form->model().link().device(), nullptr) << "the window waits for the box before it releases";
         }
         return true;
     });
@@ -126,17 +126,17 @@ TEST_F(Form1Fixture, TesterRepluggedWhileABoxIsOpenIsFoundAgain)
         return std::any_of(sent.begin(), sent.end(),
                            [](const auto& r) { return Form1Fixture::chars(r, 11) == QByteArray("2751K_VERS|"); });
     })) << "the tester that came back is asked for its version";
-    EXPECT_EQ(form->StatusPanels[0]->text(), QStringLiteral("2751K connected"));
-    EXPECT_TRUE(form->testerHeld());
+    EXPECT_EQ(controlsOf(*form).StatusPanels[0]->text(), QStringLiteral("2751K connected"));
+    EXPECT_TRUE(form->model().testerHeld());
 }
 
 TEST_F(Form1Fixture, StatusPanelsSitSideBySide)
 {
     startForm();
-    EXPECT_EQ(form->StatusPanels[0]->mapTo(form.get(), QPoint(0, 0)), QPoint(0, 509 - 19));
-    EXPECT_EQ(form->StatusPanels[0]->width(), 675);
-    EXPECT_EQ(form->StatusPanels[1]->mapTo(form.get(), QPoint(0, 0)).x(), 675);
-    EXPECT_EQ(form->StatusPanels[1]->width(), 150);
+    EXPECT_EQ(controlsOf(*form).StatusPanels[0]->mapTo(form.get(), QPoint(0, 0)), QPoint(0, 509 - 19));
+    EXPECT_EQ(controlsOf(*form).StatusPanels[0]->width(), 675);
+    EXPECT_EQ(controlsOf(*form).StatusPanels[1]->mapTo(form.get(), QPoint(0, 0)).x(), 675);
+    EXPECT_EQ(controlsOf(*form).StatusPanels[1]->width(), 150);
 }
 
 // A close request followed at once by work that waits in an event loop of its own (as the update

@@ -4,6 +4,7 @@
 // with every modal box answered and recorded.
 
 #include "Main_2751K.h"
+#include "tests/Form1Controls.h"
 #include "TesterPersonality.h"
 #include "VirtualDevice.h"
 #include "testsupport/TestSupport.h"
@@ -58,7 +59,7 @@ struct Form1Fixture : ::testing::Test {
     }
     bool waitConnected()
     {
-        return waitUntil([this] { return form->StatusPanels[0]->text() == QStringLiteral("2751K connected"); });
+        return waitUntil([this] { return controlsOf(*form).StatusPanels[0]->text() == QStringLiteral("2751K connected"); });
     }
     // A connected tester, past its version reply, that will not answer the first data request.
     void connectTesterSilentOnFirstRequest()
@@ -70,7 +71,7 @@ struct Form1Fixture : ::testing::Test {
         startForm();
         ASSERT_TRUE(waitConnected());
         // Any reply stops Timer1: let the version reply pass first.
-        ASSERT_TRUE(waitUntil([this] { return form->DeviceFirmwareVersion == 12; }));
+        ASSERT_TRUE(waitUntil([this] { return form->model().session().deviceFirmwareVersion() == 12; }));
     }
     // The command characters of an output report the device received (bytes 1..n).
     static QByteArray chars(const std::vector<uint8_t>& report, int n)

@@ -63,20 +63,20 @@ struct HistoryWindow : Form1Fixture {
         plugTester(o);
         startForm();
         ASSERT_TRUE(waitConnected());
-        ASSERT_TRUE(waitUntil([this] { return form->DeviceFirmwareVersion == 12; }));
+        ASSERT_TRUE(waitUntil([this] { return form->model().session().deviceFirmwareVersion() == 12; }));
     }
     // One reading of ITEM through the window, to its chart; false if it did not complete.
     bool read(int item)
     {
         form->btnHomeClick();
         form->setRadioGroup1ItemIndex(item);
-        form->btnReaddata->click();
-        QWidget* chart = item < 2 ? static_cast<QWidget*>(form->chart1) : form->Chart2;
+        controlsOf(*form).btnReaddata->click();
+        QWidget* chart = item < 2 ? static_cast<QWidget*>(controlsOf(*form).chart1) : controlsOf(*form).Chart2;
         return waitUntil([this, chart] { return chart->isVisibleTo(form.get()); }, 10000);
     }
     int keptCount()
     {
-        form->HistoryKeeper->waitIdle(10000);
+        form->model().historyKeeper()->waitIdle(10000);
         QCoreApplication::processEvents();
         HistoryStore s(StoreLocation::fromSetting(db()));
         return s.open() ? -1 : int(s.count());
@@ -87,7 +87,7 @@ struct HistoryWindow : Form1Fixture {
         form->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
         QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
-        return form->HistoryWindow;
+        return form->findChild<HistoryForm*>();
     }
     // Selects these rows as a click and shift-clicks would (the view's own selectRow follows
     // the keyboard's modifiers, which the Ctrl+H of a test may leave behind).
@@ -164,7 +164,7 @@ TEST_F(HistoryWindow, EveryCompletedReadingIsKeptAsRead)
     const KeptTest fsi = *s.load(rows[0].id);
     EXPECT_EQ(fsi.kind, TestKind::FSI);
     // The last curve read is still on Chart2: the kept one is every point of it.
-    const QList<QPointF> shown = form->Chart2->curvePoints();
+    const QList<QPointF> shown = controlsOf(*form).Chart2->curvePoints();
     ASSERT_EQ(fsi.samples.size(), shown.size());
     for (qsizetype i = 0; i < shown.size(); ++i)
         ASSERT_EQ(fsi.sampleValue(i), shown[i].y()) << i;
@@ -185,8 +185,8 @@ TEST_F(HistoryWindow, ListFilterAndDetails)
     EXPECT_TRUE(form->isEnabled());
     // "History" stands where no control of the window is.
     for (QWidget* w : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (w != form->btnHistory && w->isVisible() && !w->isWindow()) {
-            EXPECT_FALSE(w->geometry().intersects(form->btnHistory->geometry())) << qPrintable(w->objectName());
+        if (w != controlsOf(*form).btnHistory && w->isVisible() && !w->isWindow()) {
+            EXPECT_FALSE(w->geometry().intersects(controlsOf(*form).btnHistory->geometry())) << qPrintable(w->objectName());
         }
     }
     auto* model = h->model();
@@ -420,15 +420,15 @@ struct BrokenHistory : HistoryWindow {
     {
         for (int i = 0; i < 2; ++i) {
             ASSERT_TRUE(read(0));
-            EXPECT_TRUE(form->btnReport->isEnabled());
-            form->HistoryKeeper->waitIdle(10000);
+            EXPECT_TRUE(controlsOf(*form).btnReport->isEnabled());
+            form->model().historyKeeper()->waitIdle(10000);
             waitUntil([this] { return !boxes.isEmpty(); }, 5000);
         }
         spin(100);
         ASSERT_EQ(boxes.size(), 1) << qPrintable(boxes.join(u'|'));
         EXPECT_TRUE(boxes[0].startsWith(QLatin1String("This reading could not be kept in the test history: ")));
         EXPECT_TRUE(boxes[0].contains(QLatin1String(plainWords))) << qPrintable(boxes[0]);
-        EXPECT_TRUE(form->Memo1->lines().join(u'\n').contains(QLatin1String("Historial no guardado")));
+        EXPECT_TRUE(controlsOf(*form).Memo1->lines().join(u'\n').contains(QLatin1String("Historial no guardado")));
         // The report still comes out.
         const QString pdf = mainWindowPdf(QStringLiteral("report.pdf"));
         EXPECT_EQ(reports::test::pdfInfo(pdf).pages, 1);

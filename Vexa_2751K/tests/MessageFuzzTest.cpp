@@ -38,21 +38,21 @@ TEST_F(Form1Fixture, MessageFuzz)
             if (kind == 3)
                 data.resize(64, '\0');
         }
-        form->Timer1.start();
-        const qsizetype before = form->Memo1->lineCount();
+        form->btnEEPROMClick(); // a request out: Timer1 runs
+        const qsizetype before = controlsOf(*form).Memo1->lineCount();
         feed(data);
         // Only an EEPROM reply chains a new timed request.
         if (!data.startsWith("2751K_EEPR")) {
-            ASSERT_FALSE(form->Timer1.enabled()) << "round " << i;
+            ASSERT_FALSE(form->model().session().timer1().enabled()) << "round " << i;
         }
-        form->Timer1.stop();
-        ASSERT_GT(form->Memo1->lineCount(), before) << "round " << i;
-        if (form->Memo1->lineCount() > 50000)
-            form->Memo1->clearLog();
+        form->model().session().stopReplyTimers();
+        ASSERT_GT(controlsOf(*form).Memo1->lineCount(), before) << "round " << i;
+        if (controlsOf(*form).Memo1->lineCount() > 50000)
+            controlsOf(*form).Memo1->clearLog();
     }
     // Whatever came, the window is usable again: Home gives the start view.
     form->btnHomeClick();
-    EXPECT_FALSE(form->btnReport->isEnabled());
+    EXPECT_FALSE(controlsOf(*form).btnReport->isEnabled());
 }
 
 // The libFuzzer recipe cannot find the tags by itself (they are compared in Qt code that is not

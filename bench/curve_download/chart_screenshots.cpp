@@ -2,6 +2,7 @@
 // curve without it) and the chart pictures the reports use, as PNG files in a folder.
 //   chart_screenshots OUTDIR
 #include "Main_2751K.h"
+#include "tests/Form1Controls.h"
 
 #include "TesterPersonality.h"
 #include "VirtualDevice.h"
@@ -90,47 +91,47 @@ int main(int argc, char** argv)
     opts.backend = vexa::hid::makeSocketBackend(dir.path().toStdString());
     TForm1 form(std::move(opts));
     form.show();
-    if (!waitFor([&] { return form.btnReaddata->isEnabled() && !form.Timer2.enabled(); })) {
+    if (!waitFor([&] { return controlsOf(form).btnReaddata->isEnabled() && !form.model().session().timer2().enabled(); })) {
         std::fprintf(stderr, "the emulated tester was not found\n");
         return 1;
     }
     bool ok = true;
 
     form.setRadioGroup1ItemIndex(0);
-    form.btnReaddata->click();
-    ok &= waitFor([&] { return form.chart1->isVisible(); });
+    controlsOf(form).btnReaddata->click();
+    ok &= waitFor([&] { return controlsOf(form).chart1->isVisible(); });
     settle();
     ok &= save(form.grab().toImage(), out.filePath(QStringLiteral("window_compression.png")));
     ok &= save(pictureImage(form.chart1Picture()), out.filePath(QStringLiteral("picture_compression.png")));
 
     form.btnHomeClick();
     form.setRadioGroup1ItemIndex(2);
-    form.btnReaddata->click();
-    ok &= waitFor([&] { return form.pb1->isVisible() && form.pb1->percent() >= 40; });
+    controlsOf(form).btnReaddata->click();
+    ok &= waitFor([&] { return controlsOf(form).pb1->isVisible() && controlsOf(form).pb1->percent() >= 40; });
     ok &= save(form.grab().toImage(), out.filePath(QStringLiteral("window_progress.png")));
-    ok &= waitFor([&] { return form.Chart2->isVisible() && !form.pb1->isVisible(); });
+    ok &= waitFor([&] { return controlsOf(form).Chart2->isVisible() && !controlsOf(form).pb1->isVisible(); });
     settle();
     ok &= save(form.grab().toImage(), out.filePath(QStringLiteral("window_hp.png")));
     ok &= save(pictureImage(form.Chart2Picture()), out.filePath(QStringLiteral("picture_hp.png")));
 
     // A rubber band being dragged, then the zoomed curve.
-    QWidget* viewport = form.Chart2->viewport();
-    const QRectF plot = form.Chart2->chart()->plotArea();
-    const QPoint from = form.Chart2->mapFromScene(plot.topLeft() + QPointF(plot.width() * 0.05, plot.height() * 0.1));
-    const QPoint to = form.Chart2->mapFromScene(plot.topLeft() + QPointF(plot.width() * 0.3, plot.height() * 0.6));
+    QWidget* viewport = controlsOf(form).Chart2->viewport();
+    const QRectF plot = controlsOf(form).Chart2->chart()->plotArea();
+    const QPoint from = controlsOf(form).Chart2->mapFromScene(plot.topLeft() + QPointF(plot.width() * 0.05, plot.height() * 0.1));
+    const QPoint to = controlsOf(form).Chart2->mapFromScene(plot.topLeft() + QPointF(plot.width() * 0.3, plot.height() * 0.6));
     QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
     QTest::mouseMove(viewport, to);
     settle();
     ok &= save(form.grab().toImage(), out.filePath(QStringLiteral("window_hp_dragging.png")));
     QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
-    ok &= waitFor([&] { return !form.Chart2->zoomAnimating(); });
+    ok &= waitFor([&] { return !controlsOf(form).Chart2->zoomAnimating(); });
     settle();
     ok &= save(form.grab().toImage(), out.filePath(QStringLiteral("window_hp_zoomed.png")));
 
     form.btnHomeClick();
     form.setRadioGroup1ItemIndex(3);
-    form.btnReaddata->click();
-    ok &= waitFor([&] { return form.Chart2->isVisible() && !form.pb1->isVisible(); });
+    controlsOf(form).btnReaddata->click();
+    ok &= waitFor([&] { return controlsOf(form).Chart2->isVisible() && !controlsOf(form).pb1->isVisible(); });
     settle();
     ok &= save(form.grab().toImage(), out.filePath(QStringLiteral("window_turbo.png")));
     return ok ? 0 : 1;

@@ -11,6 +11,7 @@
 //     and the fixed cost per download.
 //   curve_download_bench [--count N]
 #include "Main_2751K.h"
+#include "tests/Form1Controls.h"
 
 #include "TesterPersonality.h"
 #include "VirtualDevice.h"
@@ -176,7 +177,7 @@ int main(int argc, char** argv)
     TForm1 form(std::move(opts));
     form.show();
     QDeadlineTimer found(10000);
-    while (!(form.btnReaddata->isEnabled() && !form.Timer2.enabled())) {
+    while (!(controlsOf(form).btnReaddata->isEnabled() && !form.model().session().timer2().enabled())) {
         if (found.hasExpired()) {
             std::fprintf(stderr, "the emulated tester was not found within 10 s\n");
             return 1;
@@ -185,25 +186,23 @@ int main(int argc, char** argv)
     }
 
     // The window's own reply handler, with a stopwatch around it.
-    QObject::disconnect(form.HidCont, &vexa::hid::HidController::deviceData, &form, &TForm1::HidContDeviceData);
     Clock::duration handlerTime{};
     long handled = 0;
     Clock::time_point lastArrived{};
     Clock::duration lastHandler{}, lastWrites{};
     double lastArrivedCpu = 0;
-    QObject::connect(form.HidCont, &vexa::hid::HidController::deviceData, &form,
-                     [&](vexa::hid::HidDevice* d, quint8 id, const QByteArray& data) {
-                         const bool wasRunning = form.CurveState->running();
+    form.model().link().setReportSink([&](const QByteArray& data) {
+                         const bool wasRunning = form.model().session().curve().running();
                          // The request for the last sample is out: this reply should complete it.
                          const bool lastExpected =
-                             wasRunning && quint32(form.CurveState->nextIndex()) == form.CurveState->lastIndex();
+                             wasRunning && quint32(form.model().session().curve().nextIndex()) == form.model().session().curve().lastIndex();
                          const double cpu0 = lastExpected ? threadCpuSeconds() : 0;
                          const auto t0 = Clock::now();
                          const Clock::duration written0 = writes.total;
-                         form.HidContDeviceData(d, id, data);
+                         form.model().session().reportArrived(data);
                          const auto t1 = Clock::now();
                          ++handled;
-                         if (wasRunning && !form.CurveState->running()) {
+                         if (wasRunning && !form.model().session().curve().running()) {
                              // The last sample: handing the curve to the chart is counted apart.
                              lastArrived = t0;
                              lastArrivedCpu = cpu0;
@@ -218,14 +217,14 @@ int main(int argc, char** argv)
                      });
 
     PaintWatch watch;
-    form.Chart2->viewport()->installEventFilter(&watch);
+    controlsOf(form).Chart2->viewport()->installEventFilter(&watch);
     writes = {};
     const double rssBefore = currentMiB();
 
     form.setRadioGroup1ItemIndex(2);
     const double guiCpu0 = threadCpuSeconds();
     const auto start = Clock::now();
-    form.btnReaddata->click();
+    controlsOf(form).btnReaddata->click();
     QDeadlineTimer deadline(600000);
     {
         // The program's own event loop, as in the running program; a check every 20 ms ends it.
@@ -233,10 +232,10 @@ int main(int argc, char** argv)
         bool failed = false;
         QTimer check;
         QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-            if (form.Chart2->isVisible() && !form.pb1->isVisible()) {
+            if (controlsOf(form).Chart2->isVisible() && !controlsOf(form).pb1->isVisible()) {
                 loop.quit();
             } else if (deadline.hasExpired() ||
-                       (!form.CurveState->running() && !form.Chart2->isVisible() && handled > 2)) {
+                       (!form.model().session().curve().running() && !controlsOf(form).Chart2->isVisible() && handled > 2)) {
                 failed = true;
                 loop.quit();
             }
@@ -260,7 +259,7 @@ int main(int argc, char** argv)
     const auto painted = Clock::now();
 
     const double paintedCpu = threadCpuSeconds();
-    const qsizetype points = form.Chart2->curvePointCount();
+    const qsizetype points = controlsOf(form).Chart2->curvePointCount();
     const double program = seconds(handlerTime);
     const double own = program - seconds(writes.total - lastWrites);
     std::printf("1. HP curve through the window from an emulated tester answering at once (socket HID)\n");
@@ -278,7 +277,7 @@ int main(int argc, char** argv)
                 seconds(lastHandler) * 1e3);
     std::printf("  last sample to chart painted    %.1f ms wall, %.1f ms GUI thread CPU (target <= 30)\n",
                 seconds(painted - lastArrived) * 1e3, (paintedCpu - lastArrivedCpu) * 1e3);
-    std::printf("  log lines kept                  %lld\n", (long long)form.Memo1->lines().size());
+    std::printf("  log lines kept                  %lld\n", (long long)controlsOf(form).Memo1->lines().size());
     const double rssAfter = currentMiB();
     std::printf("  resident memory                 %.1f MiB before, %.1f MiB after: %+.1f MiB (target <= 20); peak %.1f MiB\n",
                 rssBefore, rssAfter, rssAfter - rssBefore, peakMiB());
@@ -295,7 +294,7 @@ int main(int argc, char** argv)
     direct.show();
     QCoreApplication::processEvents();
     PaintWatch directWatch;
-    direct.Chart2->viewport()->installEventFilter(&directWatch);
+    controlsOf(direct).Chart2->viewport()->installEventFilter(&directWatch);
 
     struct DirectRun {
         double countToLastCpu = 0;  // count reply through the last sample's handler
@@ -318,10 +317,10 @@ int main(int argc, char** argv)
             replies.push_back(r);
         }
         direct.btnHomeClick();
-        direct.Chart2->setDrawAllPoints(allPoints);
+        controlsOf(direct).Chart2->setDrawAllPoints(allPoints);
         direct.setRadioGroup1ItemIndex(2);
         direct.btnReaddataClick();
-        direct.Timer1.stop();
+        direct.model().session().stopReplyTimers();
         QCoreApplication::processEvents();
         QByteArray countReply = QStringLiteral("2751K_GAMX|%1|").arg(n, 5).toLatin1();
         countReply.resize(64, '\0');
@@ -360,18 +359,18 @@ int main(int argc, char** argv)
         std::printf("    last sample to chart painted  %.1f ms wall, %.1f ms CPU (target <= 30)\n",
                     r.lastToPaintedWall * 1e3, r.lastToPaintedCpu * 1e3);
         std::printf("    series points                 %lld for %lld samples\n",
-                    (long long)direct.Chart2->Series2->count(), (long long)direct.Chart2->curvePointCount());
+                    (long long)controlsOf(direct).Chart2->Series2->count(), (long long)controlsOf(direct).Chart2->curvePointCount());
     }
 
     // 3. Rubber-band zoom on the finished curve: each of the 100 animation steps sets the new
     //    ranges and repaints the chart, as the zoom's time line does.
     std::printf("3. Zoom animation steps on the %d-sample curve, each with its repaint\n", samples);
     for (bool all : {false, true}) {
-        direct.Chart2->setDrawAllPoints(all);
-        direct.Chart2->setLeftAxisRange(0, 2000); // back to the whole curve
+        controlsOf(direct).Chart2->setDrawAllPoints(all);
+        controlsOf(direct).Chart2->setLeftAxisRange(0, 2000); // back to the whole curve
         QCoreApplication::processEvents();
-        direct.Chart2->viewport()->repaint();
-        const double x0 = direct.Chart2->bottomAxis->min(), x1 = direct.Chart2->bottomAxis->max();
+        controlsOf(direct).Chart2->viewport()->repaint();
+        const double x0 = controlsOf(direct).Chart2->bottomAxis->min(), x1 = controlsOf(direct).Chart2->bottomAxis->max();
         const double tx0 = x0 + (x1 - x0) * 0.25, tx1 = x0 + (x1 - x0) * 0.35;
         const int steps = all ? 5 : CurveChart::kZoomSteps; // every point: a few steps tell enough
         std::vector<double> ms, cpuMs;
@@ -379,10 +378,10 @@ int main(int argc, char** argv)
             const double t = double(step) / CurveChart::kZoomSteps;
             const double c0 = threadCpuSeconds();
             const auto w0 = Clock::now();
-            direct.Chart2->bottomAxis->setRange(x0 + (tx0 - x0) * t, x1 + (tx1 - x1) * t);
-            direct.Chart2->leftAxis->setRange(0 + 500 * t, 2000 - 500 * t);
+            controlsOf(direct).Chart2->bottomAxis->setRange(x0 + (tx0 - x0) * t, x1 + (tx1 - x1) * t);
+            controlsOf(direct).Chart2->leftAxis->setRange(0 + 500 * t, 2000 - 500 * t);
             QCoreApplication::processEvents();
-            direct.Chart2->viewport()->repaint();
+            controlsOf(direct).Chart2->viewport()->repaint();
             ms.push_back(seconds(Clock::now() - w0) * 1e3);
             cpuMs.push_back((threadCpuSeconds() - c0) * 1e3);
         }
@@ -391,10 +390,10 @@ int main(int argc, char** argv)
         std::printf("  %s %d steps, %lld series points at the end\n"
                     "    per step: wall median %.1f ms, max %.1f ms; CPU median %.1f ms, max %.1f ms (target <= 16)\n",
                     all ? "every point handed to the chart:" : "the chart's per-column summary:", steps,
-                    (long long)direct.Chart2->Series2->count(), ms[ms.size() / 2], ms.back(),
+                    (long long)controlsOf(direct).Chart2->Series2->count(), ms[ms.size() / 2], ms.back(),
                     cpuMs[cpuMs.size() / 2], cpuMs.back());
     }
-    direct.Chart2->setDrawAllPoints(false);
+    controlsOf(direct).Chart2->setDrawAllPoints(false);
 
     // 4. Program time of whole downloads of three lengths (count reply to the last sample,
     //    progress bar repaints included): samples per second and the fixed cost per download.
@@ -423,18 +422,18 @@ int main(int argc, char** argv)
     std::printf("  fit: %.2f ms fixed per download (target <= 10) + %.2f us per sample\n", fixed * 1e3, slope * 1e6);
 
     // 5. The progress bar's repaint at each new percentage (at most 100 per download).
-    direct.pb1->show();
-    direct.pb1->setPercent(0);
+    controlsOf(direct).pb1->show();
+    controlsOf(direct).pb1->setPercent(0);
     QCoreApplication::processEvents();
     const double p0 = threadCpuSeconds();
     const auto pw0 = Clock::now();
     for (int round = 0; round < 10; ++round)
         for (int percent = 1; percent <= 100; ++percent)
-            direct.pb1->setPercent(round % 2 ? 101 - percent : percent); // each one a repaint
+            controlsOf(direct).pb1->setPercent(round % 2 ? 101 - percent : percent); // each one a repaint
     const double perRepaintCpu = (threadCpuSeconds() - p0) / 1000;
     const double perRepaintWall = seconds(Clock::now() - pw0) / 1000;
     std::printf("5. Progress bar repaint: %.3f ms wall, %.3f ms CPU each (target well under 0.1)\n",
                 perRepaintWall * 1e3, perRepaintCpu * 1e3);
-    direct.pb1->hide();
-    return direct.Chart2->curvePointCount() == samples ? 0 : 1;
+    controlsOf(direct).pb1->hide();
+    return controlsOf(direct).Chart2->curvePointCount() == samples ? 0 : 1;
 }

@@ -99,7 +99,7 @@ RunResult runOnce(const QString& emulator, const QString& imagePath)
     const double cpu0 = cpuSeconds();
     {
         TPrincipal window(std::move(options));
-        QObject::connect(window.HidCont, &vexa::hid::HidController::deviceData, &loop, [&] {
+        QObject::connect(&window.Link->controller(), &vexa::hid::HidController::deviceData, &loop, [&] {
             if (firstReply) {
                 firstReply = false;
                 wall.start();
@@ -113,7 +113,7 @@ RunResult runOnce(const QString& emulator, const QString& imagePath)
         result.wallMs = double(wall.nsecsElapsed()) / 1e6;
         result.totalMs = double(total.nsecsElapsed()) / 1e6;
         result.cpuMs = (cpuSeconds() - cpu0) * 1000.0;
-        result.ok = finished && window.Sequence.UpdateFinished;
+        result.ok = finished && window.Sequence.updateFinished();
     }
     device.terminate();
     device.waitForFinished(5000);

@@ -121,7 +121,7 @@ Run windowCheck(const vexa::test::FtpServer& server, const vexa::test::MinisignK
     QEventLoop loop;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (form.Update->TransferMarker == QLatin1String("exe") && !form.Update->FtpClient1->Connected())
+        if (form.model().updater()->TransferMarker == QLatin1String("exe") && !form.model().updater()->FtpClient1->Connected())
             loop.quit();
     });
     poll.start(20);

@@ -120,20 +120,4 @@ std::string openFailureMessage(const std::string& device, const OpenError& error
            openErrorAdvice(error, search);
 }
 
-std::vector<DeviceStatus> surveyDevices(Backend& backend, uint16_t vendorId, uint16_t productId)
-{
-    std::vector<DeviceStatus> out;
-    for (DeviceInfo& info : backend.enumerate()) {
-        if (info.vendorId != vendorId || info.productId != productId)
-            continue;
-        DeviceStatus status;
-        status.error = checkReportLengths(info);
-        if (!status.error)
-            backend.open(info, status.error); // closed again at once
-        status.info = std::move(info);
-        out.push_back(std::move(status));
-    }
-    return out;
-}
-
 } // namespace vexa::hid

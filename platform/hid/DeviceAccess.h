@@ -10,8 +10,6 @@
 
 namespace vexa::hid {
 
-// The product string of a tester in bootloader mode: that device belongs to the updater.
-inline constexpr const char* kBootloaderProduct = "USB HID Bootloader";
 // The udev rule that ships with the programs.
 inline constexpr const char* kUdevRuleName = "70-vexa-2751k.rules";
 
@@ -38,14 +36,5 @@ std::string openErrorAdvice(const OpenError& error, const UdevRuleSearch& search
 // device names it, e.g. "The 2751K tester".
 std::string openFailureMessage(const std::string& device, const OpenError& error,
                                const UdevRuleSearch& search = defaultUdevRuleSearch());
-
-// One device with the tester's IDs, and whether it can be opened now.
-struct DeviceStatus {
-    DeviceInfo info;
-    OpenError error; // None: it opened (and was closed again at once)
-    bool bootloader() const { return info.product == kBootloaderProduct; }
-};
-// Every device with both IDs, in list order; each is opened and closed again to learn why not.
-std::vector<DeviceStatus> surveyDevices(Backend& backend, uint16_t vendorId, uint16_t productId);
 
 } // namespace vexa::hid

@@ -1,5 +1,4 @@
-// What the programs tell the user about a tester they cannot open, and the survey the command
-// line lists devices with.
+// What the programs tell the user about a tester they cannot open.
 #include "hid/DeviceAccess.h"
 #include "VirtualDevice.h"
 
@@ -84,31 +83,3 @@ TEST_F(RuleFolders, EveryKindHasItsOwnWords)
     }
 }
 
-TEST(Survey, ListsEveryTesterWithWhetherItOpens)
-{
-    QTemporaryDir dir;
-    struct Plain : emulator::Personality {
-        std::string product;
-        explicit Plain(std::string p) : product(std::move(p)) {}
-        Action onOutputReport(const std::vector<uint8_t>&) override { return {}; }
-        emulator::DeviceIdentity identity() const override
-        {
-            emulator::DeviceIdentity id;
-            id.product = product;
-            return id;
-        }
-    } tester("Vexa 2751K"), locked("Vexa 2751K"), boot(hid::kBootloaderProduct);
-    const std::string folder = dir.path().toStdString();
-    emulator::VirtualDevice a(folder, "a", tester), b(folder, "b", locked), c(folder, "c", boot);
-    b.setOpenError("permission-denied");
-    ASSERT_TRUE(a.plug() && b.plug() && c.plug());
-    auto backend = hid::makeSocketBackend(folder);
-    const auto list = hid::surveyDevices(*backend, 1240, 62356);
-    ASSERT_EQ(list.size(), 3u);
-    EXPECT_FALSE(list[0].error);
-    EXPECT_FALSE(list[0].bootloader());
-    EXPECT_EQ(list[1].error.kind, hid::OpenErrorKind::PermissionDenied);
-    EXPECT_FALSE(list[2].error);
-    EXPECT_TRUE(list[2].bootloader());
-    EXPECT_TRUE(a.received().empty()) << "opened and closed: nothing written";
-}

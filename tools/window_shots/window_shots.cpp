@@ -1,6 +1,7 @@
 // Pictures of the main window against the in-process tester emulator, for the docs and for a
 // look by eye, with the report of each reading: window_shots OUTDIR
 #include "Main_2751K.h"
+#include "tests/Form1Controls.h"
 #include "TesterPersonality.h"
 #include "VirtualDevice.h"
 #include "testsupport/TestSupport.h"
@@ -35,7 +36,7 @@ int main(int argc, char** argv)
     form.grab().save(out + "/start.png");
 
     device.plug();
-    vexa::test::waitUntil([&] { return form.DeviceFirmwareVersion != 9999; });
+    vexa::test::waitUntil([&] { return form.model().session().deviceFirmwareVersion() != 9999; });
     form.grab().save(out + "/connected.png");
 
     const struct {
@@ -46,7 +47,7 @@ int main(int argc, char** argv)
         form.btnHomeClick();
         form.setRadioGroup1ItemIndex(r.item);
         form.btnReaddataClick();
-        vexa::test::waitUntil([&] { return form.btnReport->isEnabled(); }, 20000);
+        vexa::test::waitUntil([&] { return controlsOf(form).btnReport->isEnabled(); }, 20000);
         vexa::test::spin(200);
         form.grab().save(out + "/" + r.file);
         // The report of this reading, through the hidden "Save to PDF" command (writes test.pdf).

@@ -81,11 +81,11 @@ struct CliFixture : Form1Fixture {
     {
         startForm();
         EXPECT_TRUE(waitConnected());
-        EXPECT_TRUE(waitUntil([this] { return form->DeviceFirmwareVersion != 9999; }));
+        EXPECT_TRUE(waitUntil([this] { return form->model().session().deviceFirmwareVersion() != 9999; }));
         form->setRadioGroup1ItemIndex(item);
         form->btnReaddataClick();
-        EXPECT_TRUE(waitUntil([this] { return form->btnReport->isEnabled(); }, 20000));
-        return form->Memo1->lines();
+        EXPECT_TRUE(waitUntil([this] { return controlsOf(*form).btnReport->isEnabled(); }, 20000));
+        return controlsOf(*form).Memo1->lines();
     }
 };
 
@@ -128,14 +128,14 @@ TEST_P(ReadMatchesWindow, LogLinesAndValuesAreTheWindows)
     EXPECT_EQ(json.value(QStringLiteral("firmware")).toInt(), 12);
     std::vector<double> windowValues;
     if (c.item <= 1) {
-        const auto& v = c.item == 0 ? form->PetrolValues : form->DieselValues;
+        const auto& v = c.item == 0 ? form->model().session().compressionValues(vexa::measurements::CompressionKind::Petrol) : form->model().session().compressionValues(vexa::measurements::CompressionKind::Diesel);
         windowValues.assign(v.begin(), v.end());
     } else {
-        const auto test = *form->CurveState->test();
+        const auto test = *form->model().session().curve().test();
         if (measurements::curveTestInfo(test).tenths)
-            windowValues.assign(form->CurveState->realSamples(test).begin(), form->CurveState->realSamples(test).end());
+            windowValues.assign(form->model().session().curve().realSamples(test).begin(), form->model().session().curve().realSamples(test).end());
         else
-            windowValues.assign(form->CurveState->intSamples(test).begin(), form->CurveState->intSamples(test).end());
+            windowValues.assign(form->model().session().curve().intSamples(test).begin(), form->model().session().curve().intSamples(test).end());
         EXPECT_EQ(json.value(QStringLiteral("sample_count")).toInt(), 40);
     }
     const QJsonArray values =
@@ -250,10 +250,10 @@ TEST_F(CliFixture, EepromDumpIsTheWindows)
     startForm();
     ASSERT_TRUE(waitConnected());
     form->btnEEPROMClick();
-    ASSERT_TRUE(waitUntil([this] { return form->Memo1->lines().size() >= 2201 &&
-                                          form->Memo1->lines().last().startsWith(QStringLiteral("2200 =")); },
+    ASSERT_TRUE(waitUntil([this] { return controlsOf(*form).Memo1->lines().size() >= 2201 &&
+                                          controlsOf(*form).Memo1->lines().last().startsWith(QStringLiteral("2200 =")); },
                           60000));
-    EXPECT_EQ(cliLines, form->Memo1->lines().mid(form->Memo1->lines().size() - 2201));
+    EXPECT_EQ(cliLines, controlsOf(*form).Memo1->lines().mid(controlsOf(*form).Memo1->lines().size() - 2201));
 }
 
 // --- faults: one line on standard error, exit 1 --------------------------------------------
@@ -321,6 +321,36 @@ TEST_F(CliFixture, MissingVersionReplyCountsAsFirmware11)
     EXPECT_TRUE(r.err.contains(QStringLiteral("counts as firmware 11"))) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QStringLiteral("Option not available"))) << r.err.toStdString();
 }
+
+// The version reply comes after Timer2 has given up on it, so the reading's request is already
+// out: that late reply stops Timer1, and the request itself is never answered. Nothing of the
+// protocol ends that wait; the command line must, with one error line and exit 1.
+struct StrayReplyCase {
+    const char* name;
+    const char* command;
+};
+
+struct StrayReplyThenSilence : CliFixture, ::testing::WithParamInterface<StrayReplyCase> {};
+
+TEST_P(StrayReplyThenSilence, TheWaitEndsWithAnErrorAndExit1)
+{
+    emulator::TesterOptions o;
+    o.latencyMs = 800; // over Timer2's 500 ms
+    o.fault = emulator::Fault::NoReply;
+    o.faultAt = 1;
+    plugTester(o);
+    const CliRun r = cli(QString::fromLatin1(GetParam().command).split(QLatin1Char(' ')), 15000);
+    EXPECT_EQ(r.exit, 1);
+    const QStringList errors = r.errLines().filter(QStringLiteral("vexa2751k: "));
+    ASSERT_EQ(errors.size(), 1) << r.err.toStdString();
+    EXPECT_TRUE(errors[0].contains(QLatin1String("No data has been received!"))) << errors[0].toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, StrayReplyThenSilence,
+                         ::testing::Values(StrayReplyCase{"ReadPetrol", "read petrol"},
+                                           StrayReplyCase{"Eeprom", "eeprom"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CliFixture, CtrlCStopsTheDownloadAtTheNextReport)
 {

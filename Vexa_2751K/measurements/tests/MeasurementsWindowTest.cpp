@@ -1,5 +1,6 @@
 // Readings through the main window, with an emulated tester on the socket HID backend.
 #include "Main_2751K.h"
+#include "tests/Form1Controls.h"
 
 #include "TesterPersonality.h"
 #include "VirtualDevice.h"
@@ -62,8 +63,8 @@ public:
         form = std::make_unique<TForm1>(std::move(opts));
         form->show();
         if (plugTester) {
-            EXPECT_TRUE(waitUntil([&] { return form->btnReaddata->isEnabled() && !form->Timer2.enabled(); }));
-            EXPECT_EQ(form->DeviceFirmwareVersion, options.firmwareVersion);
+            EXPECT_TRUE(waitUntil([&] { return controlsOf(*form).btnReaddata->isEnabled() && !form->model().session().timer2().enabled(); }));
+            EXPECT_EQ(form->model().session().deviceFirmwareVersion(), options.firmwareVersion);
             device->clearReceived();
         }
     }
@@ -77,7 +78,7 @@ public:
     void read(int item)
     {
         form->setRadioGroup1ItemIndex(item);
-        form->btnReaddata->click();
+        controlsOf(*form).btnReaddata->click();
     }
 
     // The first `length` command characters of every output report the tester got.
@@ -93,7 +94,7 @@ public:
         return out;
     }
 
-    bool finished() const { return form->Chart2->isVisible() && !form->pb1->isVisible(); }
+    bool finished() const { return controlsOf(*form).Chart2->isVisible() && !controlsOf(*form).pb1->isVisible(); }
 
     // Hands the window one input report as the HID controller would.
     void inject(const QString& message)
@@ -152,12 +153,12 @@ TEST_P(MeasureCompressionReading, LogParametersBarsAndTitle)
     o.diesel = {285, 291, 279, 288, 262, 7};
     Rig rig(o);
     rig.read(c.item);
-    ASSERT_TRUE(waitUntil([&] { return rig.form->chart1->isVisible(); }));
+    ASSERT_TRUE(waitUntil([&] { return controlsOf(*rig.form).chart1->isVisible(); }));
 
     EXPECT_EQ(rig.requests(10), QStringList{QLatin1String(c.diesel ? "2751K_COMD" : "2751K_COMG")});
     const auto& fields = c.diesel ? o.diesel : o.petrol;
     // The log: the raw reply, then the block copied character by character.
-    const QStringList log = rig.form->Memo1->lines();
+    const QStringList log = controlsOf(*rig.form).Memo1->lines();
     ASSERT_EQ(log.size(), 10);
     EXPECT_TRUE(log[0].startsWith(QLatin1String(c.diesel ? "2751K_COMD|0285" : "2751K_COMG|0123")));
     EXPECT_EQ(log.mid(1, 3), (QStringList{QStringLiteral(" "), QLatin1String(c.logHeading), QStringLiteral(" ")}));
@@ -169,15 +170,15 @@ TEST_P(MeasureCompressionReading, LogParametersBarsAndTitle)
         const char* expected[] = {"Cylinder # 1: 12,3 Bar", "Cylinder # 2:  9,8 Bar",  "Cylinder # 3: 10,0 Bar",
                                   "Cylinder # 4:  0,0 Bar", "Cylinder # 5: 100,0 Bar", "Cylinder # 6: 99,9 Bar"};
         for (int n = 1; n <= 6; ++n)
-            EXPECT_EQ(rig.form->RvProject1->GetParam(QStringLiteral("Cilindro_%1").arg(n)), QLatin1String(expected[n - 1]));
-        EXPECT_DOUBLE_EQ(rig.form->PetrolValues[1], 9.8);
+            EXPECT_EQ(reportProjectOf(*rig.form, 0)->GetParam(QStringLiteral("Cilindro_%1").arg(n)), QLatin1String(expected[n - 1]));
+        EXPECT_DOUBLE_EQ(rig.form->model().session().compressionValues(vexa::measurements::CompressionKind::Petrol)[1], 9.8);
     } else {
-        EXPECT_EQ(rig.form->RvProject1->GetParam(QStringLiteral("Cilindro_1")), QStringLiteral("Cylinder # 1: 28,5 Bar"));
-        EXPECT_EQ(rig.form->RvProject1->GetParam(QStringLiteral("Cilindro_6")), QStringLiteral("Cylinder # 6:  0,7 Bar"));
-        EXPECT_DOUBLE_EQ(rig.form->DieselValues[5], 0.7);
+        EXPECT_EQ(reportProjectOf(*rig.form, 0)->GetParam(QStringLiteral("Cilindro_1")), QStringLiteral("Cylinder # 1: 28,5 Bar"));
+        EXPECT_EQ(reportProjectOf(*rig.form, 0)->GetParam(QStringLiteral("Cilindro_6")), QStringLiteral("Cylinder # 6:  0,7 Bar"));
+        EXPECT_DOUBLE_EQ(rig.form->model().session().compressionValues(vexa::measurements::CompressionKind::Diesel)[5], 0.7);
     }
 
-    auto* chart = rig.form->chart1;
+    auto* chart = controlsOf(*rig.form).chart1;
     EXPECT_EQ(chart->barLabels(), (QStringList{QStringLiteral("Cyl # 6"), QStringLiteral("Cyl # 5"), QStringLiteral("Cyl # 4"),
                                                QStringLiteral("Cyl # 3"), QStringLiteral("Cyl # 2"), QStringLiteral("Cyl # 1")}));
     const QList<double> values = chart->barValues();
@@ -189,9 +190,9 @@ TEST_P(MeasureCompressionReading, LogParametersBarsAndTitle)
     const double yCyl6 = chart->chart()->mapToPosition(QPointF(values[0], 0), chart->Series1).y();
     EXPECT_LT(yCyl1, yCyl6);
     EXPECT_EQ(chart->titleText(), QLatin1String(c.title));
-    EXPECT_TRUE(rig.form->btnReport->isEnabled());
-    EXPECT_FALSE(rig.form->btnReaddata->isEnabled());
-    EXPECT_FALSE(rig.form->Chart2->isVisible());
+    EXPECT_TRUE(controlsOf(*rig.form).btnReport->isEnabled());
+    EXPECT_FALSE(controlsOf(*rig.form).btnReaddata->isEnabled());
+    EXPECT_FALSE(controlsOf(*rig.form).Chart2->isVisible());
     EXPECT_TRUE(rig.boxes.isEmpty());
 }
 
@@ -205,18 +206,18 @@ TEST(MeasureCompressionReply, HandledByItsTagWhateverIsSelected)
     Rig rig({}, false);
     rig.form->setRadioGroup1ItemIndex(Petrol);
     rig.inject(QStringLiteral("2751K_COMD|0285|0291|0279|0288|0262|0284"));
-    EXPECT_TRUE(rig.form->chart1->isVisible());
-    EXPECT_EQ(rig.form->chart1->titleText(), QStringLiteral("Diesel Compression"));
+    EXPECT_TRUE(controlsOf(*rig.form).chart1->isVisible());
+    EXPECT_EQ(controlsOf(*rig.form).chart1->titleText(), QStringLiteral("Diesel Compression"));
 }
 
 TEST(MeasureCompressionReply, LateReplyStillLeavesReadDataDisabled)
 {
     Rig rig; // tester held: "Read data" is enabled, as after the no-reply message
-    ASSERT_TRUE(rig.form->btnReaddata->isEnabled());
+    ASSERT_TRUE(controlsOf(*rig.form).btnReaddata->isEnabled());
     rig.inject(QStringLiteral("2751K_COMG|0123|0118|0121|0128|0125|0120"));
-    EXPECT_TRUE(rig.form->chart1->isVisible());
-    EXPECT_TRUE(rig.form->btnReport->isEnabled());
-    EXPECT_FALSE(rig.form->btnReaddata->isEnabled());
+    EXPECT_TRUE(controlsOf(*rig.form).chart1->isVisible());
+    EXPECT_TRUE(controlsOf(*rig.form).btnReport->isEnabled());
+    EXPECT_FALSE(controlsOf(*rig.form).btnReaddata->isEnabled());
 }
 
 TEST(MeasureCompressionReply, UnreadableFieldKeepsEarlierStepsAndShowsNothing)
@@ -224,14 +225,14 @@ TEST(MeasureCompressionReply, UnreadableFieldKeepsEarlierStepsAndShowsNothing)
     Rig rig({}, false);
     rig.form->btn1Click(); // bars that the failed reply must clear
     rig.inject(QStringLiteral("2751K_COMG|0123|0118|0121|00x8|0125|0120"));
-    EXPECT_EQ(rig.form->RvProject1->GetParam(QStringLiteral("Cilindro_3")), QStringLiteral("Cylinder # 3: 12,1 Bar"));
-    EXPECT_FALSE(rig.form->RvProject1->hasParam(QStringLiteral("Cilindro_4")));
-    EXPECT_TRUE(rig.form->chart1->barValues().isEmpty());
-    EXPECT_FALSE(rig.form->chart1->isVisible());
-    EXPECT_FALSE(rig.form->btnReport->isEnabled());
+    EXPECT_EQ(reportProjectOf(*rig.form, 0)->GetParam(QStringLiteral("Cilindro_3")), QStringLiteral("Cylinder # 3: 12,1 Bar"));
+    EXPECT_FALSE(reportProjectOf(*rig.form, 0)->hasParam(QStringLiteral("Cilindro_4")));
+    EXPECT_TRUE(controlsOf(*rig.form).chart1->barValues().isEmpty());
+    EXPECT_FALSE(controlsOf(*rig.form).chart1->isVisible());
+    EXPECT_FALSE(controlsOf(*rig.form).btnReport->isEnabled());
     EXPECT_EQ(rig.boxes.size(), 1);
     // The log block was written before the bad field.
-    EXPECT_TRUE(rig.form->Memo1->lines().contains(QStringLiteral("Cylinder nº 4..: 00x,8 Bar")));
+    EXPECT_TRUE(controlsOf(*rig.form).Memo1->lines().contains(QStringLiteral("Cylinder nº 4..: 00x,8 Bar")));
 }
 
 TEST(MeasureCompressionReply, GarbageFromTheTesterLeavesReadDataUsable)
@@ -242,24 +243,24 @@ TEST(MeasureCompressionReply, GarbageFromTheTesterLeavesReadDataUsable)
     Rig rig(o);
     rig.read(Petrol);
     ASSERT_TRUE(waitUntil([&] { return !rig.boxes.isEmpty(); }));
-    EXPECT_FALSE(rig.form->chart1->isVisible());
-    EXPECT_FALSE(rig.form->btnReport->isEnabled());
-    EXPECT_TRUE(rig.form->btnReaddata->isEnabled());
+    EXPECT_FALSE(controlsOf(*rig.form).chart1->isVisible());
+    EXPECT_FALSE(controlsOf(*rig.form).btnReport->isEnabled());
+    EXPECT_TRUE(controlsOf(*rig.form).btnReaddata->isEnabled());
     // Reading again works.
     rig.read(Petrol);
-    EXPECT_TRUE(waitUntil([&] { return rig.form->chart1->isVisible(); }));
+    EXPECT_TRUE(waitUntil([&] { return controlsOf(*rig.form).chart1->isVisible(); }));
 }
 
 TEST(MeasureTestButton, FixedBarsInOrder)
 {
     Rig rig({}, false);
     rig.form->btn1Click();
-    EXPECT_EQ(rig.form->chart1->barLabels(),
+    EXPECT_EQ(controlsOf(*rig.form).chart1->barLabels(),
               (QStringList{QStringLiteral("Cyl #1"), QStringLiteral("Cyl #2"), QStringLiteral("Cyl #3"),
                            QStringLiteral("Cyl #4"), QStringLiteral("Cyl #5"), QStringLiteral("Cyl #6")}));
-    EXPECT_EQ(rig.form->chart1->barValues(), (QList<double>{30, 40.2, 50, 60, 70, 20}));
-    EXPECT_FALSE(rig.form->btn1->isVisible());
-    EXPECT_FALSE(rig.form->btn1->isEnabled());
+    EXPECT_EQ(controlsOf(*rig.form).chart1->barValues(), (QList<double>{30, 40.2, 50, 60, 70, 20}));
+    EXPECT_FALSE(controlsOf(*rig.form).btn1->isVisible());
+    EXPECT_FALSE(controlsOf(*rig.form).btn1->isEnabled());
 }
 
 // ---- curve downloads ----
@@ -285,12 +286,12 @@ TEST_P(MeasureCurveReading, DownloadsEverySampleAndShowsTheChart)
     TesterOptions o;
     o.hpSamples = o.turboSamples = o.fsiSamples = o.tdiSamples = 121;
     Rig rig(o);
-    QSignalSpy added(rig.form->Chart2->Series2, &QXYSeries::pointAdded);
-    QSignalSpy bandAdded(rig.form->Chart2->Series3->upperSeries(), &QXYSeries::pointAdded);
+    QSignalSpy added(controlsOf(*rig.form).Chart2->Series2, &QXYSeries::pointAdded);
+    QSignalSpy bandAdded(controlsOf(*rig.form).Chart2->Series3->upperSeries(), &QXYSeries::pointAdded);
     rig.read(c.item);
-    EXPECT_EQ(rig.form->Chart2->leftAxis->min(), 0);
-    EXPECT_EQ(rig.form->Chart2->leftAxis->max(), c.axisMax);
-    EXPECT_EQ(rig.form->Chart2->titleText(), QLatin1String(c.title));
+    EXPECT_EQ(controlsOf(*rig.form).Chart2->leftAxis->min(), 0);
+    EXPECT_EQ(controlsOf(*rig.form).Chart2->leftAxis->max(), c.axisMax);
+    EXPECT_EQ(controlsOf(*rig.form).Chart2->titleText(), QLatin1String(c.title));
     ASSERT_TRUE(waitUntil([&] { return rig.finished(); }));
 
     const QStringList sent = rig.requests();
@@ -300,13 +301,13 @@ TEST_P(MeasureCurveReading, DownloadsEverySampleAndShowsTheChart)
         EXPECT_EQ(sent[i], QStringLiteral("%1|%2|").arg(QLatin1String(c.sampleTag)).arg(i, 5));
 
     const std::vector<int> curve = rig.tester.curve(c.emulatorTest);
-    const QList<QPointF> line = rig.form->Chart2->curvePoints();
+    const QList<QPointF> line = controlsOf(*rig.form).Chart2->curvePoints();
     ASSERT_EQ(line.size(), 120);
     for (int x = 0; x < 120; ++x) {
         EXPECT_EQ(line[x].x(), x);
         EXPECT_DOUBLE_EQ(line[x].y(), curve[size_t(x)] * c.scale);
     }
-    const QList<QPointF> band = rig.form->Chart2->bandPoints();
+    const QList<QPointF> band = controlsOf(*rig.form).Chart2->bandPoints();
     if (c.band) {
         ASSERT_EQ(band.size(), 120);
         EXPECT_TRUE(std::all_of(band.begin(), band.end(), [](QPointF p) { return p.y() == 1050; }));
@@ -318,16 +319,16 @@ TEST_P(MeasureCurveReading, DownloadsEverySampleAndShowsTheChart)
     EXPECT_EQ(added.count(), 0);
     EXPECT_EQ(bandAdded.count(), 0);
     // The axis stays as the reading set it; the hidden bottom axis spans the samples.
-    EXPECT_EQ(rig.form->Chart2->leftAxis->max(), c.axisMax);
-    EXPECT_FALSE(rig.form->Chart2->bottomAxis->isVisible());
-    EXPECT_EQ(rig.form->Chart2->bottomAxis->max(), 119);
+    EXPECT_EQ(controlsOf(*rig.form).Chart2->leftAxis->max(), c.axisMax);
+    EXPECT_FALSE(controlsOf(*rig.form).Chart2->bottomAxis->isVisible());
+    EXPECT_EQ(controlsOf(*rig.form).Chart2->bottomAxis->max(), 119);
 
-    EXPECT_TRUE(rig.form->btnReport->isEnabled());
-    EXPECT_FALSE(rig.form->btnReaddata->isEnabled());
-    EXPECT_EQ(rig.form->pb1->percent(), 0);
-    EXPECT_FALSE(rig.form->chart1->isVisible());
+    EXPECT_TRUE(controlsOf(*rig.form).btnReport->isEnabled());
+    EXPECT_FALSE(controlsOf(*rig.form).btnReaddata->isEnabled());
+    EXPECT_EQ(controlsOf(*rig.form).pb1->percent(), 0);
+    EXPECT_FALSE(controlsOf(*rig.form).chart1->isVisible());
     // The last index is logged after every request but the last one.
-    EXPECT_EQ(rig.form->Memo1->lines().count(QStringLiteral("120")), 119);
+    EXPECT_EQ(controlsOf(*rig.form).Memo1->lines().count(QStringLiteral("120")), 119);
     EXPECT_TRUE(rig.boxes.isEmpty());
 }
 
@@ -348,10 +349,10 @@ TEST(MeasureCurveDownloadWindow, ProgressBarRisesAndRepaintsOnlyOnWholePercentag
         Rig rig(o);
         std::vector<int> seen;
         std::vector<int> paints;
-        QObject::connect(rig.form->HidCont, &vexa::hid::HidController::deviceData, rig.form.get(), [&] {
-            if (rig.form->pb1->isVisible()) {
-                seen.push_back(rig.form->pb1->percent());
-                paints.push_back(rig.form->pb1->paintCount());
+        QObject::connect(&rig.form->model().link().controller(), &vexa::hid::HidController::deviceData, rig.form.get(), [&] {
+            if (controlsOf(*rig.form).pb1->isVisible()) {
+                seen.push_back(controlsOf(*rig.form).pb1->percent());
+                paints.push_back(controlsOf(*rig.form).pb1->paintCount());
             }
         });
         rig.read(Turbo);
@@ -372,9 +373,9 @@ TEST(MeasureCurveDownloadWindow, ProgressBarRisesAndRepaintsOnlyOnWholePercentag
             EXPECT_EQ(paints[2], paints[1] + 1);
             EXPECT_LE(paints.back() - paints.front(), 99);
         }
-        EXPECT_EQ(rig.form->pb1->captionFormat(), QStringLiteral("Progress...[%d%%]"));
-        EXPECT_FALSE(rig.form->pb1->isVisible());
-        EXPECT_EQ(rig.form->pb1->percent(), 0);
+        EXPECT_EQ(controlsOf(*rig.form).pb1->captionFormat(), QStringLiteral("Progress...[%d%%]"));
+        EXPECT_FALSE(controlsOf(*rig.form).pb1->isVisible());
+        EXPECT_EQ(controlsOf(*rig.form).pb1->percent(), 0);
     }
 }
 
@@ -389,9 +390,9 @@ TEST(MeasureCurveDownloadWindow, TwoCountsMeansOneRequestAndCompletesAtOnce)
     const QStringList sent = rig.requests();
     ASSERT_EQ(sent.size(), 2);
     EXPECT_EQ(sent[1], QStringLiteral("2751K_GAVA|    1|"));
-    EXPECT_EQ(rig.form->Chart2->curvePointCount(), 1);
-    EXPECT_EQ(rig.form->Chart2->bandPointCount(), 1);
-    EXPECT_TRUE(rig.form->btnReport->isEnabled());
+    EXPECT_EQ(controlsOf(*rig.form).Chart2->curvePointCount(), 1);
+    EXPECT_EQ(controlsOf(*rig.form).Chart2->bandPointCount(), 1);
+    EXPECT_TRUE(controlsOf(*rig.form).btnReport->isEnabled());
 }
 
 TEST(MeasureCurveDownloadWindow, ReplyIndexJumpSkipsSamples)
@@ -410,10 +411,10 @@ TEST(MeasureCurveDownloadWindow, ReplyIndexJumpSkipsSamples)
     EXPECT_EQ(sent[8], QStringLiteral("2751K_GAVA|   11|"));
     EXPECT_EQ(sent.back(), QStringLiteral("2751K_GAVA|   20|"));
     const std::vector<int> curve = rig.tester.curve('A');
-    const QList<QPointF> line = rig.form->Chart2->curvePoints();
+    const QList<QPointF> line = controlsOf(*rig.form).Chart2->curvePoints();
     ASSERT_EQ(line.size(), 17);
     EXPECT_EQ(line[6], QPointF(6, curve[9])); // sample 10 plotted as the seventh point
-    EXPECT_EQ(rig.form->CurveState->intSamples(vexa::measurements::CurveTest::HP)[9], curve[9]);
+    EXPECT_EQ(rig.form->model().session().curve().intSamples(vexa::measurements::CurveTest::HP)[9], curve[9]);
 }
 
 TEST(MeasureCurveDownloadWindow, HomeMidDownloadDoesNotStopIt)
@@ -423,16 +424,16 @@ TEST(MeasureCurveDownloadWindow, HomeMidDownloadDoesNotStopIt)
     o.latencyMs = 1;
     Rig rig(o);
     rig.read(HP);
-    ASSERT_TRUE(waitUntil([&] { return rig.form->pb1->percent() >= 10; }));
-    rig.form->btnHome->click();
-    EXPECT_FALSE(rig.form->Chart2->isVisible());
-    EXPECT_FALSE(rig.form->btnReport->isEnabled());
-    EXPECT_TRUE(rig.form->btnReaddata->isEnabled());
-    EXPECT_TRUE(rig.form->pb1->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return controlsOf(*rig.form).pb1->percent() >= 10; }));
+    controlsOf(*rig.form).btnHome->click();
+    EXPECT_FALSE(controlsOf(*rig.form).Chart2->isVisible());
+    EXPECT_FALSE(controlsOf(*rig.form).btnReport->isEnabled());
+    EXPECT_TRUE(controlsOf(*rig.form).btnReaddata->isEnabled());
+    EXPECT_TRUE(controlsOf(*rig.form).pb1->isVisible());
     ASSERT_TRUE(waitUntil([&] { return rig.finished(); }, 10000));
-    EXPECT_EQ(rig.form->Chart2->curvePointCount(), 600);
-    EXPECT_TRUE(rig.form->btnReport->isEnabled());
-    EXPECT_FALSE(rig.form->btnReaddata->isEnabled());
+    EXPECT_EQ(controlsOf(*rig.form).Chart2->curvePointCount(), 600);
+    EXPECT_TRUE(controlsOf(*rig.form).btnReport->isEnabled());
+    EXPECT_FALSE(controlsOf(*rig.form).btnReaddata->isEnabled());
 }
 
 TEST(MeasureCurveDownloadWindow, ReadDataMidDownloadEndsItBeforeTheNewRequest)
@@ -442,10 +443,10 @@ TEST(MeasureCurveDownloadWindow, ReadDataMidDownloadEndsItBeforeTheNewRequest)
     o.latencyMs = 1;
     Rig rig(o);
     rig.read(HP);
-    ASSERT_TRUE(waitUntil([&] { return rig.form->pb1->percent() >= 10; }));
-    rig.form->btnHome->click();
+    ASSERT_TRUE(waitUntil([&] { return controlsOf(*rig.form).pb1->percent() >= 10; }));
+    controlsOf(*rig.form).btnHome->click();
     rig.read(HP);
-    EXPECT_FALSE(rig.form->pb1->isVisible()); // the old download is over
+    EXPECT_FALSE(controlsOf(*rig.form).pb1->isVisible()); // the old download is over
     ASSERT_TRUE(waitUntil([&] { return rig.finished(); }, 10000));
     // One chain only: after the new count request, samples 1 to 600 once each, in order, and
     // before it nothing but the old chain, its last request answered first.
@@ -458,14 +459,14 @@ TEST(MeasureCurveDownloadWindow, ReadDataMidDownloadEndsItBeforeTheNewRequest)
     ASSERT_EQ(sent.size() - second - 1, 600);
     for (int i = 1; i <= 600; ++i)
         ASSERT_EQ(sent[second + i], vexa::measurements::sampleRequest(vexa::measurements::CurveTest::HP, quint32(i)));
-    const auto& log = rig.form->Memo1->lines();
+    const auto& log = controlsOf(*rig.form).Memo1->lines();
     EXPECT_TRUE(log.contains(QStringLiteral("Descarga interrumpida por una nueva lectura")));
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const QString& l) {
         return l.startsWith(QStringLiteral("Muestra sin descarga en curso: "));
     })); // the old chain's reply in flight, ignored
-    EXPECT_EQ(rig.form->Chart2->curvePointCount(), 600);
-    const auto& samples = rig.form->CurveState->intSamples(vexa::measurements::CurveTest::HP);
-    EXPECT_EQ(rig.form->CurveState->curvePoints().first().y(), samples.front());
+    EXPECT_EQ(controlsOf(*rig.form).Chart2->curvePointCount(), 600);
+    const auto& samples = rig.form->model().session().curve().intSamples(vexa::measurements::CurveTest::HP);
+    EXPECT_EQ(rig.form->model().session().curve().curvePoints().first().y(), samples.front());
 }
 
 TEST(MeasureCurveDownloadWindow, CountOfOneOrLessMeansNoData)
@@ -480,15 +481,15 @@ TEST(MeasureCurveDownloadWindow, CountOfOneOrLessMeansNoData)
         EXPECT_EQ(rig.boxes, QStringList{kNoData});
         spin(100);
         EXPECT_EQ(rig.requests().size(), 1); // the count request only
-        EXPECT_FALSE(rig.form->pb1->isVisible());
-        EXPECT_FALSE(rig.form->btnReaddata->isEnabled());
-        EXPECT_FALSE(rig.form->Chart2->isVisible());
+        EXPECT_FALSE(controlsOf(*rig.form).pb1->isVisible());
+        EXPECT_FALSE(controlsOf(*rig.form).btnReaddata->isEnabled());
+        EXPECT_FALSE(controlsOf(*rig.form).Chart2->isVisible());
     }
     // A negative count, straight from a reply.
     Rig rig({}, false);
     rig.inject(QStringLiteral("2751K_GDMX|   -3|"));
     EXPECT_EQ(rig.boxes, QStringList{kNoData});
-    EXPECT_FALSE(rig.form->pb1->isVisible());
+    EXPECT_FALSE(controlsOf(*rig.form).pb1->isVisible());
 }
 
 TEST(MeasureCurveDownloadWindow, GiveUpAfterUnusableRepliesSaysSo)
@@ -505,8 +506,8 @@ TEST(MeasureCurveDownloadWindow, GiveUpAfterUnusableRepliesSaysSo)
                                            "that could not be used (1 reply, the last: sample 51 is outside 1 to "
                                            "49).\r\nSelect USB>PC function in 2751K and read the data again."));
     EXPECT_FALSE(rig.boxes[0].contains(QStringLiteral("did not answer")));
-    EXPECT_FALSE(rig.form->pb1->isVisible());
-    EXPECT_TRUE(rig.form->btnReaddata->isEnabled());
+    EXPECT_FALSE(controlsOf(*rig.form).pb1->isVisible());
+    EXPECT_TRUE(controlsOf(*rig.form).btnReaddata->isEnabled());
 }
 
 TEST(MeasureCurveDownloadWindow, StalledDownloadIsGivenUp)
@@ -518,21 +519,21 @@ TEST(MeasureCurveDownloadWindow, StalledDownloadIsGivenUp)
     Rig rig(o);
     rig.read(HP);
     ASSERT_TRUE(waitUntil([&] { return rig.requests().size() == 5; }));
-    EXPECT_TRUE(rig.form->pb1->isVisible());
+    EXPECT_TRUE(controlsOf(*rig.form).pb1->isVisible());
     QElapsedTimer silence;
     silence.start();
     ASSERT_TRUE(waitUntil([&] { return !rig.boxes.isEmpty(); }, 4000));
     EXPECT_GE(silence.elapsed(), 1000); // not at the first stall: it waits for the interval
     ASSERT_EQ(rig.boxes.size(), 1);
     EXPECT_TRUE(rig.boxes[0].contains(QStringLiteral("did not answer")));
-    EXPECT_FALSE(rig.form->pb1->isVisible());
-    EXPECT_EQ(rig.form->pb1->percent(), 0);
-    EXPECT_TRUE(rig.form->btnReaddata->isEnabled());
-    EXPECT_FALSE(rig.form->Chart2->isVisible());
+    EXPECT_FALSE(controlsOf(*rig.form).pb1->isVisible());
+    EXPECT_EQ(controlsOf(*rig.form).pb1->percent(), 0);
+    EXPECT_TRUE(controlsOf(*rig.form).btnReaddata->isEnabled());
+    EXPECT_FALSE(controlsOf(*rig.form).Chart2->isVisible());
     // Reading again works from scratch.
     rig.read(HP);
     ASSERT_TRUE(waitUntil([&] { return rig.finished(); }));
-    EXPECT_EQ(rig.form->Chart2->curvePointCount(), 49);
+    EXPECT_EQ(controlsOf(*rig.form).Chart2->curvePointCount(), 49);
 }
 
 TEST(MeasureCurveDownloadWindow, UnplugMidDownloadIsGivenUpWithReadDataOff)
@@ -544,9 +545,9 @@ TEST(MeasureCurveDownloadWindow, UnplugMidDownloadIsGivenUpWithReadDataOff)
     Rig rig(o);
     rig.read(TDI);
     ASSERT_TRUE(waitUntil([&] { return !rig.boxes.isEmpty(); }, 5000));
-    EXPECT_FALSE(rig.form->testerHeld());
-    EXPECT_FALSE(rig.form->pb1->isVisible());
-    EXPECT_FALSE(rig.form->btnReaddata->isEnabled()); // no tester to read from
+    EXPECT_FALSE(rig.form->model().testerHeld());
+    EXPECT_FALSE(controlsOf(*rig.form).pb1->isVisible());
+    EXPECT_FALSE(controlsOf(*rig.form).btnReaddata->isEnabled()); // no tester to read from
     EXPECT_EQ(rig.boxes.size(), 1);
 }
 
@@ -559,8 +560,8 @@ TEST(MeasureCurveDownloadWindow, GarbageSampleEndsTheDownloadOnce)
     Rig rig(o);
     rig.read(HP);
     ASSERT_TRUE(waitUntil([&] { return !rig.boxes.isEmpty(); }));
-    EXPECT_FALSE(rig.form->pb1->isVisible());
-    EXPECT_TRUE(rig.form->btnReaddata->isEnabled());
+    EXPECT_FALSE(controlsOf(*rig.form).pb1->isVisible());
+    EXPECT_TRUE(controlsOf(*rig.form).btnReaddata->isEnabled());
     EXPECT_EQ(rig.requests().size(), 5);
     // No give-up message follows: the download has already ended.
     spin(2300);
@@ -577,12 +578,12 @@ TEST(MeasureCurveDownloadWindow, IndexBeyondTheLastIsDroppedAndTheDownloadGivenU
     Rig rig(o);
     rig.read(FSI);
     ASSERT_TRUE(waitUntil([&] { return !rig.boxes.isEmpty(); }, 4000));
-    EXPECT_TRUE(rig.form->Memo1->lines().contains(QStringLiteral("Índice fuera de rango: 15 (último 10)")));
-    EXPECT_EQ(rig.form->CurveState->realSamples(vexa::measurements::CurveTest::FSI).size(), 10u);
-    EXPECT_EQ(rig.form->CurveState->curvePoints().size(), 9);
+    EXPECT_TRUE(controlsOf(*rig.form).Memo1->lines().contains(QStringLiteral("Índice fuera de rango: 15 (último 10)")));
+    EXPECT_EQ(rig.form->model().session().curve().realSamples(vexa::measurements::CurveTest::FSI).size(), 10u);
+    EXPECT_EQ(rig.form->model().session().curve().curvePoints().size(), 9);
     EXPECT_EQ(rig.requests().size(), 11);
-    EXPECT_FALSE(rig.form->Chart2->isVisible());
-    EXPECT_FALSE(rig.form->pb1->isVisible());
+    EXPECT_FALSE(controlsOf(*rig.form).Chart2->isVisible());
+    EXPECT_FALSE(controlsOf(*rig.form).pb1->isVisible());
 }
 
 TEST(MeasureCurveDownloadWindow, ValueAboveTheAxisDoesNotWidenIt)
@@ -593,10 +594,10 @@ TEST(MeasureCurveDownloadWindow, ValueAboveTheAxisDoesNotWidenIt)
     rig.inject(QStringLiteral("2751K_GAMX|    3|"));
     rig.inject(QStringLiteral("2751K_GAVA|    1|2500"));
     rig.inject(QStringLiteral("2751K_GAVA|    2|1800"));
-    ASSERT_TRUE(rig.form->Chart2->isVisible());
-    EXPECT_EQ(rig.form->Chart2->curvePoints(), (QList<QPointF>{{0, 2500}, {1, 1800}}));
-    EXPECT_EQ(rig.form->Chart2->leftAxis->min(), 0);
-    EXPECT_EQ(rig.form->Chart2->leftAxis->max(), 2000);
+    ASSERT_TRUE(controlsOf(*rig.form).Chart2->isVisible());
+    EXPECT_EQ(controlsOf(*rig.form).Chart2->curvePoints(), (QList<QPointF>{{0, 2500}, {1, 1800}}));
+    EXPECT_EQ(controlsOf(*rig.form).Chart2->leftAxis->min(), 0);
+    EXPECT_EQ(controlsOf(*rig.form).Chart2->leftAxis->max(), 2000);
 }
 
 TEST(MeasureCurveDownloadWindow, LongCurveReachesTheSeriesAsAFewPointsPerColumn)
@@ -610,33 +611,33 @@ TEST(MeasureCurveDownloadWindow, LongCurveReachesTheSeriesAsAFewPointsPerColumn)
     auto value = [](int i) { return (i * 37) % 2000; };
     for (int i = 1; i <= last; ++i)
         rig.inject(QStringLiteral("2751K_GAVA|%1|%2").arg(i, 5).arg(value(i), 4, 10, QLatin1Char('0')));
-    ASSERT_TRUE(rig.form->Chart2->isVisible());
+    ASSERT_TRUE(controlsOf(*rig.form).Chart2->isVisible());
     // The chart keeps every sample ...
-    const QList<QPointF> kept = rig.form->Chart2->curvePoints();
+    const QList<QPointF> kept = controlsOf(*rig.form).Chart2->curvePoints();
     ASSERT_EQ(kept.size(), last);
     for (int x = 0; x < last; ++x)
         ASSERT_EQ(kept[x], QPointF(x, value(x + 1))) << x;
-    EXPECT_EQ(rig.form->Chart2->bandPointCount(), last);
-    EXPECT_EQ(rig.form->Chart2->bottomAxis->max(), last - 1);
+    EXPECT_EQ(controlsOf(*rig.form).Chart2->bandPointCount(), last);
+    EXPECT_EQ(controlsOf(*rig.form).Chart2->bottomAxis->max(), last - 1);
     // ... and hands Qt Charts at most eight per pixel column, from both ends of the curve.
-    const double columns = rig.form->Chart2->chart()->plotArea().width() * rig.form->Chart2->devicePixelRatioF();
-    const QList<QPointF> drawn = rig.form->Chart2->Series2->points();
+    const double columns = controlsOf(*rig.form).Chart2->chart()->plotArea().width() * controlsOf(*rig.form).Chart2->devicePixelRatioF();
+    const QList<QPointF> drawn = controlsOf(*rig.form).Chart2->Series2->points();
     EXPECT_LE(drawn.size(), 8 * (columns + 8));
     EXPECT_GE(drawn.size(), columns);
     EXPECT_EQ(drawn.first(), kept.first());
     EXPECT_EQ(drawn.last(), kept.last());
     EXPECT_TRUE(std::is_sorted(drawn.begin(), drawn.end(), [](QPointF a, QPointF b) { return a.x() < b.x(); }));
     // The band is straight: its two ends are enough.
-    EXPECT_EQ(rig.form->Chart2->Series3->upperSeries()->points(),
+    EXPECT_EQ(controlsOf(*rig.form).Chart2->Series3->upperSeries()->points(),
               (QList<QPointF>{QPointF(0, 1050), QPointF(last - 1, 1050)}));
 
     // The next reading clears both.
-    rig.form->btnHome->click();
+    controlsOf(*rig.form).btnHome->click();
     rig.form->setRadioGroup1ItemIndex(Petrol);
     rig.form->btnReaddataClick();
-    EXPECT_EQ(rig.form->Chart2->curvePointCount(), 0);
-    EXPECT_EQ(rig.form->Chart2->Series2->count(), 0);
-    EXPECT_EQ(rig.form->Chart2->Series3->upperSeries()->count(), 0);
+    EXPECT_EQ(controlsOf(*rig.form).Chart2->curvePointCount(), 0);
+    EXPECT_EQ(controlsOf(*rig.form).Chart2->Series2->count(), 0);
+    EXPECT_EQ(controlsOf(*rig.form).Chart2->Series3->upperSeries()->count(), 0);
 }
 
 TEST(MeasureCurveDownloadWindow, RepeatedSampleRepliesOverwriteTheirPoint)
@@ -653,14 +654,14 @@ TEST(MeasureCurveDownloadWindow, RepeatedSampleRepliesOverwriteTheirPoint)
         rig.inject(QStringLiteral("2751K_GAVA|    3|%1").arg(200 + round, 4, 10, QLatin1Char('0')));
     for (int i = 5; i <= 10; ++i)
         rig.inject(QStringLiteral("2751K_GAVA|%1|0300").arg(i, 5));
-    ASSERT_TRUE(rig.form->Chart2->isVisible());
-    EXPECT_EQ(rig.form->CurveState->curveValues().size(), 10);
-    EXPECT_EQ(rig.form->Chart2->curvePointCount(), 10);
-    EXPECT_EQ(rig.form->Chart2->bandPointCount(), 10);
-    const QList<QPointF> line = rig.form->Chart2->curvePoints();
+    ASSERT_TRUE(controlsOf(*rig.form).Chart2->isVisible());
+    EXPECT_EQ(rig.form->model().session().curve().curveValues().size(), 10);
+    EXPECT_EQ(controlsOf(*rig.form).Chart2->curvePointCount(), 10);
+    EXPECT_EQ(controlsOf(*rig.form).Chart2->bandPointCount(), 10);
+    const QList<QPointF> line = controlsOf(*rig.form).Chart2->curvePoints();
     EXPECT_EQ(line[2], QPointF(2, 249)); // the latest reply for sample 3, at its own place
     EXPECT_EQ(line[4], QPointF(4, 300));
-    EXPECT_EQ(rig.form->CurveState->intSamples(vexa::measurements::CurveTest::HP)[2], 249);
+    EXPECT_EQ(rig.form->model().session().curve().intSamples(vexa::measurements::CurveTest::HP)[2], 249);
 }
 
 TEST(MeasureReadData, FirmwareGateRefusesAfterSettingTheChart)
@@ -671,26 +672,26 @@ TEST(MeasureReadData, FirmwareGateRefusesAfterSettingTheChart)
     Rig rig(o);
     rig.read(HP); // no gate for HP
     ASSERT_TRUE(waitUntil([&] { return rig.finished(); }));
-    rig.form->btnHome->click();
+    controlsOf(*rig.form).btnHome->click();
     const int before = int(rig.device->received().size());
     for (int item : {Turbo, FSI, TDI}) {
         SCOPED_TRACE(item);
         rig.boxes.clear();
         rig.read(item);
         EXPECT_EQ(rig.boxes, QStringList{kRefused});
-        EXPECT_TRUE(rig.form->btnReaddata->isEnabled());
-        EXPECT_FALSE(rig.form->Timer1.enabled());
+        EXPECT_TRUE(controlsOf(*rig.form).btnReaddata->isEnabled());
+        EXPECT_FALSE(rig.form->model().session().timer1().enabled());
     }
     spin(50);
     EXPECT_EQ(int(rig.device->received().size()), before);
     // The last refused item's range and title stay; the curve is not cleared.
-    EXPECT_EQ(rig.form->Chart2->titleText(), QStringLiteral("TDI Pressure (Bar)"));
-    EXPECT_EQ(rig.form->Chart2->leftAxis->max(), 10);
-    EXPECT_EQ(rig.form->CurveState->curvePoints().size(), 10);
+    EXPECT_EQ(controlsOf(*rig.form).Chart2->titleText(), QStringLiteral("TDI Pressure (Bar)"));
+    EXPECT_EQ(controlsOf(*rig.form).Chart2->leftAxis->max(), 10);
+    EXPECT_EQ(rig.form->model().session().curve().curvePoints().size(), 10);
     rig.form->setRadioGroup1ItemIndex(Turbo);
-    rig.form->btnReaddata->click();
-    EXPECT_EQ(rig.form->Chart2->titleText(), QStringLiteral("Turbo pressure (mBar)"));
-    EXPECT_EQ(rig.form->Chart2->leftAxis->max(), 3000);
+    controlsOf(*rig.form).btnReaddata->click();
+    EXPECT_EQ(controlsOf(*rig.form).Chart2->titleText(), QStringLiteral("Turbo pressure (mBar)"));
+    EXPECT_EQ(controlsOf(*rig.form).Chart2->leftAxis->max(), 3000);
 }
 
 TEST(MeasureReadData, SendsTheRequestWithTimer1AndClearsTheCurve)
@@ -700,19 +701,19 @@ TEST(MeasureReadData, SendsTheRequestWithTimer1AndClearsTheCurve)
     Rig rig(o);
     rig.read(HP);
     ASSERT_TRUE(waitUntil([&] { return rig.finished(); }));
-    rig.form->btnHome->click();
+    controlsOf(*rig.form).btnHome->click();
     rig.device->clearReceived();
-    rig.form->Memo1->add(QStringLiteral("old line"));
+    controlsOf(*rig.form).Memo1->add(QStringLiteral("old line"));
     rig.read(Petrol);
-    EXPECT_TRUE(rig.form->Timer1.enabled() || rig.form->chart1->isVisible());
-    EXPECT_FALSE(rig.form->btnReaddata->isEnabled());
-    EXPECT_FALSE(rig.form->Memo1->lines().contains(QStringLiteral("old line")));
-    EXPECT_EQ(rig.form->Chart2->curvePointCount(), 0);
-    EXPECT_EQ(rig.form->Chart2->bandPointCount(), 0);
-    ASSERT_TRUE(waitUntil([&] { return rig.form->chart1->isVisible(); }));
+    EXPECT_TRUE(rig.form->model().session().timer1().enabled() || controlsOf(*rig.form).chart1->isVisible());
+    EXPECT_FALSE(controlsOf(*rig.form).btnReaddata->isEnabled());
+    EXPECT_FALSE(controlsOf(*rig.form).Memo1->lines().contains(QStringLiteral("old line")));
+    EXPECT_EQ(controlsOf(*rig.form).Chart2->curvePointCount(), 0);
+    EXPECT_EQ(controlsOf(*rig.form).Chart2->bandPointCount(), 0);
+    ASSERT_TRUE(waitUntil([&] { return controlsOf(*rig.form).chart1->isVisible(); }));
     EXPECT_EQ(rig.requests(10), QStringList{QStringLiteral("2751K_COMG")});
-    rig.form->btnHome->click();
-    EXPECT_FALSE(rig.form->chart1->isVisible());
+    controlsOf(*rig.form).btnHome->click();
+    EXPECT_FALSE(controlsOf(*rig.form).chart1->isVisible());
 }
 
 // ---- pictures and zoom ----
@@ -724,10 +725,10 @@ TEST(MeasureChartPictures, WholeRectangleDrawnWhileHidden)
     Rig rig(o);
     rig.read(HP);
     ASSERT_TRUE(waitUntil([&] { return rig.finished(); }));
-    rig.form->btnHome->click();
+    controlsOf(*rig.form).btnHome->click();
     rig.form->btn1Click();
-    ASSERT_FALSE(rig.form->Chart2->isVisible());
-    ASSERT_FALSE(rig.form->chart1->isVisible());
+    ASSERT_FALSE(controlsOf(*rig.form).Chart2->isVisible());
+    ASSERT_FALSE(controlsOf(*rig.form).chart1->isVisible());
 
     const QPicture curve = rig.form->Chart2Picture();
     EXPECT_EQ(curve.boundingRect(), QRect(0, 0, 561, 369));
@@ -747,8 +748,8 @@ TEST(MeasureChartPictures, WholeRectangleDrawnWhileHidden)
               2000);
 
     // A chart squeezed to nothing still gives a 1 x 1 picture.
-    rig.form->chart1->setMinimumSize(0, 0);
-    rig.form->chart1->resize(0, 0);
+    controlsOf(*rig.form).chart1->setMinimumSize(0, 0);
+    controlsOf(*rig.form).chart1->resize(0, 0);
     EXPECT_EQ(rig.form->chart1Picture().boundingRect(), QRect(0, 0, 1, 1));
 }
 
@@ -772,7 +773,7 @@ TEST(MeasureChartZoom, LeftDragZoomsTheCurveChartOnly)
     Rig rig(o);
     rig.read(HP);
     ASSERT_TRUE(waitUntil([&] { return rig.finished(); }));
-    auto* chart = rig.form->Chart2;
+    auto* chart = controlsOf(*rig.form).Chart2;
     spin(50);
     const QRectF plot = chart->chart()->plotArea();
     const QPoint a = chart->mapFromScene(plot.topLeft() + QPointF(plot.width() * 0.25, plot.height() * 0.25));
@@ -793,13 +794,13 @@ TEST(MeasureChartZoom, LeftDragZoomsTheCurveChartOnly)
     EXPECT_EQ(chart->leftAxis->max(), 2000);
 
     // The bar chart ignores the gesture.
-    rig.form->btnHome->click();
+    controlsOf(*rig.form).btnHome->click();
     rig.form->btn1Click();
-    rig.form->chart1->show();
+    controlsOf(*rig.form).chart1->show();
     spin(50);
-    const double min = rig.form->chart1->bottomAxis->min(), max = rig.form->chart1->bottomAxis->max();
-    drag(rig.form->chart1, a, b);
+    const double min = controlsOf(*rig.form).chart1->bottomAxis->min(), max = controlsOf(*rig.form).chart1->bottomAxis->max();
+    drag(controlsOf(*rig.form).chart1, a, b);
     spin(600);
-    EXPECT_EQ(rig.form->chart1->bottomAxis->min(), min);
-    EXPECT_EQ(rig.form->chart1->bottomAxis->max(), max);
+    EXPECT_EQ(controlsOf(*rig.form).chart1->bottomAxis->min(), min);
+    EXPECT_EQ(controlsOf(*rig.form).chart1->bottomAxis->max(), max);
 }

@@ -3,6 +3,7 @@
 #include "PdfProbe.h"
 
 #include "Main_2751K.h"
+#include "tests/Form1Controls.h"
 #include "measurements/CurveDownload.h"
 #include "hid/HidBackend.h"
 #include "reports/ReportDialogs.h"
@@ -62,7 +63,7 @@ class ReportWindow : public ::testing::Test {
     // What the compression reply handlers leave behind.
     void compressionRead(const QStringList& lines) {
         for (int n = 0; n < lines.size(); ++n)
-            form->RvProject1->SetParam(QStringLiteral("Cilindro_%1").arg(n + 1), lines[n]);
+            reportProjectOf(*form, 0)->SetParam(QStringLiteral("Cilindro_%1").arg(n + 1), lines[n]);
     }
 
     // A short curve of a test downloaded through the window's reply handler, as the tester sends it.
@@ -79,8 +80,8 @@ class ReportWindow : public ::testing::Test {
 
     void clickReport(int item) {
         form->setRadioGroup1ItemIndex(item);
-        form->btnReport->setEnabled(true);
-        form->btnReport->click();
+        controlsOf(*form).btnReport->setEnabled(true);
+        controlsOf(*form).btnReport->click();
     }
 
     QTemporaryDir dir;
@@ -120,8 +121,8 @@ TEST_F(ReportWindow, EachItemRunsItsReport) {
         EXPECT_EQ(seen[0].layout, QLatin1String(expected.first)) << "item " << item;
         EXPECT_EQ(seen[0].title, QLatin1String(expected.second)) << "item " << item;
         EXPECT_EQ(seen[0].maker, form->makerAddressText().join(QLatin1Char('\n')));
-        EXPECT_FALSE(form->RvProject1->isOpen());
-        EXPECT_FALSE(form->RvProject2->isOpen());
+        EXPECT_FALSE(reportProjectOf(*form, 0)->isOpen());
+        EXPECT_FALSE(reportProjectOf(*form, 2)->isOpen());
     }
     EXPECT_TRUE(boxes.empty());
 }
@@ -168,7 +169,8 @@ TEST_F(ReportWindow, CurveItemsTakeTheirTitleFromTheCurveOnTheChart) {
     for (const Step& step : steps) {
         SCOPED_TRACE(step.item);
         if (step.countTag) {
-            form->CurveState->clearPoints(); // as "Read data" does
+            form->setRadioGroup1ItemIndex(step.item);
+            form->btnReaddataClick(); // clears the old curve; the injected replies answer it
             curveRead(step.countTag, step.sampleTag);
         }
         seen.clear();
@@ -200,7 +202,7 @@ TEST_F(ReportWindow, CancelledOptionsShowNothing) {
     clickReport(0);
     EXPECT_TRUE(seen.empty());
     EXPECT_TRUE(boxes.empty());
-    EXPECT_FALSE(form->RvProject1->isOpen());
+    EXPECT_FALSE(reportProjectOf(*form, 0)->isOpen());
 }
 
 TEST_F(ReportWindow, SaveToPdfWritesTheSelectedReport) {

@@ -1,6 +1,7 @@
 // The update on the main window: when activation starts a check, the firmware road with the
 // tester emulator and a real (stand-in) updater, and the work on close.
 #include "Main_2751K.h"
+#include "tests/Form1Controls.h"
 #include "UpdateFixtures.h"
 #include "hid/HidBackend.h"
 #include "TesterPersonality.h"
@@ -58,8 +59,8 @@ protected:
     int checks() const { return int(server.commands().count(QStringLiteral("RETR version.ini"))); }
     bool idle() const
     {
-        return !form->Update->FtpClient1->Connected() && !form->Update->FtpClientUpdater->Connected() &&
-               !form->Update->FtpClientFirmware->Connected();
+        return !form->model().updater()->FtpClient1->Connected() && !form->model().updater()->FtpClientUpdater->Connected() &&
+               !form->model().updater()->FtpClientFirmware->Connected();
     }
     bool settle()
     {
@@ -106,9 +107,9 @@ TEST_F(WindowUpdateTest, ActivationStartsACheckOnlyWhenTheWindowBecomesTheProgra
         step.before();
         activate(form.get());
         ASSERT_TRUE(settle()) << step.what;
-        EXPECT_EQ(checks(), step.checksAfter) << step.what << form->Memo1->lines().join(u'|').toStdString() << server.commands().join(u'|').toStdString();
+        EXPECT_EQ(checks(), step.checksAfter) << step.what << controlsOf(*form).Memo1->lines().join(u'|').toStdString() << server.commands().join(u'|').toStdString();
     }
-    EXPECT_TRUE(form->Memo1->lines().contains(QStringLiteral("No es necesario actualizar")));
+    EXPECT_TRUE(controlsOf(*form).Memo1->lines().contains(QStringLiteral("No es necesario actualizar")));
 }
 
 // The time-out message is the program's own dialog: the window coming back from it starts a
@@ -136,12 +137,12 @@ TEST_F(WindowUpdateTest, ClosingTheTimeOutMessageStartsACheckAPlainBoxDoesNot)
         int checksAfter;
     };
     const Step steps[] = {
-        {"error box", [&] { form->Update->FtpError(form->Update->FtpClient1, 550, QStringLiteral("x")); }, 1},
+        {"error box", [&] { form->model().updater()->FtpError(form->model().updater()->FtpClient1, 550, QStringLiteral("x")); }, 1},
         {"time-out message",
-         [&] { form->Update->FtpClient1FtpStatus(form->Update->FtpClient1, scTimeout, QString()); }, 2},
+         [&] { form->model().updater()->FtpClient1FtpStatus(form->model().updater()->FtpClient1, scTimeout, QString()); }, 2},
         {"time-out message of the firmware client",
-         [&] { form->Update->FtpClientFirmwareFtpStatus(form->Update->FtpClientFirmware, scTimeout, QString()); }, 3},
-        {"error box again", [&] { form->Update->FtpError(form->Update->FtpClient1, 550, QStringLiteral("x")); }, 3},
+         [&] { form->model().updater()->FtpClientFirmwareFtpStatus(form->model().updater()->FtpClientFirmware, scTimeout, QString()); }, 3},
+        {"error box again", [&] { form->model().updater()->FtpError(form->model().updater()->FtpClient1, 550, QStringLiteral("x")); }, 3},
     };
     for (const Step& step : steps) {
         step.show();
@@ -168,21 +169,21 @@ TEST_F(WindowUpdateTest, AnActivationLeavesARunningCheckAlone)
     activate(form.get());
     ASSERT_TRUE(waitUntil(
         [&] {
-            return form->Update->TransferMarker == QLatin1String("exe") && form->Update->FtpClient1->BytesTransferred() > 0;
+            return form->model().updater()->TransferMarker == QLatin1String("exe") && form->model().updater()->FtpClient1->BytesTransferred() > 0;
         },
         20000));
-    const QStringList logBefore = form->Memo1->lines();
+    const QStringList logBefore = controlsOf(*form).Memo1->lines();
     QDialog dialog(form.get());
     activate(&dialog);
     activate(form.get());
-    form->btn2->click();
+    controlsOf(*form).btn2->click();
     // Not cleared, not switched back to the descriptor.
-    EXPECT_EQ(form->Update->TransferMarker, QStringLiteral("exe"));
-    EXPECT_TRUE(form->Memo1->lines().size() >= logBefore.size());
-    EXPECT_EQ(form->Memo1->lines().mid(0, logBefore.size()), logBefore);
-    ASSERT_TRUE(waitUntil([&] { return !form->Update->FtpClient1->Connected(); }, 30000));
+    EXPECT_EQ(form->model().updater()->TransferMarker, QStringLiteral("exe"));
+    EXPECT_TRUE(controlsOf(*form).Memo1->lines().size() >= logBefore.size());
+    EXPECT_EQ(controlsOf(*form).Memo1->lines().mid(0, logBefore.size()), logBefore);
+    ASSERT_TRUE(waitUntil([&] { return !form->model().updater()->FtpClient1->Connected(); }, 30000));
     ASSERT_EQ(vexa::test::readAll(s->path(newProgramFileName())), QByteArray(400000, 'p'))
-        << form->Memo1->lines().join(u'|').toStdString() << boxes.join(u'|').toStdString();
+        << controlsOf(*form).Memo1->lines().join(u'|').toStdString() << boxes.join(u'|').toStdString();
 
     // Closing the window swaps the new program in.
     vexa::test::writeFile(s->path(programFileName()), "old");
@@ -205,11 +206,11 @@ TEST_F(WindowUpdateTest, OlderTesterFirmwareStartsTheDownloadedUpdaterWithEnglis
     makeForm(*s);
     activate(form.get());
     ASSERT_TRUE(waitUntil([&] { return s->exists(updaterFileName()); }, 20000))
-        << form->Memo1->lines().join(u'|').toStdString() << boxes.join(u'|').toStdString();
+        << controlsOf(*form).Memo1->lines().join(u'|').toStdString() << boxes.join(u'|').toStdString();
     ASSERT_TRUE(settle());
-    EXPECT_EQ(form->ServerFirmwareVersion, 13);
-    EXPECT_EQ(form->DeviceFirmwareVersion, 9999);
-    EXPECT_FALSE(form->FirmwareUpdateStarted);
+    EXPECT_EQ(form->model().session().serverFirmwareVersion(), 13);
+    EXPECT_EQ(form->model().session().deviceFirmwareVersion(), 9999);
+    EXPECT_FALSE(form->model().firmwareUpdateStarted());
 
     vexa::emulator::TesterOptions options;
     options.firmwareVersion = 12;
@@ -217,9 +218,9 @@ TEST_F(WindowUpdateTest, OlderTesterFirmwareStartsTheDownloadedUpdaterWithEnglis
     vexa::emulator::VirtualDevice device(hidDir.path().toStdString(), "tester", tester);
     ASSERT_TRUE(device.plug());
     const QString ran = s->path(QStringLiteral("ran.txt"));
-    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(ran); }, 20000)) << form->Memo1->lines().join(u'|').toStdString();
-    EXPECT_EQ(form->DeviceFirmwareVersion, 12);
-    EXPECT_TRUE(form->FirmwareUpdateStarted);
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(ran); }, 20000)) << controlsOf(*form).Memo1->lines().join(u'|').toStdString();
+    EXPECT_EQ(form->model().session().deviceFirmwareVersion(), 12);
+    EXPECT_TRUE(form->model().firmwareUpdateStarted());
     EXPECT_EQ(boxes, QStringList{QStringLiteral("New firmware for 2751K has been found,\r\npress OK to update.")});
     // One argument, "English", in the program's current directory.
     ASSERT_TRUE(waitUntil([&] { return vexa::test::readAll(ran).count('\n') == 3; }, 5000));
@@ -245,12 +246,12 @@ TEST_F(WindowUpdateTest, TesterWithTheServersFirmwareGetsNothing)
     vexa::emulator::VirtualDevice device(hidDir.path().toStdString(), "tester", tester);
     ASSERT_TRUE(device.plug());
     makeForm(*s);
-    ASSERT_TRUE(waitUntil([&] { return form->DeviceFirmwareVersion == 13; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return form->model().session().deviceFirmwareVersion() == 13; }, 10000));
     activate(form.get());
-    ASSERT_TRUE(waitUntil([&] { return form->Memo1->lines().contains(QStringLiteral("Conexión cerrada")); }, 20000));
+    ASSERT_TRUE(waitUntil([&] { return controlsOf(*form).Memo1->lines().contains(QStringLiteral("Conexión cerrada")); }, 20000));
     ASSERT_TRUE(settle());
-    EXPECT_EQ(form->ServerFirmwareVersion, 13);
-    EXPECT_FALSE(form->FirmwareUpdateStarted);
+    EXPECT_EQ(form->model().session().serverFirmwareVersion(), 13);
+    EXPECT_FALSE(form->model().firmwareUpdateStarted());
     EXPECT_FALSE(s->exists(kFirmwareFileName));
     EXPECT_TRUE(boxes.isEmpty());
     EXPECT_FALSE(s->exists(QStringLiteral("ran.txt")));
@@ -264,25 +265,25 @@ TEST_F(WindowUpdateTest, HiddenButtonsAskTheDirectoryAndDisconnect)
     auto s = vexa::test::makeSetup(&server, key);
     installUpdater(*s);
     makeForm(*s); // no version.ini on the server
-    form->btn2->click();
+    controlsOf(*form).btn2->click();
     ASSERT_TRUE(waitUntil([&] { return !boxes.isEmpty(); }, 20000));
     EXPECT_EQ(boxes, QStringList{QStringLiteral("Error de transmisión !")});
-    ASSERT_TRUE(waitUntil([&] { return !form->Update->FtpClient1->InProgress(); }, 5000));
-    EXPECT_TRUE(form->Update->FtpClient1->Connected());
+    ASSERT_TRUE(waitUntil([&] { return !form->model().updater()->FtpClient1->InProgress(); }, 5000));
+    EXPECT_TRUE(form->model().updater()->FtpClient1->Connected());
     // The reply's code and text are not logged.
-    for (const QString& line : form->Memo1->lines())
+    for (const QString& line : controlsOf(*form).Memo1->lines())
         EXPECT_FALSE(line.contains(QStringLiteral("550"))) << line.toStdString();
 
-    form->btn5->click();
-    ASSERT_TRUE(waitUntil([&] { return form->Memo1->lines().contains(QStringLiteral("Operación completada")); }, 10000));
-    const QStringList lines = form->Memo1->lines();
+    controlsOf(*form).btn5->click();
+    ASSERT_TRUE(waitUntil([&] { return controlsOf(*form).Memo1->lines().contains(QStringLiteral("Operación completada")); }, 10000));
+    const QStringList lines = controlsOf(*form).Memo1->lines();
     const auto complete = lines.indexOf(QStringLiteral("Operación completada"));
     ASSERT_GT(complete, 0);
     EXPECT_TRUE(lines[complete - 1].startsWith(QStringLiteral("257 \"/"))) << lines[complete - 1].toStdString();
 
-    form->btn4->click(); // returns once the connection has closed
-    EXPECT_FALSE(form->Update->FtpClient1->Connected());
-    EXPECT_EQ(form->Memo1->lines().mid(form->Memo1->lines().size() - 2),
+    controlsOf(*form).btn4->click(); // returns once the connection has closed
+    EXPECT_FALSE(form->model().updater()->FtpClient1->Connected());
+    EXPECT_EQ(controlsOf(*form).Memo1->lines().mid(controlsOf(*form).Memo1->lines().size() - 2),
               (QStringList{QStringLiteral("Desconectado"), QStringLiteral("Conexión cerrada")}));
     EXPECT_FALSE(s->exists(QStringLiteral("version.ini")));
     EXPECT_EQ(boxes.size(), 1);
@@ -298,7 +299,7 @@ TEST_F(WindowUpdateTest, SettingsGiveTheMakerAddressAndNoServerMeansNoCheck)
     EXPECT_EQ(form->makerAddressText(), s->settings.makerAddressText);
     activate(form.get());
     vexa::test::spin(300);
-    for (const QString& line : form->Memo1->lines())
+    for (const QString& line : controlsOf(*form).Memo1->lines())
         EXPECT_FALSE(line.startsWith(QStringLiteral("Conex"))) << "nothing tried, nothing reported";
     EXPECT_TRUE(boxes.isEmpty());
     EXPECT_TRUE(idle());
@@ -318,7 +319,7 @@ TEST_F(WindowUpdateTest, UnreadableSettingsFileIsLoggedAndShownOnce)
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains(s->settingsPath));
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("does not look for updates")));
-    const QStringList logLines = form->Memo1->lines(); // a copy: lines() builds the list
+    const QStringList logLines = controlsOf(*form).Memo1->lines(); // a copy: lines() builds the list
     EXPECT_TRUE(std::any_of(logLines.begin(), logLines.end(), [&](const QString& l) {
         return l.startsWith(QStringLiteral("Settings file %1 cannot be read").arg(s->settingsPath));
     }));

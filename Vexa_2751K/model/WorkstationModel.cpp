@@ -1,0 +1,42 @@
+#include "WorkstationModel.h"
+
+#include "history/HistoryKeeper.h"
+
+namespace vexa::model {
+
+WorkstationModel::WorkstationModel(ModelOptions options, vexa::session::SessionHost& host, QObject* parent)
+    : QObject(parent),
+      m_settings(vexa::settings::loadStartupSettings(options.settingsFile, nullptr, options.isProgram,
+                                                     &m_settingsReport)),
+      m_link(new vexa::link::TesterLink(vexa::link::Mode::Normal, std::move(options.backend), this)),
+      m_session(std::make_unique<vexa::session::TesterSession>(host, m_link))
+{
+    if (!m_settings.historyDatabase.isEmpty() || options.isProgram)
+        m_historyKeeper = new vexa::history::HistoryKeeper(
+            vexa::history::StoreLocation::fromSetting(m_settings.historyDatabase), this);
+}
+
+WorkstationModel::~WorkstationModel()
+{
+    // The session writes through the link: it goes first.
+    m_session.reset();
+}
+
+void WorkstationModel::startUpdater(vexa::update::UpdateHooks hooks, int programVersion)
+{
+    hooks.deviceFirmwareVersion = [this] { return m_session->deviceFirmwareVersion(); };
+    hooks.serverFirmwareVersion = [this] { return m_session->serverFirmwareVersion(); };
+    hooks.setServerFirmwareVersion = [this](qint32 v) { m_session->setServerFirmwareVersion(v); };
+    m_updater = new vexa::update::Updater(m_settings, std::move(hooks), programVersion, this);
+}
+
+bool WorkstationModel::startFirmwareUpdate()
+{
+    if (m_firmwareUpdateStarted)
+        return false;
+    m_updater->startFirmwareDownload();
+    m_firmwareUpdateStarted = true;
+    return true;
+}
+
+} // namespace vexa::model

@@ -1,0 +1,78 @@
+// The workstation model without a window: one reading of the settings serves every part, and
+// the session it owns talks to the tester through the model's link.
+#include "Form1Fixture.h"
+#include "history/HistoryKeeper.h"
+#include "model/WorkstationModel.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace vexa::test {
+namespace {
+
+struct QuietHost : session::SessionHost {
+    QStringList logLines;
+    void log(const QString& line) override { logLines.append(line); }
+    void noReply() override {}
+    void versionMissing() override {}
+    void updateDue() override {}
+    void replyUnreadable(const QString&) override {}
+    void compressionRead(measurements::CompressionKind, const QString&, int) override {}
+    void noCurveData() override {}
+    void curveStarted(measurements::CurveTest) override {}
+    void curveSample(const measurements::CurveDownload::SampleResult&) override {}
+    void curveEnded() override {}
+    void curveGivenUp(const QString&) override {}
+    void eepromRead(const QStringList&) override {}
+};
+
+TEST_F(Form1Fixture, ModelKeepsAHistoryOnlyWhereTheSettingsNameOne)
+{
+    const struct {
+        const char* name;
+        QString lines;
+        bool keeps;
+    } cases[] = {{"named", QStringLiteral("HistoryDatabase=%1\nCompressionWarnPercent=60\n")
+                               .arg(dir.filePath(QStringLiteral("kept.sqlite"))),
+                  true},
+                 {"none", QStringLiteral("CompressionWarnPercent=60\n"), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".ini"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(("[Vexa_2751K]\n" + c.lines).toUtf8());
+        f.close();
+        QuietHost host;
+        model::ModelOptions o;
+        o.settingsFile = path;
+        o.backend = hid::makeSocketBackend(dir.path().toStdString());
+        model::WorkstationModel m(std::move(o), host);
+        EXPECT_EQ(m.settings().compressionWarnPercent, 60);
+        ASSERT_EQ(m.historyKeeper() != nullptr, c.keeps);
+        if (c.keeps)
+            EXPECT_EQ(m.historyKeeper()->location().file, dir.filePath(QStringLiteral("kept.sqlite")));
+    }
+}
+
+TEST_F(Form1Fixture, ModelSessionTalksToTheTesterItsLinkHolds)
+{
+    plugTester();
+    QuietHost host;
+    model::ModelOptions o;
+    o.settingsFile = dir.filePath(QStringLiteral("settings.ini"));
+    o.backend = hid::makeSocketBackend(dir.path().toStdString());
+    model::WorkstationModel m(std::move(o), host);
+    QObject::connect(&m.link(), &link::TesterLink::testerFound, [&] { m.session().queryVersion(); });
+    QObject::connect(&m.link(), &link::TesterLink::devicesChanged, [&] { m.link().lookForTester(); });
+    // The version query goes out through the link; its reply comes back to the session, with no
+    // window in between.
+    ASSERT_TRUE(waitUntil([&] { return m.session().deviceFirmwareVersion() == 12; }));
+    EXPECT_TRUE(m.testerHeld());
+    EXPECT_TRUE(std::any_of(host.logLines.begin(), host.logLines.end(),
+                            [](const QString& l) { return l.startsWith(QStringLiteral("2751K_VERS| 12")); }));
+}
+
+} // namespace
+} // namespace vexa::test
