@@ -1,7 +1,7 @@
 #pragma once
 
 // The workstation's main window. Handlers keep the names of the original program; the
-// logic they call lives in tester/, measurements/, reports/ and update/.
+// logic they call lives in tester/, readings/, charts/, reports/ and update/.
 
 #include "hid/HidController.h"
 #include "session/TesterSession.h"

@@ -3,8 +3,8 @@
 
 #include "HistoryForm.h"
 #include "history/HistoryKeeper.h"
-#include "measurements/Compression.h"
-#include "measurements/CurveDownload.h"
+#include "readings/Compression.h"
+#include "readings/CurveDownload.h"
 #include "settings/Settings.h"
 #include "ui/Dialogs.h"
 #include "ui/LogMemo.h"

@@ -1,12 +1,12 @@
 // Readings: "Read data", compression replies, curve downloads, the two charts.
 #include "Main_2751K.h"
 
-#include "measurements/Compression.h"
-#include "measurements/CompressionChart.h"
-#include "measurements/CurveChart.h"
-#include "measurements/CurveDownload.h"
-#include "measurements/ReadingCharts.h"
-#include "measurements/Readings.h"
+#include "readings/Compression.h"
+#include "charts/CompressionChart.h"
+#include "charts/CurveChart.h"
+#include "readings/CurveDownload.h"
+#include "charts/ReadingCharts.h"
+#include "readings/Readings.h"
 #include "reports/ReportProject.h"
 #include "tester/Protocol.h"
 #include "ui/Dialogs.h"

@@ -1,7 +1,7 @@
 // Reports: "Report" and the hidden "Save to PDF".
 #include "Main_2751K.h"
 
-#include "measurements/CurveDownload.h"
+#include "readings/CurveDownload.h"
 #include "reports/ReportProject.h"
 #include "reports/ReportSystem.h"
 #include "reports/ReportVariants.h"

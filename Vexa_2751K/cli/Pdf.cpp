@@ -2,11 +2,11 @@
 
 #include "TesterRun.h"
 
-#include "measurements/Compression.h"
-#include "measurements/CompressionChart.h"
-#include "measurements/CurveChart.h"
-#include "measurements/ReadingCharts.h"
-#include "measurements/Readings.h"
+#include "readings/Compression.h"
+#include "charts/CompressionChart.h"
+#include "charts/CurveChart.h"
+#include "charts/ReadingCharts.h"
+#include "readings/Readings.h"
 #include "reports/ReportProject.h"
 #include "reports/ReportSystem.h"
 #include "reports/ReportVariants.h"

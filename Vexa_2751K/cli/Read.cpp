@@ -4,7 +4,7 @@
 #include "Pdf.h"
 #include "TesterRun.h"
 
-#include "measurements/Compression.h"
+#include "readings/Compression.h"
 
 #include <QApplication>
 #include <QFile>

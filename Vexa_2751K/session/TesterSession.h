@@ -7,9 +7,9 @@
 
 #include "hid/DeviceAccess.h"
 #include "hid/HidController.h"
-#include "measurements/Compression.h"
-#include "measurements/CurveDownload.h"
-#include "measurements/Readings.h"
+#include "readings/Compression.h"
+#include "readings/CurveDownload.h"
+#include "readings/Readings.h"
 #include "tester/EepromDump.h"
 #include "tester/OutputReport.h"
 #include "tester/ReplyTimer.h"

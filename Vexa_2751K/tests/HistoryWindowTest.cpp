@@ -7,8 +7,8 @@
 
 #include "history/HistoryKeeper.h"
 #include "history/HistoryStore.h"
-#include "measurements/CompressionChart.h"
-#include "measurements/CurveChart.h"
+#include "charts/CompressionChart.h"
+#include "charts/CurveChart.h"
 
 #include <QBarSeries>
 #include <QBarSet>

@@ -9,7 +9,7 @@
 #include "TestReadings.h"
 #include "history/HistoryKeeper.h"
 #include "history/HistoryStore.h"
-#include "measurements/CurveChart.h"
+#include "charts/CurveChart.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -7,7 +7,7 @@
 #include "Main.h"
 #include "core/ImageLoader.h"
 #include "history/HistoryStore.h"
-#include "measurements/CurveDownload.h"
+#include "readings/CurveDownload.h"
 #include "tester/EepromDump.h"
 
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "PdfProbe.h"
 
 #include "Main_2751K.h"
-#include "measurements/CurveDownload.h"
+#include "readings/CurveDownload.h"
 #include "hid/HidBackend.h"
 #include "reports/ReportDialogs.h"
 #include "reports/ReportProject.h"

@@ -2,8 +2,8 @@
 
 #include "CompressionChart.h"
 #include "CurveChart.h"
-#include "CurveDownload.h"
-#include "Readings.h"
+#include "readings/CurveDownload.h"
+#include "readings/Readings.h"
 
 namespace vexa::measurements {
 

@@ -1,9 +1,8 @@
 // The reading logic without a window: reading choices, compression fields, and the curve
 // download state machine.
-#include "measurements/ChartStyle.h"
-#include "measurements/Compression.h"
-#include "measurements/CurveDownload.h"
-#include "measurements/Readings.h"
+#include "readings/Compression.h"
+#include "readings/CurveDownload.h"
+#include "readings/Readings.h"
 #include "testsupport/TestSupport.h"
 
 #include <QSignalSpy>
@@ -439,21 +438,4 @@ TEST(MeasureCurveGiveUp, CompletedDownloadDoesNotGiveUp)
     ASSERT_EQ(run.completions, 1);
     vexa::test::spin(250);
     EXPECT_EQ(gaveUp.count(), 0);
-}
-
-TEST(MeasureChartSteps, NiceAxis)
-{
-    const AxisSteps a = niceAxis(0, 12.3, 8, 1);
-    EXPECT_EQ(a.min, 0);
-    EXPECT_EQ(a.step, 2);
-    EXPECT_EQ(a.max, 14);
-    const AxisSteps b = niceAxis(0, 0, 8, 1); // no bars yet
-    EXPECT_EQ(b.min, 0);
-    EXPECT_EQ(b.max, 1);
-    EXPECT_EQ(niceStep(2000, 8), 500);
-    EXPECT_EQ(niceStep(200, 8), 50);
-    EXPECT_EQ(niceStep(10, 8), 2);
-    EXPECT_EQ(decimalsFor(0.5), 1);
-    EXPECT_EQ(decimalsFor(0.02), 2);
-    EXPECT_EQ(decimalsFor(250), 0);
 }

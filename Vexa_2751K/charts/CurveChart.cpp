@@ -1,7 +1,7 @@
 #include "CurveChart.h"
 
 #include "ChartPicture.h"
-#include "CurveColumns.h"
+#include "readings/CurveColumns.h"
 #include "ChartStyle.h"
 
 #include <QAreaSeries>

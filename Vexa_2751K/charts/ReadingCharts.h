@@ -3,7 +3,7 @@
 // A finished reading on the charts, drawn the one way the window draws it: the window after a
 // reading, the history for a kept one and the command line for its report all call these.
 
-#include "Compression.h"
+#include "readings/Compression.h"
 
 #include <QList>
 
