@@ -63,19 +63,14 @@ void TForm1::keepCompression(vexa::measurements::CompressionKind kind, const std
 {
     if (!HistoryKeeper)
         return;
-    const TestKind test = kind == vexa::measurements::CompressionKind::Diesel ? TestKind::Diesel : TestKind::Petrol;
-    HistoryKeeper->keep(keptReading(test, values, DeviceFirmwareVersion, ProgramVersion));
+    HistoryKeeper->keep(keptReading(vexa::measurements::testInfo(kind).kind, values, DeviceFirmwareVersion, ProgramVersion));
 }
 
 void TForm1::keepCurve(vexa::measurements::CurveTest test)
 {
-    using vexa::measurements::CurveTest;
     if (!HistoryKeeper)
         return;
-    const TestKind kind = test == CurveTest::HP      ? TestKind::HighPressure
-                          : test == CurveTest::Turbo ? TestKind::Turbo
-                          : test == CurveTest::FSI   ? TestKind::FSI
-                                                     : TestKind::TDI;
+    const TestKind kind = vexa::measurements::testInfo(test).kind;
     // Every sample of the curve, in order.
     const QList<double>& values = CurveState->curveValues();
     HistoryKeeper->keep(keptReading(kind, std::span(values.constData(), size_t(values.size())), DeviceFirmwareVersion,

@@ -3,7 +3,7 @@
 #include "CompressionChart.h"
 #include "CurveChart.h"
 #include "readings/CurveDownload.h"
-#include "readings/Readings.h"
+#include "readings/TestKind.h"
 
 namespace vexa::measurements {
 
@@ -16,20 +16,19 @@ void showCompressionBars(CompressionChart& chart, CompressionKind kind, const st
     chart.setTitleText(compressionChartTitle(kind));
 }
 
-void setUpCurveChart(CurveChart& chart, int item)
+void setUpCurveChart(CurveChart& chart, TestKind kind)
 {
-    const auto choice = readingChoice(item);
-    if (choice && choice->setsCurveChart) {
-        chart.setLeftAxisRange(choice->axisMin, choice->axisMax);
-        chart.setTitleText(QString::fromLatin1(choice->chartTitle));
+    const TestInfo& test = testInfo(kind);
+    if (test.setsCurveChart) {
+        chart.setLeftAxisRange(test.axisMin, test.axisMax);
+        chart.setTitleText(QString::fromLatin1(test.chartTitle));
     }
 }
 
-void showCurve(CurveChart& chart, int item, const QList<double>& values)
+void showCurve(CurveChart& chart, TestKind kind, const QList<double>& values)
 {
-    setUpCurveChart(chart, item);
-    constexpr int kCommonRailItem = 2;
-    chart.setCurve(values, item == kCommonRailItem ? values.size() : 0, CurveDownload::kBandLevel);
+    setUpCurveChart(chart, kind);
+    chart.setCurve(values, testInfo(kind).band ? values.size() : 0, CurveDownload::kBandLevel);
 }
 
 } // namespace vexa::measurements

@@ -139,14 +139,13 @@ void TesterRun::replyUnreadable(const QString& message)
     finish(Failed, QStringLiteral("the tester sent a reply that could not be read: \"%1\"").arg(message.trimmed()));
 }
 
-int TesterRun::read(int item, Reading& reading)
+int TesterRun::read(Reading& reading)
 {
-    const auto choice = readingChoice(item);
-    reading.item = item;
+    const TestInfo& test = testInfo(reading.kind);
     reading.firmware = m_session->DeviceFirmwareVersion;
     m_reading = &reading;
     m_job = Job::Reading;
-    if (m_session->startReading(*choice) == vexa::session::TesterSession::ReadStart::Refused) {
+    if (m_session->startReading(test) == vexa::session::TesterSession::ReadStart::Refused) {
         error(QStringLiteral("Option not available, 2751K firmware must be updated to enable this function. "
                              "(the tester has firmware %1, this test needs %2)")
                   .arg(m_session->DeviceFirmwareVersion)

@@ -45,6 +45,12 @@ QString likePattern(const QString& text)
     return QLatin1Char('%') + t + QLatin1Char('%');
 }
 
+// The kind as stored: the item number of "Select function".
+TestKind kindFromNumber(int number)
+{
+    return number >= 0 && number < kKindCount ? TestKind(number) : TestKind::Petrol;
+}
+
 // A null QString would be bound as SQL NULL.
 QString text(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
 
@@ -489,7 +495,7 @@ std::optional<KeptTest> HistoryStore::load(qint64 id, StoreError* error)
     KeptTest t;
     t.id = id;
     t.takenUtc = QDateTime::fromMSecsSinceEpoch(q.value(0).toLongLong(), Qt::UTC);
-    t.kind = kindFromItem(q.value(1).toInt()).value_or(TestKind::Petrol);
+    t.kind = kindFromNumber(q.value(1).toInt());
     for (int n = 0; n < 6; ++n)
         t.cylinderTenths[size_t(n)] = q.value(2 + n).toInt();
     const qint64 count = q.value(8).toLongLong();
@@ -635,7 +641,7 @@ QList<TestSummary> HistoryStore::list(const ListFilter& f, int limit, const std:
         TestSummary s;
         s.id = q.value(0).toLongLong();
         s.takenUtc = QDateTime::fromMSecsSinceEpoch(q.value(1).toLongLong(), Qt::UTC);
-        s.kind = kindFromItem(q.value(2).toInt()).value_or(TestKind::Petrol);
+        s.kind = kindFromNumber(q.value(2).toInt());
         std::array<qint32, 6> c{};
         for (int n = 0; n < 6; ++n)
             c[size_t(n)] = q.value(3 + n).toInt();

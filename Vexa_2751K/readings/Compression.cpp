@@ -7,15 +7,9 @@
 
 namespace vexa::measurements {
 
-QString compressionLogHeading(CompressionKind kind)
-{
-    return kind == CompressionKind::Petrol ? QStringLiteral("Petrol compression") : QStringLiteral("Diesel compression");
-}
+QString compressionLogHeading(CompressionKind kind) { return QString::fromLatin1(testInfo(kind).logHeading); }
 
-QString compressionChartTitle(CompressionKind kind)
-{
-    return kind == CompressionKind::Petrol ? QStringLiteral("Petrol Compression") : QStringLiteral("Diesel Compression");
-}
+QString compressionChartTitle(CompressionKind kind) { return QString::fromLatin1(testInfo(kind).chartTitle); }
 
 QString cylinderLogLine(const QString& message, int n)
 {

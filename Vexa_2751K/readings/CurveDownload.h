@@ -8,6 +8,7 @@
 // already plotted in this download overwrites its point, as it overwrites its array element, so
 // the curve never has more points than the download has samples.
 
+#include "TestKind.h"
 #include "tester/Protocol.h"
 
 #include <QElapsedTimer>
@@ -22,16 +23,8 @@
 
 namespace vexa::measurements {
 
-enum class CurveTest { HP, Turbo, FSI, TDI };
-
-struct CurveTestInfo {
-    vexa::tester::Tag countTag;
-    vexa::tester::Tag sampleTag;
-    bool band;   // the 1050 bar band under the curve
-    bool tenths; // samples arrive in tenths and are kept as reals
-};
-
-const CurveTestInfo& curveTestInfo(CurveTest test);
+// The test's catalogue entry: count and sample tags, band, tenths.
+inline const TestInfo& curveTestInfo(CurveTest test) { return testInfo(test); }
 std::optional<CurveTest> curveTestForSampleTag(vexa::tester::Tag tag);
 
 // "2751K_GAVA|    1|": the sample tag, "|", the index in five characters, "|".

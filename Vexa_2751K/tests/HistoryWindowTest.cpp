@@ -5,10 +5,10 @@
 #include "HistoryForm.h"
 #include "../reports/tests/PdfProbe.h"
 
-#include "history/HistoryKeeper.h"
-#include "history/HistoryStore.h"
 #include "charts/CompressionChart.h"
 #include "charts/CurveChart.h"
+#include "history/HistoryKeeper.h"
+#include "history/HistoryStore.h"
 
 #include <QBarSeries>
 #include <QBarSet>

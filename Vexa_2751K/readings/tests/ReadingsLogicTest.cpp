@@ -3,6 +3,7 @@
 #include "readings/Compression.h"
 #include "readings/CurveDownload.h"
 #include "readings/Readings.h"
+#include "readings/TestKind.h"
 #include "testsupport/TestSupport.h"
 
 #include <QSignalSpy>
@@ -70,6 +71,60 @@ TEST(MeasureReadingChoices, TableGivesRequestsRangesTitlesAndGate)
     }
     EXPECT_FALSE(readingChoice(-1));
     EXPECT_FALSE(readingChoice(6));
+}
+
+// ---- the test catalogue ----
+
+TEST(MeasureTestCatalogue, EveryTestOnceWithItsNameCaptionUnitScaleAndReport)
+{
+    struct Row {
+        TestKind kind;
+        const char* name;
+        const char* caption;
+        const char* unit;
+        double scale;
+        std::optional<CompressionKind> compression;
+        std::optional<CurveTest> curve;
+        const char* layout;
+        const char* title;
+    };
+    const Row rows[] = {
+        {TestKind::Petrol, "petrol", "Petrol Compression", "bar", 1, CompressionKind::Petrol, {}, "ProjectCompression", ""},
+        {TestKind::Diesel, "diesel", "Diesel Compression", "bar", 1, CompressionKind::Diesel, {}, "ProjectCompression", ""},
+        {TestKind::HighPressure, "hp", "High pressure common rail", "bar", 1, {}, CurveTest::HP, "ProjectHighPressure", ""},
+        {TestKind::Turbo, "turbo", "Turbo pressure", "mbar", 1, {}, CurveTest::Turbo, "ProjectHighPressure",
+         "TURBO PRESSURE"},
+        {TestKind::FSI, "fsi", "FSI", "bar", 0.1, {}, CurveTest::FSI, "ProjectHighPressure", "FSI PRESSURE"},
+        {TestKind::TDI, "tdi", "TDI", "bar", 0.1, {}, CurveTest::TDI, "ProjectHighPressure", "TDI PRESSURE"},
+    };
+    ASSERT_EQ(std::size(rows), testCatalogue().size());
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const TestInfo& t = testInfo(r.kind);
+        EXPECT_EQ(t.kind, r.kind);
+        EXPECT_STREQ(t.name, r.name);
+        EXPECT_STREQ(t.caption, r.caption);
+        EXPECT_STREQ(t.unit, r.unit);
+        EXPECT_EQ(t.sampleScale(), r.scale);
+        EXPECT_EQ(t.compression, r.compression);
+        EXPECT_EQ(t.curve, r.curve);
+        EXPECT_STREQ(t.reportLayout, r.layout);
+        EXPECT_STREQ(t.reportTitle, r.title);
+        // Every way in leads to the same entry.
+        EXPECT_EQ(testKindNamed(QString::fromLatin1(r.name)), r.kind);
+        EXPECT_EQ(readingChoice(readingItem(r.kind))->kind, r.kind);
+        if (r.compression)
+            EXPECT_EQ(testInfo(*r.compression).kind, r.kind);
+        if (r.curve) {
+            EXPECT_EQ(testInfo(*r.curve).kind, r.kind);
+            EXPECT_EQ(curveTestForSampleTag(t.sampleTag), r.curve);
+            EXPECT_EQ(vexa::tester::matchTag(sampleRequest(*r.curve, 1)), t.sampleTag);
+        }
+        EXPECT_EQ(vexa::tester::matchTag(QLatin1String(t.request)), t.tag);
+    }
+    EXPECT_FALSE(testKindNamed(u"HP"));
+    EXPECT_FALSE(testKindNamed(u""));
+    EXPECT_EQ(testNamesText(), QStringLiteral("petrol, diesel, hp, turbo, fsi or tdi"));
 }
 
 // ---- compression fields ----

@@ -3,8 +3,8 @@
 #include "PdfProbe.h"
 
 #include "Main_2751K.h"
-#include "readings/CurveDownload.h"
 #include "hid/HidBackend.h"
+#include "readings/CurveDownload.h"
 #include "reports/ReportDialogs.h"
 #include "reports/ReportProject.h"
 #include "ui/Dialogs.h"
