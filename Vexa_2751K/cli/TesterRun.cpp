@@ -185,16 +185,9 @@ void TesterRun::curveSample(const CurveDownload::SampleResult& result)
         m_progress->set(result.percent, QStringLiteral("%1/%2").arg(result.index).arg(m_session->CurveState->lastIndex()));
     if (!result.complete || !m_reading)
         return;
-    const CurveDownload& curve = *m_session->CurveState;
-    const CurveTest test = *curve.test();
-    m_reading->values.clear();
-    if (curveTestInfo(test).tenths) {
-        const auto& samples = curve.realSamples(test);
-        m_reading->values.assign(samples.begin(), samples.end());
-    } else {
-        const auto& samples = curve.intSamples(test);
-        m_reading->values.assign(samples.begin(), samples.end());
-    }
+    // The curve as the window plots and keeps it: the samples that arrived, none made up.
+    const QList<double>& curve = m_session->CurveState->curveValues();
+    m_reading->values.assign(curve.begin(), curve.end());
     finish(Ok);
 }
 

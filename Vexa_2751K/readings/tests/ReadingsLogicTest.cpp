@@ -406,6 +406,33 @@ TEST(MeasureCurveSamples, NextIndexFollowsTheReply)
     EXPECT_EQ(d.curvePoints().back(), QPointF(6, 777));
 }
 
+TEST(MeasureCurveSamples, TheCurveHoldsOnlyTheSamplesThatArrived)
+{
+    // Request 7 answered with index 10: samples 7 to 9 are never fetched and never made up.
+    for (const CurveTest test : {CurveTest::HP, CurveTest::FSI}) {
+        SCOPED_TRACE(int(test));
+        const TestInfo& info = testInfo(test);
+        const QString countTag = vexa::tester::tagText(info.tag);
+        const QString sampleTag = vexa::tester::tagText(info.sampleTag);
+        CurveDownload d;
+        ASSERT_EQ(d.onCountReply(test, countReply(qPrintable(countTag), QStringLiteral("   21"))).kind,
+                  CurveDownload::CountResult::Kind::Started);
+        QList<double> expected;
+        bool complete = false;
+        for (int i = 1; i <= 20; i = i == 6 ? 10 : i + 1) {
+            const QString value = QStringLiteral("%1").arg(100 + i, 4, 10, QLatin1Char('0'));
+            const auto r = d.onSampleReply(test, sampleReply(qPrintable(sampleTag), i, value));
+            ASSERT_EQ(r.kind, CurveDownload::SampleResult::Kind::Stored);
+            expected.append(info.tenths ? (100 + i) / 10.0 : double(100 + i)); // divided, as the download does
+            complete = r.complete;
+        }
+        EXPECT_TRUE(complete);
+        EXPECT_EQ(d.curveValues(), expected);
+        EXPECT_EQ(d.curveValues().size(), 17);
+        EXPECT_FALSE(d.curveValues().contains(0.0));
+    }
+}
+
 TEST(MeasureCurveSamples, OutOfRangeIndicesTouchNothing)
 {
     CurveDownload d;
