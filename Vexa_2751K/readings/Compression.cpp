@@ -9,7 +9,8 @@ namespace vexa::measurements {
 
 QString compressionLogHeading(CompressionKind kind) { return QString::fromLatin1(testInfo(kind).logHeading); }
 
-QString compressionChartTitle(CompressionKind kind) { return QString::fromLatin1(testInfo(kind).chartTitle); }
+// chart1's title is the test's caption.
+QString compressionChartTitle(CompressionKind kind) { return QString::fromLatin1(testInfo(kind).caption); }
 
 QString cylinderLogLine(const QString& message, int n)
 {

@@ -9,10 +9,10 @@ const std::array<TestInfo, kTestKindCount>& testCatalogue()
 {
     static const std::array<TestInfo, kTestKindCount> table = {{
         {TestKind::Petrol, "petrol", "Petrol Compression", Tag::COMG, tagChars(Tag::COMG), CompressionKind::Petrol,
-         std::nullopt, Tag::COMG, "bar", false, false, false, 0, 0, "Petrol Compression", "Petrol compression", false,
+         std::nullopt, Tag::COMG, "bar", false, false, false, 0, 0, "", "Petrol compression", false,
          "ProjectCompression", ""},
         {TestKind::Diesel, "diesel", "Diesel Compression", Tag::COMD, tagChars(Tag::COMD), CompressionKind::Diesel,
-         std::nullopt, Tag::COMD, "bar", false, false, false, 0, 0, "Diesel Compression", "Diesel compression", false,
+         std::nullopt, Tag::COMD, "bar", false, false, false, 0, 0, "", "Diesel compression", false,
          "ProjectCompression", ""},
         {TestKind::HighPressure, "hp", "High pressure common rail", Tag::GAMX, tagChars(Tag::GAMX), std::nullopt,
          CurveTest::HP, Tag::GAVA, "bar", false, false, true, 0, 2000, "Common rail high pressure (Bar)", "", true,

@@ -40,7 +40,7 @@ struct TestInfo {
     bool setsCurveChart;  // items with a left-axis range and a title for Chart2
     double axisMin;
     double axisMax;
-    const char* chartTitle; // curves: Chart2's; compression: chart1's
+    const char* chartTitle; // curves: Chart2's (chart1's is the caption)
     const char* logHeading; // compression: the heading of the log block
     bool band;            // the 1050 bar band under the curve
     const char* reportLayout; // "ProjectCompression" or "ProjectHighPressure"
