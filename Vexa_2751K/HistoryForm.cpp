@@ -1,13 +1,13 @@
 // The history window and the comparison window.
 #include "HistoryForm.h"
 
-#include "measurements/ChartPicture.h"
-#include "measurements/Compression.h"
-#include "measurements/CompressionChart.h"
-#include "measurements/CurveChart.h"
-#include "measurements/CurveDownload.h"
-#include "measurements/ReadingCharts.h"
-#include "measurements/Readings.h"
+#include "charts/ChartPicture.h"
+#include "charts/CompressionChart.h"
+#include "charts/CurveChart.h"
+#include "charts/ReadingCharts.h"
+#include "readings/Compression.h"
+#include "readings/CurveDownload.h"
+#include "readings/TestKind.h"
 #include "reports/ReportProject.h"
 #include "reports/ReportRenderer.h"
 #include "reports/ReportSystem.h"
@@ -54,8 +54,7 @@ void showKeptCompression(CompressionChart& chart, const KeptTest& t)
     std::array<double, 6> values{};
     for (int n = 1; n <= m::kCylinders; ++n)
         values[size_t(n - 1)] = t.cylinderBar(n);
-    m::showCompressionBars(chart, t.kind == TestKind::Diesel ? m::CompressionKind::Diesel : m::CompressionKind::Petrol,
-                           values);
+    m::showCompressionBars(chart, m::testInfo(t.kind).compression.value_or(m::CompressionKind::Petrol), values);
 }
 
 void showKeptCurve(CurveChart& chart, const KeptTest& t)
@@ -64,7 +63,7 @@ void showKeptCurve(CurveChart& chart, const KeptTest& t)
     curve.reserve(t.samples.size());
     for (qsizetype i = 0; i < t.samples.size(); ++i)
         curve.append(t.sampleValue(i));
-    vexa::measurements::showCurve(chart, int(t.kind), curve);
+    vexa::measurements::showCurve(chart, t.kind, curve);
 }
 
 namespace {
@@ -234,8 +233,8 @@ HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int c
     cbKind = new QComboBox(this);
     cbKind->setObjectName(QStringLiteral("cbKind"));
     cbKind->addItem(QStringLiteral("All tests"), -1);
-    for (int k = 0; k < kKindCount; ++k)
-        cbKind->addItem(kindName(TestKind(k)), k);
+    for (const vexa::measurements::TestInfo& test : vexa::measurements::testCatalogue())
+        cbKind->addItem(QString::fromLatin1(test.caption), int(test.kind));
     chkFrom = new QCheckBox(QStringLiteral("From"), this);
     chkTo = new QCheckBox(QStringLiteral("To"), this);
     edFrom = new QDateEdit(QDate::currentDate().addMonths(-1), this);
@@ -584,15 +583,15 @@ vexa::reports::ReportProject* HistoryForm::openReport()
 {
     if (!m_current)
         return nullptr;
-    const auto variant = vexa::reports::reportVariantFor(int(m_current->kind));
+    const vexa::measurements::TestInfo& test = vexa::measurements::testInfo(m_current->kind);
     vexa::reports::ReportProject* project =
-        variant->layout == QLatin1String("ProjectCompression") ? m_compression : m_highPressure;
+        QLatin1String(test.reportLayout) == QLatin1String("ProjectCompression") ? m_compression : m_highPressure;
     if (project == m_compression) {
         for (int n = 1; n <= vexa::measurements::kCylinders; ++n)
             project->SetParam(vexa::measurements::cylinderParamName(n),
                               vexa::measurements::cylinderReportText(n, m_current->cylinderBar(n)));
     }
-    if (const vexa::reports::ReportError error = vexa::reports::openProjectAs(*project, variant->title)) {
+    if (const vexa::reports::ReportError error = vexa::reports::openProjectAs(*project, QString::fromLatin1(test.reportTitle))) {
         vexa::ui::showInformation(this, QStringLiteral("The report could not be opened.\r\n") + error.message);
         return nullptr;
     }

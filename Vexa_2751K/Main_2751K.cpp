@@ -2,6 +2,8 @@
 #include "Main_2751K.h"
 
 #include "hid/DeviceAccess.h"
+#include "readings/Readings.h"
+#include "tester/Protocol.h"
 #include "ui/Dialogs.h"
 #include "ui/LogMemo.h"
 #include "widgets/GradientProgressBar.h"
@@ -60,13 +62,10 @@ TForm1::TForm1(Form1Options options, QWidget* parent)
     RadioGroup1Items = new QButtonGroup(this);
     RadioGroup1Items->setObjectName(QStringLiteral("RadioGroup1Items"));
     auto* radioLayout = new QVBoxLayout(RadioGroup1);
-    const QStringList items = {QStringLiteral("Petrol Compression"), QStringLiteral("Diesel Compression"),
-                               QStringLiteral("High pressure common rail"), QStringLiteral("Turbo pressure"),
-                               QStringLiteral("FSI"), QStringLiteral("TDI")};
-    for (int i = 0; i < items.size(); ++i) {
-        auto* r = new QRadioButton(items[i], RadioGroup1);
+    for (const vexa::measurements::ReadingChoice& choice : vexa::measurements::readingChoices()) {
+        auto* r = new QRadioButton(QString::fromLatin1(choice.caption), RadioGroup1);
         radioLayout->addWidget(r);
-        RadioGroup1Items->addButton(r, i);
+        RadioGroup1Items->addButton(r, vexa::measurements::readingItem(choice.kind));
     }
     RadioGroup1Items->button(0)->setChecked(true);
 

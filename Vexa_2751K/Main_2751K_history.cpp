@@ -3,8 +3,8 @@
 
 #include "HistoryForm.h"
 #include "history/HistoryKeeper.h"
-#include "measurements/Compression.h"
-#include "measurements/CurveDownload.h"
+#include "readings/Compression.h"
+#include "readings/CurveDownload.h"
 #include "ui/Dialogs.h"
 #include "ui/LogMemo.h"
 
@@ -61,20 +61,15 @@ void TForm1::keepCompression(vexa::measurements::CompressionKind kind, const std
     vexa::history::HistoryKeeper* keeper = m_model->historyKeeper();
     if (!keeper)
         return;
-    const TestKind test = kind == vexa::measurements::CompressionKind::Diesel ? TestKind::Diesel : TestKind::Petrol;
-    keeper->keep(keptReading(test, values, m_model->session().deviceFirmwareVersion(), ProgramVersion));
+    keeper->keep(keptReading(vexa::measurements::testInfo(kind).kind, values, m_model->session().deviceFirmwareVersion(), ProgramVersion));
 }
 
 void TForm1::keepCurve(vexa::measurements::CurveTest test)
 {
-    using vexa::measurements::CurveTest;
     vexa::history::HistoryKeeper* keeper = m_model->historyKeeper();
     if (!keeper)
         return;
-    const TestKind kind = test == CurveTest::HP      ? TestKind::HighPressure
-                          : test == CurveTest::Turbo ? TestKind::Turbo
-                          : test == CurveTest::FSI   ? TestKind::FSI
-                                                     : TestKind::TDI;
+    const TestKind kind = vexa::measurements::testInfo(test).kind;
     // Every sample of the curve, in order.
     const QList<double>& values = m_model->session().curve().curveValues();
     keeper->keep(keptReading(kind, std::span(values.constData(), size_t(values.size())),

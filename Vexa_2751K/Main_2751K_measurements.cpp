@@ -1,12 +1,12 @@
 // Readings: "Read data", compression replies, curve downloads, the two charts.
 #include "Main_2751K.h"
 
-#include "measurements/Compression.h"
-#include "measurements/CompressionChart.h"
-#include "measurements/CurveChart.h"
-#include "measurements/CurveDownload.h"
-#include "measurements/ReadingCharts.h"
-#include "measurements/Readings.h"
+#include "charts/CompressionChart.h"
+#include "charts/CurveChart.h"
+#include "charts/ReadingCharts.h"
+#include "readings/Compression.h"
+#include "readings/CurveDownload.h"
+#include "readings/Readings.h"
 #include "reports/ReportProject.h"
 #include "tester/Protocol.h"
 #include "ui/Dialogs.h"
@@ -43,7 +43,7 @@ void TForm1::btnReaddataClick()
     // curve's geometry for a range it will not be shown in.
     syncChart2();
     // Set whether or not the firmware check refuses: a refused reading still leaves them on Chart2.
-    setUpCurveChart(*Chart2, RadioGroup1ItemIndex());
+    setUpCurveChart(*Chart2, choice->kind);
     if (started == vexa::session::TesterSession::ReadStart::Refused) {
         vexa::ui::showInformation(
             this, QStringLiteral("Option not available, 2751K firmware must be updated to enable this function."));

@@ -1,7 +1,8 @@
 // Reports: "Report" and the hidden "Save to PDF".
 #include "Main_2751K.h"
 
-#include "measurements/CurveDownload.h"
+#include "readings/CurveDownload.h"
+#include "readings/Readings.h"
 #include "reports/ReportProject.h"
 #include "reports/ReportSystem.h"
 #include "reports/ReportVariants.h"
@@ -42,21 +43,22 @@ QPicture TForm1::RvCustomConnection2GetRow() {
 }
 
 ReportProject* TForm1::reportProjectFor(int item, QString* title) const {
+    using namespace vexa::measurements;
     title->clear();
-    if (item >= 3 && item <= 5) {
-        // The curve tests print the curve that is on Chart2, titled after it (the item may have
-        // changed since), and nothing without one. HP, turbo, FSI and TDI are items 2 to 5.
-        const auto test = m_model->session().curve().curveTest();
-        if (!test)
-            return nullptr;
-        static_assert(int(vexa::measurements::CurveTest::HP) == 0 && int(vexa::measurements::CurveTest::TDI) == 3);
-        item = 2 + int(*test);
-    }
-    const auto variant = vexa::reports::reportVariantFor(item);
-    if (!variant)
+    const auto choice = readingChoice(item);
+    if (!choice)
         return nullptr;
-    *title = variant->title;
-    return variant->layout == QLatin1String("ProjectCompression") ? RvProject1 : RvProject2;
+    const TestInfo* test = &testInfo(choice->kind);
+    if (test->curve && test->kind != TestKind::HighPressure) {
+        // The turbo, FSI and TDI items print the curve that is on Chart2, titled after it (the
+        // item may have changed since), and nothing without one.
+        const auto shown = m_model->session().curve().curveTest();
+        if (!shown)
+            return nullptr;
+        test = &testInfo(*shown);
+    }
+    *title = QString::fromLatin1(test->reportTitle);
+    return QLatin1String(test->reportLayout) == QLatin1String("ProjectCompression") ? RvProject1 : RvProject2;
 }
 
 namespace {

@@ -21,11 +21,7 @@ void keepInHistory(const Reading& reading)
     // script run on a machine without either must not leave customers' data in a new file.
     if (settings.historyDatabase.trimmed().isEmpty() && !QFileInfo::exists(location.file))
         return;
-    const std::optional<TestKind> kind = kindFromItem(reading.item);
-    if (!kind)
-        return;
-
-    const KeptTest test = keptReading(*kind, reading.values, reading.firmware, vexa::session::kProgramVersion);
+    const KeptTest test = keptReading(reading.kind, reading.values, reading.firmware, vexa::session::kProgramVersion);
 
     HistoryStore store(location);
     StoreError failure = store.open();

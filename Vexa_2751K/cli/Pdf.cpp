@@ -2,11 +2,11 @@
 
 #include "TesterRun.h"
 
-#include "measurements/Compression.h"
-#include "measurements/CompressionChart.h"
-#include "measurements/CurveChart.h"
-#include "measurements/ReadingCharts.h"
-#include "measurements/Readings.h"
+#include "charts/CompressionChart.h"
+#include "charts/CurveChart.h"
+#include "charts/ReadingCharts.h"
+#include "readings/Compression.h"
+#include "readings/TestKind.h"
 #include "reports/ReportProject.h"
 #include "reports/ReportSystem.h"
 #include "reports/ReportVariants.h"
@@ -57,29 +57,25 @@ bool writeReadingPdf(const Reading& reading, const QString& path)
         return name == QLatin1String("MakerAddressText") ? address.join(QLatin1Char('\n')) : QString();
     });
 
-    vexa::reports::ReportProject* project = nullptr;
-    const auto variant = vexa::reports::reportVariantFor(reading.item);
-    if (!variant)
-        return false;
-    if (reading.item <= 1) {
-        const auto kind = reading.item == 0 ? CompressionKind::Petrol : CompressionKind::Diesel;
+    const TestInfo& test = testInfo(reading.kind);
+    if (const auto kind = test.compression) {
         std::array<double, 6> values{};
         for (int n = 1; n <= kCylinders; ++n) {
             values[size_t(n - 1)] = reading.values[size_t(n - 1)];
             compression->SetParam(cylinderParamName(n), cylinderReportText(n, values[size_t(n - 1)]));
         }
-        showCompressionBars(chart1, kind, values);
-        project = compression;
+        showCompressionBars(chart1, *kind, values);
     } else {
         QList<double> curve;
         curve.reserve(qsizetype(reading.values.size()));
         for (const auto value : reading.values)
             curve.append(double(value));
-        showCurve(chart2, reading.item, curve);
-        project = highPressure;
+        showCurve(chart2, reading.kind, curve);
     }
 
-    vexa::reports::ReportError failure = vexa::reports::openProjectAs(*project, variant->title);
+    vexa::reports::ReportProject* project =
+        QLatin1String(test.reportLayout) == QLatin1String("ProjectCompression") ? compression : highPressure;
+    vexa::reports::ReportError failure = vexa::reports::openProjectAs(*project, QString::fromLatin1(test.reportTitle));
     if (!failure) {
         if (const auto document = system.generate(*project, &failure))
             failure = vexa::reports::ReportSystem::savePdf(*document, path);

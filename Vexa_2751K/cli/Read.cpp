@@ -4,7 +4,7 @@
 #include "Pdf.h"
 #include "TesterRun.h"
 
-#include "measurements/Compression.h"
+#include "readings/TestKind.h"
 
 #include <QApplication>
 #include <QFile>
@@ -22,17 +22,13 @@ namespace vexa::cli {
 
 namespace {
 
-const char* const kReadHelp =
+const char* const kReadUsage =
     "usage: vexa2751k read TEST [--csv FILE] [--json] [--pdf FILE] [--log-file FILE]\n"
     "\n"
     "Reads the test stored in the tester, exactly as \"Read data\" in the Vexa_2751K window: the\n"
-    "same requests, firmware check, time-outs and messages. TEST is one of\n"
-    "  petrol   Petrol Compression          six cylinders in bar\n"
-    "  diesel   Diesel Compression          six cylinders in bar\n"
-    "  hp       High pressure common rail   pressure curve in bar\n"
-    "  turbo    Turbo pressure              pressure curve in mbar (firmware 12 or later)\n"
-    "  fsi      FSI                         pressure curve in bar (firmware 12 or later)\n"
-    "  tdi      TDI                         pressure curve in bar (firmware 12 or later)\n"
+    "same requests, firmware check, time-outs and messages. TEST is one of\n";
+// Then one line per test of the catalogue, then:
+const char* const kReadHelp =
     "Select USB>PC on the tester first.\n"
     "\n"
     "A compression test prints the cylinder lines as the window logs them; a curve prints its\n"
@@ -62,12 +58,21 @@ const char* const kEepromHelp =
     "Ctrl+C stops the dump at the tester's next report.\n"
     "Exit status: 0 dumped, 1 no tester, no reply or interrupted, 2 wrong usage.\n";
 
-struct TestName {
-    const char* name;
-    const char* unit;
-};
-const TestName kTests[] = {{"petrol", "bar"}, {"diesel", "bar"}, {"hp", "bar"},
-                           {"turbo", "mbar"}, {"fsi", "bar"},    {"tdi", "bar"}};
+using vexa::measurements::TestInfo;
+using vexa::measurements::testInfo;
+
+// "  hp       High pressure common rail   pressure curve in bar": name, caption, what it gives.
+QString testHelpLine(const TestInfo& test)
+{
+    QString what = test.isCompression() ? QStringLiteral("six cylinders in ") : QStringLiteral("pressure curve in ");
+    what += QLatin1String(test.unit);
+    if (test.needsCurveFirmware)
+        what += QStringLiteral(" (firmware %1 or later)").arg(vexa::measurements::kCurveFirmware);
+    return QStringLiteral("  ") + QString::fromLatin1(test.name).leftJustified(9) +
+           QString::fromLatin1(test.caption).leftJustified(28) + what + QLatin1Char('\n');
+}
+
+QString unitOf(const Reading& r) { return QString::fromLatin1(testInfo(r.kind).unit); }
 
 QString number(double value) { return QString::number(value, 'g', 10); }
 
@@ -81,12 +86,12 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return true;
 }
 
-bool isCompression(const Reading& r) { return r.item <= 1; }
+bool isCompression(const Reading& r) { return testInfo(r.kind).isCompression(); }
 
 QByteArray csvOf(const Reading& r)
 {
     QByteArray csv = isCompression(r) ? "cylinder," : "sample,";
-    csv += "pressure_" + r.unit.toLatin1() + "\n";
+    csv += "pressure_" + QByteArray(testInfo(r.kind).unit) + "\n";
     for (size_t i = 0; i < r.values.size(); ++i)
         csv += QByteArray::number(qulonglong(i + 1)) + ',' + number(r.values[i]).toLatin1() + '\n';
     return csv;
@@ -97,8 +102,8 @@ double peakOf(const Reading& r) { return r.values.empty() ? 0 : *std::max_elemen
 QByteArray jsonOf(const Reading& r)
 {
     QJsonObject o;
-    o.insert(QStringLiteral("test"), r.name);
-    o.insert(QStringLiteral("unit"), r.unit);
+    o.insert(QStringLiteral("test"), QString::fromLatin1(testInfo(r.kind).name));
+    o.insert(QStringLiteral("unit"), unitOf(r));
     o.insert(QStringLiteral("firmware"), r.firmware);
     QJsonArray values;
     for (double v : r.values)
@@ -142,7 +147,10 @@ int withTester(const Args& args, const std::function<int(TesterRun&)>& job)
 int runRead(const QStringList& arguments)
 {
     if (arguments.contains(QLatin1String("--help"))) {
-        std::fputs(kReadHelp, stdout);
+        QString help = QLatin1String(kReadUsage);
+        for (const TestInfo& test : vexa::measurements::testCatalogue())
+            help += testHelpLine(test);
+        std::fputs((help + QLatin1String(kReadHelp)).toLatin1().constData(), stdout);
         return Ok;
     }
     const auto args = parseArgs(arguments, {QStringLiteral("--csv"), QStringLiteral("--pdf"), QStringLiteral("--log-file")},
@@ -150,16 +158,13 @@ int runRead(const QStringList& arguments)
     if (!args)
         return Usage;
     if (args->plain.size() != 1) {
-        error(args->plain.isEmpty() ? QStringLiteral("read: which test? petrol, diesel, hp, turbo, fsi or tdi")
+        error(args->plain.isEmpty() ? QStringLiteral("read: which test? ") + vexa::measurements::testNamesText()
                                     : QStringLiteral("read: one test only (try 'vexa2751k read --help')"));
         return Usage;
     }
-    int item = -1;
-    for (int i = 0; i < int(std::size(kTests)); ++i)
-        if (args->plain.first() == QLatin1String(kTests[i].name))
-            item = i;
-    if (item < 0) {
-        error(QStringLiteral("read: unknown test '%1': petrol, diesel, hp, turbo, fsi or tdi").arg(args->plain.first()));
+    const auto kind = vexa::measurements::testKindNamed(args->plain.first());
+    if (!kind) {
+        error(QStringLiteral("read: unknown test '%1': %2").arg(args->plain.first(), vexa::measurements::testNamesText()));
         return Usage;
     }
     // The report's charts are the window's chart widgets: a PDF needs a (display-less) GUI.
@@ -167,9 +172,8 @@ int runRead(const QStringList& arguments)
     if (args->has(QStringLiteral("--pdf")) && !QCoreApplication::instance())
         guiApp = makePdfApplication();
     Reading reading;
-    reading.name = QLatin1String(kTests[item].name);
-    reading.unit = QLatin1String(kTests[item].unit);
-    const int code = withTester(*args, [&](TesterRun& run) { return run.read(item, reading); });
+    reading.kind = *kind;
+    const int code = withTester(*args, [&](TesterRun& run) { return run.read(reading); });
     if (code != Ok)
         return code;
 
@@ -179,7 +183,7 @@ int runRead(const QStringList& arguments)
         for (const QString& line : reading.logLines)
             out(line);
     } else {
-        out(QStringLiteral("%1 samples, peak %2 %3").arg(reading.values.size()).arg(number(peakOf(reading)), reading.unit));
+        out(QStringLiteral("%1 samples, peak %2 %3").arg(reading.values.size()).arg(number(peakOf(reading)), unitOf(reading)));
     }
     std::fflush(stdout);
     if (args->has(QStringLiteral("--csv")) && !writeFile(args->values.value(QStringLiteral("--csv")), csvOf(reading)))

@@ -133,14 +133,13 @@ void TesterRun::replyUnreadable(const QString& message)
     finish(Failed, QStringLiteral("the tester sent a reply that could not be read: \"%1\"").arg(message.trimmed()));
 }
 
-int TesterRun::read(int item, Reading& reading)
+int TesterRun::read(Reading& reading)
 {
-    const auto choice = readingChoice(item);
-    reading.item = item;
+    const TestInfo& test = testInfo(reading.kind);
     reading.firmware = m_session->deviceFirmwareVersion();
     m_reading = &reading;
     m_job = Job::Reading;
-    if (m_session->startReading(*choice) == vexa::session::TesterSession::ReadStart::Refused) {
+    if (m_session->startReading(test) == vexa::session::TesterSession::ReadStart::Refused) {
         error(QStringLiteral("Option not available, 2751K firmware must be updated to enable this function. "
                              "(the tester has firmware %1, this test needs %2)")
                   .arg(m_session->deviceFirmwareVersion())
@@ -179,16 +178,9 @@ void TesterRun::curveSample(const CurveDownload::SampleResult& result)
         m_progress->set(result.percent, QStringLiteral("%1/%2").arg(result.index).arg(m_session->curve().lastIndex()));
     if (!result.complete || !m_reading)
         return;
-    const CurveDownload& curve = m_session->curve();
-    const CurveTest test = *curve.test();
-    m_reading->values.clear();
-    if (curveTestInfo(test).tenths) {
-        const auto& samples = curve.realSamples(test);
-        m_reading->values.assign(samples.begin(), samples.end());
-    } else {
-        const auto& samples = curve.intSamples(test);
-        m_reading->values.assign(samples.begin(), samples.end());
-    }
+    // The curve as the window plots and keeps it: the samples that arrived, none made up.
+    const QList<double>& curve = m_session->curve().curveValues();
+    m_reading->values.assign(curve.begin(), curve.end());
     finish(Ok);
 }
 

@@ -18,9 +18,7 @@ namespace vexa::cli {
 
 // What one reading gave, for the text, CSV, JSON and PDF outputs.
 struct Reading {
-    int item = 0;         // RadioGroup1 item (0 petrol ... 5 TDI)
-    QString name;         // petrol, diesel, hp, turbo, fsi, tdi
-    QString unit;         // bar or mbar
+    vexa::measurements::TestKind kind = vexa::measurements::TestKind::Petrol; // its name and unit: the catalogue's
     QString message;      // compression: the tester's reply
     QStringList logLines; // compression: the lines the window logs
     std::vector<double> values; // compression: six cylinders; curve: the samples
@@ -37,8 +35,8 @@ public:
 
     // Finds, checks and checks out the tester, then asks its version. Ok, or the exit status.
     int connectTester();
-    // Reads one test (item 0..5). Ok with `reading` filled, or the exit status.
-    int read(int item, Reading& reading);
+    // Reads reading.kind. Ok with `reading` filled, or the exit status.
+    int read(Reading& reading);
     // The EEPROM dump's lines. Ok, or the exit status.
     int eeprom(QStringList& lines);
 

@@ -44,7 +44,7 @@ QByteArray exportCsv(const QList<KeptTest>& tests, const QLocale& locale)
         if (isCompression(t.kind)) {
             for (int n = 1; n <= 6; ++n)
                 row(head + QStringList{QString::number(n), QString(), numbers.toString(t.cylinderBar(n), 'f', 1),
-                                       QStringLiteral("bar")});
+                                       sampleUnit(t.kind)});
             continue;
         }
         const int decimals = sampleScale(t.kind) < 1 ? 1 : 0;

@@ -13,6 +13,8 @@
 #include <QUrlQuery>
 #include <QVariant>
 
+#include <iterator>
+
 namespace vexa::history {
 
 namespace {
@@ -44,6 +46,14 @@ QString likePattern(const QString& text)
     t.replace(QLatin1Char('_'), QLatin1String("\\_"));
     return QLatin1Char('%') + t + QLatin1Char('%');
 }
+
+// The kind as stored: the test's stable name. One the program does not know reads as petrol.
+TestKind kindFromStored(const QVariant& stored)
+{
+    return vexa::measurements::testKindNamed(stored.toString()).value_or(TestKind::Petrol);
+}
+
+QString storedKind(TestKind kind) { return QString::fromLatin1(vexa::measurements::testInfo(kind).name); }
 
 // A null QString would be bound as SQL NULL.
 QString text(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
@@ -361,6 +371,22 @@ bool HistoryStore::runStep(int toVersion, QString* failed)
         }
         return run(ddl("CREATE INDEX tests_taken ON tests (taken_ms, id)"));
     }
+    case 3: {
+        // The kind was the item number of "Select function" and becomes the test's stable name,
+        // which no change of the items can shift. The numbers as they were written until now:
+        using vexa::measurements::TestKind;
+        const TestKind byNumber[] = {TestKind::Petrol, TestKind::Diesel, TestKind::HighPressure,
+                                     TestKind::Turbo,  TestKind::FSI,    TestKind::TDI};
+        QString names = QStringLiteral("CASE kind");
+        for (int n = 0; n < int(std::size(byNumber)); ++n)
+            names += QStringLiteral(" WHEN %1 THEN '%2'").arg(n).arg(storedKind(byNumber[n]));
+        // A number no program wrote stays, as its digits: the reading is kept either way.
+        names += QStringLiteral(" ELSE CAST(kind AS VARCHAR(16)) END");
+        return run(ddl("ALTER TABLE tests ADD COLUMN test_name VARCHAR(16) NOT NULL DEFAULT ''")) &&
+               run(QStringLiteral("UPDATE tests SET test_name = ") + names) &&
+               run(ddl("ALTER TABLE tests DROP COLUMN kind")) &&
+               run(ddl("ALTER TABLE tests RENAME COLUMN test_name TO kind"));
+    }
     default:
         *failed = QStringLiteral("no step to version %1").arg(toVersion);
         return false;
@@ -428,7 +454,7 @@ std::optional<qint64> HistoryStore::keep(const KeptTest& t, StoreError* error)
         return std::nullopt;
     }
     q.addBindValue(t.takenUtc.toMSecsSinceEpoch());
-    q.addBindValue(int(t.kind));
+    q.addBindValue(storedKind(t.kind));
     for (qint32 c : t.cylinderTenths)
         q.addBindValue(c);
     q.addBindValue(qint64(t.samples.size()));
@@ -489,7 +515,7 @@ std::optional<KeptTest> HistoryStore::load(qint64 id, StoreError* error)
     KeptTest t;
     t.id = id;
     t.takenUtc = QDateTime::fromMSecsSinceEpoch(q.value(0).toLongLong(), Qt::UTC);
-    t.kind = kindFromItem(q.value(1).toInt()).value_or(TestKind::Petrol);
+    t.kind = kindFromStored(q.value(1));
     for (int n = 0; n < 6; ++n)
         t.cylinderTenths[size_t(n)] = q.value(2 + n).toInt();
     const qint64 count = q.value(8).toLongLong();
@@ -598,7 +624,7 @@ QList<TestSummary> HistoryStore::list(const ListFilter& f, int limit, const std:
     }
     if (f.kind) {
         where << QStringLiteral("kind = ?");
-        binds << int(*f.kind);
+        binds << storedKind(*f.kind);
     }
     if (f.from.isValid()) {
         where << QStringLiteral("taken_ms >= ?");
@@ -635,7 +661,7 @@ QList<TestSummary> HistoryStore::list(const ListFilter& f, int limit, const std:
         TestSummary s;
         s.id = q.value(0).toLongLong();
         s.takenUtc = QDateTime::fromMSecsSinceEpoch(q.value(1).toLongLong(), Qt::UTC);
-        s.kind = kindFromItem(q.value(2).toInt()).value_or(TestKind::Petrol);
+        s.kind = kindFromStored(q.value(2));
         std::array<qint32, 6> c{};
         for (int n = 0; n < 6; ++n)
             c[size_t(n)] = q.value(3 + n).toInt();

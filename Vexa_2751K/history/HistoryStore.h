@@ -70,7 +70,7 @@ struct ListCursor {
 
 class HistoryStore {
 public:
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
     static constexpr int kBusyTimeoutMs = 2000;
 
     explicit HistoryStore(StoreLocation location);

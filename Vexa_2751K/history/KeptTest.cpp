@@ -9,9 +9,6 @@
 namespace vexa::history {
 
 namespace {
-const char* const kNames[kKindCount] = {"Petrol Compression", "Diesel Compression", "High pressure common rail",
-                                        "Turbo pressure", "FSI", "TDI"};
-
 // The window's numbers: comma decimal separator, whatever the locale.
 QString number(double value, int decimals)
 {
@@ -21,20 +18,15 @@ QString number(double value, int decimals)
 }
 } // namespace
 
-bool isCompression(TestKind kind) { return kind == TestKind::Petrol || kind == TestKind::Diesel; }
+using vexa::measurements::testInfo;
 
-std::optional<TestKind> kindFromItem(int item)
-{
-    if (item < 0 || item >= kKindCount)
-        return std::nullopt;
-    return TestKind(item);
-}
+bool isCompression(TestKind kind) { return testInfo(kind).isCompression(); }
 
-QString kindName(TestKind kind) { return QString::fromLatin1(kNames[int(kind)]); }
+QString kindName(TestKind kind) { return QString::fromLatin1(testInfo(kind).caption); }
 
-double sampleScale(TestKind kind) { return kind == TestKind::FSI || kind == TestKind::TDI ? 0.1 : 1.0; }
+double sampleScale(TestKind kind) { return testInfo(kind).sampleScale(); }
 
-QString sampleUnit(TestKind kind) { return kind == TestKind::Turbo ? QStringLiteral("mbar") : QStringLiteral("bar"); }
+QString sampleUnit(TestKind kind) { return QString::fromLatin1(testInfo(kind).unit); }
 
 qint32 peakSample(const QList<qint32>& samples)
 {

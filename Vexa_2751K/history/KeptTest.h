@@ -3,6 +3,8 @@
 // One kept reading: what the tester sent, when, with which firmware and program, and the
 // vehicle details the user adds later.
 
+#include "readings/TestKind.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -13,13 +15,12 @@
 
 namespace vexa::history {
 
-// The kinds of test, numbered as the items of "Select function" (stored as that number).
-enum class TestKind { Petrol = 0, Diesel = 1, HighPressure = 2, Turbo = 3, FSI = 4, TDI = 5 };
-inline constexpr int kKindCount = 6;
+// The kinds of test: the catalogue's (stored by their stable names).
+using vexa::measurements::TestKind;
+inline constexpr int kKindCount = vexa::measurements::kTestKindCount;
 
 bool isCompression(TestKind kind);
-std::optional<TestKind> kindFromItem(int item);
-QString kindName(TestKind kind); // the item's caption, "Petrol Compression"
+QString kindName(TestKind kind); // the test's caption, "Petrol Compression"
 // Curve samples arrive in tenths for FSI and TDI; the others are whole units.
 double sampleScale(TestKind kind);
 QString sampleUnit(TestKind kind); // "bar" or "mbar"

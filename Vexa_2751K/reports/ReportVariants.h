@@ -1,22 +1,14 @@
 #pragma once
 
-// Which layout prints a reading of each "Select function" item, and under which title.
+// A report layout opened under a title of its own (which layout and title a test prints with is
+// in the test catalogue of readings/TestKind.h).
 
 #include "ReportProject.h"
 
 #include <QString>
 
-#include <optional>
 
 namespace vexa::reports {
-
-struct ReportVariant {
-    QString layout; // "ProjectCompression" or "ProjectHighPressure"
-    QString title;  // replaces the layout's "Text1"; empty: the layout's own
-};
-
-// Nothing for an item that is not there.
-std::optional<ReportVariant> reportVariantFor(int item);
 
 // Opens PROJECT afresh with TITLE (empty: the layout's own); closed again when that fails.
 ReportError openProjectAs(ReportProject& project, const QString& title);

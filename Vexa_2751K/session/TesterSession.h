@@ -6,9 +6,9 @@
 // through their SessionHost; neither keeps a protocol of its own.
 
 #include "link/TesterLink.h"
-#include "measurements/Compression.h"
-#include "measurements/CurveDownload.h"
-#include "measurements/Readings.h"
+#include "readings/Compression.h"
+#include "readings/CurveDownload.h"
+#include "readings/Readings.h"
 #include "tester/EepromDump.h"
 #include "tester/OutputReport.h"
 #include "tester/ReplyTimer.h"

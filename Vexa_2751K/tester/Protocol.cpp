@@ -16,6 +16,8 @@ constexpr std::array<char16_t, 32> kCp1252High = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 } // namespace
 
+const char* tagChars(Tag tag) { return kTags[size_t(tag)]; }
+
 QString tagText(Tag tag) { return QString::fromLatin1(kTags[size_t(tag)]); }
 
 std::optional<Tag> matchTag(const QString& message)

@@ -15,6 +15,7 @@ enum class Tag { VERS, COMG, COMD, GAMX, GTMX, GFMX, GDMX, EEPR, GAVA, GTVA, GFV
 inline constexpr int kTagCount = 12;
 
 QString tagText(Tag tag); // "2751K_VERS" ...
+const char* tagChars(Tag tag); // the same, as the static text
 
 // Characters 1 to 10 compared exactly, with case, against each tag in table order.
 std::optional<Tag> matchTag(const QString& message);

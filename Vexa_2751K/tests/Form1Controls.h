@@ -4,8 +4,8 @@
 // the tools that drive the window.
 
 #include "Main_2751K.h"
-#include "measurements/CompressionChart.h"
-#include "measurements/CurveChart.h"
+#include "charts/CompressionChart.h"
+#include "charts/CurveChart.h"
 #include "ui/LogMemo.h"
 #include "widgets/GradientProgressBar.h"
 

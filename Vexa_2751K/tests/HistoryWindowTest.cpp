@@ -5,10 +5,10 @@
 #include "HistoryForm.h"
 #include "../reports/tests/PdfProbe.h"
 
+#include "charts/CompressionChart.h"
+#include "charts/CurveChart.h"
 #include "history/HistoryKeeper.h"
 #include "history/HistoryStore.h"
-#include "measurements/CompressionChart.h"
-#include "measurements/CurveChart.h"
 
 #include <QBarSeries>
 #include <QBarSet>

@@ -6,8 +6,8 @@
 
 #include "TesterPersonality.h"
 #include "VirtualDevice.h"
-#include "measurements/CompressionChart.h"
-#include "measurements/CurveChart.h"
+#include "charts/CompressionChart.h"
+#include "charts/CurveChart.h"
 #include "ui/Dialogs.h"
 #include "widgets/GradientProgressBar.h"
 

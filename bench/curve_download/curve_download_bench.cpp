@@ -15,8 +15,8 @@
 
 #include "TesterPersonality.h"
 #include "VirtualDevice.h"
-#include "measurements/CurveChart.h"
-#include "measurements/CurveDownload.h"
+#include "charts/CurveChart.h"
+#include "readings/CurveDownload.h"
 #include "ui/Dialogs.h"
 #include "ui/LogMemo.h"
 #include "widgets/GradientProgressBar.h"

@@ -7,9 +7,9 @@
 #include "HistoryForm.h"
 #include "PgTestServer.h"
 #include "TestReadings.h"
+#include "charts/CurveChart.h"
 #include "history/HistoryKeeper.h"
 #include "history/HistoryStore.h"
-#include "measurements/CurveChart.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

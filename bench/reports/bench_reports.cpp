@@ -4,7 +4,7 @@
 // per-column summary and once with every point handed to the chart, in the same run.
 // bench_reports [ROUNDS] [OUTDIR]: with OUTDIR the PDFs are also written there to look at.
 #include "TesterPersonality.h"
-#include "measurements/CurveChart.h"
+#include "charts/CurveChart.h"
 #include "reports/ReportDialogs.h"
 #include "reports/ReportSystem.h"
 

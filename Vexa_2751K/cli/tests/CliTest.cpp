@@ -7,7 +7,7 @@
 #include "Main.h"
 #include "core/ImageLoader.h"
 #include "history/HistoryStore.h"
-#include "measurements/CurveDownload.h"
+#include "readings/CurveDownload.h"
 #include "tester/EepromDump.h"
 
 #include <QFile>
@@ -75,6 +75,16 @@ struct CliFixture : Form1Fixture {
         return r;
     }
     QString path(const char* name) const { return dir.filePath(QLatin1String(name)); }
+    // The settings the command line reads name DB as the history.
+    void configureHistory(const QString& db)
+    {
+        QDir().mkpath(path("config/Vexa"));
+        QFile ini(path("config/Vexa/Vexa_2751K.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[Vexa_2751K]\nHistoryDatabase=%1\n").arg(db).toUtf8());
+        ini.close();
+        ini.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
 
     // The window's log lines of one reading of `item` from the same emulated tester.
     QStringList windowReading(int item)
@@ -183,12 +193,7 @@ TEST_F(CliFixture, ReadingsGoIntoAnExistingHistoryOnly)
 
     // A configured history keeps each reading with the values the tester sent.
     const QString db = path("kept.sqlite");
-    QDir().mkpath(path("config/Vexa"));
-    QFile ini(path("config/Vexa/Vexa_2751K.ini"));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write(QStringLiteral("[Vexa_2751K]\nHistoryDatabase=%1\n").arg(db).toUtf8());
-    ini.close();
-    ini.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    configureHistory(db);
     const CliRun petrol = cli({QStringLiteral("read"), QStringLiteral("petrol"), QStringLiteral("--json")});
     ASSERT_EQ(petrol.exit, 0) << petrol.err.toStdString();
     EXPECT_TRUE(petrol.err.contains(QStringLiteral("Kept in the test history"))) << petrol.err.toStdString();
@@ -211,6 +216,56 @@ TEST_F(CliFixture, ReadingsGoIntoAnExistingHistoryOnly)
     for (int n = 1; n <= 6; ++n)
         EXPECT_DOUBLE_EQ(compression->cylinderBar(n), values[n - 1].toDouble()) << n;
     EXPECT_EQ(curve->programVersion, 102);
+}
+
+TEST_F(CliFixture, SamplesTheTesterSkippedAreNotInTheCurveAsInTheWindow)
+{
+    emulator::TesterOptions o = shortCurves();
+    o.fault = emulator::Fault::WrongIndex;
+    o.faultAt = 8; // the count request is 1: the request for sample 7 is answered with sample 10
+    o.wrongIndexJump = 3;
+    plugTester(o);
+    const QString db = path("kept.sqlite");
+    configureHistory(db);
+    const CliRun r = cli({QStringLiteral("read"), QStringLiteral("hp"), QStringLiteral("--json"), QStringLiteral("--csv"),
+                          path("out.csv")});
+    ASSERT_EQ(r.exit, 0) << r.err.toStdString();
+
+    // Samples 1 to 6, then 10 to 40: 7 to 9 never arrived.
+    const std::vector<int> stored = tester->curve('A');
+    QList<double> expected;
+    for (int i = 1; i <= 40; ++i)
+        if (i < 7 || i > 9)
+            expected.append(stored[size_t(i - 1)]);
+    ASSERT_EQ(expected.size(), 37);
+
+    const QJsonObject json = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    EXPECT_EQ(json.value(QStringLiteral("sample_count")).toInt(), 37);
+    QList<double> jsonSamples;
+    for (const QJsonValue v : json.value(QStringLiteral("samples")).toArray())
+        jsonSamples.append(v.toDouble());
+    EXPECT_EQ(jsonSamples, expected);
+
+    const QStringList csv = readLines(path("out.csv"));
+    ASSERT_EQ(csv.size(), 1 + 37);
+    for (qsizetype k = 0; k < expected.size(); ++k)
+        EXPECT_EQ(csv[k + 1], QStringLiteral("%1,%2").arg(k + 1).arg(expected[k])) << k;
+
+    history::HistoryStore store(history::StoreLocation::fromSetting(db));
+    ASSERT_FALSE(store.open());
+    const QList<history::TestSummary> kept = store.list({}, 10);
+    ASSERT_EQ(kept.size(), 1);
+    const auto curve = store.load(kept[0].id);
+    ASSERT_TRUE(curve);
+    QList<double> keptSamples;
+    for (qsizetype i = 0; i < curve->samples.size(); ++i)
+        keptSamples.append(curve->sampleValue(i));
+    EXPECT_EQ(keptSamples, expected);
+
+    // The window, on a tester that skips the same samples, plots just these.
+    plugTester(o);
+    windowReading(2);
+    EXPECT_EQ(form->model().session().curve().curveValues(), expected);
 }
 
 TEST_F(CliFixture, PdfIsTheWindowsOnePageReport)

@@ -272,6 +272,127 @@ TEST_P(StoreTest, OlderSchemaIsUpgradedInOneTransaction)
     EXPECT_EQ(found[0].vehicle.plate, QStringLiteral("OLD-1"));
 }
 
+// A reading written as the program wrote it while the schema was 2: the kind as the item number
+// of "Select function".
+static qint64 keepAsSchemaTwo(const QSqlDatabase& db, const KeptTest& t, int kindNumber)
+{
+    QSqlQuery q(db);
+    EXPECT_TRUE(q.prepare(QStringLiteral(
+        "INSERT INTO tests (taken_ms, kind, c1, c2, c3, c4, c5, c6, sample_count, peak, firmware, program, "
+        "plate, vin, make_model, mileage, customer, notes, search) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id")));
+    q.addBindValue(t.takenUtc.toMSecsSinceEpoch());
+    q.addBindValue(kindNumber);
+    for (qint32 c : t.cylinderTenths)
+        q.addBindValue(c);
+    q.addBindValue(qint64(t.samples.size()));
+    q.addBindValue(peakSample(t.samples));
+    q.addBindValue(t.firmwareVersion);
+    q.addBindValue(t.programVersion);
+    const Vehicle& v = t.vehicle;
+    for (const QString& s : {v.plate, v.vin, v.makeModel})
+        q.addBindValue(s.isNull() ? QStringLiteral("") : s);
+    q.addBindValue(v.mileage ? QVariant(*v.mileage) : QVariant(QMetaType(QMetaType::LongLong)));
+    for (const QString& s : {v.customer, v.notes})
+        q.addBindValue(s.isNull() ? QStringLiteral("") : s);
+    q.addBindValue(QStringList{v.plate, v.customer, v.notes, v.vin, v.makeModel}.join(QLatin1Char('\n')).toLower());
+    EXPECT_TRUE(q.exec() && q.next()) << qPrintable(q.lastError().text());
+    const qint64 id = q.value(0).toLongLong();
+    q.finish();
+    if (kindNumber >= 2 && kindNumber <= 5) {
+        QSqlQuery c(db);
+        c.prepare(QStringLiteral("INSERT INTO curves (test_id, samples) VALUES (?, ?)"));
+        c.addBindValue(id);
+        c.addBindValue(encodeSamples(t.samples));
+        EXPECT_TRUE(c.exec()) << qPrintable(c.lastError().text());
+    }
+    return id;
+}
+
+static QStringList storedKinds(const QSqlDatabase& db)
+{
+    QSqlQuery q(db);
+    QStringList kinds;
+    if (q.exec(QStringLiteral("SELECT kind FROM tests ORDER BY id")))
+        while (q.next())
+            kinds << q.value(0).toString();
+    return kinds;
+}
+
+TEST_P(StoreTest, KindNumbersOfSchemaTwoBecomeTestNamesAndNothingIsLost)
+{
+    const Vehicle v{QStringLiteral("AB-123-CD"), QStringLiteral("VF1ABC"), QStringLiteral("Renault Clio"), 123456,
+                    QStringLiteral("Müller"), QStringLiteral("line 1\nline 2")};
+    // In the order of the items, so number n is the test of item n.
+    QList<KeptTest> kept = {
+        compressionTest(TestKind::Petrol, {123, 98, 100, 0, 1000, 999}, kBase, v),
+        compressionTest(TestKind::Diesel, {285, -5, 279, 288, 262, 284}, kBase.addSecs(60)),
+        curveTest(TestKind::HighPressure, curveSamples(5000), kBase.addSecs(120), v),
+        curveTest(TestKind::Turbo, {2500, -999, 9999, 0, 0, 1}, kBase.addSecs(180)),
+        curveTest(TestKind::FSI, {123, 45}, kBase.addSecs(240)),
+        curveTest(TestKind::TDI, {7}, kBase.addSecs(300)),
+    };
+    kept[3].firmwareVersion = 9999;
+    KeptTest stray = compressionTest(TestKind::Petrol, {1, 2, 3, 4, 5, 6}, kBase.addSecs(360));
+    {
+        HistoryStore old(location);
+        ASSERT_FALSE(old.open(2));
+        ASSERT_EQ(old.schemaVersion(), 2);
+        for (int n = 0; n < kept.size(); ++n)
+            kept[n].id = keepAsSchemaTwo(old.database(), kept[n], n);
+        stray.id = keepAsSchemaTwo(old.database(), stray, 9); // a number no item had
+        // Something in the way of the upgrade's last statements: all of it must roll back.
+        QSqlQuery q(old.database());
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE VIEW kinds AS SELECT kind FROM tests")));
+    }
+    const QStringList numbers = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                 QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("9")};
+    {
+        HistoryStore store(location);
+        ASSERT_TRUE(store.open());
+        HistoryStore look(location);
+        ASSERT_FALSE(look.open(2));
+        EXPECT_EQ(look.schemaVersion(), 2);
+        EXPECT_EQ(storedKinds(look.database()), numbers);
+        QSqlQuery q(look.database());
+        EXPECT_FALSE(q.exec(QStringLiteral("SELECT test_name FROM tests")));
+        ASSERT_TRUE(q.exec(QStringLiteral("DROP VIEW kinds")));
+    }
+    HistoryStore store(location);
+    ASSERT_FALSE(store.open());
+    EXPECT_EQ(store.schemaVersion(), 3);
+    EXPECT_EQ(storedKinds(store.database()),
+              (QStringList{QStringLiteral("petrol"), QStringLiteral("diesel"), QStringLiteral("hp"),
+                           QStringLiteral("turbo"), QStringLiteral("fsi"), QStringLiteral("tdi"), QStringLiteral("9")}));
+    EXPECT_EQ(store.count(), 7);
+    for (const KeptTest& t : kept) {
+        SCOPED_TRACE(int(t.kind));
+        const auto back = store.load(t.id);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->kind, t.kind);
+        EXPECT_EQ(back->takenUtc, t.takenUtc);
+        EXPECT_EQ(back->cylinderTenths, t.cylinderTenths);
+        EXPECT_EQ(back->samples, t.samples);
+        EXPECT_EQ(back->firmwareVersion, t.firmwareVersion);
+        EXPECT_EQ(back->programVersion, t.programVersion);
+        EXPECT_EQ(back->vehicle, t.vehicle);
+        ListFilter f;
+        f.kind = t.kind;
+        const QList<TestSummary> listed = store.list(f, 10);
+        ASSERT_EQ(listed.size(), 1);
+        EXPECT_EQ(listed[0].id, t.id);
+    }
+    const auto strayBack = store.load(stray.id);
+    ASSERT_TRUE(strayBack);
+    EXPECT_EQ(strayBack->cylinderTenths, stray.cylinderTenths);
+    // New readings are kept by name beside the upgraded ones.
+    ASSERT_TRUE(store.keep(curveTest(TestKind::FSI, {1, 2}, kBase.addSecs(600))));
+    ListFilter fsi;
+    fsi.kind = TestKind::FSI;
+    EXPECT_EQ(store.list(fsi, 10).size(), 2);
+    EXPECT_EQ(storedKinds(store.database()).last(), QStringLiteral("fsi"));
+}
+
 TEST_P(StoreTest, LockedDatabaseFailsInTimeAndSaysSo)
 {
     HistoryStore store(location);
@@ -531,7 +652,7 @@ TEST_F(SqliteFile, KilledMidSaveLeavesAConsistentFile)
         EXPECT_EQ(q.value(0).toString(), QStringLiteral("ok"));
         // Every curve test has its whole curve, and no curve is without its test.
         ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM tests t LEFT JOIN curves c ON c.test_id = t.id "
-                                          "WHERE t.kind <> 0 AND c.test_id IS NULL")) && q.next());
+                                          "WHERE t.kind NOT IN ('petrol', 'diesel') AND c.test_id IS NULL")) && q.next());
         EXPECT_EQ(q.value(0).toInt(), 0);
         ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM curves c LEFT JOIN tests t ON c.test_id = t.id "
                                           "WHERE t.id IS NULL")) && q.next());

@@ -4,8 +4,8 @@
 
 #include "Main_2751K.h"
 #include "tests/Form1Controls.h"
-#include "measurements/CurveDownload.h"
 #include "hid/HidBackend.h"
+#include "readings/CurveDownload.h"
 #include "reports/ReportDialogs.h"
 #include "reports/ReportProject.h"
 #include "ui/Dialogs.h"

@@ -9,36 +9,23 @@ namespace vexa::measurements {
 
 using vexa::tester::Tag;
 
-const CurveTestInfo& curveTestInfo(CurveTest test)
-{
-    static const CurveTestInfo table[] = {
-        {Tag::GAMX, Tag::GAVA, true, false},
-        {Tag::GTMX, Tag::GTVA, false, false},
-        {Tag::GFMX, Tag::GFVA, false, true},
-        {Tag::GDMX, Tag::GDVA, false, true},
-    };
-    return table[int(test)];
-}
-
 std::optional<CurveTest> curveTestForSampleTag(Tag tag)
 {
-    switch (tag) {
-    case Tag::GAVA: return CurveTest::HP;
-    case Tag::GTVA: return CurveTest::Turbo;
-    case Tag::GFVA: return CurveTest::FSI;
-    case Tag::GDVA: return CurveTest::TDI;
-    default: return std::nullopt;
-    }
+    for (const TestInfo& t : testCatalogue())
+        if (t.curve && t.sampleTag == tag)
+            return t.curve;
+    return std::nullopt;
 }
 
 QString sampleRequest(CurveTest test, quint32 index)
 {
     // Built in place: one request goes out per sample, so this stays free of temporaries.
-    static const char* const tags[] = {"2751K_GAVA|", "2751K_GTVA|", "2751K_GFVA|", "2751K_GDVA|"};
+    const char* const tag = vexa::tester::tagChars(testInfo(test).sampleTag);
     QString out(17, QLatin1Char(' '));
     QChar* d = out.data();
-    for (int k = 0; k < 11; ++k)
-        d[k] = QLatin1Char(tags[int(test)][k]);
+    for (int k = 0; k < 10; ++k)
+        d[k] = QLatin1Char(tag[k]);
+    d[10] = QLatin1Char('|');
     if (index > 99999) // "%5u" widens for larger numbers
         return out.left(11) + QString::number(index) + QLatin1Char('|');
     for (int k = 15; k >= 11; --k) {
@@ -129,6 +116,7 @@ CurveDownload::SampleResult CurveDownload::onSampleReply(CurveTest test, const Q
     }
     const size_t slot = size_t(*i - 1);
     double y = 0;
+    // Tenths are divided, not multiplied by 0.1: 0123 must give exactly 12.3.
     switch (test) {
     case CurveTest::HP: y = m_hp[slot] = *v; break;
     case CurveTest::Turbo: y = m_turbo[slot] = *v; break;

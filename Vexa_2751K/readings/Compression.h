@@ -2,14 +2,14 @@
 
 // Decoding of a compression reply: six cylinder fields of four characters (tenths of a bar).
 
+#include "TestKind.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
 namespace vexa::measurements {
-
-enum class CompressionKind { Petrol, Diesel };
 
 inline constexpr int kCylinders = 6;
 

@@ -1,9 +1,9 @@
 // The reading logic without a window: reading choices, compression fields, and the curve
 // download state machine.
-#include "measurements/ChartStyle.h"
-#include "measurements/Compression.h"
-#include "measurements/CurveDownload.h"
-#include "measurements/Readings.h"
+#include "readings/Compression.h"
+#include "readings/CurveDownload.h"
+#include "readings/Readings.h"
+#include "readings/TestKind.h"
 #include "testsupport/TestSupport.h"
 
 #include <QSignalSpy>
@@ -71,6 +71,60 @@ TEST(MeasureReadingChoices, TableGivesRequestsRangesTitlesAndGate)
     }
     EXPECT_FALSE(readingChoice(-1));
     EXPECT_FALSE(readingChoice(6));
+}
+
+// ---- the test catalogue ----
+
+TEST(MeasureTestCatalogue, EveryTestOnceWithItsNameCaptionUnitScaleAndReport)
+{
+    struct Row {
+        TestKind kind;
+        const char* name;
+        const char* caption;
+        const char* unit;
+        double scale;
+        std::optional<CompressionKind> compression;
+        std::optional<CurveTest> curve;
+        const char* layout;
+        const char* title;
+    };
+    const Row rows[] = {
+        {TestKind::Petrol, "petrol", "Petrol Compression", "bar", 1, CompressionKind::Petrol, {}, "ProjectCompression", ""},
+        {TestKind::Diesel, "diesel", "Diesel Compression", "bar", 1, CompressionKind::Diesel, {}, "ProjectCompression", ""},
+        {TestKind::HighPressure, "hp", "High pressure common rail", "bar", 1, {}, CurveTest::HP, "ProjectHighPressure", ""},
+        {TestKind::Turbo, "turbo", "Turbo pressure", "mbar", 1, {}, CurveTest::Turbo, "ProjectHighPressure",
+         "TURBO PRESSURE"},
+        {TestKind::FSI, "fsi", "FSI", "bar", 0.1, {}, CurveTest::FSI, "ProjectHighPressure", "FSI PRESSURE"},
+        {TestKind::TDI, "tdi", "TDI", "bar", 0.1, {}, CurveTest::TDI, "ProjectHighPressure", "TDI PRESSURE"},
+    };
+    ASSERT_EQ(std::size(rows), testCatalogue().size());
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const TestInfo& t = testInfo(r.kind);
+        EXPECT_EQ(t.kind, r.kind);
+        EXPECT_STREQ(t.name, r.name);
+        EXPECT_STREQ(t.caption, r.caption);
+        EXPECT_STREQ(t.unit, r.unit);
+        EXPECT_EQ(t.sampleScale(), r.scale);
+        EXPECT_EQ(t.compression, r.compression);
+        EXPECT_EQ(t.curve, r.curve);
+        EXPECT_STREQ(t.reportLayout, r.layout);
+        EXPECT_STREQ(t.reportTitle, r.title);
+        // Every way in leads to the same entry.
+        EXPECT_EQ(testKindNamed(QString::fromLatin1(r.name)), r.kind);
+        EXPECT_EQ(readingChoice(readingItem(r.kind))->kind, r.kind);
+        if (r.compression)
+            EXPECT_EQ(testInfo(*r.compression).kind, r.kind);
+        if (r.curve) {
+            EXPECT_EQ(testInfo(*r.curve).kind, r.kind);
+            EXPECT_EQ(curveTestForSampleTag(t.sampleTag), r.curve);
+            EXPECT_EQ(vexa::tester::matchTag(sampleRequest(*r.curve, 1)), t.sampleTag);
+        }
+        EXPECT_EQ(vexa::tester::matchTag(QLatin1String(t.request)), t.tag);
+    }
+    EXPECT_FALSE(testKindNamed(u"HP"));
+    EXPECT_FALSE(testKindNamed(u""));
+    EXPECT_EQ(testNamesText(), QStringLiteral("petrol, diesel, hp, turbo, fsi or tdi"));
 }
 
 // ---- compression fields ----
@@ -352,6 +406,33 @@ TEST(MeasureCurveSamples, NextIndexFollowsTheReply)
     EXPECT_EQ(d.curvePoints().back(), QPointF(6, 777));
 }
 
+TEST(MeasureCurveSamples, TheCurveHoldsOnlyTheSamplesThatArrived)
+{
+    // Request 7 answered with index 10: samples 7 to 9 are never fetched and never made up.
+    for (const CurveTest test : {CurveTest::HP, CurveTest::FSI}) {
+        SCOPED_TRACE(int(test));
+        const TestInfo& info = testInfo(test);
+        const QString countTag = vexa::tester::tagText(info.tag);
+        const QString sampleTag = vexa::tester::tagText(info.sampleTag);
+        CurveDownload d;
+        ASSERT_EQ(d.onCountReply(test, countReply(qPrintable(countTag), QStringLiteral("   21"))).kind,
+                  CurveDownload::CountResult::Kind::Started);
+        QList<double> expected;
+        bool complete = false;
+        for (int i = 1; i <= 20; i = i == 6 ? 10 : i + 1) {
+            const QString value = QStringLiteral("%1").arg(100 + i, 4, 10, QLatin1Char('0'));
+            const auto r = d.onSampleReply(test, sampleReply(qPrintable(sampleTag), i, value));
+            ASSERT_EQ(r.kind, CurveDownload::SampleResult::Kind::Stored);
+            expected.append(info.tenths ? (100 + i) / 10.0 : double(100 + i)); // divided, as the download does
+            complete = r.complete;
+        }
+        EXPECT_TRUE(complete);
+        EXPECT_EQ(d.curveValues(), expected);
+        EXPECT_EQ(d.curveValues().size(), 17);
+        EXPECT_FALSE(d.curveValues().contains(0.0));
+    }
+}
+
 TEST(MeasureCurveSamples, OutOfRangeIndicesTouchNothing)
 {
     CurveDownload d;
@@ -439,21 +520,4 @@ TEST(MeasureCurveGiveUp, CompletedDownloadDoesNotGiveUp)
     ASSERT_EQ(run.completions, 1);
     vexa::test::spin(250);
     EXPECT_EQ(gaveUp.count(), 0);
-}
-
-TEST(MeasureChartSteps, NiceAxis)
-{
-    const AxisSteps a = niceAxis(0, 12.3, 8, 1);
-    EXPECT_EQ(a.min, 0);
-    EXPECT_EQ(a.step, 2);
-    EXPECT_EQ(a.max, 14);
-    const AxisSteps b = niceAxis(0, 0, 8, 1); // no bars yet
-    EXPECT_EQ(b.min, 0);
-    EXPECT_EQ(b.max, 1);
-    EXPECT_EQ(niceStep(2000, 8), 500);
-    EXPECT_EQ(niceStep(200, 8), 50);
-    EXPECT_EQ(niceStep(10, 8), 2);
-    EXPECT_EQ(decimalsFor(0.5), 1);
-    EXPECT_EQ(decimalsFor(0.02), 2);
-    EXPECT_EQ(decimalsFor(250), 0);
 }

@@ -2,6 +2,7 @@
 
 #include "ChartPicture.h"
 #include "ChartStyle.h"
+#include "readings/TestKind.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -23,7 +24,7 @@ CompressionChart::CompressionChart(QWidget* parent) : QChartView(parent)
     c->setLocale(chartLocale());
     c->legend()->hide();
     c->setAnimationOptions(QChart::NoAnimation);
-    c->setTitle(QStringLiteral("Petrol compression"));
+    c->setTitle(QString::fromLatin1(testInfo(TestKind::Petrol).logHeading)); // as designed, lower-case c
     c->setTitleFont(chartFont(15, true));
     setChart(c);
     setRenderHint(QPainter::Antialiasing);

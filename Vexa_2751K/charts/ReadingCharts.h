@@ -3,7 +3,7 @@
 // A finished reading on the charts, drawn the one way the window draws it: the window after a
 // reading, the history for a kept one and the command line for its report all call these.
 
-#include "Compression.h"
+#include "readings/Compression.h"
 
 #include <QList>
 
@@ -17,10 +17,10 @@ class CurveChart;
 // Six bars (cylinder 1 on top) under the test's title.
 void showCompressionBars(CompressionChart& chart, CompressionKind kind, const std::array<double, 6>& values);
 
-// The left-axis range and title of RadioGroup1 item ITEM (2 to 5), when it sets them.
-void setUpCurveChart(CurveChart& chart, int item);
+// The left-axis range and title of test KIND, when it sets them (the curve tests).
+void setUpCurveChart(CurveChart& chart, TestKind kind);
 
-// The curve of item ITEM (2 to 5); the common-rail curve gets its band under every sample.
-void showCurve(CurveChart& chart, int item, const QList<double>& values);
+// The curve of test KIND; the common-rail curve gets its band under every sample.
+void showCurve(CurveChart& chart, TestKind kind, const QList<double>& values);
 
 } // namespace vexa::measurements

@@ -8,6 +8,7 @@
 // already plotted in this download overwrites its point, as it overwrites its array element, so
 // the curve never has more points than the download has samples.
 
+#include "TestKind.h"
 #include "tester/Protocol.h"
 
 #include <QElapsedTimer>
@@ -22,16 +23,8 @@
 
 namespace vexa::measurements {
 
-enum class CurveTest { HP, Turbo, FSI, TDI };
-
-struct CurveTestInfo {
-    vexa::tester::Tag countTag;
-    vexa::tester::Tag sampleTag;
-    bool band;   // the 1050 bar band under the curve
-    bool tenths; // samples arrive in tenths and are kept as reals
-};
-
-const CurveTestInfo& curveTestInfo(CurveTest test);
+// The test's catalogue entry: count and sample tags, band, tenths.
+inline const TestInfo& curveTestInfo(CurveTest test) { return testInfo(test); }
 std::optional<CurveTest> curveTestForSampleTag(vexa::tester::Tag tag);
 
 // "2751K_GAVA|    1|": the sample tag, "|", the index in five characters, "|".
@@ -74,7 +67,9 @@ public:
 
     // The two series of the curve chart: cleared when a reading is sent.
     void clearPoints();
-    // Y of every curve point, point k at X = k.
+    // What the curve holds: the samples that arrived, in the order they were plotted (point k at
+    // X = k), in the test's unit. A sample the tester skipped is not there, not a 0. The chart
+    // plots these, the history keeps them and the command line writes them.
     const QList<double>& curveValues() const { return m_curveY; }
     // The band has a point at kBandLevel for X = 0 .. bandCount() - 1.
     qsizetype bandCount() const { return m_bandCount; }
@@ -91,6 +86,7 @@ public:
     quint32 lastIndex() const { return m_last; }
     const QString& lastIndexText() const { return m_lastText; } // the log line after each request
     qint32 nextIndex() const { return m_next; }
+    // The sample arrays by index (a sample never fetched holds 0): the download's own state.
     const std::vector<qint32>& intSamples(CurveTest test) const; // HP, turbo
     const std::vector<double>& realSamples(CurveTest test) const; // FSI, TDI
 

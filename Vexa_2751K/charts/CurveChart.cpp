@@ -1,8 +1,9 @@
 #include "CurveChart.h"
 
 #include "ChartPicture.h"
-#include "CurveColumns.h"
 #include "ChartStyle.h"
+#include "readings/CurveColumns.h"
+#include "readings/TestKind.h"
 
 #include <QAreaSeries>
 #include <QGraphicsLayout>
@@ -36,7 +37,8 @@ CurveChart::CurveChart(QWidget* parent) : QChartView(parent)
     c->legend()->hide();
     // The zoom is animated by hand below; series animations would replay every point.
     c->setAnimationOptions(QChart::NoAnimation);
-    c->setTitle(QStringLiteral("High pressure common rail"));
+    // As designed: the common-rail test's caption, until a reading sets its own.
+    c->setTitle(QString::fromLatin1(testInfo(TestKind::HighPressure).caption));
     c->setTitleFont(chartFont(17, true));
     // White panel, silver border with rounded corners, small top margin.
     c->setBackgroundBrush(Qt::white);

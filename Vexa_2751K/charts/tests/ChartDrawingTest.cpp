@@ -1,6 +1,6 @@
 // The curve chart draws a long curve from its per-column summary: the picture must be the one
 // of every point, for curves of every kind and at every zoom range.
-#include "measurements/CurveChart.h"
+#include "charts/CurveChart.h"
 
 #include <QAreaSeries>
 #include <QImage>
@@ -157,7 +157,7 @@ TEST(MeasureCurveDrawingSpikes, EverySingleSampleSpikeReachesTheSeries)
 
 // ---- the compression chart's value marks ----
 
-#include "measurements/CompressionChart.h"
+#include "charts/CompressionChart.h"
 
 namespace {
 
@@ -205,4 +205,26 @@ TEST(MeasureCompressionMarks, ACylinderOfZeroBarHasItsMarkAtTheAxis)
         chart.addBar(5, QStringLiteral("Cyl # %1").arg(i + 1));
     const QImage after = render(chart);
     EXPECT_EQ(markPixels(after, chart.valueMarkPosition(2)), 0);
+}
+
+// ---- axis steps ----
+
+#include "charts/ChartStyle.h"
+
+TEST(MeasureChartSteps, NiceAxis)
+{
+    using namespace vexa::measurements;
+    const AxisSteps a = niceAxis(0, 12.3, 8, 1);
+    EXPECT_EQ(a.min, 0);
+    EXPECT_EQ(a.step, 2);
+    EXPECT_EQ(a.max, 14);
+    const AxisSteps b = niceAxis(0, 0, 8, 1); // no bars yet
+    EXPECT_EQ(b.min, 0);
+    EXPECT_EQ(b.max, 1);
+    EXPECT_EQ(niceStep(2000, 8), 500);
+    EXPECT_EQ(niceStep(200, 8), 50);
+    EXPECT_EQ(niceStep(10, 8), 2);
+    EXPECT_EQ(decimalsFor(0.5), 1);
+    EXPECT_EQ(decimalsFor(0.02), 2);
+    EXPECT_EQ(decimalsFor(250), 0);
 }

@@ -7,15 +7,10 @@
 
 namespace vexa::measurements {
 
-QString compressionLogHeading(CompressionKind kind)
-{
-    return kind == CompressionKind::Petrol ? QStringLiteral("Petrol compression") : QStringLiteral("Diesel compression");
-}
+QString compressionLogHeading(CompressionKind kind) { return QString::fromLatin1(testInfo(kind).logHeading); }
 
-QString compressionChartTitle(CompressionKind kind)
-{
-    return kind == CompressionKind::Petrol ? QStringLiteral("Petrol Compression") : QStringLiteral("Diesel Compression");
-}
+// chart1's title is the test's caption.
+QString compressionChartTitle(CompressionKind kind) { return QString::fromLatin1(testInfo(kind).caption); }
 
 QString cylinderLogLine(const QString& message, int n)
 {
