@@ -47,8 +47,10 @@ struct FieldDef;
 // --- update section: forward declarations (Main_2751K_update.cpp) ---
 namespace vexa::update {
 class Updater;
-class ActiveFormTracker;
 } // namespace vexa::update
+namespace vexa::ui {
+class ActiveFormTracker;
+} // namespace vexa::ui
 
 // --- history section: forward declarations (Main_2751K_history.cpp) ---
 namespace vexa::history {
@@ -199,7 +201,7 @@ public:
     QStringList makerAddressText() const;
     // The three FTP clients, TransferMarker and ServerProgramVersion live here.
     vexa::update::Updater* Update = nullptr;
-    vexa::update::ActiveFormTracker* ActiveForms = nullptr;
+    vexa::ui::ActiveFormTracker* ActiveForms = nullptr;
     QStringList MakerAddress;
     // --- end of update section ---
 

@@ -2,6 +2,7 @@
 #include "Main_2751K.h"
 
 #include "settings/Settings.h"
+#include "ui/ActiveForm.h"
 #include "ui/Dialogs.h"
 #include "ui/LogMemo.h"
 #include "update/Updater.h"
@@ -35,16 +36,9 @@ void TForm1::setupUpdate()
     hooks.serverFirmwareVersion = [this] { return ServerFirmwareVersion; };
     hooks.setServerFirmwareVersion = [this](qint32 v) { ServerFirmwareVersion = v; };
     hooks.launchVexaFlash = [this] { LaunchVexaFlash(); };
-    hooks.information = [this](const QString& text) { vexa::ui::showInformation(this, text); };
-    hooks.standardMessage = [this](const QString& text) {
-        ActiveForms->ownDialogOpened();
-        vexa::ui::showMessage(this, windowTitle(), text);
-        ActiveForms->ownDialogClosed();
-    };
     hooks.startDetached = &vexa::update::startDetachedProcess;
-    hooks.beep = [] { vexa::ui::beep(); };
     Update = new vexa::update::Updater(settings, std::move(hooks), ProgramVersion, this);
-    ActiveForms = new vexa::update::ActiveFormTracker(this);
+    ActiveForms = new vexa::ui::ActiveFormTracker(this);
 }
 
 void TForm1::FormActivate()

@@ -6,7 +6,6 @@
 
 #include "measurements/Compression.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
