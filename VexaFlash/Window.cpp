@@ -15,9 +15,10 @@ int runWindow(int& argc, char** argv, const vexa::flash::WindowStart& start)
     QApplication::setOrganizationName(QStringLiteral("Vexa"));
 
     PrincipalOptions options;
-    options.arguments = start.arguments;
-    options.logFile = start.logFile;
-    options.imagePath = start.imagePath;
+    for (const std::string& argument : start.arguments)
+        options.arguments.append(QString::fromLocal8Bit(argument));
+    options.logFile = QString::fromLocal8Bit(start.logFile);
+    options.imagePath = QString::fromLocal8Bit(start.imagePath);
     TPrincipal principal(std::move(options));
     principal.show();
     return app.exec();

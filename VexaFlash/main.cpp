@@ -4,14 +4,12 @@
 //   VexaFlash --check FILE                   vet a firmware file without a device, then exit
 //   VexaFlash --version
 //
-// The program itself runs on Qt Core alone, so that --check and --version start as fast as a
+// The program itself needs no Qt library, so that --check and --version start as fast as a
 // plain tool; the window is a module carried inside this file (WindowModule.h), written to a
 // memory file and loaded only when the window is shown.
 #include "WindowModule.h"
 #include "core/ImageLoader.h"
 #include "version/Version.h"
-
-#include <QCoreApplication>
 
 #include <cerrno>
 #include <cstdio>
@@ -55,14 +53,12 @@ int runCheck(const char* path)
     return 0;
 }
 
-// The window module from this file's own bytes; null, with the reason on standard error, when
-// it cannot be loaded.
+// The window module from this file's own bytes; null, with the system's reason on standard
+// error, when it cannot be loaded (no Qt is loaded yet to translate a text of ours).
 const vexa::flash::WindowModule* loadWindowModule()
 {
     const auto fail = [](const std::string& why) -> const vexa::flash::WindowModule* {
-        std::fprintf(stderr, "VexaFlash: %s\n",
-                     qPrintable(QCoreApplication::translate("VexaFlash", "the window cannot be started: %1")
-                                    .arg(QString::fromStdString(why))));
+        std::fprintf(stderr, "VexaFlash: %s\n", why.c_str());
         return nullptr;
     };
     const int fd = memfd_create("VexaFlash-window", MFD_CLOEXEC);
@@ -84,8 +80,9 @@ const vexa::flash::WindowModule* loadWindowModule()
         return fail(dlerror());
     const auto entry = reinterpret_cast<const vexa::flash::WindowModule* (*)()>(dlsym(handle, kWindowModuleEntry));
     const vexa::flash::WindowModule* module = entry ? entry() : nullptr;
+    // Program and module come from one build and one file: a mismatch cannot happen.
     if (!module || module->interface != vexa::flash::WindowModule::kInterface)
-        return fail(QCoreApplication::translate("VexaFlash", "the window module belongs to another build").toStdString());
+        return fail(path + ": " + kWindowModuleEntry);
     return module;
 }
 
@@ -116,7 +113,7 @@ int main(int argc, char** argv)
                 usage(stderr);
                 return 2;
             }
-            options.logFile = QString::fromLocal8Bit(argv[++i]);
+            options.logFile = argv[++i];
             continue;
         }
         // An installed updater's folder cannot be written; the workstation then keeps the
@@ -126,11 +123,11 @@ int main(int argc, char** argv)
                 usage(stderr);
                 return 2;
             }
-            options.imagePath = QString::fromLocal8Bit(argv[++i]);
+            options.imagePath = argv[++i];
             continue;
         }
         // The first plain argument is the language word; further ones are ignored.
-        options.arguments.append(QString::fromLocal8Bit(a));
+        options.arguments.emplace_back(a);
     }
 
     const vexa::flash::WindowModule* window = loadWindowModule();
