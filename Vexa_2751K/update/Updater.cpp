@@ -233,8 +233,9 @@ void Updater::waitWhileInProgress(FtpClient* client)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
-bool Updater::commonStatus(FtpClient* sender, int statusCode, const QString& infoText)
+bool Updater::commonStatus(FtpClient* sender, StatusCode statusCode, const QString& infoText)
 {
+    using enum StatusCode;
     switch (statusCode) {
     case scClose: log(QStringLiteral("Conexión cerrada")); return true;
     case scOpen: log(QStringLiteral("Conectado a ") + sender->ServerAddress()); return true;
@@ -248,8 +249,9 @@ bool Updater::commonStatus(FtpClient* sender, int statusCode, const QString& inf
     }
 }
 
-void Updater::FtpClient1FtpStatus(FtpClient* sender, int statusCode, const QString& infoText)
+void Updater::FtpClient1FtpStatus(FtpClient* sender, StatusCode statusCode, const QString& infoText)
 {
+    using enum StatusCode;
     switch (statusCode) {
     case scClose:
         log(QStringLiteral("Conexión cerrada"));
@@ -326,8 +328,9 @@ void Updater::FtpClient1TransferOK()
     }
 }
 
-void Updater::FtpClientUpdaterFtpStatus(FtpClient* sender, int statusCode, const QString& infoText)
+void Updater::FtpClientUpdaterFtpStatus(FtpClient* sender, StatusCode statusCode, const QString& infoText)
 {
+    using enum StatusCode;
     switch (statusCode) {
     case scLogin: {
         RetrieveOptions options;
@@ -351,8 +354,9 @@ void Updater::FtpClientUpdaterFtpStatus(FtpClient* sender, int statusCode, const
     }
 }
 
-void Updater::FtpClientFirmwareFtpStatus(FtpClient* sender, int statusCode, const QString& infoText)
+void Updater::FtpClientFirmwareFtpStatus(FtpClient* sender, StatusCode statusCode, const QString& infoText)
 {
+    using enum StatusCode;
     switch (statusCode) {
     case scLogin: {
         // Signed for its name and exactly the firmware version the descriptor announced.

@@ -81,9 +81,9 @@ public:
     void askCurrentDirectory();   // btn5
     void closeDown();             // the work on close, in its order
 
-    void FtpClient1FtpStatus(FtpClient* sender, int statusCode, const QString& infoText);
-    void FtpClientUpdaterFtpStatus(FtpClient* sender, int statusCode, const QString& infoText);
-    void FtpClientFirmwareFtpStatus(FtpClient* sender, int statusCode, const QString& infoText);
+    void FtpClient1FtpStatus(FtpClient* sender, StatusCode statusCode, const QString& infoText);
+    void FtpClientUpdaterFtpStatus(FtpClient* sender, StatusCode statusCode, const QString& infoText);
+    void FtpClientFirmwareFtpStatus(FtpClient* sender, StatusCode statusCode, const QString& infoText);
     void FtpError(FtpClient* sender, int errorCode, const QString& errorText);
 
     QPointer<FtpClient> FtpClient1;
@@ -96,7 +96,7 @@ private:
     FtpClient* makeClient(const char* name);
     void log(const QString& line) { m_hooks.log(line); }
     // Shared by the three clients: the lines that do not depend on which client it is.
-    bool commonStatus(FtpClient* sender, int statusCode, const QString& infoText);
+    bool commonStatus(FtpClient* sender, StatusCode statusCode, const QString& infoText);
     void loginOrReport(FtpClient* client);
     void FtpClient1TransferOK();
     void startUpdater(); // step G
