@@ -5,6 +5,7 @@
 #include "pdf/PdfModule.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
 
@@ -45,9 +46,12 @@ const PdfModule* module()
                 return m;
             reason = QCoreApplication::translate("vexa2751k", "%1 belongs to another build").arg(path);
         }
-        if (reason.isEmpty())
-            reason = QCoreApplication::translate("vexa2751k", "%1 is missing").arg(moduleCandidates().join(
-                                                     QCoreApplication::translate("vexa2751k", " and ")));
+        if (reason.isEmpty()) {
+            const QStringList places = moduleCandidates();
+            reason = QCoreApplication::translate("vexa2751k", "%1 is neither in %2 nor in %3")
+                         .arg(QStringLiteral(VEXA_PDF_MODULE_NAME), QDir::cleanPath(QFileInfo(places[0]).absolutePath()),
+                              QDir::cleanPath(QFileInfo(places[1]).absolutePath()));
+        }
         error(QCoreApplication::translate("vexa2751k", "read: PDF reports cannot be made: %1").arg(reason));
         return nullptr;
     }();
