@@ -394,10 +394,11 @@ void Updater::reportUnverified(const QString& path, const QString& reason)
     // The descriptor is fetched on every activation: its failure is logged, not shown.
     if (name == kDescriptorFileName)
         return;
-    vexa::ui::showInformation(parent(), gone ? QStringLiteral("The file \"%1\" could not be verified (%2) and has been deleted.").arg(name, reason)
-                             : QStringLiteral("The file \"%1\" could not be verified (%2); it could not be deleted and "
-                                              "is not used.")
-                                   .arg(name, reason));
+    vexa::ui::showInformation(
+        parent(), gone ? QStringLiteral("The file \"%1\" could not be verified (%2) and has been deleted.").arg(name, reason)
+                       : QStringLiteral("The file \"%1\" could not be verified (%2); it could not be deleted and "
+                                        "is not used.")
+                             .arg(name, reason));
 }
 
 void Updater::signatureFailed(FtpClient* sender, const QString& localPath, const QString& reason)
@@ -414,9 +415,10 @@ void Updater::securityFailed(FtpClient*, const QString& reason)
     log(QStringLiteral("Conexión segura (TLS) fallida: ") + reason);
     if (std::exchange(m_securityReported, true))
         return;
-    vexa::ui::showInformation(parent(), QStringLiteral("The update server could not be reached over a verified encrypted connection "
-                                       "(TLS): %1.\nNothing was downloaded.")
-                            .arg(reason));
+    vexa::ui::showInformation(parent(),
+                              QStringLiteral("The update server could not be reached over a verified encrypted "
+                                             "connection (TLS): %1.\nNothing was downloaded.")
+                                  .arg(reason));
 }
 
 void Updater::transferRefused(FtpClient*, const QString& localPath, const QString& reason)
