@@ -3,13 +3,24 @@
 //                                            the updater window (LANGUAGE: English, Spanish, ...)
 //   VexaFlash --check FILE                   vet a firmware file without a device, then exit
 //   VexaFlash --version
-#include "Main.h"
+//
+// The program itself needs no Qt library, so that --check and --version start as fast as a
+// plain tool; the window is a module carried inside this file (WindowModule.h), written to a
+// memory file and loaded only when the window is shown.
+#include "WindowModule.h"
+#include "core/ImageLoader.h"
 #include "version/Version.h"
 
-#include <QApplication>
-
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dlfcn.h>
+#include <string>
+#include <sys/mman.h>
+#include <unistd.h>
+
+extern "C" const unsigned char vexaflash_window_begin[];
+extern "C" const unsigned char vexaflash_window_end[];
 
 namespace {
 
@@ -42,11 +53,44 @@ int runCheck(const char* path)
     return 0;
 }
 
+// The window module from this file's own bytes; null, with the system's reason on standard
+// error, when it cannot be loaded (no Qt is loaded yet to translate a text of ours).
+const vexa::flash::WindowModule* loadWindowModule()
+{
+    const auto fail = [](const std::string& why) -> const vexa::flash::WindowModule* {
+        std::fprintf(stderr, "VexaFlash: %s\n", why.c_str());
+        return nullptr;
+    };
+    const int fd = memfd_create("VexaFlash-window", MFD_CLOEXEC);
+    if (fd < 0)
+        return fail(std::strerror(errno));
+    const unsigned char* p = vexaflash_window_begin;
+    while (p < vexaflash_window_end) {
+        const ssize_t n = write(fd, p, size_t(vexaflash_window_end - p));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return fail(std::strerror(errno));
+        p += n;
+    }
+    // The descriptor stays open for as long as the module is loaded (the whole run).
+    const std::string path = "/proc/self/fd/" + std::to_string(fd);
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle)
+        return fail(dlerror());
+    const auto entry = reinterpret_cast<const vexa::flash::WindowModule* (*)()>(dlsym(handle, kWindowModuleEntry));
+    const vexa::flash::WindowModule* module = entry ? entry() : nullptr;
+    // Program and module come from one build and one file: a mismatch cannot happen.
+    if (!module || module->interface != vexa::flash::WindowModule::kInterface)
+        return fail(path + ": " + kWindowModuleEntry);
+    return module;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    PrincipalOptions options;
+    vexa::flash::WindowStart options;
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
         if (std::strcmp(a, "--check") == 0) {
@@ -69,7 +113,7 @@ int main(int argc, char** argv)
                 usage(stderr);
                 return 2;
             }
-            options.logFile = QString::fromLocal8Bit(argv[++i]);
+            options.logFile = argv[++i];
             continue;
         }
         // An installed updater's folder cannot be written; the workstation then keeps the
@@ -79,18 +123,15 @@ int main(int argc, char** argv)
                 usage(stderr);
                 return 2;
             }
-            options.imagePath = QString::fromLocal8Bit(argv[++i]);
+            options.imagePath = argv[++i];
             continue;
         }
         // The first plain argument is the language word; further ones are ignored.
-        options.arguments.append(QString::fromLocal8Bit(a));
+        options.arguments.emplace_back(a);
     }
 
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("VexaFlash"));
-    QApplication::setOrganizationName(QStringLiteral("Vexa"));
-
-    TPrincipal principal(std::move(options));
-    principal.show();
-    return app.exec();
+    const vexa::flash::WindowModule* window = loadWindowModule();
+    if (!window)
+        return 1;
+    return window->run(argc, argv, options);
 }

@@ -40,9 +40,9 @@ struct FieldDef;
 } // namespace vexa::reports
 
 // --- update section: forward declarations (Main_2751K_update.cpp) ---
-namespace vexa::update {
+namespace vexa::ui {
 class ActiveFormTracker;
-} // namespace vexa::update
+} // namespace vexa::ui
 
 // --- history section: forward declarations (Main_2751K_history.cpp) ---
 namespace vexa::history {
@@ -176,6 +176,6 @@ private:
     vexa::reports::ReportProject* RvProject1 = nullptr;
     vexa::reports::ReportProject* RvProject2 = nullptr;
 
-    vexa::update::ActiveFormTracker* ActiveForms = nullptr;
+    vexa::ui::ActiveFormTracker* ActiveForms = nullptr;
     HistoryForm* HistoryWindow = nullptr; // made on first use
 };

@@ -1,6 +1,7 @@
 // Online update: the check on activation, the downloads, the work on close.
 #include "Main_2751K.h"
 
+#include "ui/ActiveForm.h"
 #include "ui/Dialogs.h"
 #include "ui/LogMemo.h"
 #include "update/Updater.h"
@@ -25,15 +26,8 @@ void TForm1::setupUpdate()
     hooks.log = [this](const QString& line) { addLog(line); };
     hooks.clearLog = [this] { Memo1->clearLog(); };
     hooks.launchVexaFlash = [this] { LaunchVexaFlash(); };
-    hooks.information = [this](const QString& text) { vexa::ui::showInformation(this, text); };
-    hooks.standardMessage = [this](const QString& text) {
-        ActiveForms->ownDialogOpened();
-        vexa::ui::showMessage(this, windowTitle(), text);
-        ActiveForms->ownDialogClosed();
-    };
     hooks.startDetached = &vexa::update::startDetachedProcess;
-    hooks.beep = [] { vexa::ui::beep(); };
-    ActiveForms = new vexa::update::ActiveFormTracker(this);
+    ActiveForms = new vexa::ui::ActiveFormTracker(this);
     m_model->startUpdater(std::move(hooks), ProgramVersion);
 }
 

@@ -1,5 +1,6 @@
 // Vexa_2751K: the workstation program for the Vexa 2751K pressure tester.
 #include "Main_2751K.h"
+#include "ui/Dialogs.h"
 #include "version/Version.h"
 
 #include <QApplication>
@@ -50,6 +51,7 @@ int main(int argc, char** argv)
     }
 
     QApplication app(argc, argv);
+    vexa::ui::installWidgetBoxes();
     QApplication::setApplicationName(QStringLiteral("Vexa_2751K"));
     QApplication::setApplicationVersion(QString::fromLatin1(vexa::kVersion));
     QApplication::setOrganizationName(QStringLiteral("Vexa"));

@@ -1,8 +1,5 @@
 #include "ImageLoader.h"
 
-#include <QByteArray>
-#include <QCryptographicHash>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -10,6 +7,7 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sodium.h>
 #include <unistd.h>
 
 namespace vexa::flash {
@@ -283,10 +281,14 @@ FirmwareImage loadImageText(std::string_view text)
 
 std::string deviceImageSha256(const FirmwareImage& image)
 {
-    const QByteArray digest = QCryptographicHash::hash(
-        QByteArrayView(reinterpret_cast<const char*>(image.DeviceImage.data()), qsizetype(image.DeviceImage.size())),
-        QCryptographicHash::Sha256);
-    return digest.toHex().toStdString();
+    // libsodium rather than Qt: `VexaFlash --check` runs without loading Qt at all.
+    if (sodium_init() < 0)
+        return {};
+    std::array<unsigned char, crypto_hash_sha256_BYTES> digest{};
+    crypto_hash_sha256(digest.data(), image.DeviceImage.data(), image.DeviceImage.size());
+    std::array<char, crypto_hash_sha256_BYTES * 2 + 1> text{};
+    sodium_bin2hex(text.data(), text.size(), digest.data(), digest.size());
+    return std::string(text.data(), digest.size() * 2);
 }
 
 } // namespace vexa::flash

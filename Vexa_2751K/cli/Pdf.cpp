@@ -1,91 +1,85 @@
 #include "Pdf.h"
 
+#include "Cli.h"
 #include "TesterRun.h"
+#include "pdf/PdfModule.h"
 
-#include "charts/CompressionChart.h"
-#include "charts/CurveChart.h"
-#include "charts/ReadingCharts.h"
-#include "readings/Compression.h"
-#include "readings/TestKind.h"
-#include "reports/ReportProject.h"
-#include "reports/ReportSystem.h"
-#include "reports/ReportVariants.h"
-#include "settings/Settings.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
 
-#include <QApplication>
+#include <cstdlib>
 
 namespace vexa::cli {
 
-using namespace vexa::measurements;
+namespace {
+
+// The module lies beside the program in a build folder, and in the package's folder under the
+// library folder of the installation (VEXA_PDF_MODULE_FROM_BIN: that folder seen from the
+// program's folder).
+QStringList moduleCandidates()
+{
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    const QString folder = QFileInfo(program).absolutePath();
+    const QString name = QStringLiteral(VEXA_PDF_MODULE_NAME);
+    return {folder + u'/' + name, folder + QStringLiteral("/" VEXA_PDF_MODULE_FROM_BIN "/") + name};
+}
+
+// Loaded once, never unloaded: the application object and the report code live in it.
+const PdfModule* module()
+{
+    static const PdfModule* loaded = [] () -> const PdfModule* {
+        QString reason;
+        for (const QString& path : moduleCandidates()) {
+            if (!QFileInfo::exists(path))
+                continue;
+            QLibrary library(path);
+            library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+            const auto entry = reinterpret_cast<const PdfModule* (*)()>(library.resolve(kPdfModuleEntry));
+            if (!entry) {
+                reason = library.errorString();
+                continue;
+            }
+            const PdfModule* m = entry();
+            if (m && m->interface == PdfModule::kInterface)
+                return m;
+            reason = QCoreApplication::translate("vexa2751k", "%1 belongs to another build").arg(path);
+        }
+        if (reason.isEmpty()) {
+            const QStringList places = moduleCandidates();
+            reason = QCoreApplication::translate("vexa2751k", "%1 is neither in %2 nor in %3")
+                         .arg(QStringLiteral(VEXA_PDF_MODULE_NAME), QDir::cleanPath(QFileInfo(places[0]).absolutePath()),
+                              QDir::cleanPath(QFileInfo(places[1]).absolutePath()));
+        }
+        error(QCoreApplication::translate("vexa2751k", "read: PDF reports cannot be made: %1").arg(reason));
+        return nullptr;
+    }();
+    return loaded;
+}
+
+} // namespace
 
 std::unique_ptr<QCoreApplication> makePdfApplication()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "vexa2751k";
-    static char* argv[] = {name, nullptr};
-    auto app = std::make_unique<QApplication>(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("vexa2751k"));
-    return app;
+    const PdfModule* m = module();
+    // Refused before the tester is touched.
+    if (!m)
+        std::exit(Failed);
+    return std::unique_ptr<QCoreApplication>(m->makeApplication());
 }
 
 bool writeReadingPdf(const Reading& reading, const QString& path)
 {
-    // The window's charts at the window's size, filled as the window fills them.
-    constexpr QSize kChartSize(561, 369);
-    CompressionChart chart1;
-    chart1.resize(kChartSize);
-    CurveChart chart2;
-    chart2.resize(kChartSize);
-
-    vexa::reports::ReportSystem system;
-    vexa::reports::ReportProject* compression = system.addProject(QStringLiteral("ProjectCompression"));
-    vexa::reports::ReportProject* highPressure = system.addProject(QStringLiteral("ProjectHighPressure"));
-    system.addConnection({QStringLiteral("RvCustomConnection1"),
-                          [] { return vexa::reports::FieldDef{QStringLiteral("PieChart"), QStringLiteral("graphic"), 30, {}, {}}; },
-                          [&] { return chart1.picture(); }});
-    system.addConnection({QStringLiteral("RvCustomConnection2"),
-                          [] {
-                              return vexa::reports::FieldDef{QStringLiteral("ChartAltaPresion"), QStringLiteral("graphic"),
-                                                             30, {}, {}};
-                          },
-                          [&] { return chart2.picture(); }});
-    const QStringList address = vexa::settings::loadStartupSettings({}, nullptr, false).makerAddressText;
-    system.setSettingsSource([address](const QString& name) {
-        return name == QLatin1String("MakerAddressText") ? address.join(QLatin1Char('\n')) : QString();
-    });
-
-    const TestInfo& test = testInfo(reading.kind);
-    if (const auto kind = test.compression) {
-        std::array<double, 6> values{};
-        for (int n = 1; n <= kCylinders; ++n) {
-            values[size_t(n - 1)] = reading.values[size_t(n - 1)];
-            compression->SetParam(cylinderParamName(n), cylinderReportText(n, values[size_t(n - 1)]));
-        }
-        showCompressionBars(chart1, *kind, values);
-    } else {
-        QList<double> curve;
-        curve.reserve(qsizetype(reading.values.size()));
-        for (const auto value : reading.values)
-            curve.append(double(value));
-        showCurve(chart2, reading.kind, curve);
-    }
-
-    vexa::reports::ReportProject* project =
-        QLatin1String(test.reportLayout) == QLatin1String("ProjectCompression") ? compression : highPressure;
-    vexa::reports::ReportError failure = vexa::reports::openProjectAs(*project, QString::fromLatin1(test.reportTitle));
-    if (!failure) {
-        if (const auto document = system.generate(*project, &failure))
-            failure = vexa::reports::ReportSystem::savePdf(*document, path);
-        project->Close();
-    }
-    if (failure) {
-        error(QStringLiteral("the report could not be saved to %1: %2").arg(path, failure.message));
+    const PdfModule* m = module();
+    if (!m)
         return false;
-    }
-    return true;
+    QString failure;
+    if (m->writeReadingPdf(reading.kind, reading.values, path, failure))
+        return true;
+    if (!failure.isEmpty())
+        error(failure);
+    return false;
 }
 
 } // namespace vexa::cli

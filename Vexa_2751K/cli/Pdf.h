@@ -9,6 +9,9 @@ namespace vexa::cli {
 
 struct Reading;
 
+// Both come from the PDF module (pdf/), loaded on the first call; without it the program says
+// why and ends before the tester is touched.
+
 // The application object for a run that writes a PDF: the report draws the window's chart
 // widgets, so it needs a GUI (offscreen when there is no display).
 std::unique_ptr<QCoreApplication> makePdfApplication();

@@ -6,7 +6,6 @@
 
 #include "readings/TestKind.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>

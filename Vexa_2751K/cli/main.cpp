@@ -1,79 +1,57 @@
 // vexa2751k: the Vexa 2751K tester from the command line (devices, readings, EEPROM, firmware).
-#include "Cli.h"
+// This file needs no Qt: it answers --version and loads the commands (CommandsModule.h) for the
+// rest, from the program's folder (a build folder) or the package's library folder.
+#include "CommandsModule.h"
+#include "version/Version.h"
 
-#include <QCoreApplication>
-
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
-
-using namespace vexa::cli;
+#include <dlfcn.h>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
-const char* const kUsage =
-    "usage: vexa2751k COMMAND [OPTIONS]\n"
-    "\n"
-    "The Vexa 2751K pressure tester from the command line, built on the same code as the\n"
-    "Vexa_2751K window and the VexaFlash updater.\n"
-    "\n"
-    "commands:\n"
-    "  devices                 list the testers present, their mode and whether they can be opened\n"
-    "  read TEST [OPTIONS]     read a test from the tester: petrol, diesel, hp, turbo, fsi or tdi\n"
-    "  eeprom [--out FILE]     service dump of the tester's EEPROM (2,201 lines)\n"
-    "  flash FILE [--wait S]   write new firmware (Intel HEX) through the tester's bootloader\n"
-    "\n"
-    "options:\n"
-    "  --help                  this text; 'vexa2751k COMMAND --help' describes one command\n"
-    "  --version               print the program's name and version\n"
-    "\n"
-    "Exit status: 0 success, 1 refused input or failed operation, 2 wrong usage.\n"
-    "Errors go to standard error as one line. Ctrl+C stops a download or a flash at the\n"
-    "tester's next report and says what state the tester is in.\n"
-    "The environment variable VEXA_HID_SOCKET_DIR selects emulated testers (see the README).\n";
+// As the commands say it (Cli.h, which needs Qt).
+constexpr const char* kProgramName = "vexa2751k";
+constexpr int kFailed = 1;
 
-// Qt's own notes about the environment (a root shell without XDG_RUNTIME_DIR, say) are not the
-// user's business; anything else still shows, marked as ours.
-void messageHandler(QtMsgType type, const QMessageLogContext&, const QString& text)
+std::string programFolder()
 {
-    if (type == QtDebugMsg || type == QtInfoMsg || text.startsWith(QLatin1String("QStandardPaths:")))
-        return;
-    std::fprintf(stderr, "%s: warning: %s\n", kProgramName, qPrintable(text));
+    char path[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0)
+        return ".";
+    std::string p(path, size_t(n));
+    const size_t slash = p.rfind('/');
+    return slash == std::string::npos ? std::string(".") : p.substr(0, slash);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qInstallMessageHandler(messageHandler);
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    if (arguments.isEmpty()) {
-        error(QStringLiteral("no command given: devices, read, eeprom or flash (try 'vexa2751k --help')"));
-        return Usage;
+    if (argc >= 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("%s %s\n", kProgramName, vexa::kVersion);
+        return 0;
     }
-    const QString command = arguments.takeFirst();
-    if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
-        std::fputs(kUsage, stdout);
-        return Ok;
+    const std::string folder = programFolder();
+    std::string reasons;
+    for (const std::string& path : {folder + "/" VEXA_COMMANDS_MODULE_NAME,
+                                    folder + "/" VEXA_MODULE_FROM_BIN "/" VEXA_COMMANDS_MODULE_NAME}) {
+        if (access(path.c_str(), F_OK) != 0) {
+            reasons += (reasons.empty() ? "" : "; ") + path + ": " + std::strerror(errno);
+            continue;
+        }
+        void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        const auto run = module ? reinterpret_cast<int (*)(int, char**)>(dlsym(module, kCommandsModuleEntry)) : nullptr;
+        if (run)
+            return run(argc, argv);
+        reasons += (reasons.empty() ? "" : "; ") + std::string(dlerror());
     }
-    if (command == QLatin1String("--version")) {
-        std::printf("%s %s\n", kProgramName, qPrintable(programVersion()));
-        return Ok;
-    }
-    // The PDF of a reading needs the chart widgets; everything else runs on Qt Core alone.
-    if (command == QLatin1String("read") && arguments.contains(QLatin1String("--pdf")))
-        return runRead(arguments);
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QLatin1String(kProgramName));
-    if (command == QLatin1String("devices"))
-        return runDevices(arguments);
-    if (command == QLatin1String("read"))
-        return runRead(arguments);
-    if (command == QLatin1String("eeprom"))
-        return runEeprom(arguments);
-    if (command == QLatin1String("flash"))
-        return runFlash(arguments);
-    error(QStringLiteral("unknown command '%1' (try 'vexa2751k --help')").arg(command));
-    return Usage;
+    // Only the system's words: Qt, which translates ours, is what could not be loaded.
+    std::fprintf(stderr, "%s: %s\n", kProgramName, reasons.c_str());
+    return kFailed;
 }

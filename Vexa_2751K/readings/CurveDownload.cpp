@@ -193,3 +193,7 @@ void CurveDownload::checkGiveUp()
 }
 
 } // namespace vexa::measurements
+
+// Its own meta-object here rather than beside the chart widgets', so code that only downloads
+// curves links no chart code.
+#include "moc_CurveDownload.cpp"

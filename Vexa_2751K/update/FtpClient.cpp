@@ -186,7 +186,7 @@ private:
             w->m_lastReply = QString::fromUtf8(line.mid(4));
             if (w->m_lastCode == 220 && !w->m_greeted) {
                 w->m_greeted = true;
-                w->post([](FtpClient* c) { emit c->FtpStatus(c, scOpen, QString()); });
+                w->post([](FtpClient* c) { emit c->FtpStatus(c, StatusCode::scOpen, QString()); });
             }
             if (w->m_lastCode == 257 && w->m_wantDirectory)
                 w->m_directoryReply = QString::fromUtf8(line);
@@ -228,7 +228,7 @@ private:
                 if (auto worker = c->m_worker)
                     worker->progressPending = false;
                 c->m_bytes = total;
-                emit c->FtpStatus(c, scProgress, QString());
+                emit c->FtpStatus(c, StatusCode::scProgress, QString());
             });
         }
         return bytes;
@@ -324,7 +324,7 @@ private:
         dropConnection();
         post([](FtpClient* c) {
             c->m_state = State::Closed;
-            emit c->FtpStatus(c, scClose, QString());
+            emit c->FtpStatus(c, StatusCode::scClose, QString());
             emit c->closedInternally();
         });
     }
@@ -332,7 +332,7 @@ private:
     void reportFailure(CURLcode rc, const char* errorBuffer)
     {
         if (m_timedOut) {
-            post([](FtpClient* c) { emit c->FtpStatus(c, scTimeout, QString()); });
+            post([](FtpClient* c) { emit c->FtpStatus(c, StatusCode::scTimeout, QString()); });
             return;
         }
         if (abort.load())
@@ -408,7 +408,7 @@ private:
         if (rc == CURLE_OK && connectionAlive()) {
             post([](FtpClient* c) {
                 c->toIdle();
-                emit c->FtpStatus(c, scLogin, QString());
+                emit c->FtpStatus(c, StatusCode::scLogin, QString());
             });
             return;
         }
@@ -533,7 +533,7 @@ private:
                 cl->toIdle();
             else
                 cl->m_state = State::Closed;
-            emit cl->FtpStatus(cl, scTransferOK, QString());
+            emit cl->FtpStatus(cl, StatusCode::scTransferOK, QString());
         });
         if (!alive)
             settle();
@@ -585,8 +585,8 @@ private:
             const QString dir = m_directoryReply;
             post([dir](FtpClient* c) {
                 c->toIdle();
-                emit c->FtpStatus(c, scCurrentDir, dir);
-                emit c->FtpStatus(c, scComplete, QString());
+                emit c->FtpStatus(c, StatusCode::scCurrentDir, dir);
+                emit c->FtpStatus(c, StatusCode::scComplete, QString());
             });
             if (!connectionAlive())
                 settle();
@@ -608,9 +608,9 @@ private:
             // A transfer aborted by the logout may have closed the connection already.
             const bool wasOpen = c->m_state != State::Closed;
             c->m_state = State::Closed;
-            emit c->FtpStatus(c, scLogout, QString());
+            emit c->FtpStatus(c, StatusCode::scLogout, QString());
             if (wasOpen)
-                emit c->FtpStatus(c, scClose, QString());
+                emit c->FtpStatus(c, StatusCode::scClose, QString());
             emit c->closedInternally();
         });
     }
@@ -630,7 +630,7 @@ private:
         post([](FtpClient* c) {
             if (c->m_state == State::Idle) {
                 c->m_state = State::Closed;
-                emit c->FtpStatus(c, scClose, QString());
+                emit c->FtpStatus(c, StatusCode::scClose, QString());
                 emit c->closedInternally();
             }
         });

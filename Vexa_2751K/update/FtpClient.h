@@ -17,8 +17,8 @@ class Inbox;
 
 namespace vexa::update {
 
-// Status notification codes.
-enum StatusCode {
+// Status notification codes, with the FTP platform's names and numbers.
+enum class StatusCode {
     scClose = 0,      // connection ended (after a logout it follows scLogout)
     scOpen = 1,       // server greeting received
     scLogout = 2,
@@ -103,7 +103,7 @@ public:
     QString name() const { return objectName(); }
 
 signals:
-    void FtpStatus(vexa::update::FtpClient* sender, int statusCode, const QString& infoText);
+    void FtpStatus(vexa::update::FtpClient* sender, vexa::update::StatusCode statusCode, const QString& infoText);
     // A negative server reply (code 300 or more, or 202), or a transfer that broke off
     // (code 0 then, with the reason as text).
     void FtpError(vexa::update::FtpClient* sender, int errorCode, const QString& errorText);

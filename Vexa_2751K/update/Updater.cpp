@@ -1,18 +1,15 @@
 #include "Updater.h"
 
+#include "boxes/Boxes.h"
 #include "settings/IniFile.h"
 #include "signature/Minisign.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QWidget>
 
 #include <cerrno>
 #include <cstdio>
@@ -236,8 +233,9 @@ void Updater::waitWhileInProgress(FtpClient* client)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
-bool Updater::commonStatus(FtpClient* sender, int statusCode, const QString& infoText)
+bool Updater::commonStatus(FtpClient* sender, StatusCode statusCode, const QString& infoText)
 {
+    using enum StatusCode;
     switch (statusCode) {
     case scClose: log(QStringLiteral("Conexión cerrada")); return true;
     case scOpen: log(QStringLiteral("Conectado a ") + sender->ServerAddress()); return true;
@@ -246,13 +244,14 @@ bool Updater::commonStatus(FtpClient* sender, int statusCode, const QString& inf
     case scCurrentDir:
     case scDataAvail: log(infoText); return true;
     case scProgress: log(QString::number(sender->BytesTransferred()) + QStringLiteral(" bytes Transferred")); return true;
-    case scTimeout: m_hooks.standardMessage(QStringLiteral("Transfer timed out")); return true;
+    case scTimeout: vexa::ui::showProgramMessage(parent(), QStringLiteral("Transfer timed out")); return true;
     default: return false;
     }
 }
 
-void Updater::FtpClient1FtpStatus(FtpClient* sender, int statusCode, const QString& infoText)
+void Updater::FtpClient1FtpStatus(FtpClient* sender, StatusCode statusCode, const QString& infoText)
 {
+    using enum StatusCode;
     switch (statusCode) {
     case scClose:
         log(QStringLiteral("Conexión cerrada"));
@@ -329,8 +328,9 @@ void Updater::FtpClient1TransferOK()
     }
 }
 
-void Updater::FtpClientUpdaterFtpStatus(FtpClient* sender, int statusCode, const QString& infoText)
+void Updater::FtpClientUpdaterFtpStatus(FtpClient* sender, StatusCode statusCode, const QString& infoText)
 {
+    using enum StatusCode;
     switch (statusCode) {
     case scLogin: {
         RetrieveOptions options;
@@ -354,8 +354,9 @@ void Updater::FtpClientUpdaterFtpStatus(FtpClient* sender, int statusCode, const
     }
 }
 
-void Updater::FtpClientFirmwareFtpStatus(FtpClient* sender, int statusCode, const QString& infoText)
+void Updater::FtpClientFirmwareFtpStatus(FtpClient* sender, StatusCode statusCode, const QString& infoText)
 {
+    using enum StatusCode;
     switch (statusCode) {
     case scLogin: {
         // Signed for its name and exactly the firmware version the descriptor announced.
@@ -381,7 +382,7 @@ void Updater::FtpClientFirmwareFtpStatus(FtpClient* sender, int statusCode, cons
 void Updater::FtpError(FtpClient*, int, const QString&)
 {
     // The reply's code and text are neither shown nor logged.
-    m_hooks.information(QStringLiteral("Error de transmisión !"));
+    vexa::ui::showInformation(parent(), QStringLiteral("Error de transmisión !"));
 }
 
 void Updater::reportUnverified(const QString& path, const QString& reason)
@@ -393,10 +394,11 @@ void Updater::reportUnverified(const QString& path, const QString& reason)
     // The descriptor is fetched on every activation: its failure is logged, not shown.
     if (name == kDescriptorFileName)
         return;
-    m_hooks.information(gone ? QStringLiteral("The file \"%1\" could not be verified (%2) and has been deleted.").arg(name, reason)
-                             : QStringLiteral("The file \"%1\" could not be verified (%2); it could not be deleted and "
-                                              "is not used.")
-                                   .arg(name, reason));
+    vexa::ui::showInformation(
+        parent(), gone ? QStringLiteral("The file \"%1\" could not be verified (%2) and has been deleted.").arg(name, reason)
+                       : QStringLiteral("The file \"%1\" could not be verified (%2); it could not be deleted and "
+                                        "is not used.")
+                             .arg(name, reason));
 }
 
 void Updater::signatureFailed(FtpClient* sender, const QString& localPath, const QString& reason)
@@ -413,9 +415,10 @@ void Updater::securityFailed(FtpClient*, const QString& reason)
     log(QStringLiteral("Conexión segura (TLS) fallida: ") + reason);
     if (std::exchange(m_securityReported, true))
         return;
-    m_hooks.information(QStringLiteral("The update server could not be reached over a verified encrypted connection "
-                                       "(TLS): %1.\nNothing was downloaded.")
-                            .arg(reason));
+    vexa::ui::showInformation(parent(),
+                              QStringLiteral("The update server could not be reached over a verified encrypted "
+                                             "connection (TLS): %1.\nNothing was downloaded.")
+                                  .arg(reason));
 }
 
 void Updater::transferRefused(FtpClient*, const QString& localPath, const QString& reason)
@@ -438,7 +441,8 @@ void Updater::announceProgramNotWritable()
         f.write(QByteArray::number(version) + '\n');
     const QString number = QStringLiteral("%1.%2").arg(version / 100).arg(version % 100, 2, 10, QLatin1Char('0'));
     log(QStringLiteral("Nueva versión %1 del programa; la carpeta %2 no se puede escribir.").arg(number, m_folder));
-    m_hooks.information(
+    vexa::ui::showInformation(
+        parent(),
         QStringLiteral("Version %1 of Vexa_2751K is available, but this program cannot update itself: its folder "
                        "\"%2\" cannot be written.\n\nIf the program was installed as a package, install the newer "
                        "package (with your system's package manager or software centre). Otherwise ask whoever "
@@ -506,7 +510,7 @@ void Updater::startUpdater()
         return;
     m_imageReady = false;
     m_updaterStarted = true;
-    m_hooks.information(QStringLiteral("New firmware for 2751K has been found,\r\npress OK to update."));
+    vexa::ui::showInformation(parent(), QStringLiteral("New firmware for 2751K has been found,\r\npress OK to update."));
     // Checked again: the box may have stayed open for a long time.
     if (m_closed || !verifyInFolder(kFirmwareFileName, image) || !updaterReady())
         return;
@@ -549,7 +553,7 @@ void Updater::closeDown()
     const QString fresh = workPath(newProgramFileName());
     if (m_programFolderWritable && (QFileInfo::exists(fresh) || QFileInfo(fresh).isSymLink())) {
         if (verifyInFolder(newProgramFileName(), {programFileName(), std::nullopt, m_programVersion})) {
-            m_hooks.beep();
+            vexa::ui::beep();
             const QString old = folderPath(oldProgramFileName());
             deleteFile(old);
             renameNoReplace(folderPath(programFileName()), old);
@@ -562,33 +566,6 @@ void Updater::closeDown()
     // 3. and 4.
     deleteDownload(workPath(kDescriptorFileName));
     deleteDownload(workPath(kFirmwareFileName));
-}
-
-// --- ActiveFormTracker ---
-
-ActiveFormTracker::ActiveFormTracker(QWidget* form) : QObject(form), m_form(form)
-{
-    qApp->installEventFilter(this);
-}
-
-ActiveFormTracker::~ActiveFormTracker() { qApp->removeEventFilter(this); }
-
-bool ActiveFormTracker::activationStartsCheck() { return std::exchange(m_pending, false); }
-
-bool ActiveFormTracker::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::WindowActivate || !watched->isWidgetType())
-        return false;
-    auto* w = static_cast<QWidget*>(watched);
-    if (!w->isWindow() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
-        return false;
-    // Plain message boxes do not become the program's active form.
-    if (qobject_cast<QMessageBox*>(w) && m_ownDialogs == 0)
-        return false;
-    if (w == m_form)
-        m_pending = m_activeForm != m_form;
-    m_activeForm = w;
-    return false;
 }
 
 } // namespace vexa::update

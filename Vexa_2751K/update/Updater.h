@@ -2,7 +2,8 @@
 
 // The update check and its downloads over three FTP clients, the start of the firmware
 // updater, and the file work when the program ends. Window-free: the window hands in the
-// few things it owns through UpdateHooks.
+// few things it owns through UpdateHooks; boxes and the beep go through platform/boxes, over
+// the window the updater's parent belongs to.
 
 #include "FtpClient.h"
 #include "settings/Settings.h"
@@ -12,8 +13,6 @@
 #include <QStringList>
 
 #include <functional>
-
-class QWidget;
 
 namespace vexa::update {
 
@@ -38,10 +37,7 @@ struct UpdateHooks {
     std::function<void(qint32)> setServerFirmwareVersion;
     std::function<qint32()> serverFirmwareVersion;
     std::function<void()> launchVexaFlash;                // the window's once-per-run entry
-    std::function<void(const QString&)> information;     // modal box, caption "Information"
-    std::function<void(const QString&)> standardMessage; // the program's plain message dialog
     std::function<bool(const QString& program, const QStringList& arguments)> startDetached;
-    std::function<void()> beep;
     // Whether the program folder can be written; null: tried by creating a file there.
     std::function<bool(const QString& folder)> folderWritable;
 };
@@ -85,9 +81,9 @@ public:
     void askCurrentDirectory();   // btn5
     void closeDown();             // the work on close, in its order
 
-    void FtpClient1FtpStatus(FtpClient* sender, int statusCode, const QString& infoText);
-    void FtpClientUpdaterFtpStatus(FtpClient* sender, int statusCode, const QString& infoText);
-    void FtpClientFirmwareFtpStatus(FtpClient* sender, int statusCode, const QString& infoText);
+    void FtpClient1FtpStatus(FtpClient* sender, StatusCode statusCode, const QString& infoText);
+    void FtpClientUpdaterFtpStatus(FtpClient* sender, StatusCode statusCode, const QString& infoText);
+    void FtpClientFirmwareFtpStatus(FtpClient* sender, StatusCode statusCode, const QString& infoText);
     void FtpError(FtpClient* sender, int errorCode, const QString& errorText);
 
     QPointer<FtpClient> FtpClient1;
@@ -100,7 +96,7 @@ private:
     FtpClient* makeClient(const char* name);
     void log(const QString& line) { m_hooks.log(line); }
     // Shared by the three clients: the lines that do not depend on which client it is.
-    bool commonStatus(FtpClient* sender, int statusCode, const QString& infoText);
+    bool commonStatus(FtpClient* sender, StatusCode statusCode, const QString& infoText);
     void loginOrReport(FtpClient* client);
     void FtpClient1TransferOK();
     void startUpdater(); // step G
@@ -134,31 +130,6 @@ private:
     bool m_updaterStarted = false;
     bool m_securityReported = false;
     bool m_closed = false;             // closeDown ran: nothing starts any more
-};
-
-// Decides whether an activation of the main window makes it the program's active form anew:
-// on the first activation and after another window of the program had it, but not when the
-// user comes back from another program, nor when a plain message box closes.
-class ActiveFormTracker : public QObject {
-    Q_OBJECT
-public:
-    explicit ActiveFormTracker(QWidget* form);
-    ~ActiveFormTracker() override;
-    // Consumes the result for the form's latest activation.
-    bool activationStartsCheck();
-    // Around the program's own message dialog: unlike a plain message box, it is one of the
-    // program's windows, so the form becomes the active form anew when it closes.
-    void ownDialogOpened() { ++m_ownDialogs; }
-    void ownDialogClosed() { --m_ownDialogs; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QWidget* m_form;
-    QPointer<QWidget> m_activeForm;
-    bool m_pending = false;
-    int m_ownDialogs = 0;
 };
 
 } // namespace vexa::update

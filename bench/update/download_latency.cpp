@@ -17,6 +17,7 @@
 #include <vector>
 
 using namespace vexa::update;
+using enum vexa::update::StatusCode;
 
 namespace {
 
@@ -81,7 +82,7 @@ Run download(const vexa::test::FtpServer& server, const QString& publicKey, bool
     Run run;
     QEventLoop loop;
     TickGaps ticks;
-    QObject::connect(&client, &FtpClient::FtpStatus, [&](FtpClient*, int code, const QString&) {
+    QObject::connect(&client, &FtpClient::FtpStatus, [&](FtpClient*, StatusCode code, const QString&) {
         if (code == scLogin) {
             ticks.start();
             client.Retrieve(QStringLiteral("/") + QLatin1String(vexa::test::FtpServer::kSite) +

@@ -67,7 +67,7 @@ dpkg-query -W "$package" >/dev/null 2>&1 && apt_get purge "$package" >/dev/null 
 
 # --- build and vet the package ---
 for program in Vexa_2751K/Vexa_2751K VexaFlash/VexaFlash Vexa_2751K/cli/vexa2751k \
-    tools/tester_emulator/vexa-tester-emulator; do
+    Vexa_2751K/cli/vexa2751k-commands.so Vexa_2751K/cli/vexa2751k-pdf.so tools/tester_emulator/vexa-tester-emulator; do
     [ -x "$build/$program" ] || give_up "$build/$program is not built"
 done
 
@@ -185,6 +185,17 @@ reads_six_cylinders() {
 }
 check "vexa2751k devices finds the emulated tester" finds_tester
 check "vexa2751k read petrol reads its six cylinders" reads_six_cylinders
+# The report comes from the PDF module the package keeps under its library folder.
+writes_pdf() {
+    env VEXA_HID_SOCKET_DIR="$devices" /usr/bin/vexa2751k read petrol --pdf "$work/petrol.pdf" >/dev/null &&
+        [ "$(head -c 5 "$work/petrol.pdf")" = "%PDF-" ]
+}
+check "vexa2751k read petrol --pdf writes the report (its module installed)" writes_pdf
+modules_in_library_folder() {
+    grep -q '/lib/.*vexa-2751k/vexa2751k-pdf\.so$' "$work/files" &&
+        grep -q '/lib/.*vexa-2751k/vexa2751k-commands\.so$' "$work/files"
+}
+check "the command line's modules lie in the package's library folder" modules_in_library_folder
 kill "$emulator_pid" 2>/dev/null
 wait "$emulator_pid" 2>/dev/null
 emulator_pid=

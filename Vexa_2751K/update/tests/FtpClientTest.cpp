@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 using namespace vexa::update;
+using enum vexa::update::StatusCode;
 using vexa::test::FtpServer;
 using vexa::test::waitUntil;
 
@@ -24,7 +25,7 @@ namespace {
 struct Recorder {
     explicit Recorder(FtpClient& c)
     {
-        QObject::connect(&c, &FtpClient::FtpStatus, [this](FtpClient*, int code, const QString& text) {
+        QObject::connect(&c, &FtpClient::FtpStatus, [this](FtpClient*, StatusCode code, const QString& text) {
             if (code != scProgress)
                 codes.push_back(code);
             else
@@ -37,8 +38,8 @@ struct Recorder {
         QObject::connect(&c, &FtpClient::signatureFailed,
                          [this](FtpClient*, const QString&, const QString&) { ++signatureFailures; });
     }
-    bool has(int code) const { return std::find(codes.begin(), codes.end(), code) != codes.end(); }
-    std::vector<int> codes;
+    bool has(StatusCode code) const { return std::find(codes.begin(), codes.end(), code) != codes.end(); }
+    std::vector<StatusCode> codes;
     std::vector<int> errors;
     int progress = 0;
     int connectFailures = 0;
@@ -84,7 +85,7 @@ TEST(FtpClientTest, LogsInRetrievesBinaryInActiveModeAndLogsOut)
     EXPECT_TRUE(client.Connected());
     EXPECT_FALSE(client.Retrieve(remote(QStringLiteral("image.bin")), local, ReplaceMode::rmReplace)) << "not logged in yet";
     ASSERT_TRUE(waitUntil([&] { return rec.has(scLogin); }, 10000));
-    EXPECT_EQ(rec.codes, (std::vector<int>{scOpen, scLogin}));
+    EXPECT_EQ(rec.codes, (std::vector<StatusCode>{scOpen, scLogin}));
     EXPECT_FALSE(client.InProgress());
 
     ASSERT_TRUE(client.Retrieve(remote(QStringLiteral("image.bin")), local, ReplaceMode::rmReplace));
@@ -103,7 +104,7 @@ TEST(FtpClientTest, LogsInRetrievesBinaryInActiveModeAndLogsOut)
 
     client.Logout(); // returns once closed
     EXPECT_FALSE(client.Connected());
-    EXPECT_EQ(std::vector<int>(rec.codes.end() - 2, rec.codes.end()), (std::vector<int>{scLogout, scClose}));
+    EXPECT_EQ(std::vector<StatusCode>(rec.codes.end() - 2, rec.codes.end()), (std::vector<StatusCode>{scLogout, scClose}));
     EXPECT_TRUE(rec.errors.empty());
 
     const QStringList commands = server.commands();
@@ -276,7 +277,7 @@ TEST_F(TransferUnderWay, LogoutEndsItWithOneCloseNotification)
     client.Logout();
     EXPECT_FALSE(client.Connected());
     vexa::test::spin(300); // anything still queued arrives
-    EXPECT_EQ(std::count(rec.codes.begin(), rec.codes.end(), int(scClose)), 1);
+    EXPECT_EQ(std::count(rec.codes.begin(), rec.codes.end(), scClose), 1);
     EXPECT_TRUE(rec.has(scLogout));
     EXPECT_FALSE(rec.has(scTransferOK));
     EXPECT_FALSE(QFileInfo::exists(local));

@@ -1,6 +1,7 @@
 #pragma once
 
 // The window's part of the update, recorded, around a real Updater.
+#include "boxes/Boxes.h"
 #include "testsupport/TestSupport.h"
 #include "update/Updater.h"
 
@@ -13,7 +14,7 @@ namespace vexa::test {
 
 using namespace vexa::update;
 
-// The window's part, recorded.
+// The window's part, recorded. The boxes and beeps of the run go to the harness made last.
 struct Harness {
     explicit Harness(const vexa::settings::Settings& settings, qint32 deviceVersion = 9999,
                      std::function<bool(const QString&)> folderWritable = {})
@@ -31,19 +32,29 @@ struct Harness {
             updater->startFirmwareDownload();
             firmwareStarted = true;
         };
-        h.information = [this](const QString& text) {
-            boxes << text;
+        vexa::ui::setBoxHook([this](const vexa::ui::BoxRequest& r) {
+            if (r.programDialog) {
+                messages << r.text;
+                return true;
+            }
+            boxes << r.text;
             if (onInformation)
-                onInformation(text);
-        };
+                onInformation(r.text);
+            return true;
+        });
         h.folderWritable = std::move(folderWritable);
-        h.standardMessage = [this](const QString& text) { messages << text; };
         h.startDetached = [this](const QString& program, const QStringList& args) {
             started << (QStringList{program} + args);
             return true;
         };
-        h.beep = [this] { ++beeps; };
+        vexa::ui::setBeepHook([this] { ++beeps; });
         updater = std::make_unique<Updater>(settings, std::move(h), 102);
+    }
+    ~Harness()
+    {
+        updater.reset();
+        vexa::ui::setBoxHook({});
+        vexa::ui::setBeepHook({});
     }
     bool allClosed() const
     {

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 using namespace vexa::update;
+using enum vexa::update::StatusCode;
 using vexa::test::FtpServer;
 using vexa::test::MinisignKey;
 using vexa::test::waitUntil;

@@ -1,0 +1,81 @@
+// The commands of vexa2751k (devices, readings, EEPROM, firmware): the module the program loads
+// for everything but --version (main.cpp).
+#include "Cli.h"
+#include "CommandsModule.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <cstring>
+
+using namespace vexa::cli;
+
+namespace {
+
+const char* const kUsage =
+    "usage: vexa2751k COMMAND [OPTIONS]\n"
+    "\n"
+    "The Vexa 2751K pressure tester from the command line, built on the same code as the\n"
+    "Vexa_2751K window and the VexaFlash updater.\n"
+    "\n"
+    "commands:\n"
+    "  devices                 list the testers present, their mode and whether they can be opened\n"
+    "  read TEST [OPTIONS]     read a test from the tester: petrol, diesel, hp, turbo, fsi or tdi\n"
+    "  eeprom [--out FILE]     service dump of the tester's EEPROM (2,201 lines)\n"
+    "  flash FILE [--wait S]   write new firmware (Intel HEX) through the tester's bootloader\n"
+    "\n"
+    "options:\n"
+    "  --help                  this text; 'vexa2751k COMMAND --help' describes one command\n"
+    "  --version               print the program's name and version\n"
+    "\n"
+    "Exit status: 0 success, 1 refused input or failed operation, 2 wrong usage.\n"
+    "Errors go to standard error as one line. Ctrl+C stops a download or a flash at the\n"
+    "tester's next report and says what state the tester is in.\n"
+    "The environment variable VEXA_HID_SOCKET_DIR selects emulated testers (see the README).\n";
+
+// Qt's own notes about the environment (a root shell without XDG_RUNTIME_DIR, say) are not the
+// user's business; anything else still shows, marked as ours.
+void messageHandler(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg || text.startsWith(QLatin1String("QStandardPaths:")))
+        return;
+    std::fprintf(stderr, "%s: warning: %s\n", kProgramName, qPrintable(text));
+}
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) int vexa2751k_run(int argc, char** argv)
+{
+    qInstallMessageHandler(messageHandler);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (arguments.isEmpty()) {
+        error(QStringLiteral("no command given: devices, read, eeprom or flash (try 'vexa2751k --help')"));
+        return Usage;
+    }
+    const QString command = arguments.takeFirst();
+    if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
+        std::fputs(kUsage, stdout);
+        return Ok;
+    }
+    if (command == QLatin1String("--version")) {
+        std::printf("%s %s\n", kProgramName, qPrintable(programVersion()));
+        return Ok;
+    }
+    // The PDF of a reading needs the chart widgets; everything else runs on Qt Core alone.
+    if (command == QLatin1String("read") && arguments.contains(QLatin1String("--pdf")))
+        return runRead(arguments);
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QLatin1String(kProgramName));
+    if (command == QLatin1String("devices"))
+        return runDevices(arguments);
+    if (command == QLatin1String("read"))
+        return runRead(arguments);
+    if (command == QLatin1String("eeprom"))
+        return runEeprom(arguments);
+    if (command == QLatin1String("flash"))
+        return runFlash(arguments);
+    error(QStringLiteral("unknown command '%1' (try 'vexa2751k --help')").arg(command));
+    return Usage;
+}
