@@ -13,6 +13,9 @@ namespace vexa::hid {
 // A descriptor that asks for more is crafted or broken: such a device is not taken.
 inline constexpr int kMaxReportLength = 16384;
 
+// How long opening one device may take; a device that has not answered by then cannot be opened.
+inline constexpr int kOpenTimeoutMs = 2000;
+
 // Why a device could not be opened.
 enum class OpenErrorKind {
     None,

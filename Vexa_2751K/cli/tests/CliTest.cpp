@@ -18,6 +18,12 @@
 #include <QRegularExpression>
 
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace vexa::test {
 namespace {
@@ -435,6 +441,45 @@ TEST_F(CliFixture, DevicesSaysWhatIsThereAndWhetherItOpens)
     EXPECT_EQ(r.exit, 1);
     EXPECT_TRUE(r.out.contains(QStringLiteral("ghost  normal  \"Vexa 2751K\"  cannot be opened: "))) << r.out.toStdString();
     EXPECT_EQ(r.errLines().size(), 1);
+}
+
+TEST_F(CliFixture, DevicesAndReadGiveUpOnADeviceThatNeverAccepts)
+{
+    // Listening, its backlog full, never accepting: a connect to it would block for good.
+    const QByteArray sock = path("deaf.sock").toLocal8Bit();
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, sock.constData(), sizeof addr.sun_path - 1);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::listen(listener, 0), 0);
+    std::vector<int> queued;
+    for (int i = 0; i < 16; ++i) {
+        const int c = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        queued.push_back(c);
+        if (::connect(c, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0)
+            break;
+    }
+    QFile json(path("deaf.json"));
+    ASSERT_TRUE(json.open(QIODevice::WriteOnly));
+    json.write(R"({"vendor_id": 1240, "product_id": 62356, "product": "Vexa 2751K",
+                   "output_report_length": 65, "input_report_length": 65})");
+    json.close();
+
+    const CliRun d = cli({QStringLiteral("devices")}, 15000);
+    EXPECT_EQ(d.exit, 1);
+    EXPECT_TRUE(d.out.contains(QStringLiteral("deaf  normal  \"Vexa 2751K\"  cannot be opened: ")))
+        << d.out.toStdString();
+    EXPECT_TRUE(d.out.contains(QStringLiteral("did not take the connection within 2 s"))) << d.out.toStdString();
+    EXPECT_EQ(d.errLines().size(), 1) << d.err.toStdString();
+
+    const CliRun r = cli({QStringLiteral("read"), QStringLiteral("petrol")}, 15000);
+    EXPECT_EQ(r.exit, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("cannot be opened"))) << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+    for (int c : queued)
+        ::close(c);
+    ::close(listener);
 }
 
 // --- usage ---------------------------------------------------------------------------------
