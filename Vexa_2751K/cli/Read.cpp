@@ -71,16 +71,6 @@ const TestName kTests[] = {{"petrol", "bar"}, {"diesel", "bar"}, {"hp", "bar"},
 
 QString number(double value) { return QString::number(value, 'g', 10); }
 
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        error(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-        return false;
-    }
-    return true;
-}
-
 bool isCompression(const Reading& r) { return r.item <= 1; }
 
 QByteArray csvOf(const Reading& r)
@@ -174,15 +164,14 @@ int runRead(const QStringList& arguments)
         return code;
 
     if (args->has(QStringLiteral("--json"))) {
-        std::fputs(jsonOf(reading).constData(), stdout);
+        writeStdout(jsonOf(reading));
     } else if (isCompression(reading)) {
         for (const QString& line : reading.logLines)
             out(line);
     } else {
         out(QStringLiteral("%1 samples, peak %2 %3").arg(reading.values.size()).arg(number(peakOf(reading)), reading.unit));
     }
-    std::fflush(stdout);
-    if (args->has(QStringLiteral("--csv")) && !writeFile(args->values.value(QStringLiteral("--csv")), csvOf(reading)))
+    if (args->has(QStringLiteral("--csv")) && !writeOutputFile(args->values.value(QStringLiteral("--csv")), csvOf(reading)))
         return Failed;
     if (args->has(QStringLiteral("--pdf")) && !writeReadingPdf(reading, args->values.value(QStringLiteral("--pdf"))))
         return Failed;
@@ -210,10 +199,8 @@ int runEeprom(const QStringList& arguments)
         return code;
     const QByteArray text = (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toLocal8Bit();
     if (args->has(QStringLiteral("--out")))
-        return writeFile(args->values.value(QStringLiteral("--out")), text) ? Ok : Failed;
-    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
-    std::fflush(stdout);
-    return Ok;
+        return writeOutputFile(args->values.value(QStringLiteral("--out")), text) ? Ok : Failed;
+    return writeStdout(text) ? Ok : Failed;
 }
 
 } // namespace vexa::cli

@@ -417,6 +417,126 @@ TEST_F(CliFixture, BootloaderIsNotReadAndIsListed)
         << d.out.toStdString();
 }
 
+// --- outputs that cannot be written -------------------------------------------------------
+
+// Runs the command line with its standard output set up by SETUP (in the child, before exec).
+CliRun runWithStdout(CliFixture& f, const QStringList& args, std::function<void()> setup)
+{
+    QProcess p;
+    p.setChildProcessModifier(std::move(setup));
+    f.start(p, args);
+    CliRun r;
+    if (!p.waitForFinished(20000)) {
+        p.kill();
+        p.waitForFinished();
+        ADD_FAILURE() << "vexa2751k " << args.join(QLatin1Char(' ')).toStdString() << " did not end";
+        return r;
+    }
+    r.exit = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.err = QString::fromLocal8Bit(p.readAllStandardError());
+    return r;
+}
+
+struct OutputCase {
+    const char* name;
+    const char* command;
+    enum { Open, DevFull, Closed } stdoutIs;
+    const char* reason; // the system's, in the one error line
+};
+
+struct OutputFails : CliFixture, ::testing::WithParamInterface<OutputCase> {};
+
+TEST_P(OutputFails, OneErrorLineAndExit1)
+{
+    const OutputCase c = GetParam();
+    plugTester(shortCurves());
+    const auto stdoutIs = c.stdoutIs;
+    const CliRun r = runWithStdout(*this, QString::fromLatin1(c.command).split(QLatin1Char(' ')), [stdoutIs] {
+        if (stdoutIs == OutputCase::Closed) {
+            ::close(STDOUT_FILENO);
+        } else if (stdoutIs == OutputCase::DevFull) {
+            const int full = ::open("/dev/full", O_WRONLY);
+            ::dup2(full, STDOUT_FILENO);
+            ::close(full);
+        }
+    });
+    EXPECT_EQ(r.exit, 1) << r.err.toStdString();
+    const QStringList errors = r.errLines().filter(QStringLiteral("vexa2751k: "));
+    ASSERT_EQ(errors.size(), 1) << r.err.toStdString();
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("vexa2751k: cannot write ")));
+    EXPECT_TRUE(errors[0].endsWith(QLatin1String(c.reason))) << errors[0].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, OutputFails,
+    ::testing::Values(OutputCase{"CsvToDevFull", "read hp --csv /dev/full", OutputCase::Open, "No space left on device"},
+                      OutputCase{"EepromToFullStdout", "eeprom", OutputCase::DevFull, "No space left on device"},
+                      OutputCase{"JsonToFullStdout", "read turbo --json", OutputCase::DevFull, "No space left on device"},
+                      OutputCase{"TextToFullStdout", "read petrol", OutputCase::DevFull, "No space left on device"},
+                      OutputCase{"EepromToClosedStdout", "eeprom", OutputCase::Closed, "Bad file descriptor"},
+                      OutputCase{"JsonToClosedStdout", "read hp --json", OutputCase::Closed, "Bad file descriptor"},
+                      OutputCase{"DevicesToClosedStdout", "devices", OutputCase::Closed, "Bad file descriptor"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CliFixture, AReaderThatLeavesEndsTheCommandQuietly)
+{
+    // `vexa2751k eeprom | head -c 10`, with a pipe smaller than the dump so that the reader
+    // really leaves before the dump is written.
+    plugTester();
+    int fds[2];
+    ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
+    ASSERT_GE(::fcntl(fds[1], F_SETPIPE_SZ, 4096), 4096);
+    QProcess p;
+    const int writeEnd = fds[1];
+    p.setChildProcessModifier([writeEnd] { ::dup2(writeEnd, STDOUT_FILENO); });
+    start(p, {QStringLiteral("eeprom")});
+    ::close(fds[1]);
+    char head[10];
+    qsizetype got = 0;
+    while (got < qsizetype(sizeof head)) {
+        const ssize_t n = ::read(fds[0], head + got, sizeof head - size_t(got));
+        ASSERT_GT(n, 0);
+        got += n;
+    }
+    ::close(fds[0]);
+    ASSERT_TRUE(p.waitForFinished(20000));
+    // Ended by SIGPIPE, as Unix tools are: not a success, and nothing said about it.
+    EXPECT_EQ(p.exitStatus(), QProcess::CrashExit);
+    EXPECT_FALSE(QString::fromLocal8Bit(p.readAllStandardError()).contains(QStringLiteral("vexa2751k:")));
+}
+
+TEST_F(CliFixture, FullDiskLeavesNoPartialFile)
+{
+    // A file system of 8 KiB of its own (a private mount), filled up before the command writes.
+    plugTester(shortCurves());
+    const QString mount = path("small");
+    QDir().mkpath(mount);
+    const QString script =
+        QStringLiteral("mount -t tmpfs -o size=8k tmpfs '%1' || exit 77; head -c 65536 /dev/zero > '%1/fill' 2>/dev/null; "
+                       "'%2' read hp --csv '%1/hp.csv'; rc=$?; '%2' eeprom --out '%1/eeprom.txt'; rc2=$?; "
+                       "echo \"rc $rc $rc2 left $(ls '%1')\" >&2")
+            .arg(mount, binary("Vexa_2751K/cli/vexa2751k"));
+    QStringList unshare = {QStringLiteral("--mount")};
+    if (::geteuid() != 0)
+        unshare.prepend(QStringLiteral("--map-root-user")), unshare.prepend(QStringLiteral("--user"));
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VEXA_HID_SOCKET_DIR"), dir.path());
+    env.insert(QStringLiteral("HOME"), dir.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral("unshare"), unshare + QStringList{QStringLiteral("sh"), QStringLiteral("-c"), script});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    if (p.exitCode() == 77)
+        GTEST_SKIP() << "no private mount allowed here: " << err.toStdString();
+    const QStringList errors = err.split(QLatin1Char('\n')).filter(QStringLiteral("vexa2751k: "));
+    ASSERT_EQ(errors.size(), 2) << err.toStdString();
+    EXPECT_EQ(errors[0], QStringLiteral("vexa2751k: cannot write %1/hp.csv: No space left on device").arg(mount));
+    EXPECT_EQ(errors[1], QStringLiteral("vexa2751k: cannot write %1/eeprom.txt: No space left on device").arg(mount));
+    EXPECT_TRUE(err.contains(QStringLiteral("rc 1 1 left fill\n"))) << err.toStdString();
+}
+
 // --- devices ---------------------------------------------------------------------------------
 
 TEST_F(CliFixture, DevicesSaysWhatIsThereAndWhetherItOpens)
