@@ -190,25 +190,39 @@ void Progress::finish()
 
 namespace {
 int g_signalPipe[2] = {-1, -1};
+volatile std::sig_atomic_t g_interrupted = 0;
 void onSignal(int)
 {
+    const int saved = errno;
+    g_interrupted = 1;
     const char c = 1;
     [[maybe_unused]] const ssize_t n = ::write(g_signalPipe[1], &c, 1);
+    errno = saved;
 }
 } // namespace
 
+void catchInterrupts()
+{
+    if (g_signalPipe[0] >= 0)
+        return;
+    if (::pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    // Also when the caller had them ignored (a background job): an interrupt always ends the command.
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+bool interruptRequested() { return g_interrupted != 0; }
+
 void watchInterrupt(QObject* context, std::function<void()> handler)
 {
-    if (g_signalPipe[0] < 0) {
-        if (::pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
-            return;
-        struct sigaction action {};
-        action.sa_handler = onSignal;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
-        sigaction(SIGINT, &action, nullptr);
-        sigaction(SIGTERM, &action, nullptr);
-    }
+    catchInterrupts();
+    if (g_signalPipe[0] < 0)
+        return;
     auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, context);
     QObject::connect(notifier, &QSocketNotifier::activated, context, [handler = std::move(handler)] {
         char buffer[16];
@@ -229,8 +243,16 @@ std::optional<Args> parseArgs(const QStringList& arguments, const QStringList& w
                 error(QStringLiteral("%1: %2 needs a value (try 'vexa2751k %1 --help')").arg(command, a));
                 return std::nullopt;
             }
+            if (args.values.contains(a)) {
+                error(QStringLiteral("%1: %2 given twice (try 'vexa2751k %1 --help')").arg(command, a));
+                return std::nullopt;
+            }
             args.values.insert(a, arguments[++i]);
         } else if (flags.contains(a)) {
+            if (args.flags.contains(a)) {
+                error(QStringLiteral("%1: %2 given twice (try 'vexa2751k %1 --help')").arg(command, a));
+                return std::nullopt;
+            }
             args.flags.insert(a);
         } else if (a.startsWith(QLatin1String("--"))) {
             error(QStringLiteral("%1: unknown option %2 (try 'vexa2751k %1 --help')").arg(command, a));

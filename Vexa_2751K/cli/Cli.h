@@ -54,6 +54,10 @@ private:
 
 // Ctrl+C (SIGINT) and SIGTERM: `onSignal` runs in the event loop, never inside the handler.
 void watchInterrupt(QObject* context, std::function<void()> onSignal);
+// Catches Ctrl+C from now on without a handler yet: an interrupt before the job's event loop
+// runs is kept, and the handler given to watchInterrupt later receives it.
+void catchInterrupts();
+bool interruptRequested();
 
 // Parsed options of one command: --name VALUE pairs and flags, plain arguments in order.
 struct Args {

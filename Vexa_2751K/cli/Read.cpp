@@ -156,12 +156,18 @@ int runRead(const QStringList& arguments)
     std::unique_ptr<QCoreApplication> guiApp;
     if (args->has(QStringLiteral("--pdf")) && !QCoreApplication::instance())
         guiApp = makePdfApplication();
+    catchInterrupts();
     Reading reading;
     reading.name = QLatin1String(kTests[item].name);
     reading.unit = QLatin1String(kTests[item].unit);
     const int code = withTester(*args, [&](TesterRun& run) { return run.read(item, reading); });
     if (code != Ok)
         return code;
+    if (interruptRequested()) {
+        error(QStringLiteral("interrupted: the reading was complete but is neither written nor kept; the tester "
+                             "is unchanged (still in USB>PC)"));
+        return Failed;
+    }
 
     if (args->has(QStringLiteral("--json"))) {
         writeStdout(jsonOf(reading));
@@ -193,10 +199,16 @@ int runEeprom(const QStringList& arguments)
         error(QStringLiteral("eeprom: unexpected argument '%1' (try 'vexa2751k eeprom --help')").arg(args->plain.first()));
         return Usage;
     }
+    catchInterrupts();
     QStringList lines;
     const int code = withTester(*args, [&](TesterRun& run) { return run.eeprom(lines); });
     if (code != Ok)
         return code;
+    if (interruptRequested()) {
+        error(QStringLiteral("interrupted: the dump was complete but is not written; nothing was written to the "
+                             "tester"));
+        return Failed;
+    }
     const QByteArray text = (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toLocal8Bit();
     if (args->has(QStringLiteral("--out")))
         return writeOutputFile(args->values.value(QStringLiteral("--out")), text) ? Ok : Failed;

@@ -138,6 +138,10 @@ int TesterRun::read(int item, Reading& reading)
     const auto choice = readingChoice(item);
     reading.item = item;
     reading.firmware = m_session->deviceFirmwareVersion();
+    if (interruptRequested()) {
+        error(QStringLiteral("interrupted before the reading was asked for; nothing was changed on the tester"));
+        return Failed;
+    }
     m_reading = &reading;
     m_job = Job::Reading;
     if (m_session->startReading(*choice) == vexa::session::TesterSession::ReadStart::Refused) {
@@ -203,6 +207,10 @@ int TesterRun::eeprom(QStringList& lines)
 {
     m_eepromLines = &lines;
     m_job = Job::Eeprom;
+    if (interruptRequested()) {
+        error(QStringLiteral("interrupted before the EEPROM dump was asked for; nothing was changed on the tester"));
+        return Failed;
+    }
     status(QStringLiteral("reading the EEPROM (addresses 0 to %1) ...").arg(vexa::tester::EepromDump::kLastAddress));
     m_session->readEeprom();
     m_waiting = true;

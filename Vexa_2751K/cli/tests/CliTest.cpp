@@ -10,6 +10,7 @@
 #include "measurements/CurveDownload.h"
 #include "tester/EepromDump.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -381,6 +382,55 @@ TEST_F(CliFixture, CtrlCStopsTheDownloadAtTheNextReport)
     EXPECT_TRUE(err.contains(QStringLiteral("after sample %1 of").arg(lastIndex))) << err.toStdString();
 }
 
+// Ctrl+C at any moment from the start on ends the command with exit 1 and the tester's state,
+// never with a completed reading. Before main runs (the libraries still loading) the signal's
+// default ends it; from main on it is the program's, even when the caller had it ignored.
+TEST_F(CliFixture, CtrlCRightAfterTheStartIsNeverIgnored)
+{
+    emulator::TesterOptions o = shortCurves();
+    o.latencyMs = 30;
+    plugTester(o);
+    // How long this machine takes to load the program and reach main.
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_EQ(cli({QStringLiteral("--version")}).exit, 0);
+    const int startMs = int(clock.elapsed());
+
+    struct Attempt {
+        int afterStartMs;
+        bool ignoredByCaller;
+    };
+    int endedByUs = 0;
+    for (const Attempt a : {Attempt{-10, false}, Attempt{0, false}, Attempt{5, false}, Attempt{10, false},
+                            Attempt{20, false}, Attempt{40, false}, Attempt{80, false}, Attempt{160, false},
+                            Attempt{100, true}, Attempt{200, true}}) {
+        const int delayMs = std::max(0, startMs + a.afterStartMs);
+        QProcess p;
+        if (a.ignoredByCaller)
+            p.setChildProcessModifier([] { ::signal(SIGINT, SIG_IGN); }); // a background job of a script
+        start(p, {QStringLiteral("read"), QStringLiteral("hp")});
+        clock.start();
+        while (clock.elapsed() < delayMs) {
+        }
+        ::kill(pid_t(p.processId()), SIGINT);
+        ASSERT_TRUE(p.waitForFinished(10000)) << delayMs;
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        EXPECT_TRUE(p.readAllStandardOutput().isEmpty()) << delayMs << " ms: the reading went on";
+        if (p.exitStatus() == QProcess::CrashExit) {
+            EXPECT_FALSE(a.ignoredByCaller) << delayMs;
+            EXPECT_EQ(p.exitCode(), SIGINT) << delayMs;
+            continue;
+        }
+        ++endedByUs;
+        EXPECT_EQ(p.exitCode(), 1) << delayMs << " ms: " << err.toStdString();
+        const QStringList errors = err.split(QLatin1Char('\n')).filter(QStringLiteral("vexa2751k: "));
+        ASSERT_EQ(errors.size(), 1) << delayMs << " ms: " << err.toStdString();
+        EXPECT_TRUE(errors[0].contains(QStringLiteral("interrupted"))) << errors[0].toStdString();
+        EXPECT_TRUE(errors[0].contains(QStringLiteral("tester"))) << errors[0].toStdString();
+    }
+    EXPECT_GE(endedByUs, 3) << "interrupts well after the start are the program's to handle";
+}
+
 TEST_F(CliFixture, CtrlCStopsTheEepromDumpAtTheNextReport)
 {
     emulator::TesterOptions o;
@@ -621,6 +671,14 @@ TEST_F(CliFixture, UsageErrorsExit2AndHelpExits0)
         {{QStringLiteral("flash")}, 2},
         {{QStringLiteral("flash"), QStringLiteral("x.hex"), QStringLiteral("--wait"), QStringLiteral("soon")}, 2},
         {{QStringLiteral("devices"), QStringLiteral("all")}, 2},
+        // A repeated option is a mistake, not "the last one wins".
+        {{QStringLiteral("read"), QStringLiteral("hp"), QStringLiteral("--csv"), QStringLiteral("a.csv"),
+          QStringLiteral("--csv"), QStringLiteral("b.csv")},
+         2},
+        {{QStringLiteral("read"), QStringLiteral("hp"), QStringLiteral("--json"), QStringLiteral("--json")}, 2},
+        {{QStringLiteral("eeprom"), QStringLiteral("--out"), QStringLiteral("a"), QStringLiteral("--out"),
+          QStringLiteral("a")},
+         2},
     };
     for (const Case& c : cases) {
         const CliRun r = cli(c.args);
