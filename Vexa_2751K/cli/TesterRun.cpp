@@ -130,7 +130,7 @@ void TesterRun::replyUnreadable(const QString& message)
         finish(Ok); // as the window: the version stays unknown, readings go on
         return;
     }
-    finish(Failed, QStringLiteral("the tester sent a reply that could not be read: \"%1\"").arg(message.trimmed()));
+    finish(Failed, QStringLiteral("the tester sent a reply that could not be read: \"%1\"").arg(vexa::tester::printableLogLine(message.trimmed())));
 }
 
 int TesterRun::read(int item, Reading& reading)
@@ -163,7 +163,9 @@ void TesterRun::compressionRead(CompressionKind kind, const QString& message, in
         return; // an unreadable field: replyUnreadable follows
     const std::array<double, 6>& values = m_session->compressionValues(kind);
     m_reading->message = message;
-    m_reading->logLines = compressionLogLines(message, kind);
+    m_reading->logLines.clear();
+    for (const QString& line : compressionLogLines(message, kind))
+        m_reading->logLines.append(vexa::tester::printableLogLine(line)); // printed as the log has them
     m_reading->values.assign(values.begin(), values.end());
     finish(Ok);
 }
@@ -205,12 +207,12 @@ void TesterRun::curveGivenUp(const QString& cause)
 
 int TesterRun::eeprom(QStringList& lines)
 {
-    m_eepromLines = &lines;
-    m_job = Job::Eeprom;
     if (interruptRequested()) {
         error(QStringLiteral("interrupted before the EEPROM dump was asked for; nothing was changed on the tester"));
         return Failed;
     }
+    m_eepromLines = &lines;
+    m_job = Job::Eeprom;
     status(QStringLiteral("reading the EEPROM (addresses 0 to %1) ...").arg(vexa::tester::EepromDump::kLastAddress));
     m_session->readEeprom();
     m_waiting = true;
