@@ -36,6 +36,10 @@ struct OpenError {
 // The kind for an errno of open() or connect().
 OpenErrorKind openErrorKindOf(int systemError);
 
+// A product string as the device gave it (UTF-8), with control characters written as \xNN: it is
+// shown in logs and on terminals, where a device must not be able to drive the screen.
+std::string printableProduct(const std::string& product);
+
 // What a backend knows about one HID device without opening it.
 struct DeviceInfo {
     std::string key; // stable while the device stays plugged in (hidraw path, socket stem)

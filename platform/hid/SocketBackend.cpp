@@ -130,7 +130,7 @@ public:
             info.key = file.chopped(5).toStdString();
             info.vendorId = uint16_t(o.value(QStringLiteral("vendor_id")).toInt(-1));
             info.productId = uint16_t(o.value(QStringLiteral("product_id")).toInt(-1));
-            info.product = o.value(QStringLiteral("product")).toString().toStdString();
+            info.product = printableProduct(o.value(QStringLiteral("product")).toString().toStdString());
             info.outputReportLength = o.value(QStringLiteral("output_report_length")).toInt(0);
             info.inputReportLength = o.value(QStringLiteral("input_report_length")).toInt(0);
             // A file caught half-written, or nonsense, is not a device (yet). Lengths past what a

@@ -348,6 +348,20 @@ TEST_F(Fixture, DeviceThatNeverAcceptsCannotBeOpenedWithinTheTimeLimit)
     ::close(listener);
 }
 
+// The product string reaches logs and terminals ("Ya está conectado ..."): its control
+// characters are written escaped, the rest as the device gave it.
+TEST_F(Fixture, ProductStringsAreShownWithTheirControlCharactersEscaped)
+{
+    writeDescription(dir, QStringLiteral("a"), R"({"vendor_id": 1240, "product_id": 62356,
+        "product": "Vexa\u001b]0;x\u0007 2751K \u009b2J ñ", "output_report_length": 65, "input_report_length": 65})");
+    writeDescription(dir, QStringLiteral("b"), R"({"vendor_id": 1240, "product_id": 62356,
+        "product": "USB HID Bootloader", "output_report_length": 65, "input_report_length": 65})");
+    start();
+    ASSERT_EQ(controller->devices().size(), 2u);
+    EXPECT_EQ(controller->devices()[0]->productName(), QStringLiteral("Vexa\\x1b]0;x\\x07 2751K \\x9b2J ñ"));
+    EXPECT_EQ(controller->devices()[1]->productName(), QStringLiteral("USB HID Bootloader"));
+}
+
 TEST_F(Fixture, ImpossibleReportLengthIsNotTakenButTheNextDeviceIs)
 {
     // Listed first, and would ask for a 2 GiB buffer.
