@@ -20,7 +20,19 @@ QString programVersion(); // "1.02"
 
 // One line on standard error: "vexa2751k: TEXT".
 void error(const QString& text);
-void out(const QString& line);    // one line on standard output
+void out(const QString& line);    // one line on standard output (checked: see writeStdout)
+// Writes BYTES to standard output and checks the write. A failure is told once as an error line
+// and makes finishOutput's status 1; a reader that went away (EPIPE) ends the program quietly
+// by SIGPIPE, as Unix tools do. false when nothing more should be written.
+bool writeStdout(const QByteArray& bytes);
+// Writes a whole output file: written, flushed, synced and closed, each checked; on a failure the
+// error line is printed, nothing of it is left and the answer is false.
+bool writeOutputFile(const QString& path, const QByteArray& bytes);
+// At the start of main: standard streams closed by the caller keep their descriptors (the next
+// file opened would otherwise take them), and writing to them fails as it should.
+void guardStandardStreams();
+// The command's exit status once its output is flushed and closed: Failed when any output failed.
+int finishOutput(int code);
 void status(const QString& line); // one line on standard error (progress, prompts)
 bool stderrIsTerminal();
 
@@ -42,6 +54,10 @@ private:
 
 // Ctrl+C (SIGINT) and SIGTERM: `onSignal` runs in the event loop, never inside the handler.
 void watchInterrupt(QObject* context, std::function<void()> onSignal);
+// Catches Ctrl+C from now on without a handler yet: an interrupt before the job's event loop
+// runs is kept, and the handler given to watchInterrupt later receives it.
+void catchInterrupts();
+bool interruptRequested();
 
 // Parsed options of one command: --name VALUE pairs and flags, plain arguments in order.
 struct Args {

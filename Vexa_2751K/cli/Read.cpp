@@ -10,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -74,16 +73,6 @@ QString testHelpLine(const TestInfo& test)
 QString unitOf(const Reading& r) { return QString::fromLatin1(testInfo(r.kind).unit); }
 
 QString number(double value) { return QString::number(value, 'g', 10); }
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        error(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-        return false;
-    }
-    return true;
-}
 
 bool isCompression(const Reading& r) { return testInfo(r.kind).isCompression(); }
 
@@ -170,22 +159,27 @@ int runRead(const QStringList& arguments)
     std::unique_ptr<QCoreApplication> guiApp;
     if (args->has(QStringLiteral("--pdf")) && !QCoreApplication::instance())
         guiApp = makePdfApplication();
+    catchInterrupts();
     Reading reading;
     reading.kind = *kind;
     const int code = withTester(*args, [&](TesterRun& run) { return run.read(reading); });
     if (code != Ok)
         return code;
+    if (interruptRequested()) {
+        error(QStringLiteral("interrupted: the reading was complete but is neither written nor kept; the tester "
+                             "is unchanged (still in USB>PC)"));
+        return Failed;
+    }
 
     if (args->has(QStringLiteral("--json"))) {
-        std::fputs(jsonOf(reading).constData(), stdout);
+        writeStdout(jsonOf(reading));
     } else if (isCompression(reading)) {
         for (const QString& line : reading.logLines)
             out(line);
     } else {
         out(QStringLiteral("%1 samples, peak %2 %3").arg(reading.values.size()).arg(number(peakOf(reading)), unitOf(reading)));
     }
-    std::fflush(stdout);
-    if (args->has(QStringLiteral("--csv")) && !writeFile(args->values.value(QStringLiteral("--csv")), csvOf(reading)))
+    if (args->has(QStringLiteral("--csv")) && !writeOutputFile(args->values.value(QStringLiteral("--csv")), csvOf(reading)))
         return Failed;
     if (args->has(QStringLiteral("--pdf")) && !writeReadingPdf(reading, args->values.value(QStringLiteral("--pdf"))))
         return Failed;
@@ -207,16 +201,20 @@ int runEeprom(const QStringList& arguments)
         error(QStringLiteral("eeprom: unexpected argument '%1' (try 'vexa2751k eeprom --help')").arg(args->plain.first()));
         return Usage;
     }
+    catchInterrupts();
     QStringList lines;
     const int code = withTester(*args, [&](TesterRun& run) { return run.eeprom(lines); });
     if (code != Ok)
         return code;
+    if (interruptRequested()) {
+        error(QStringLiteral("interrupted: the dump was complete but is not written; nothing was written to the "
+                             "tester"));
+        return Failed;
+    }
     const QByteArray text = (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toLocal8Bit();
     if (args->has(QStringLiteral("--out")))
-        return writeFile(args->values.value(QStringLiteral("--out")), text) ? Ok : Failed;
-    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
-    std::fflush(stdout);
-    return Ok;
+        return writeOutputFile(args->values.value(QStringLiteral("--out")), text) ? Ok : Failed;
+    return writeStdout(text) ? Ok : Failed;
 }
 
 } // namespace vexa::cli

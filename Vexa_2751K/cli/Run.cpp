@@ -46,6 +46,7 @@ void messageHandler(QtMsgType type, const QMessageLogContext&, const QString& te
 
 extern "C" __attribute__((visibility("default"))) int vexa2751k_run(int argc, char** argv)
 {
+    guardStandardStreams();
     qInstallMessageHandler(messageHandler);
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
@@ -57,25 +58,25 @@ extern "C" __attribute__((visibility("default"))) int vexa2751k_run(int argc, ch
     const QString command = arguments.takeFirst();
     if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
         std::fputs(kUsage, stdout);
-        return Ok;
+        return finishOutput(Ok);
     }
     if (command == QLatin1String("--version")) {
         std::printf("%s %s\n", kProgramName, qPrintable(programVersion()));
-        return Ok;
+        return finishOutput(Ok);
     }
     // The PDF of a reading needs the chart widgets; everything else runs on Qt Core alone.
     if (command == QLatin1String("read") && arguments.contains(QLatin1String("--pdf")))
-        return runRead(arguments);
+        return finishOutput(runRead(arguments));
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QLatin1String(kProgramName));
     if (command == QLatin1String("devices"))
-        return runDevices(arguments);
+        return finishOutput(runDevices(arguments));
     if (command == QLatin1String("read"))
-        return runRead(arguments);
+        return finishOutput(runRead(arguments));
     if (command == QLatin1String("eeprom"))
-        return runEeprom(arguments);
+        return finishOutput(runEeprom(arguments));
     if (command == QLatin1String("flash"))
-        return runFlash(arguments);
+        return finishOutput(runFlash(arguments));
     error(QStringLiteral("unknown command '%1' (try 'vexa2751k --help')").arg(command));
     return Usage;
 }

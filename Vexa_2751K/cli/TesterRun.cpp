@@ -130,13 +130,17 @@ void TesterRun::replyUnreadable(const QString& message)
         finish(Ok); // as the window: the version stays unknown, readings go on
         return;
     }
-    finish(Failed, QStringLiteral("the tester sent a reply that could not be read: \"%1\"").arg(message.trimmed()));
+    finish(Failed, QStringLiteral("the tester sent a reply that could not be read: \"%1\"").arg(vexa::tester::printableLogLine(message.trimmed())));
 }
 
 int TesterRun::read(Reading& reading)
 {
     const TestInfo& test = testInfo(reading.kind);
     reading.firmware = m_session->deviceFirmwareVersion();
+    if (interruptRequested()) {
+        error(QStringLiteral("interrupted before the reading was asked for; nothing was changed on the tester"));
+        return Failed;
+    }
     m_reading = &reading;
     m_job = Job::Reading;
     if (m_session->startReading(test) == vexa::session::TesterSession::ReadStart::Refused) {
@@ -158,7 +162,9 @@ void TesterRun::compressionRead(CompressionKind kind, const QString& message, in
         return; // an unreadable field: replyUnreadable follows
     const std::array<double, 6>& values = m_session->compressionValues(kind);
     m_reading->message = message;
-    m_reading->logLines = compressionLogLines(message, kind);
+    m_reading->logLines.clear();
+    for (const QString& line : compressionLogLines(message, kind))
+        m_reading->logLines.append(vexa::tester::printableLogLine(line)); // printed as the log has them
     m_reading->values.assign(values.begin(), values.end());
     finish(Ok);
 }
@@ -193,6 +199,10 @@ void TesterRun::curveGivenUp(const QString& cause)
 
 int TesterRun::eeprom(QStringList& lines)
 {
+    if (interruptRequested()) {
+        error(QStringLiteral("interrupted before the EEPROM dump was asked for; nothing was changed on the tester"));
+        return Failed;
+    }
     m_eepromLines = &lines;
     m_job = Job::Eeprom;
     status(QStringLiteral("reading the EEPROM (addresses 0 to %1) ...").arg(vexa::tester::EepromDump::kLastAddress));

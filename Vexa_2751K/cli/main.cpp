@@ -35,6 +35,10 @@ int main(int argc, char** argv)
 {
     if (argc >= 2 && std::strcmp(argv[1], "--version") == 0) {
         std::printf("%s %s\n", kProgramName, vexa::kVersion);
+        if (std::fflush(stdout) != 0) {
+            std::fprintf(stderr, "%s: cannot write the standard output: %s\n", kProgramName, std::strerror(errno));
+            return kFailed;
+        }
         return 0;
     }
     const std::string folder = programFolder();

@@ -20,7 +20,7 @@ TesterSession::TesterSession(SessionHost& host, vexa::link::TesterLink* link, QO
     connect(m_curve, &CurveDownload::gaveUp, this, &TesterSession::curveGaveUp);
     m_drainTimer.setSingleShot(true);
     connect(&m_drainTimer, &QTimer::timeout, this, [this] {
-        m_host.log(QStringLiteral("Sin respuesta a la petición anterior"));
+        log(QStringLiteral("Sin respuesta a la petición anterior"));
         sendDeferred();
     });
 }
@@ -92,6 +92,8 @@ void TesterSession::stopReplyTimers()
     m_timer2.stop();
 }
 
+void TesterSession::log(const QString& line) { m_host.log(vexa::tester::printableLogLine(line)); }
+
 void TesterSession::testerLost() { m_curve->abandon(); }
 
 void TesterSession::reportArrived(const QByteArray& data)
@@ -102,7 +104,7 @@ void TesterSession::reportArrived(const QByteArray& data)
 void TesterSession::dispatch(const QString& message)
 {
     m_timer1.stop();
-    m_host.log(message);
+    log(message);
     m_notedThisReply = false;
     const bool downloading = m_curve->running();
     const quint64 revision = m_curve->pointsRevision();
@@ -119,7 +121,7 @@ void TesterSession::dispatch(const QString& message)
             m_deviceFirmwareVersion = *version;
             m_host.versionRead(m_deviceFirmwareVersion);
             if (m_serverFirmwareVersion > m_deviceFirmwareVersion) {
-                m_host.log(QStringLiteral("Actualizar 2751K !!!!"));
+                log(QStringLiteral("Actualizar 2751K !!!!"));
                 m_host.updateDue();
             }
             break;
@@ -148,7 +150,7 @@ void TesterSession::dispatch(const QString& message)
 
 void TesterSession::unreadable(const QString& message)
 {
-    m_host.log(QStringLiteral("Respuesta ilegible: ") + message);
+    log(QStringLiteral("Respuesta ilegible: ") + message);
     m_eepromRunning = false;
     m_host.replyUnreadable(message);
 }
@@ -174,7 +176,7 @@ void TesterSession::GestionCompDiesel(const QString& message) { handleCompressio
 void TesterSession::handleCompression(const QString& message, CompressionKind kind)
 {
     for (const QString& line : compressionLogLines(message, kind))
-        m_host.log(line);
+        log(line);
     std::array<double, 6>& values = kind == CompressionKind::Petrol ? m_petrolValues : m_dieselValues;
     int readable = 0;
     for (int n = 1; n <= kCylinders; ++n) {
@@ -229,11 +231,11 @@ void TesterSession::SampleReply(const QString& message)
         unreadable(message);
         return;
     case Kind::OutOfRange:
-        m_host.log(QStringLiteral("Índice fuera de rango: %1 (último %2)").arg(result.index).arg(m_curve->lastIndex()));
+        log(QStringLiteral("Índice fuera de rango: %1 (último %2)").arg(result.index).arg(m_curve->lastIndex()));
         noteUnusable(QStringLiteral("sample %1 is outside 1 to %2").arg(result.index).arg(m_curve->lastIndex()));
         return;
     case Kind::NotRunning:
-        m_host.log(QStringLiteral("Muestra sin descarga en curso: %1").arg(result.index));
+        log(QStringLiteral("Muestra sin descarga en curso: %1").arg(result.index));
         return;
     case Kind::Stored:
         break;
@@ -249,7 +251,7 @@ void TesterSession::SampleReply(const QString& message)
         }
         m_commandText = *result.nextRequest;
         SendCommand();
-        m_host.log(m_curve->lastIndexText());
+        log(m_curve->lastIndexText());
     }
     m_host.curveSample(result);
 }
@@ -264,7 +266,7 @@ void TesterSession::handleEeprom(const QString& message)
     if (outcome.nextRequest) {
         if (m_stopRequested) {
             m_eepromRunning = false;
-            m_host.log(QStringLiteral("Lectura de EEPROM detenida"));
+            log(QStringLiteral("Lectura de EEPROM detenida"));
             return;
         }
         m_commandText = *outcome.nextRequest;
@@ -272,7 +274,7 @@ void TesterSession::handleEeprom(const QString& message)
         SendCommand();
     }
     for (const QString& line : outcome.lines)
-        m_host.log(line);
+        log(line);
     if (!outcome.lines.isEmpty()) {
         m_eepromRunning = false;
         m_host.eepromRead(outcome.lines);
@@ -292,14 +294,14 @@ void TesterSession::noteUnusable(const QString& what)
 void TesterSession::endDownload(const QString& logLine)
 {
     m_curve->abandon();
-    m_host.log(logLine);
+    log(logLine);
     m_host.curveEnded();
 }
 
 void TesterSession::curveGaveUp()
 {
     const QString cause = giveUpCause();
-    m_host.log(m_unusable == 0 ? QStringLiteral("Descarga abandonada: sin respuesta del 2751K")
+    log(m_unusable == 0 ? QStringLiteral("Descarga abandonada: sin respuesta del 2751K")
                                : QStringLiteral("Descarga abandonada: respuestas inservibles del 2751K (%1)")
                                      .arg(m_lastUnusable));
     m_unusable = 0;

@@ -137,6 +137,8 @@ public:
     QString giveUpCause() const;
 
 private:
+    // Every line of the session goes to the host's log through here, written printable.
+    void log(const QString& line);
     void handleCompression(const QString& message, CompressionKind kind);
     void handleCountReply(CurveTest test, const QString& message);
     void handleEeprom(const QString& message);

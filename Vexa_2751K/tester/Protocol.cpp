@@ -1,5 +1,7 @@
 #include "Protocol.h"
 
+#include <algorithm>
+
 #include <array>
 
 namespace vexa::tester {
@@ -77,5 +79,28 @@ std::optional<qint32> readNumericField(const QString& message, int pos, int len)
 }
 
 QString format5u(quint32 value) { return QStringLiteral("%1").arg(value, 5, 10, QLatin1Char(' ')); }
+
+namespace {
+bool escapedInLog(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != u'\0' && u != u'\t') || (u >= 0x7F && u <= 0x9F);
+}
+} // namespace
+
+QString printableLogLine(const QString& line)
+{
+    if (std::none_of(line.begin(), line.end(), escapedInLog))
+        return line;
+    QString out;
+    out.reserve(line.size() + 16);
+    for (const QChar c : line) {
+        if (escapedInLog(c))
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
 
 } // namespace vexa::tester

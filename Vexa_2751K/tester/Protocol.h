@@ -31,4 +31,9 @@ std::optional<qint32> readNumericField(const QString& message, int pos, int len)
 // "%5u": right-aligned in five characters, blanks on the left.
 QString format5u(quint32 value);
 
+// LINE as the log writes it: control characters (C0 but tab and the zero characters that pad a
+// reply, DEL, C1) as \xNN, so that a log shown on a terminal cannot be driven by what a device
+// sent; everything else as it stands.
+QString printableLogLine(const QString& line);
+
 } // namespace vexa::tester

@@ -22,6 +22,30 @@ OpenErrorKind openErrorKindOf(int systemError)
     }
 }
 
+std::string printableProduct(const std::string& product)
+{
+    std::string out;
+    out.reserve(product.size());
+    for (size_t i = 0; i < product.size(); ++i) {
+        const auto c = static_cast<unsigned char>(product[i]);
+        unsigned code = 0x100; // none
+        if (c < 0x20 || c == 0x7F)
+            code = c;
+        else if (c == 0xC2 && i + 1 < product.size() && static_cast<unsigned char>(product[i + 1]) >= 0x80 &&
+                 static_cast<unsigned char>(product[i + 1]) <= 0x9F)
+            code = static_cast<unsigned char>(product[++i]); // a C1 control in UTF-8
+        if (code == 0x100) {
+            out += char(c);
+            continue;
+        }
+        static const char hex[] = "0123456789abcdef";
+        out += "\\x";
+        out += hex[code >> 4];
+        out += hex[code & 0xF];
+    }
+    return out;
+}
+
 OpenError checkReportLengths(const DeviceInfo& info)
 {
     const auto bad = [](int length) { return length < 1 || length > kMaxReportLength; };

@@ -13,6 +13,9 @@ namespace vexa::hid {
 // A descriptor that asks for more is crafted or broken: such a device is not taken.
 inline constexpr int kMaxReportLength = 16384;
 
+// How long opening one device may take; a device that has not answered by then cannot be opened.
+inline constexpr int kOpenTimeoutMs = 2000;
+
 // Why a device could not be opened.
 enum class OpenErrorKind {
     None,
@@ -32,6 +35,10 @@ struct OpenError {
 
 // The kind for an errno of open() or connect().
 OpenErrorKind openErrorKindOf(int systemError);
+
+// A product string as the device gave it (UTF-8), with control characters written as \xNN: it is
+// shown in logs and on terminals, where a device must not be able to drive the screen.
+std::string printableProduct(const std::string& product);
 
 // What a backend knows about one HID device without opening it.
 struct DeviceInfo {

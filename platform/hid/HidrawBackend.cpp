@@ -257,7 +257,7 @@ public:
             info.key = d->path ? d->path : "";
             info.vendorId = d->vendor_id;
             info.productId = d->product_id;
-            info.product = toUtf8(d->product_string);
+            info.product = printableProduct(toUtf8(d->product_string));
             const ReportLengths lengths = lengthsOf(info.key);
             info.outputReportLength = lengths.output;
             info.inputReportLength = lengths.input;

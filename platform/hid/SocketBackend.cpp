@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -129,7 +130,7 @@ public:
             info.key = file.chopped(5).toStdString();
             info.vendorId = uint16_t(o.value(QStringLiteral("vendor_id")).toInt(-1));
             info.productId = uint16_t(o.value(QStringLiteral("product_id")).toInt(-1));
-            info.product = o.value(QStringLiteral("product")).toString().toStdString();
+            info.product = printableProduct(o.value(QStringLiteral("product")).toString().toStdString());
             info.outputReportLength = o.value(QStringLiteral("output_report_length")).toInt(0);
             info.inputReportLength = o.value(QStringLiteral("input_report_length")).toInt(0);
             // A file caught half-written, or nonsense, is not a device (yet). Lengths past what a
@@ -169,19 +170,36 @@ public:
             return nullptr;
         }
         std::memcpy(addr.sun_path, path.constData(), size_t(path.size()));
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
         if (fd < 0) {
             const int e = errno;
             error = {OpenErrorKind::Other, e, std::strerror(e)};
             return nullptr;
         }
-        if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        // A device that listens but never takes the connection (its backlog full) must not hold
+        // the caller, often the GUI thread: a non-blocking connect answers EAGAIN at once and is
+        // tried again until the time limit.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kOpenTimeoutMs);
+        while (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
             const int e = errno;
+            if (e == EINTR)
+                continue;
+            if ((e == EAGAIN || e == EINPROGRESS) && std::chrono::steady_clock::now() < deadline) {
+                ::poll(nullptr, 0, 10);
+                continue;
+            }
             ::close(fd);
+            if (e == EAGAIN || e == EINPROGRESS) {
+                error = {OpenErrorKind::Other, ETIMEDOUT,
+                         "the device did not take the connection within " + std::to_string(kOpenTimeoutMs / 1000) +
+                             " s"};
+                return nullptr;
+            }
             // Nobody listening: the device left between listing and opening.
             error = {openErrorKindOf(e), e, std::strerror(e)};
             return nullptr;
         }
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
         return std::make_unique<SocketConnection>(fd, info.inputReportLength, info.outputReportLength);
     }
 

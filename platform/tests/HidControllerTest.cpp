@@ -307,6 +307,61 @@ TEST_F(Fixture, DescriptionWithoutASocketIsADeviceThatLeft)
     EXPECT_EQ(failures[0]->openError().kind, hid::OpenErrorKind::Gone);
 }
 
+// A device that listens but never takes a connection (its backlog full): opening it gives up
+// within the time limit instead of holding the caller for as long as the device stays.
+TEST_F(Fixture, DeviceThatNeverAcceptsCannotBeOpenedWithinTheTimeLimit)
+{
+    const QString sock = dir.filePath(QStringLiteral("deaf.sock"));
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, sock.toLocal8Bit().constData(), sizeof addr.sun_path - 1);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::listen(listener, 0), 0);
+    // Fill the backlog: the next connect would block.
+    std::vector<int> queued;
+    for (int i = 0; i < 16; ++i) {
+        const int c = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        const int r = ::connect(c, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        queued.push_back(c);
+        if (r != 0)
+            break;
+    }
+    writeDescription(dir, QStringLiteral("deaf"), R"({"vendor_id": 1240, "product_id": 62356, "product": "Deaf",
+        "output_report_length": 65, "input_report_length": 65})");
+    start();
+    hid::HidDevice* held = nullptr;
+    std::vector<hid::HidDevice*> failures;
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(controller->CheckOutByID(held, 1240, 62356, &failures));
+    const qint64 took = clock.elapsed();
+    EXPECT_GE(took, hid::kOpenTimeoutMs - 100);
+    EXPECT_LE(took, hid::kOpenTimeoutMs + 3000) << "the open gives up at its time limit";
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0]->openError().kind, hid::OpenErrorKind::Other);
+    EXPECT_EQ(failures[0]->openError().systemError, ETIMEDOUT);
+    EXPECT_NE(failures[0]->openError().systemText.find("did not take the connection within 2 s"), std::string::npos)
+        << failures[0]->openError().systemText;
+    for (int c : queued)
+        ::close(c);
+    ::close(listener);
+}
+
+// The product string reaches logs and terminals ("Ya está conectado ..."): its control
+// characters are written escaped, the rest as the device gave it.
+TEST_F(Fixture, ProductStringsAreShownWithTheirControlCharactersEscaped)
+{
+    writeDescription(dir, QStringLiteral("a"), R"({"vendor_id": 1240, "product_id": 62356,
+        "product": "Vexa\u001b]0;x\u0007 2751K \u009b2J ñ", "output_report_length": 65, "input_report_length": 65})");
+    writeDescription(dir, QStringLiteral("b"), R"({"vendor_id": 1240, "product_id": 62356,
+        "product": "USB HID Bootloader", "output_report_length": 65, "input_report_length": 65})");
+    start();
+    ASSERT_EQ(controller->devices().size(), 2u);
+    EXPECT_EQ(controller->devices()[0]->productName(), QStringLiteral("Vexa\\x1b]0;x\\x07 2751K \\x9b2J ñ"));
+    EXPECT_EQ(controller->devices()[1]->productName(), QStringLiteral("USB HID Bootloader"));
+}
+
 TEST_F(Fixture, ImpossibleReportLengthIsNotTakenButTheNextDeviceIs)
 {
     // Listed first, and would ask for a 2 GiB buffer.

@@ -68,6 +68,37 @@ TEST(LogMemo, KeepsTheMostRecentLinesWithinItsBudgetAndEveryLineInTheFile)
     EXPECT_EQ(written[total - 1], line(total - 1).left(21).toUtf8());
 }
 
+TEST(LogMemo, SaysOnceHowManyLinesAFloodHasDropped)
+{
+    vexa::ui::LogMemo memo(nullptr, qsizetype(1) << 20);
+    memo.resize(400, 200);
+    memo.show();
+    memo.add(QStringLiteral("first"));
+    EXPECT_TRUE(memo.droppedNotice().isEmpty());
+    EXPECT_EQ(memo.toPlainText(), QStringLiteral("first"));
+    for (int i = 0; i < 60000; ++i)
+        memo.add(QStringLiteral("2751K_GAVA|%1|0123").arg(i % 100000, 5));
+    const qint64 dropped = memo.store().dropped();
+    ASSERT_GT(dropped, 0);
+    const QString notice = memo.droppedNotice();
+    EXPECT_TRUE(notice.contains(QString::number(dropped))) << notice.toStdString();
+    // Once, above the kept lines, which stay the latest lines as they were.
+    const QStringList shown = memo.toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(shown.size(), memo.lineCount() + 1);
+    EXPECT_EQ(shown.first(), notice);
+    EXPECT_EQ(shown.filter(QStringLiteral("descartadas")).size(), 1);
+    EXPECT_EQ(shown.mid(1), memo.lines());
+    // More dropped later: still one notice, with the new count.
+    for (int i = 0; i < 20000; ++i)
+        memo.add(QStringLiteral("2751K_GAVA|%1|0456").arg(i, 5));
+    ASSERT_GT(memo.store().dropped(), dropped);
+    EXPECT_TRUE(memo.droppedNotice().contains(QString::number(memo.store().dropped())));
+    EXPECT_EQ(memo.toPlainText().split(QLatin1Char('\n')).filter(QStringLiteral("descartadas")).size(), 1);
+    memo.repaint(); // the notice row is drawn with the lines
+    memo.clearLog();
+    EXPECT_TRUE(memo.droppedNotice().isEmpty());
+}
+
 TEST(LogLines, CostsMemoryInProportionToTheText)
 {
     // What a 99,998-sample download logs: each reply, then the last index.

@@ -65,11 +65,19 @@ void LogMemo::setInitialLines(const QStringList& lines)
     updateScrollRange(true);
 }
 
+QString LogMemo::droppedNotice() const
+{
+    if (m_lines.dropped() == 0)
+        return {};
+    return QStringLiteral("[%1 líneas más antiguas descartadas: el registro guarda solo las más recientes]")
+        .arg(m_lines.dropped());
+}
+
 QString LogMemo::toPlainText() const
 {
-    QString out;
+    QString out = droppedNotice();
     for (qsizetype k = 0; k < m_lines.size(); ++k) {
-        if (k > 0)
+        if (k > 0 || !out.isEmpty())
             out.append(QLatin1Char('\n'));
         out.append(shown(m_lines.at(k)));
     }
@@ -89,7 +97,8 @@ void LogMemo::updateScrollRange(bool toEnd)
     if (!isVisible())
         return; // done when shown
     const int perPage = std::max(1, viewport()->height() / lineHeight());
-    const qsizetype lines = std::min<qsizetype>(m_lines.size(), std::numeric_limits<int>::max());
+    const qsizetype notice = m_lines.dropped() > 0 ? 1 : 0;
+    const qsizetype lines = std::min<qsizetype>(m_lines.size() + notice, std::numeric_limits<int>::max());
     QScrollBar* bar = verticalScrollBar();
     bar->setPageStep(perPage);
     bar->setRange(0, int(std::max<qsizetype>(0, lines - perPage)));
@@ -104,10 +113,15 @@ void LogMemo::paintEvent(QPaintEvent*)
     p.setPen(palette().color(QPalette::Text));
     const int height = lineHeight();
     const int ascent = fontMetrics().ascent();
+    // Row 0 is the dropped-lines notice when there is one.
+    const QString notice = droppedNotice();
+    const qsizetype offset = notice.isEmpty() ? 0 : 1;
     const qsizetype first = verticalScrollBar()->value();
-    const qsizetype last = std::min(m_lines.size(), first + viewport()->height() / height + 2);
-    for (qsizetype k = first; k < last; ++k)
-        p.drawText(QPoint(3, int(k - first) * height + ascent + 1), shown(m_lines.at(k)).toString());
+    const qsizetype last = std::min(m_lines.size() + offset, first + viewport()->height() / height + 2);
+    for (qsizetype row = first; row < last; ++row) {
+        const QString text = row < offset ? notice : shown(m_lines.at(row - offset)).toString();
+        p.drawText(QPoint(3, int(row - first) * height + ascent + 1), text);
+    }
 }
 
 void LogMemo::resizeEvent(QResizeEvent* event)

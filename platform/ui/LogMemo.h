@@ -25,8 +25,12 @@ public:
     QStringList lines() const { return m_lines.toStringList(); }
     qsizetype lineCount() const { return m_lines.size(); }
     const LogLines& store() const { return m_lines; }
-    // The text the memo shows: each line up to its first zero character, as a text control does.
+    // The text the memo shows: each line up to its first zero character, as a text control does,
+    // after the dropped-lines notice when lines have been let go.
     QString toPlainText() const;
+    // One line saying how many of the oldest lines the budget has let go; empty while none.
+    // Shown above the kept lines; not one of them (the log file has every line).
+    QString droppedNotice() const;
     // Appends to PATH (UTF-8, one line each). Returns false when it cannot be opened.
     bool openLogFile(const QString& path);
 

@@ -10,6 +10,7 @@
 #include "readings/CurveDownload.h"
 #include "tester/EepromDump.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,6 +19,12 @@
 #include <QRegularExpression>
 
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace vexa::test {
 namespace {
@@ -430,6 +437,55 @@ TEST_F(CliFixture, CtrlCStopsTheDownloadAtTheNextReport)
     EXPECT_TRUE(err.contains(QStringLiteral("after sample %1 of").arg(lastIndex))) << err.toStdString();
 }
 
+// Ctrl+C at any moment from the start on ends the command with exit 1 and the tester's state,
+// never with a completed reading. Before main runs (the libraries still loading) the signal's
+// default ends it; from main on it is the program's, even when the caller had it ignored.
+TEST_F(CliFixture, CtrlCRightAfterTheStartIsNeverIgnored)
+{
+    emulator::TesterOptions o = shortCurves();
+    o.latencyMs = 30;
+    plugTester(o);
+    // How long this machine takes to load the program and reach main.
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_EQ(cli({QStringLiteral("--version")}).exit, 0);
+    const int startMs = int(clock.elapsed());
+
+    struct Attempt {
+        int afterStartMs;
+        bool ignoredByCaller;
+    };
+    int endedByUs = 0;
+    for (const Attempt a : {Attempt{-10, false}, Attempt{0, false}, Attempt{5, false}, Attempt{10, false},
+                            Attempt{20, false}, Attempt{40, false}, Attempt{80, false}, Attempt{160, false},
+                            Attempt{100, true}, Attempt{200, true}}) {
+        const int delayMs = std::max(0, startMs + a.afterStartMs);
+        QProcess p;
+        if (a.ignoredByCaller)
+            p.setChildProcessModifier([] { ::signal(SIGINT, SIG_IGN); }); // a background job of a script
+        start(p, {QStringLiteral("read"), QStringLiteral("hp")});
+        clock.start();
+        while (clock.elapsed() < delayMs) {
+        }
+        ::kill(pid_t(p.processId()), SIGINT);
+        ASSERT_TRUE(p.waitForFinished(10000)) << delayMs;
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        EXPECT_TRUE(p.readAllStandardOutput().isEmpty()) << delayMs << " ms: the reading went on";
+        if (p.exitStatus() == QProcess::CrashExit) {
+            EXPECT_FALSE(a.ignoredByCaller) << delayMs;
+            EXPECT_EQ(p.exitCode(), SIGINT) << delayMs;
+            continue;
+        }
+        ++endedByUs;
+        EXPECT_EQ(p.exitCode(), 1) << delayMs << " ms: " << err.toStdString();
+        const QStringList errors = err.split(QLatin1Char('\n')).filter(QStringLiteral("vexa2751k: "));
+        ASSERT_EQ(errors.size(), 1) << delayMs << " ms: " << err.toStdString();
+        EXPECT_TRUE(errors[0].contains(QStringLiteral("interrupted"))) << errors[0].toStdString();
+        EXPECT_TRUE(errors[0].contains(QStringLiteral("tester"))) << errors[0].toStdString();
+    }
+    EXPECT_GE(endedByUs, 3) << "interrupts well after the start are the program's to handle";
+}
+
 TEST_F(CliFixture, CtrlCStopsTheEepromDumpAtTheNextReport)
 {
     emulator::TesterOptions o;
@@ -466,6 +522,126 @@ TEST_F(CliFixture, BootloaderIsNotReadAndIsListed)
         << d.out.toStdString();
 }
 
+// --- outputs that cannot be written -------------------------------------------------------
+
+// Runs the command line with its standard output set up by SETUP (in the child, before exec).
+CliRun runWithStdout(CliFixture& f, const QStringList& args, std::function<void()> setup)
+{
+    QProcess p;
+    p.setChildProcessModifier(std::move(setup));
+    f.start(p, args);
+    CliRun r;
+    if (!p.waitForFinished(20000)) {
+        p.kill();
+        p.waitForFinished();
+        ADD_FAILURE() << "vexa2751k " << args.join(QLatin1Char(' ')).toStdString() << " did not end";
+        return r;
+    }
+    r.exit = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.err = QString::fromLocal8Bit(p.readAllStandardError());
+    return r;
+}
+
+struct OutputCase {
+    const char* name;
+    const char* command;
+    enum { Open, DevFull, Closed } stdoutIs;
+    const char* reason; // the system's, in the one error line
+};
+
+struct OutputFails : CliFixture, ::testing::WithParamInterface<OutputCase> {};
+
+TEST_P(OutputFails, OneErrorLineAndExit1)
+{
+    const OutputCase c = GetParam();
+    plugTester(shortCurves());
+    const auto stdoutIs = c.stdoutIs;
+    const CliRun r = runWithStdout(*this, QString::fromLatin1(c.command).split(QLatin1Char(' ')), [stdoutIs] {
+        if (stdoutIs == OutputCase::Closed) {
+            ::close(STDOUT_FILENO);
+        } else if (stdoutIs == OutputCase::DevFull) {
+            const int full = ::open("/dev/full", O_WRONLY);
+            ::dup2(full, STDOUT_FILENO);
+            ::close(full);
+        }
+    });
+    EXPECT_EQ(r.exit, 1) << r.err.toStdString();
+    const QStringList errors = r.errLines().filter(QStringLiteral("vexa2751k: "));
+    ASSERT_EQ(errors.size(), 1) << r.err.toStdString();
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("vexa2751k: cannot write ")));
+    EXPECT_TRUE(errors[0].endsWith(QLatin1String(c.reason))) << errors[0].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, OutputFails,
+    ::testing::Values(OutputCase{"CsvToDevFull", "read hp --csv /dev/full", OutputCase::Open, "No space left on device"},
+                      OutputCase{"EepromToFullStdout", "eeprom", OutputCase::DevFull, "No space left on device"},
+                      OutputCase{"JsonToFullStdout", "read turbo --json", OutputCase::DevFull, "No space left on device"},
+                      OutputCase{"TextToFullStdout", "read petrol", OutputCase::DevFull, "No space left on device"},
+                      OutputCase{"EepromToClosedStdout", "eeprom", OutputCase::Closed, "Bad file descriptor"},
+                      OutputCase{"JsonToClosedStdout", "read hp --json", OutputCase::Closed, "Bad file descriptor"},
+                      OutputCase{"DevicesToClosedStdout", "devices", OutputCase::Closed, "Bad file descriptor"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CliFixture, AReaderThatLeavesEndsTheCommandQuietly)
+{
+    // `vexa2751k eeprom | head -c 10`, with a pipe smaller than the dump so that the reader
+    // really leaves before the dump is written.
+    plugTester();
+    int fds[2];
+    ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
+    ASSERT_GE(::fcntl(fds[1], F_SETPIPE_SZ, 4096), 4096);
+    QProcess p;
+    const int writeEnd = fds[1];
+    p.setChildProcessModifier([writeEnd] { ::dup2(writeEnd, STDOUT_FILENO); });
+    start(p, {QStringLiteral("eeprom")});
+    ::close(fds[1]);
+    char head[10];
+    qsizetype got = 0;
+    while (got < qsizetype(sizeof head)) {
+        const ssize_t n = ::read(fds[0], head + got, sizeof head - size_t(got));
+        ASSERT_GT(n, 0);
+        got += n;
+    }
+    ::close(fds[0]);
+    ASSERT_TRUE(p.waitForFinished(20000));
+    // Ended by SIGPIPE, as Unix tools are: not a success, and nothing said about it.
+    EXPECT_EQ(p.exitStatus(), QProcess::CrashExit);
+    EXPECT_FALSE(QString::fromLocal8Bit(p.readAllStandardError()).contains(QStringLiteral("vexa2751k:")));
+}
+
+TEST_F(CliFixture, FullDiskLeavesNoPartialFile)
+{
+    // A file system of 8 KiB of its own (a private mount), filled up before the command writes.
+    plugTester(shortCurves());
+    const QString mount = path("small");
+    QDir().mkpath(mount);
+    const QString script =
+        QStringLiteral("mount -t tmpfs -o size=8k tmpfs '%1' || exit 77; head -c 65536 /dev/zero > '%1/fill' 2>/dev/null; "
+                       "'%2' read hp --csv '%1/hp.csv'; rc=$?; '%2' eeprom --out '%1/eeprom.txt'; rc2=$?; "
+                       "echo \"rc $rc $rc2 left $(ls '%1')\" >&2")
+            .arg(mount, binary("Vexa_2751K/cli/vexa2751k"));
+    QStringList unshare = {QStringLiteral("--mount")};
+    if (::geteuid() != 0)
+        unshare.prepend(QStringLiteral("--map-root-user")), unshare.prepend(QStringLiteral("--user"));
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VEXA_HID_SOCKET_DIR"), dir.path());
+    env.insert(QStringLiteral("HOME"), dir.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral("unshare"), unshare + QStringList{QStringLiteral("sh"), QStringLiteral("-c"), script});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    if (p.exitCode() == 77)
+        GTEST_SKIP() << "no private mount allowed here: " << err.toStdString();
+    const QStringList errors = err.split(QLatin1Char('\n')).filter(QStringLiteral("vexa2751k: "));
+    ASSERT_EQ(errors.size(), 2) << err.toStdString();
+    EXPECT_EQ(errors[0], QStringLiteral("vexa2751k: cannot write %1/hp.csv: No space left on device").arg(mount));
+    EXPECT_EQ(errors[1], QStringLiteral("vexa2751k: cannot write %1/eeprom.txt: No space left on device").arg(mount));
+    EXPECT_TRUE(err.contains(QStringLiteral("rc 1 1 left fill\n"))) << err.toStdString();
+}
+
 // --- devices ---------------------------------------------------------------------------------
 
 TEST_F(CliFixture, DevicesSaysWhatIsThereAndWhetherItOpens)
@@ -492,6 +668,45 @@ TEST_F(CliFixture, DevicesSaysWhatIsThereAndWhetherItOpens)
     EXPECT_EQ(r.errLines().size(), 1);
 }
 
+TEST_F(CliFixture, DevicesAndReadGiveUpOnADeviceThatNeverAccepts)
+{
+    // Listening, its backlog full, never accepting: a connect to it would block for good.
+    const QByteArray sock = path("deaf.sock").toLocal8Bit();
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, sock.constData(), sizeof addr.sun_path - 1);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::listen(listener, 0), 0);
+    std::vector<int> queued;
+    for (int i = 0; i < 16; ++i) {
+        const int c = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        queued.push_back(c);
+        if (::connect(c, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0)
+            break;
+    }
+    QFile json(path("deaf.json"));
+    ASSERT_TRUE(json.open(QIODevice::WriteOnly));
+    json.write(R"({"vendor_id": 1240, "product_id": 62356, "product": "Vexa 2751K",
+                   "output_report_length": 65, "input_report_length": 65})");
+    json.close();
+
+    const CliRun d = cli({QStringLiteral("devices")}, 15000);
+    EXPECT_EQ(d.exit, 1);
+    EXPECT_TRUE(d.out.contains(QStringLiteral("deaf  normal  \"Vexa 2751K\"  cannot be opened: ")))
+        << d.out.toStdString();
+    EXPECT_TRUE(d.out.contains(QStringLiteral("did not take the connection within 2 s"))) << d.out.toStdString();
+    EXPECT_EQ(d.errLines().size(), 1) << d.err.toStdString();
+
+    const CliRun r = cli({QStringLiteral("read"), QStringLiteral("petrol")}, 15000);
+    EXPECT_EQ(r.exit, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("cannot be opened"))) << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+    for (int c : queued)
+        ::close(c);
+    ::close(listener);
+}
+
 // --- usage ---------------------------------------------------------------------------------
 
 TEST_F(CliFixture, UsageErrorsExit2AndHelpExits0)
@@ -511,6 +726,14 @@ TEST_F(CliFixture, UsageErrorsExit2AndHelpExits0)
         {{QStringLiteral("flash")}, 2},
         {{QStringLiteral("flash"), QStringLiteral("x.hex"), QStringLiteral("--wait"), QStringLiteral("soon")}, 2},
         {{QStringLiteral("devices"), QStringLiteral("all")}, 2},
+        // A repeated option is a mistake, not "the last one wins".
+        {{QStringLiteral("read"), QStringLiteral("hp"), QStringLiteral("--csv"), QStringLiteral("a.csv"),
+          QStringLiteral("--csv"), QStringLiteral("b.csv")},
+         2},
+        {{QStringLiteral("read"), QStringLiteral("hp"), QStringLiteral("--json"), QStringLiteral("--json")}, 2},
+        {{QStringLiteral("eeprom"), QStringLiteral("--out"), QStringLiteral("a"), QStringLiteral("--out"),
+          QStringLiteral("a")},
+         2},
     };
     for (const Case& c : cases) {
         const CliRun r = cli(c.args);

@@ -69,6 +69,22 @@ struct SessionTest : ::testing::Test {
     }
 };
 
+// What a device sends reaches the log printable: an escape sequence cannot drive the terminal
+// that shows a log file; the zero characters that pad a reply stay as they are.
+TEST_F(SessionTest, RepliesAreLoggedWithTheirControlCharactersEscaped)
+{
+    const QString padded = QStringLiteral("2751K_VERS| 12") + QString(50, QChar(u'\0'));
+    session.dispatch(padded);
+    session.dispatch(QStringLiteral("\x1b]0;owned\x07\x1b[2J2751K_GAVA|    1|0100"));
+    ASSERT_GE(host.logLines.size(), 2);
+    EXPECT_EQ(host.logLines[0], padded);
+    EXPECT_TRUE(host.logLines.contains(QStringLiteral("\\x1b]0;owned\\x07\\x1b[2J2751K_GAVA|    1|0100")))
+        << host.logLines.join(QLatin1Char('|')).toStdString();
+    for (const QString& line : host.logLines)
+        for (const QChar c : line)
+            EXPECT_TRUE(c.unicode() >= 0x20 || c.unicode() == 0) << line.toStdString();
+}
+
 TEST_F(SessionTest, ANewReadingWaitsForTheRequestInFlightAndIgnoresItsReply)
 {
     startHpDownload(11);

@@ -87,6 +87,24 @@ TEST(Format5u, RightAlignedInFiveWithBlanks)
     EXPECT_EQ(format5u(100000), QStringLiteral("100000")) << "wider numbers are not cut";
 }
 
+TEST(PrintableLogLine, ControlCharactersAreWrittenEscapedTheRestAsItIs)
+{
+    const QString nul(QChar(u'\0'));
+    const struct {
+        QString line;
+        QString logged;
+    } cases[] = {
+        {QStringLiteral("2751K_VERS| 12") + QString(50, QChar(u'\0')), QStringLiteral("2751K_VERS| 12") + QString(50, QChar(u'\0'))},
+        {QStringLiteral("Ya está conectado Vexa \u20ac\tok"), QStringLiteral("Ya está conectado Vexa \u20ac\tok")},
+        {QStringLiteral("\x1b[2J\x1b]0;title\x07"), QStringLiteral("\\x1b[2J\\x1b]0;title\\x07")},
+        {QStringLiteral("a\rb\nc\x08") + nul + QStringLiteral("d"), QStringLiteral("a\\x0db\\x0ac\\x08") + nul + QStringLiteral("d")},
+        {QStringLiteral("del\x7f c1") + QChar(0x9b) + QStringLiteral("31m"), QStringLiteral("del\\x7f c1\\x9b31m")},
+        {QString(), QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(vexa::tester::printableLogLine(c.line), c.logged) << c.line.toStdString();
+}
+
 TEST(OutputReport, LongerCommandsLeaveTheirTail)
 {
     OutputReport r;
