@@ -2,7 +2,9 @@
 # time of a typical source file here; one header per kind of library (Qt Core only, or with
 # Qt Widgets) is compiled once and reused by every library of that kind. A library gets the
 # widget header only when it links Qt Widgets itself, so a Qt Core library still fails to
-# compile when it includes a widget header.
+# compile when it includes a widget header. A library whose objects must not need Qt at all
+# (some of them are linked into programs without Qt) sets the property VEXA_NO_PCH: the Qt
+# headers of a precompiled header would tie every one of its objects to Qt Core.
 
 set(VEXA_CORE_PCH_HEADERS
   <QByteArray> <QDateTime> <QDir> <QElapsedTimer> <QFile> <QFileInfo> <QHash> <QList>
@@ -57,6 +59,10 @@ function(vexa_precompile_libraries)
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
     if(NOT type MATCHES "^(STATIC_LIBRARY|MODULE_LIBRARY|SHARED_LIBRARY)$" OR target MATCHES "^vexa_pch_")
+      continue()
+    endif()
+    get_target_property(noPch ${target} VEXA_NO_PCH)
+    if(noPch)
       continue()
     endif()
     get_target_property(ownPch ${target} PRECOMPILE_HEADERS)
