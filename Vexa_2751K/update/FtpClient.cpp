@@ -413,27 +413,28 @@ private:
             return;
         }
         if (m_config.useTLS && isSecurityError(rc)) {
-            dropConnection();
-            const QString reason = QString::fromUtf8(m_errorBuffer[0] ? m_errorBuffer : curl_easy_strerror(rc));
-            post([reason](FtpClient* c) {
-                c->m_state = State::Closed;
-                emit c->securityFailed(c, reason);
-                emit c->closedInternally();
-            });
+            closeWithFailure(rc, &FtpClient::securityFailed);
             return;
         }
         if (!m_greeted) {
-            dropConnection();
-            const QString reason = QString::fromUtf8(m_errorBuffer[0] ? m_errorBuffer : curl_easy_strerror(rc));
-            post([reason](FtpClient* c) {
-                c->m_state = State::Closed;
-                emit c->connectFailed(c, reason);
-                emit c->closedInternally();
-            });
+            closeWithFailure(rc, &FtpClient::connectFailed);
             return;
         }
         reportFailure(rc, m_errorBuffer);
         settle();
+    }
+
+    // The login failed before a session existed: the connection goes, the client is closed and
+    // `failed` tells why (curl's words).
+    void closeWithFailure(CURLcode rc, void (FtpClient::*failed)(FtpClient*, const QString&))
+    {
+        dropConnection();
+        const QString reason = QString::fromUtf8(m_errorBuffer[0] ? m_errorBuffer : curl_easy_strerror(rc));
+        post([reason, failed](FtpClient* c) {
+            c->m_state = State::Closed;
+            emit (c->*failed)(c, reason);
+            emit c->closedInternally();
+        });
     }
 
     // Fetches REMOTE into memory (the signature).
