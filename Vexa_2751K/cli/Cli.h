@@ -57,6 +57,10 @@ void watchInterrupt(QObject* context, std::function<void()> onSignal);
 // Catches Ctrl+C from now on without a handler yet: an interrupt before the job's event loop
 // runs is kept, and the handler given to watchInterrupt later receives it.
 void catchInterrupts();
+// The program holds SIGINT and SIGTERM back from its start (a blocked signal stays pending, even
+// one the caller had ignored); catchInterrupts lets them through, and so does this for the
+// commands that leave them to their default.
+void releaseInterrupts();
 bool interruptRequested();
 
 // Parsed options of one command: --name VALUE pairs and flags, plain arguments in order.

@@ -56,6 +56,9 @@ extern "C" __attribute__((visibility("default"))) int vexa2751k_run(int argc, ch
         return Usage;
     }
     const QString command = arguments.takeFirst();
+    // read and eeprom take interrupts over from the loading program (catchInterrupts).
+    if (command != QLatin1String("read") && command != QLatin1String("eeprom"))
+        releaseInterrupts();
     if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
         std::fputs(kUsage, stdout);
         return finishOutput(Ok);

@@ -5,6 +5,7 @@
 #include "version/Version.h"
 
 #include <cerrno>
+#include <csignal>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -41,6 +42,14 @@ int main(int argc, char** argv)
         }
         return 0;
     }
+    // An interrupt from here on belongs to the command, even when the caller had it ignored: it is
+    // held back (a blocked signal stays pending) until the commands module has its handler in place.
+    sigset_t interrupts;
+    sigemptyset(&interrupts);
+    sigaddset(&interrupts, SIGINT);
+    sigaddset(&interrupts, SIGTERM);
+    sigprocmask(SIG_BLOCK, &interrupts, nullptr);
+
     const std::string folder = programFolder();
     std::string reasons;
     for (const std::string& path : {folder + "/" VEXA_COMMANDS_MODULE_NAME,
