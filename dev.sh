@@ -71,14 +71,23 @@ run)
     ;;
 test)
     install_deps
+    logs=$(mktemp -d)
+    trap 'rm -rf "$logs"' EXIT
+    # Each test run goes on while the next build compiles: the tests mostly wait on devices,
+    # servers and timers, so the two cores are shared rather than left half idle.
     echo "== Build and test (RelWithDebInfo)"
     configure_and_build build RelWithDebInfo
-    run_tests build
-    echo "== Build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
+    run_tests build >"$logs/release" 2>&1 &
+    release_tests=$!
+    echo "== Build and test with AddressSanitizer and UndefinedBehaviorSanitizer (RelWithDebInfo tests meanwhile)"
     configure_and_build build-asan Debug -DVEXA_SANITIZE=ON -DVEXA_BUILD_BENCH=OFF
-    # Qt and fontconfig keep caches until exit that LeakSanitizer would report as leaks.
-    ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build-asan
-    echo "== Build and test with ThreadSanitizer (HID controller, FTP worker, history saver, windows)"
+    release_failed=0
+    wait $release_tests || release_failed=$?
+    cat "$logs/release"
+    if ((release_failed)); then
+        echo "RelWithDebInfo tests failed" >&2
+        exit 1
+    fi
     # Where our threads meet: the HID readers and the hidraw writer, the socket backend, the FTP
     # worker and the history saver, and the windows over them. Each entry: test binary, gtest
     # filter. Of the history tests only the saver's (SQLite and PostgreSQL) have a thread. The
@@ -100,7 +109,24 @@ test)
     for entry in "${tsan_tests[@]}"; do
         targets+=("$(basename "${entry%%|*}")")
     done
-    cmake --build build-tsan -j"$(nproc)" --target "${targets[@]}"
+    cmake --build build-tsan -j"$(nproc)" --target "${targets[@]}" >"$logs/tsan-build" 2>&1 &
+    tsan_build=$!
+    # Qt and fontconfig keep caches until exit that LeakSanitizer would report as leaks.
+    asan_failed=0
+    ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build-asan ||
+        asan_failed=$?
+    tsan_build_failed=0
+    wait $tsan_build || tsan_build_failed=$?
+    if ((asan_failed)); then
+        echo "Sanitizer tests failed" >&2
+        exit 1
+    fi
+    echo "== Test with ThreadSanitizer (HID controller, FTP worker, history saver, windows)"
+    if ((tsan_build_failed)); then
+        cat "$logs/tsan-build"
+        echo "ThreadSanitizer build failed" >&2
+        exit 1
+    fi
     supp=$PWD/tools/tsan.supp
     # The Windows style: Fusion draws a group box from a scaled pixmap, which Qt spreads over
     # its thread pool (see above); the Windows style draws it with lines.
