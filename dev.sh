@@ -20,6 +20,7 @@ PACKAGES=(cmake ninja-build g++ pkg-config ccache mold
           libgtest-dev libgmock-dev libbenchmark-dev
           poppler-utils fonts-liberation2 python3 python3-pyftpdlib python3-openssl openssl minisign srecord xvfb xauth
           libqt6sql6-sqlite libqt6sql6-psql postgresql
+          qt6-l10n-tools qt6-translations-l10n qtkeychain-qt6-dev gnome-keyring libsecret-tools dbus
           dpkg-dev lintian desktop-file-utils appstream file)
 
 install_deps() {
