@@ -131,21 +131,35 @@ test)
     supp=$PWD/tools/tsan.supp
     # The Windows style: Fusion draws a group box from a scaled pixmap, which Qt spreads over
     # its thread pool (see above); the Windows style draws it with lines.
-    out=$(mktemp)
-    for entry in "${tsan_tests[@]}"; do
-        binary=${entry%%|*}
+    tsan_run() { # INDEX ENTRY: one program, its output in $logs/tsan-INDEX
+        local binary=${2%%|*} out=$logs/tsan-$1
         # A filter that selects nothing passes in gtest: that counts as a failure here.
         if ! (cd "build-tsan/$(dirname "$binary")" &&
                 QT_QPA_PLATFORM=offscreen QT_STYLE_OVERRIDE=windows \
                 TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$supp" \
-                    "./$(basename "$binary")" --gtest_filter="${entry#*|}") 2>&1 | tee "$out" ||
+                    "./$(basename "$binary")" --gtest_filter="${2#*|}") >"$out" 2>&1 ||
             ! grep -Eq '^\[  PASSED  \] [1-9][0-9]* test' "$out"; then
-            rm -f "$out"
-            echo "TSan run of $binary failed or ran no tests" >&2
-            exit 1
+            echo "TSan run of $binary failed or ran no tests" >>"$out"
+            return 1
+        fi
+    }
+    # Two programs at a time: each spends most of its time in one instrumented thread.
+    tsan_failed=0 i=0 pids=()
+    for entry in "${tsan_tests[@]}"; do
+        tsan_run "$i" "$entry" &
+        pids+=($!)
+        i=$((i + 1))
+        if ((${#pids[@]} == 2)); then
+            wait "${pids[0]}" || tsan_failed=1
+            pids=("${pids[1]}")
         fi
     done
-    rm -f "$out"
+    for pid in "${pids[@]}"; do wait "$pid" || tsan_failed=1; done
+    for ((j = 0; j < i; j++)); do cat "$logs/tsan-$j"; done
+    if ((tsan_failed)); then
+        echo "ThreadSanitizer tests failed" >&2
+        exit 1
+    fi
     ;;
 package)
     install_deps
