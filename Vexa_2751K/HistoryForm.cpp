@@ -350,7 +350,7 @@ HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int c
     // The report engine of this window, with the main window's layouts and chart pictures.
     RvSystem = new vexa::reports::ReportSystem(this);
     m_compression = RvSystem->addProject(QStringLiteral("ProjectCompression"));
-    m_highPressure = RvSystem->addProject(QStringLiteral("ProjectHighPressure"));
+    RvSystem->addProject(QStringLiteral("ProjectHighPressure"));
     RvSystem->addConnection({QStringLiteral("RvCustomConnection1"),
                              [] { return vexa::reports::FieldDef{QStringLiteral("PieChart"), QStringLiteral("graphic"), 30, {}, {}}; },
                              [this] { return chart1->picture(); }});
@@ -584,8 +584,7 @@ vexa::reports::ReportProject* HistoryForm::openReport()
     if (!m_current)
         return nullptr;
     const vexa::measurements::TestInfo& test = vexa::measurements::testInfo(m_current->kind);
-    vexa::reports::ReportProject* project =
-        QLatin1String(test.reportLayout) == QLatin1String("ProjectCompression") ? m_compression : m_highPressure;
+    vexa::reports::ReportProject* project = RvSystem->project(QLatin1StringView(test.reportLayout));
     if (project == m_compression) {
         for (int n = 1; n <= vexa::measurements::kCylinders; ++n)
             project->SetParam(vexa::measurements::cylinderParamName(n),

@@ -139,7 +139,6 @@ private:
     vexa::history::HistoryModel* m_model = nullptr;
     std::optional<vexa::history::KeptTest> m_current;
     vexa::reports::ReportProject* m_compression = nullptr;
-    vexa::reports::ReportProject* m_highPressure = nullptr;
     QStringList m_makerAddress;
     int m_warnPercent;
 };

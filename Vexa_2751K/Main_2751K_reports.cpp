@@ -58,7 +58,7 @@ ReportProject* TForm1::reportProjectFor(int item, QString* title) const {
         test = &testInfo(*shown);
     }
     *title = QString::fromLatin1(test->reportTitle);
-    return QLatin1String(test->reportLayout) == QLatin1String("ProjectCompression") ? RvProject1 : RvProject2;
+    return RvSystem1->project(QLatin1StringView(test->reportLayout));
 }
 
 namespace {

@@ -19,6 +19,13 @@ ReportProject* ReportSystem::addProject(const QString& layoutName) {
     return m_projects.back().get();
 }
 
+ReportProject* ReportSystem::project(QLatin1StringView layoutName) const {
+    for (const auto& project : m_projects)
+        if (project->name() == layoutName)
+            return project.get();
+    return nullptr;
+}
+
 void ReportSystem::addConnection(ReportConnection connection) {
     m_connections.push_back(std::move(connection));
 }

@@ -70,6 +70,8 @@ class ReportSystem : public QObject {
 
     // Projects belong to the engine; the name is that of the layout.
     ReportProject* addProject(const QString& layoutName);
+    // The project of that layout (a test's report layout names it); null when none was added.
+    ReportProject* project(QLatin1StringView layoutName) const;
     void addConnection(ReportConnection connection);
     // Text of a "setting.X" binding.
     void setSettingsSource(std::function<QString(const QString&)> source) { m_settings = std::move(source); }

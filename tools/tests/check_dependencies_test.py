@@ -72,21 +72,21 @@ def plant_folder_without_readme(tree):
     return "platform/newpart/: holds code but has no README.md"
 
 
-def plant_stale_table(tree):
-    path = os.path.join(tree, "Vexa_2751K/tester/README.md")
+def rewrite(tree, relative, old, new):
+    path = os.path.join(tree, relative)
     with open(path, encoding="utf-8") as f:
         text = f.read()
     with open(path, "w", encoding="utf-8") as f:
-        f.write(text.replace("May depend on: Qt Core", "May depend on: Qt Core, libcurl"))
+        f.write(text.replace(old, new))
+
+
+def plant_stale_table(tree):
+    rewrite(tree, "Vexa_2751K/tester/README.md", "May depend on: Qt Core", "May depend on: Qt Core, libcurl")
     return "the layout table differs from the folders' README.md files"
 
 
 def plant_unknown_dependency(tree):
-    path = os.path.join(tree, "Vexa_2751K/tester/README.md")
-    with open(path, encoding="utf-8") as f:
-        text = f.read()
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text.replace("May depend on: Qt Core", "May depend on: Qt Core, platform/nosuch"))
+    rewrite(tree, "Vexa_2751K/tester/README.md", "May depend on: Qt Core", "May depend on: Qt Core, platform/nosuch")
     return "Vexa_2751K/tester/README.md:5: 'platform/nosuch' is neither a folder of ours nor a known library"
 
 

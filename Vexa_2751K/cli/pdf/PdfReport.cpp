@@ -45,7 +45,7 @@ bool writeReadingPdf(TestKind kind, const std::vector<double>& samples, const QS
 
     vexa::reports::ReportSystem system;
     vexa::reports::ReportProject* compression = system.addProject(QStringLiteral("ProjectCompression"));
-    vexa::reports::ReportProject* highPressure = system.addProject(QStringLiteral("ProjectHighPressure"));
+    system.addProject(QStringLiteral("ProjectHighPressure"));
     system.addConnection({QStringLiteral("RvCustomConnection1"),
                           [] { return vexa::reports::FieldDef{QStringLiteral("PieChart"), QStringLiteral("graphic"), 30, {}, {}}; },
                           [&] { return chart1.picture(); }});
@@ -75,8 +75,7 @@ bool writeReadingPdf(TestKind kind, const std::vector<double>& samples, const QS
             curve.append(double(value));
         showCurve(chart2, kind, curve);
     }
-    vexa::reports::ReportProject* project =
-        QLatin1String(test.reportLayout) == QLatin1String("ProjectCompression") ? compression : highPressure;
+    vexa::reports::ReportProject* project = system.project(QLatin1StringView(test.reportLayout));
 
     vexa::reports::ReportError failure = vexa::reports::openProjectAs(*project, QString::fromLatin1(test.reportTitle));
     if (!failure) {
