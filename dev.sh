@@ -76,11 +76,11 @@ test)
     trap 'rm -rf "$logs"' EXIT
     # Each test run goes on while the next build compiles: the tests mostly wait on devices,
     # servers and timers, so the two cores are shared rather than left half idle.
-    echo "== Build and test (RelWithDebInfo)"
+    echo "== Build and test (RelWithDebInfo) [${SECONDS} s]"
     configure_and_build build RelWithDebInfo
     run_tests build >"$logs/release" 2>&1 &
     release_tests=$!
-    echo "== Build and test with AddressSanitizer and UndefinedBehaviorSanitizer (RelWithDebInfo tests meanwhile)"
+    echo "== Build and test with AddressSanitizer and UndefinedBehaviorSanitizer (RelWithDebInfo tests meanwhile) [${SECONDS} s]"
     configure_and_build build-asan Debug -DVEXA_SANITIZE=ON -DVEXA_BUILD_BENCH=OFF
     release_failed=0
     wait $release_tests || release_failed=$?
@@ -122,7 +122,7 @@ test)
         echo "Sanitizer tests failed" >&2
         exit 1
     fi
-    echo "== Test with ThreadSanitizer (HID controller, FTP worker, history saver, windows)"
+    echo "== Test with ThreadSanitizer (HID controller, FTP worker, history saver, windows) [${SECONDS} s]"
     if ((tsan_build_failed)); then
         cat "$logs/tsan-build"
         echo "ThreadSanitizer build failed" >&2
@@ -160,6 +160,7 @@ test)
         echo "ThreadSanitizer tests failed" >&2
         exit 1
     fi
+    echo "== All tests passed [${SECONDS} s]"
     ;;
 package)
     install_deps
