@@ -72,6 +72,8 @@ class HistoryStore {
 public:
     static constexpr int kSchemaVersion = 3;
     static constexpr int kBusyTimeoutMs = 2000;
+    // Less room than this on the disk of a SQLite file makes its I/O errors "no room".
+    static constexpr qint64 kRoomNeeded = 1 << 20;
 
     explicit HistoryStore(StoreLocation location);
     ~HistoryStore();
@@ -108,6 +110,7 @@ public:
 private:
     StoreError connect(int target);
     StoreError fail(const QSqlError& error) const;
+    StoreError openReadOnly(const StoreError& why); // WHY: the fault of opening it for writing
     StoreError readVersion(int* version);
     StoreError upgradeTo(int version); // every step in one transaction
     bool runStep(int toVersion, QString* failedStatement);
