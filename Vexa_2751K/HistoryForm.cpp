@@ -534,7 +534,7 @@ void HistoryForm::openTest(qint64 id)
 {
     StoreError e;
     m_current = m_store->load(id, &e);
-    if (!m_current) {
+    if (!m_current || e) {
         clearTest();
         lblTest->setText(tr("This test cannot be read: %1").arg(e ? e.message : tr("it is gone.")));
         setActionsEnabled({id}, false);
@@ -612,7 +612,7 @@ QList<KeptTest> HistoryForm::loadSelected()
 {
     QList<KeptTest> tests;
     for (qint64 id : selectedIds())
-        if (auto t = (m_current && m_current->id == id) ? m_current : m_store->load(id))
+        if (auto t = (m_current && m_current->id == id) ? m_current : m_store->load(id); t && t->knownKind)
             tests << *t;
     return tests;
 }

@@ -636,6 +636,22 @@ std::optional<KeptTest> HistoryStore::load(qint64 id, StoreError* error)
     const char* why = rowDamage(q, 0, 1, 2, 8, &kind, &takenMs, &count);
     if (!why && !isCompression(*kind) && count > 0 && !isField(q.value(17)))
         why = QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "its peak is beyond what a tester sends");
+    if (why && !kind) {
+        // Kept as it is: the values that are a tester's, the date if it is one.
+        KeptTest t;
+        t.id = id;
+        t.knownKind = false;
+        if (isPlausibleTakenMs(takenMs))
+            t.takenUtc = QDateTime::fromMSecsSinceEpoch(takenMs, Qt::UTC);
+        for (int n = 0; n < 6; ++n)
+            if (isField(q.value(2 + n)))
+                t.cylinderTenths[size_t(n)] = qint32(*wholeNumber(q.value(2 + n)));
+        t.firmwareVersion = q.value(9).toInt();
+        t.programVersion = q.value(10).toInt();
+        t.vehicle = limitedVehicle(vehicleFrom(q, 11), true);
+        err = damagedTest(id, why);
+        return t;
+    }
     if (why) {
         err = damagedTest(id, why);
         return std::nullopt;

@@ -94,6 +94,8 @@ public:
 
     // Saves one reading in one transaction; its id, or nothing with ERROR set.
     std::optional<qint64> keep(const KeptTest& test, StoreError* error = nullptr);
+    // A test with values no reading can have: nothing, and ERROR says what (fault Corrupt). One of
+    // a kind no program of ours wrote comes back with knownKind false (and ERROR set), as read.
     std::optional<KeptTest> load(qint64 id, StoreError* error = nullptr);
     StoreError updateVehicle(qint64 id, const Vehicle& vehicle);
     // Removes the tests in one transaction, then wipes their bytes from the file.

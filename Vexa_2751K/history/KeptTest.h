@@ -65,6 +65,9 @@ struct KeptTest {
     qint32 firmwareVersion = 0; // the tester's, 9999 when it never said
     qint32 programVersion = 0;  // 102 for "1.02"
     Vehicle vehicle;
+    // False for a stored kind no program of ours wrote: the test is kept and read, never shown
+    // as one of ours (its kind above means nothing then).
+    bool knownKind = true;
 
     double cylinderBar(int n) const { return cylinderTenths[size_t(n - 1)] / 10.0; } // n = 1..6
     // The value the chart plots: divided (not multiplied by 0.1) as the download does.

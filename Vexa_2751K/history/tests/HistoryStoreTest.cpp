@@ -880,7 +880,11 @@ TEST_F(SqliteFile, ImpossibleRowsAreDamagedAndSizeNothing)
         EXPECT_FALSE(good.damaged);
         EXPECT_EQ(good.summary, QStringLiteral("peak 1500 bar, 3 samples"));
 
-        EXPECT_FALSE(store.load(2, &e));
+        // Only a test of a kind no program of ours wrote comes back, read as it is and marked.
+        const bool knownKind = !row.kind.isNull() && vexa::measurements::testKindNamed(row.kind.toString());
+        const auto loaded = store.load(2, &e);
+        EXPECT_EQ(loaded.has_value(), !knownKind);
+        EXPECT_FALSE(loaded && loaded->knownKind);
         EXPECT_EQ(e.fault, StoreFault::Corrupt) << qPrintable(e.detail);
         EXPECT_TRUE(e.message.startsWith(QLatin1String("the test is damaged: "))) << qPrintable(e.message);
         const auto sound = store.load(1, &e);
