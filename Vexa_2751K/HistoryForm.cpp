@@ -39,6 +39,8 @@
 #include <QStackedWidget>
 #include <QSvgGenerator>
 #include <QTableView>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -285,9 +287,28 @@ HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int c
     edMileage = line("edMileage");
     edMileage->setValidator(new QIntValidator(0, 9999999, edMileage));
     edCustomer = line("edCustomer");
+    for (QLineEdit* e : {edPlate, edVin, edMakeModel, edCustomer})
+        e->setMaxLength(int(kFieldLimit));
     edNotes = new QPlainTextEdit(this);
     edNotes->setObjectName(QStringLiteral("edNotes"));
     edNotes->setMaximumHeight(60);
+    // A plain text editor has no length of its own: what goes beyond the limit is taken out
+    // where it came in (typed or pasted), the text around it stays.
+    // (Noted while the document changes, cut once it has.)
+    connect(edNotes->document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
+        m_notesInsertEnd = position + added;
+        m_notesInserted = added;
+    });
+    connect(edNotes, &QPlainTextEdit::textChanged, this, [this] {
+        const int over = edNotes->document()->characterCount() - 1 - int(kNotesLimit);
+        const int added = std::exchange(m_notesInserted, 0);
+        if (over <= 0 || added <= 0)
+            return;
+        QTextCursor c(edNotes->document());
+        c.setPosition(m_notesInsertEnd - std::min(over, added));
+        c.setPosition(m_notesInsertEnd, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+    });
     btnSaveDetails = button(QStringLiteral("Save details"), "btnSaveDetails", this);
     auto* details = new QFormLayout;
     details->addRow(QStringLiteral("Registration plate"), edPlate);
@@ -397,13 +418,14 @@ void HistoryForm::reload()
     lvTests->setModel(m_model);
     connect(lvTests->selectionModel(), &QItemSelectionModel::selectionChanged, this, &HistoryForm::selectionChanged);
     if (e)
-        lblState->setText(QStringLiteral("The history cannot be shown: %1").arg(e.message));
+        m_stateText = QStringLiteral("The history cannot be shown: %1").arg(e.message);
     else if (m_store->readOnly())
-        lblState->setText(QStringLiteral("Shown read-only: %1").arg(m_store->readOnlyReason().message));
+        m_stateText = QStringLiteral("Shown read-only: %1").arg(m_store->readOnlyReason().message);
     else
-        lblState->setText(m_store->location().kind == StoreLocation::Kind::PostgreSQL
-                              ? QStringLiteral("Shared history on %1").arg(m_store->location().host)
-                              : QString());
+        m_stateText = m_store->location().kind == StoreLocation::Kind::PostgreSQL
+            ? QStringLiteral("Shared history on %1").arg(m_store->location().host)
+            : QString();
+    lblState->setText(m_stateText);
     filterChanged();
 }
 
@@ -419,8 +441,10 @@ void HistoryForm::filterChanged()
     if (chkTo->isChecked())
         f.to = edTo->date();
     m_model->setFilter(f);
-    if (m_model->lastError())
-        lblState->setText(QStringLiteral("The history cannot be read: %1").arg(m_model->lastError().message));
+    // A fault of an earlier read goes once the list reads again.
+    lblState->setText(m_model->lastError()
+                          ? QStringLiteral("The history cannot be read: %1").arg(m_model->lastError().message)
+                          : m_stateText);
     selectionChanged();
 }
 
@@ -470,36 +494,50 @@ void HistoryForm::setDetailsEnabled(bool on)
         w->setEnabled(writable);
 }
 
+void HistoryForm::setActionsEnabled(const QList<qint64>& ids, bool readable)
+{
+    btnExportCsv->setEnabled(!ids.isEmpty() && readable);
+    btnCompare->setEnabled(ids.size() >= 2 && readable);
+    btnDelete->setEnabled(!ids.isEmpty() && readable && !m_store->readOnly());
+}
+
+void HistoryForm::clearTest()
+{
+    m_current.reset();
+    lblTest->clear();
+    lblAnalysis->clear();
+    for (QLineEdit* e : {edPlate, edVin, edMakeModel, edMileage, edCustomer})
+        e->clear();
+    edNotes->clear();
+    charts->hide();
+    setDetailsEnabled(false);
+}
+
 void HistoryForm::selectionChanged()
 {
     const QList<qint64> ids = selectedIds();
-    btnExportCsv->setEnabled(!ids.isEmpty());
-    btnCompare->setEnabled(ids.size() >= 2);
-    btnDelete->setEnabled(!ids.isEmpty() && !m_store->readOnly());
+    // A test whose stored values no reading can have is neither drawn, exported nor deleted.
+    bool readable = true;
+    for (const QModelIndex& i : lvTests->selectionModel()->selectedRows())
+        readable = readable && !m_model->summary(i.row()).damaged;
+    setActionsEnabled(ids, readable);
     if (ids.size() == 1) {
         if (!m_current || m_current->id != ids.first())
             openTest(ids.first());
         return;
     }
-    if (ids.isEmpty()) {
-        m_current.reset();
-        lblTest->clear();
-        lblAnalysis->clear();
-        for (QLineEdit* e : {edPlate, edVin, edMakeModel, edMileage, edCustomer})
-            e->clear();
-        edNotes->clear();
-        charts->hide();
-        setDetailsEnabled(false);
-    }
+    if (ids.isEmpty())
+        clearTest();
 }
 
 void HistoryForm::openTest(qint64 id)
 {
     StoreError e;
     m_current = m_store->load(id, &e);
-    if (!m_current) {
-        lblState->setText(QStringLiteral("This test cannot be read: %1").arg(e ? e.message : QStringLiteral("it is gone.")));
-        setDetailsEnabled(false);
+    if (!m_current || e) {
+        clearTest();
+        lblTest->setText(tr("This test cannot be read: %1").arg(e ? e.message : tr("it is gone.")));
+        setActionsEnabled({id}, false);
         return;
     }
     const KeptTest& t = *m_current;
@@ -574,7 +612,7 @@ QList<KeptTest> HistoryForm::loadSelected()
 {
     QList<KeptTest> tests;
     for (qint64 id : selectedIds())
-        if (auto t = (m_current && m_current->id == id) ? m_current : m_store->load(id))
+        if (auto t = (m_current && m_current->id == id) ? m_current : m_store->load(id); t && t->knownKind)
             tests << *t;
     return tests;
 }

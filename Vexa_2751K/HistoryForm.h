@@ -131,6 +131,8 @@ private:
     void openTest(qint64 id);
     void showAnalysis();
     void setDetailsEnabled(bool on);
+    void setActionsEnabled(const QList<qint64>& ids, bool readable);
+    void clearTest(); // nothing shown of a test
     QPicture chartPicture();
     vexa::reports::ReportProject* openReport(); // null after telling the user
     QList<vexa::history::KeptTest> loadSelected();
@@ -141,4 +143,7 @@ private:
     vexa::reports::ReportProject* m_compression = nullptr;
     QStringList m_makerAddress;
     int m_warnPercent;
+    int m_notesInsertEnd = 0; // where the latest change of the notes ended, and what it added
+    int m_notesInserted = 0;
+    QString m_stateText; // what lblState says of the store when nothing went wrong since
 };

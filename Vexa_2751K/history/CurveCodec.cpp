@@ -1,5 +1,7 @@
 #include "CurveCodec.h"
 
+#include <algorithm>
+
 namespace vexa::history {
 
 QByteArray encodeSamples(const QList<qint32>& samples)
@@ -22,8 +24,11 @@ QByteArray encodeSamples(const QList<qint32>& samples)
 
 std::optional<QList<qint32>> decodeSamples(const QByteArray& bytes, qsizetype expectedCount)
 {
+    // Every sample takes a byte at least: a count the bytes cannot hold sizes nothing.
+    if (expectedCount > bytes.size())
+        return std::nullopt;
     QList<qint32> out;
-    out.reserve(expectedCount);
+    out.reserve(std::max<qsizetype>(expectedCount, 0));
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
     const auto* end = p + bytes.size();
     qint64 previous = 0;
@@ -43,6 +48,8 @@ std::optional<QList<qint32>> decodeSamples(const QByteArray& bytes, qsizetype ex
         previous += delta;
         if (previous < INT32_MIN || previous > INT32_MAX)
             return std::nullopt;
+        if (expectedCount >= 0 && out.size() == expectedCount)
+            return std::nullopt; // more samples than counted
         out.append(qint32(previous));
     }
     if (expectedCount >= 0 && out.size() != expectedCount)

@@ -14,9 +14,28 @@ namespace {
 QString field(const QString& text, QChar sep)
 {
     if (!text.contains(sep) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')) &&
-        !text.contains(QLatin1Char('\r')))
+        !text.contains(QLatin1Char('\r')) && !text.startsWith(QLatin1Char('\'')))
         return text;
     return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+// A text the user typed: one that starts like a formula (=, +, -, @, or a tab or CR before
+// one) would be run by a spreadsheet, so it gets the apostrophe that makes it text.
+QString userText(const QString& text)
+{
+    if (text.isEmpty())
+        return text;
+    switch (text.front().unicode()) {
+    case u'=':
+    case u'+':
+    case u'-':
+    case u'@':
+    case u'\t':
+    case u'\r':
+        return QLatin1Char('\'') + text;
+    default:
+        return text;
+    }
 }
 
 } // namespace
@@ -39,8 +58,8 @@ QByteArray exportCsv(const QList<KeptTest>& tests, const QLocale& locale)
          QStringLiteral("Sample"), QStringLiteral("Value"), QStringLiteral("Unit")});
     for (const KeptTest& t : tests) {
         const QStringList head = {t.takenUtc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                                  kindName(t.kind), t.vehicle.plate, t.vehicle.vin, t.vehicle.makeModel,
-                                  t.vehicle.customer};
+                                  kindName(t.kind), userText(t.vehicle.plate), userText(t.vehicle.vin),
+                                  userText(t.vehicle.makeModel), userText(t.vehicle.customer)};
         if (isCompression(t.kind)) {
             for (int n = 1; n <= 6; ++n)
                 row(head + QStringList{QString::number(n), QString(), numbers.toString(t.cylinderBar(n), 'f', 1),

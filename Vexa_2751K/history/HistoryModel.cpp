@@ -57,8 +57,10 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
     switch (index.column()) {
-    case DateColumn: return s.takenUtc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    case KindColumn: return kindName(s.kind);
+    case DateColumn:
+        return s.takenUtc.isValid() ? s.takenUtc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))
+                                    : tr("unknown date");
+    case KindColumn: return s.knownKind ? kindName(s.kind) : tr("unknown test");
     case VehicleColumn: return vehicleText(s.vehicle);
     case CustomerColumn: return s.vehicle.customer;
     case SummaryColumn: return s.summary;
@@ -82,7 +84,7 @@ void HistoryModel::fetchMore(const QModelIndex& parent)
         return;
     const TestSummary& last = m_rows.last();
     const QList<TestSummary> more =
-        m_store->list(m_filter, kPageSize, ListCursor{last.takenUtc.toMSecsSinceEpoch(), last.id}, &m_error);
+        m_store->list(m_filter, kPageSize, ListCursor{last.takenMs, last.id}, &m_error);
     m_atEnd = more.size() < kPageSize || m_error;
     if (more.isEmpty())
         return;

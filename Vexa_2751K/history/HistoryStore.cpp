@@ -3,16 +3,20 @@
 #include "CurveCodec.h"
 
 #include <QAtomicInteger>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QVariant>
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace vexa::history {
@@ -22,9 +26,20 @@ namespace {
 constexpr auto kOwnerOnlyDir = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 constexpr auto kOwnerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
-const char* const kSelectSummary =
-    "SELECT id, taken_ms, kind, c1, c2, c3, c4, c5, c6, sample_count, peak, "
-    "plate, vin, make_model, mileage, customer, notes FROM tests";
+// The vehicle's texts, each read no longer than its limit and one character (which says that
+// it was cut): a stored text of megabytes costs neither the query nor the window.
+const char* const kVehicleColumns =
+    "substr(plate, 1, 201), substr(vin, 1, 201), substr(make_model, 1, 201), mileage, substr(customer, 1, 201), "
+    "substr(notes, 1, 10001)";
+static_assert(kFieldLimit == 200 && kNotesLimit == 10000, "the limits of kVehicleColumns");
+
+// The curve's size in bytes (null without one) tells a damaged curve in the list already.
+const QString kSelectSummary = QStringLiteral("SELECT id, taken_ms, kind, c1, c2, c3, c4, c5, c6, sample_count, peak, %1, "
+                                              "(SELECT length(samples) FROM curves WHERE test_id = tests.id) "
+                                              "FROM tests").arg(QLatin1String(kVehicleColumns));
+constexpr int kCurveBytesColumn = 17;
+// A sample takes one to five bytes.
+bool curveFits(qint64 bytes, qint64 count) { return bytes >= count && bytes <= count * 5; }
 
 QString newConnectionName()
 {
@@ -47,10 +62,67 @@ QString likePattern(const QString& text)
     return QLatin1Char('%') + t + QLatin1Char('%');
 }
 
-// The kind as stored: the test's stable name. One the program does not know reads as petrol.
-TestKind kindFromStored(const QVariant& stored)
+// The kind as stored: the test's stable name; nothing for one the program does not know.
+std::optional<TestKind> kindFromStored(const QVariant& stored)
 {
-    return vexa::measurements::testKindNamed(stored.toString()).value_or(TestKind::Petrol);
+    if (stored.isNull())
+        return std::nullopt;
+    return vexa::measurements::testKindNamed(stored.toString());
+}
+
+// A stored whole number; nothing for a null, a text that is not one, or a fraction.
+std::optional<qint64> wholeNumber(const QVariant& v)
+{
+    if (v.isNull())
+        return std::nullopt;
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
+        const double d = v.toDouble();
+        if (!(std::abs(d) < 9.0e15) || d != std::trunc(d))
+            return std::nullopt;
+        return qint64(d);
+    }
+    bool ok = false;
+    const qint64 n = v.toLongLong(&ok);
+    return ok ? std::optional<qint64>(n) : std::nullopt;
+}
+
+bool isField(const QVariant& v)
+{
+    const auto n = wholeNumber(v);
+    return n && isFieldValue(*n);
+}
+
+// What makes a stored test impossible to show, checked before any of it is used. Each is a
+// plain reason for the window; nothing when the row is sound as far as it goes.
+const char* rowDamage(const QSqlQuery& q, int takenAt, int kindAt, int cylindersAt, int countAt,
+                      std::optional<TestKind>* kind, qint64* takenMs, qint64* count)
+{
+    *kind = kindFromStored(q.value(kindAt));
+    const auto taken = wholeNumber(q.value(takenAt));
+    *takenMs = taken.value_or(0);
+    const auto n = wholeNumber(q.value(countAt));
+    *count = n && *n >= 0 && *n <= kMostSamples ? *n : 0;
+    if (!*kind)
+        return QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "its kind of test is not known");
+    if (!taken || !isPlausibleTakenMs(*taken))
+        return QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "its date is impossible");
+    if (isCompression(**kind)) {
+        for (int c = 0; c < 6; ++c)
+            if (!isField(q.value(cylindersAt + c)))
+                return QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "a cylinder's value is beyond what a tester sends");
+    } else if (!n || *n < 0 || *n > kMostSamples) {
+        return QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "its number of samples is impossible");
+    }
+    return nullptr;
+}
+
+QString translated(const char* text) { return QCoreApplication::translate("vexa::history::HistoryStore", text); }
+
+StoreError damagedTest(qint64 id, const char* why)
+{
+    return {StoreFault::Corrupt,
+            QCoreApplication::translate("vexa::history::HistoryStore", "the test is damaged: %1.").arg(translated(why)),
+            QStringLiteral("test %1: %2").arg(id).arg(QLatin1String(why))};
 }
 
 QString storedKind(TestKind kind) { return QString::fromLatin1(vexa::measurements::testInfo(kind).name); }
@@ -196,7 +268,48 @@ StoreError HistoryStore::classify(const QSqlError& e, bool postgres)
     return makeError(StoreFault::Other, detail);
 }
 
-StoreError HistoryStore::fail(const QSqlError& error) const { return classify(error, postgres()); }
+StoreError HistoryStore::fail(const QSqlError& error) const
+{
+    StoreError e = classify(error, postgres());
+    if (postgres() || e.fault == StoreFault::Full)
+        return e;
+    // A full disk where only the -shm file cannot grow comes as a plain "disk I/O error": the
+    // room left on the file's disk tells it from a failing one.
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    const bool ioError = (ok && (code & 0xff) == 10) || error.text().contains(QLatin1String("disk I/O error"), Qt::CaseInsensitive);
+    if (ioError) {
+        const QStorageInfo disk(QFileInfo(m_location.file).absolutePath());
+        if (code == 4874 /* SQLITE_IOERR_SHMSIZE */ || (disk.isValid() && disk.bytesAvailable() < kRoomNeeded))
+            return makeError(StoreFault::Full, e.detail);
+    }
+    return e;
+}
+
+StoreError HistoryStore::openReadOnly(const StoreError& why)
+{
+    // As it is first (the -shm and -wal files of another program are used when there are some);
+    // failing that, as a file nobody changes, which in WAL mode needs no -shm file at all.
+    const QString uri = QUrl::fromLocalFile(QFileInfo(m_location.file).absoluteFilePath()).toString(QUrl::FullyEncoded);
+    for (const char* options : {"?mode=ro", "?mode=ro&immutable=1"}) {
+        close();
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+        db.setDatabaseName(uri + QLatin1String(options));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+        int version = 0;
+        if (!db.open() || readVersion(&version) || version < kSchemaVersion)
+            continue; // an older schema could only be shown once upgraded
+        m_open = true;
+        m_readOnly = true;
+        m_version = version;
+        m_readOnlyReason = version > kSchemaVersion
+            ? makeError(StoreFault::NewerSchema, QStringLiteral("schema version %1, this program knows %2").arg(version).arg(kSchemaVersion))
+            : makeError(StoreFault::ReadOnly, QStringLiteral("opened read-only: %1").arg(why.detail));
+        return {};
+    }
+    close();
+    return why;
+}
 
 QString HistoryStore::ddl(const char* text) const
 {
@@ -214,6 +327,10 @@ StoreError HistoryStore::open(int target)
     const StoreError e = connect(target);
     if (e)
         close();
+    // A file on a read-only folder or mount is shown still, read-only.
+    if (e && !postgres() && (e.fault == StoreFault::ReadOnly || e.fault == StoreFault::Unreachable) &&
+        QFileInfo(m_location.file).isFile())
+        return openReadOnly(e);
     return e;
 }
 
@@ -438,6 +555,7 @@ std::optional<qint64> HistoryStore::keep(const KeptTest& t, StoreError* error)
         err = m_readOnlyReason;
         return std::nullopt;
     }
+    const Vehicle vehicle = limitedVehicle(t.vehicle);
     QSqlDatabase db = database();
     if (!db.transaction()) {
         err = fail(db.lastError());
@@ -461,13 +579,13 @@ std::optional<qint64> HistoryStore::keep(const KeptTest& t, StoreError* error)
     q.addBindValue(peakSample(t.samples));
     q.addBindValue(t.firmwareVersion);
     q.addBindValue(t.programVersion);
-    q.addBindValue(text(t.vehicle.plate));
-    q.addBindValue(text(t.vehicle.vin));
-    q.addBindValue(text(t.vehicle.makeModel));
-    q.addBindValue(nullableMileage(t.vehicle.mileage));
-    q.addBindValue(text(t.vehicle.customer));
-    q.addBindValue(text(t.vehicle.notes));
-    q.addBindValue(searchText(t.vehicle));
+    q.addBindValue(text(vehicle.plate));
+    q.addBindValue(text(vehicle.vin));
+    q.addBindValue(text(vehicle.makeModel));
+    q.addBindValue(nullableMileage(vehicle.mileage));
+    q.addBindValue(text(vehicle.customer));
+    q.addBindValue(text(vehicle.notes));
+    q.addBindValue(searchText(vehicle));
     if (!q.exec() || !q.next()) {
         err = fail(q.lastError().isValid() ? q.lastError() : db.lastError());
         q.finish();
@@ -504,7 +622,8 @@ std::optional<KeptTest> HistoryStore::load(qint64 id, StoreError* error)
     QSqlQuery q(db);
     q.setForwardOnly(true);
     const bool prepared = q.prepare(QStringLiteral("SELECT taken_ms, kind, c1, c2, c3, c4, c5, c6, sample_count, firmware, program, "
-                             "plate, vin, make_model, mileage, customer, notes FROM tests WHERE id = ?"));
+                                                   "%1, peak FROM tests WHERE id = ?")
+                                        .arg(QLatin1String(kVehicleColumns)));
     q.addBindValue(id);
     if (!prepared || !q.exec()) {
         err = fail(q.lastError());
@@ -512,40 +631,77 @@ std::optional<KeptTest> HistoryStore::load(qint64 id, StoreError* error)
     }
     if (!q.next())
         return std::nullopt;
+    std::optional<TestKind> kind;
+    qint64 takenMs = 0, count = 0;
+    const char* why = rowDamage(q, 0, 1, 2, 8, &kind, &takenMs, &count);
+    if (!why && !isCompression(*kind) && count > 0 && !isField(q.value(17)))
+        why = QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "its peak is beyond what a tester sends");
+    if (why && !kind) {
+        // Kept as it is: the values that are a tester's, the date if it is one.
+        KeptTest t;
+        t.id = id;
+        t.knownKind = false;
+        if (isPlausibleTakenMs(takenMs))
+            t.takenUtc = QDateTime::fromMSecsSinceEpoch(takenMs, Qt::UTC);
+        for (int n = 0; n < 6; ++n)
+            if (isField(q.value(2 + n)))
+                t.cylinderTenths[size_t(n)] = qint32(*wholeNumber(q.value(2 + n)));
+        t.firmwareVersion = q.value(9).toInt();
+        t.programVersion = q.value(10).toInt();
+        t.vehicle = limitedVehicle(vehicleFrom(q, 11), true);
+        err = damagedTest(id, why);
+        return t;
+    }
+    if (why) {
+        err = damagedTest(id, why);
+        return std::nullopt;
+    }
     KeptTest t;
     t.id = id;
-    t.takenUtc = QDateTime::fromMSecsSinceEpoch(q.value(0).toLongLong(), Qt::UTC);
-    t.kind = kindFromStored(q.value(1));
-    for (int n = 0; n < 6; ++n)
-        t.cylinderTenths[size_t(n)] = q.value(2 + n).toInt();
-    const qint64 count = q.value(8).toLongLong();
+    t.takenUtc = QDateTime::fromMSecsSinceEpoch(takenMs, Qt::UTC);
+    t.kind = *kind;
+    if (isCompression(t.kind))
+        for (int n = 0; n < 6; ++n)
+            t.cylinderTenths[size_t(n)] = qint32(*wholeNumber(q.value(2 + n)));
     t.firmwareVersion = q.value(9).toInt();
     t.programVersion = q.value(10).toInt();
-    t.vehicle = vehicleFrom(q, 11);
+    t.vehicle = limitedVehicle(vehicleFrom(q, 11), true);
     q.finish();
     if (!isCompression(t.kind)) {
+        // A sample takes one to five bytes: a longer curve is not even read.
         QSqlQuery c(db);
         c.setForwardOnly(true);
-        const bool curvePrepared = c.prepare(QStringLiteral("SELECT samples FROM curves WHERE test_id = ?"));
+        const bool curvePrepared = c.prepare(QStringLiteral(
+            "SELECT length(samples), CASE WHEN length(samples) <= ? THEN samples ELSE NULL END FROM curves WHERE test_id = ?"));
+        c.addBindValue(count * 5);
         c.addBindValue(id);
         if (!curvePrepared || !c.exec()) {
             err = fail(c.lastError());
             return std::nullopt;
         }
-        if (c.next()) {
-            auto samples = decodeSamples(c.value(0).toByteArray(), count);
-            if (!samples) {
-                err = makeError(StoreFault::Corrupt, QStringLiteral("the curve of test %1 does not decode").arg(id));
-                return std::nullopt;
-            }
-            t.samples = std::move(*samples);
+        if (!c.next()) {
+            err = damagedTest(id, QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "its curve is missing"));
+            return std::nullopt;
         }
+        const auto samples = c.value(1).isNull() || !curveFits(c.value(0).toLongLong(), count)
+            ? std::nullopt
+            : decodeSamples(c.value(1).toByteArray(), count);
+        if (!samples) {
+            err = damagedTest(id, QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "its curve does not match its number of samples"));
+            return std::nullopt;
+        }
+        if (!std::all_of(samples->begin(), samples->end(), [](qint32 v) { return isFieldValue(v); })) {
+            err = damagedTest(id, QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "a sample is beyond what a tester sends"));
+            return std::nullopt;
+        }
+        t.samples = std::move(*samples);
     }
     return t;
 }
 
-StoreError HistoryStore::updateVehicle(qint64 id, const Vehicle& v)
+StoreError HistoryStore::updateVehicle(qint64 id, const Vehicle& given)
 {
+    const Vehicle v = limitedVehicle(given);
     if (m_readOnly)
         return m_readOnlyReason;
     QSqlDatabase db = database();
@@ -638,7 +794,7 @@ QList<TestSummary> HistoryStore::list(const ListFilter& f, int limit, const std:
         where << QStringLiteral("(taken_ms < ? OR (taken_ms = ? AND id < ?))");
         binds << after->takenMs << after->takenMs << after->id;
     }
-    QString sql = QString::fromLatin1(kSelectSummary);
+    QString sql = kSelectSummary;
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY taken_ms DESC, id DESC LIMIT %1").arg(limit);
@@ -660,14 +816,33 @@ QList<TestSummary> HistoryStore::list(const ListFilter& f, int limit, const std:
     while (q.next()) {
         TestSummary s;
         s.id = q.value(0).toLongLong();
-        s.takenUtc = QDateTime::fromMSecsSinceEpoch(q.value(1).toLongLong(), Qt::UTC);
-        s.kind = kindFromStored(q.value(2));
-        std::array<qint32, 6> c{};
-        for (int n = 0; n < 6; ++n)
-            c[size_t(n)] = q.value(3 + n).toInt();
-        s.sampleCount = q.value(9).toLongLong();
-        s.summary = summaryText(s.kind, c, q.value(10).toInt(), s.sampleCount);
-        s.vehicle = vehicleFrom(q, 11);
+        std::optional<TestKind> kind;
+        const char* why = rowDamage(q, 1, 2, 3, 9, &kind, &s.takenMs, &s.sampleCount);
+        if (!why && !isCompression(*kind)) {
+            const QVariant bytes = q.value(kCurveBytesColumn);
+            if (bytes.isNull())
+                why = QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "its curve is missing");
+            else if (!curveFits(bytes.toLongLong(), s.sampleCount))
+                why = QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "its curve does not match its number of samples");
+            else if (s.sampleCount > 0 && !isField(q.value(10)))
+                why = QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "its peak is beyond what a tester sends");
+        }
+        s.knownKind = kind.has_value();
+        s.kind = kind.value_or(TestKind::Petrol);
+        s.damaged = why != nullptr;
+        if (isPlausibleTakenMs(s.takenMs))
+            s.takenUtc = QDateTime::fromMSecsSinceEpoch(s.takenMs, Qt::UTC);
+        if (s.damaged) {
+            s.summary = QCoreApplication::translate("vexa::history::HistoryStore", "damaged: %1").arg(translated(why));
+        } else {
+            std::array<qint32, 6> c{};
+            if (isCompression(s.kind))
+                for (int n = 0; n < 6; ++n)
+                    c[size_t(n)] = qint32(*wholeNumber(q.value(3 + n)));
+            const qint32 peak = s.sampleCount > 0 ? qint32(*wholeNumber(q.value(10))) : 0;
+            s.summary = summaryText(s.kind, c, peak, s.sampleCount);
+        }
+        s.vehicle = limitedVehicle(vehicleFrom(q, 11), true);
         out.append(std::move(s));
     }
     return out;

@@ -72,6 +72,8 @@ class HistoryStore {
 public:
     static constexpr int kSchemaVersion = 3;
     static constexpr int kBusyTimeoutMs = 2000;
+    // Less room than this on the disk of a SQLite file makes its I/O errors "no room".
+    static constexpr qint64 kRoomNeeded = 1 << 20;
 
     explicit HistoryStore(StoreLocation location);
     ~HistoryStore();
@@ -92,6 +94,8 @@ public:
 
     // Saves one reading in one transaction; its id, or nothing with ERROR set.
     std::optional<qint64> keep(const KeptTest& test, StoreError* error = nullptr);
+    // A test with values no reading can have: nothing, and ERROR says what (fault Corrupt). One of
+    // a kind no program of ours wrote comes back with knownKind false (and ERROR set), as read.
     std::optional<KeptTest> load(qint64 id, StoreError* error = nullptr);
     StoreError updateVehicle(qint64 id, const Vehicle& vehicle);
     // Removes the tests in one transaction, then wipes their bytes from the file.
@@ -108,6 +112,7 @@ public:
 private:
     StoreError connect(int target);
     StoreError fail(const QSqlError& error) const;
+    StoreError openReadOnly(const StoreError& why); // WHY: the fault of opening it for writing
     StoreError readVersion(int* version);
     StoreError upgradeTo(int version); // every step in one transaction
     bool runStep(int toVersion, QString* failedStatement);

@@ -20,6 +20,33 @@ QString number(double value, int decimals)
 
 using vexa::measurements::testInfo;
 
+bool isPlausibleTakenMs(qint64 ms)
+{
+    static const qint64 last = QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC).toMSecsSinceEpoch();
+    return ms >= 0 && ms <= last;
+}
+
+QString limitedText(const QString& text, qsizetype limit, bool mark)
+{
+    if (text.size() <= limit)
+        return text;
+    qsizetype keep = mark ? limit - 1 : limit;
+    if (keep > 0 && text.at(keep - 1).isHighSurrogate())
+        --keep;
+    QString out = text.left(keep);
+    if (mark)
+        out += QChar(0x2026);
+    return out;
+}
+
+Vehicle limitedVehicle(Vehicle v, bool mark)
+{
+    for (QString* s : {&v.plate, &v.vin, &v.makeModel, &v.customer})
+        *s = limitedText(*s, kFieldLimit, mark);
+    v.notes = limitedText(v.notes, kNotesLimit, mark);
+    return v;
+}
+
 bool isCompression(TestKind kind) { return testInfo(kind).isCompression(); }
 
 QString kindName(TestKind kind) { return QString::fromLatin1(testInfo(kind).caption); }

@@ -25,6 +25,23 @@ QString kindName(TestKind kind); // the test's caption, "Petrol Compression"
 double sampleScale(TestKind kind);
 QString sampleUnit(TestKind kind); // "bar" or "mbar"
 
+// What a tester can send, and so what a kept reading can hold: a cylinder or a sample is a
+// field of four characters read as a signed number; a curve has at most 99,998 samples (its
+// count is a field of five). A stored value outside these is damage, never drawn or sized.
+inline constexpr qint32 kLowestField = -999;
+inline constexpr qint32 kHighestField = 9999;
+inline constexpr qint64 kMostSamples = 99998;
+inline bool isFieldValue(qint64 v) { return v >= kLowestField && v <= kHighestField; }
+// Readings are dated by the PC's clock: from 1970 up to the last four-digit year.
+bool isPlausibleTakenMs(qint64 ms);
+
+// The longest texts kept with a test; longer ones are cut to these in the editor and the store.
+inline constexpr qsizetype kNotesLimit = 10000;
+inline constexpr qsizetype kFieldLimit = 200;
+// TEXT cut to LIMIT characters (a pair of surrogates is never split); MARK puts "…" as the last
+// character of the cut text, so that it still fits in LIMIT.
+QString limitedText(const QString& text, qsizetype limit, bool mark = false);
+
 struct Vehicle {
     QString plate;
     QString vin;
@@ -34,6 +51,8 @@ struct Vehicle {
     QString notes;
     bool operator==(const Vehicle&) const = default;
 };
+// Every text of V within its limit (MARK: "…" where one was cut).
+Vehicle limitedVehicle(Vehicle v, bool mark = false);
 
 struct KeptTest {
     qint64 id = 0;          // 0 until kept
@@ -46,6 +65,9 @@ struct KeptTest {
     qint32 firmwareVersion = 0; // the tester's, 9999 when it never said
     qint32 programVersion = 0;  // 102 for "1.02"
     Vehicle vehicle;
+    // False for a stored kind no program of ours wrote: the test is kept and read, never shown
+    // as one of ours (its kind above means nothing then).
+    bool knownKind = true;
 
     double cylinderBar(int n) const { return cylinderTenths[size_t(n - 1)] / 10.0; } // n = 1..6
     // The value the chart plots: divided (not multiplied by 0.1) as the download does.
@@ -64,7 +86,11 @@ struct TestSummary {
     Vehicle vehicle;
     QString summary; // "lowest 9,8 bar (cyl 4), highest 12,5 bar (cyl 5)" or "peak 1.850 bar"
     qint64 sampleCount = 0;
+    qint64 takenMs = 0;  // as stored: where the next page of the list starts
+    bool knownKind = true;
+    bool damaged = false; // a value no reading can have: shown as damaged, not opened
 };
+
 
 // The one-line summary of a kept test: the lowest and highest cylinder, or the peak pressure.
 QString summaryText(const KeptTest& test);

@@ -3,6 +3,7 @@
 // exports and delete, and what a broken database does to a reading (nothing but one message).
 #include "Form1Fixture.h"
 #include "HistoryForm.h"
+#include "../history/tests/CraftedHistory.h"
 #include "../reports/tests/PdfProbe.h"
 
 #include "charts/CompressionChart.h"
@@ -25,9 +26,20 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QStackedWidget>
 #include <QSvgRenderer>
 #include <QTableView>
 #include <QTest>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace vexa::history;
 
@@ -473,6 +485,188 @@ TEST_F(BrokenHistory, NewerSchema)
     expectReadingsUnharmed("newer version");
     HistoryForm* h = openHistory();
     EXPECT_TRUE(h->lblState->text().startsWith(QLatin1String("Shown read-only")));
+}
+
+// --- hostile histories: shown as damaged, never drawn, nothing offered that would need them ---
+
+// A folder that takes no writes while this lives: for root, whom permissions do not stop, a
+// read-only bind mount of it in a mount namespace of the calling thread's own (nothing outside
+// sees it); for others, the folder's permissions. WHY says why neither could be had.
+struct ReadOnlyFolder {
+    QByteArray path;
+    bool mounted = false;
+    QString why;
+    explicit ReadOnlyFolder(const QString& folder) : path(QFile::encodeName(folder))
+    {
+        if (::geteuid() != 0) {
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            return;
+        }
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) != 0) {
+            why = QStringLiteral("no private mount allowed here: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+            return;
+        }
+        mounted = true;
+        if (::mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+            why = QStringLiteral("no read-only remount here: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    ~ReadOnlyFolder()
+    {
+        if (mounted)
+            ::umount2(path.constData(), MNT_DETACH);
+        else if (::geteuid() != 0)
+            QFile::setPermissions(QFile::decodeName(path), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+};
+
+struct CraftedHistoryWindow : ::testing::Test {
+    QTemporaryDir dir;
+    int made = 0;
+    QString file;
+
+    std::unique_ptr<HistoryForm> open(const QList<history::test::CraftedRow>& rows)
+    {
+        file = dir.filePath(QStringLiteral("crafted-%1.sqlite").arg(++made));
+        const QString why = history::test::craftHistory(file, rows);
+        EXPECT_TRUE(why.isEmpty()) << qPrintable(why);
+        auto h = std::make_unique<HistoryForm>(StoreLocation::fromSetting(file), QStringList{}, 75);
+        h->show();
+        return h;
+    }
+    static void selectIds(HistoryForm* h, std::initializer_list<qint64> ids)
+    {
+        h->lvTests->selectionModel()->clearSelection();
+        for (qint64 id : ids)
+            h->lvTests->selectionModel()->select(h->model()->index(h->model()->rowOfId(id), 0),
+                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    static QString cell(HistoryForm* h, qint64 id, int column)
+    {
+        return h->model()->data(h->model()->index(h->model()->rowOfId(id), column)).toString();
+    }
+    // What is stored, read past the store's limits.
+    QList<qint64> storedLengths(qint64 id)
+    {
+        HistoryStore s(StoreLocation::fromSetting(file));
+        EXPECT_FALSE(s.open());
+        QSqlQuery q(s.database());
+        q.prepare(QStringLiteral("SELECT length(notes), length(plate) FROM tests WHERE id = ?"));
+        q.addBindValue(id);
+        if (!q.exec() || !q.next())
+            return {};
+        return {q.value(0).toLongLong(), q.value(1).toLongLong()};
+    }
+};
+
+TEST_F(CraftedHistoryWindow, ImpossibleTestsAreShownDamagedWithTheirActionsOff)
+{
+    history::test::CraftedRow petrol;
+    petrol.name = "sound petrol";
+    petrol.takenMs = qint64(1'650'000'000'000);
+    for (const history::test::CraftedRow& row : history::test::damagedRows()) {
+        SCOPED_TRACE(row.name);
+        // Ids: 1 a sound curve, 2 the damaged test, 3 a sound compression test.
+        const auto h = open({history::test::goodCurve(1'600'000'000'000), row, petrol});
+        ASSERT_EQ(h->model()->rowCount(), 3);
+        const QString summary = cell(h.get(), 2, HistoryModel::SummaryColumn);
+        if (row.seenInList) {
+            EXPECT_TRUE(summary.startsWith(QLatin1String("damaged: "))) << qPrintable(summary);
+            EXPECT_FALSE(summary.contains(QLatin1String("bar"))) << qPrintable(summary);
+        }
+        const bool knownKind = measurements::testKindNamed(row.kind.toString()).has_value() && !row.kind.isNull();
+        if (!knownKind) {
+            EXPECT_EQ(cell(h.get(), 2, HistoryModel::KindColumn), QStringLiteral("unknown test"));
+        }
+        EXPECT_FALSE(cell(h.get(), 2, HistoryModel::DateColumn).startsWith(QLatin1String("2922")));
+
+        selectIds(h.get(), {2});
+        EXPECT_FALSE(h->currentTest());
+        EXPECT_TRUE(h->lblTest->text().startsWith(QLatin1String("This test cannot be read: the test is damaged: ")))
+            << qPrintable(h->lblTest->text());
+        EXPECT_FALSE(h->charts->isVisible());
+        for (QPushButton* b : {h->btnReport, h->btnSavePdf, h->btnExportCsv, h->btnSavePng, h->btnSaveSvg,
+                               h->btnCompare, h->btnDelete, h->btnSaveDetails})
+            EXPECT_FALSE(b->isEnabled()) << qPrintable(b->objectName());
+
+        // A sound test after it: the words go, its chart and its actions are there.
+        for (const qint64 good : {qint64(1), qint64(3)}) {
+            selectIds(h.get(), {good});
+            ASSERT_TRUE(h->currentTest());
+            EXPECT_FALSE(h->lblTest->text().contains(QLatin1String("cannot be read"))) << qPrintable(h->lblTest->text());
+            EXPECT_TRUE(h->charts->isVisible());
+            for (QPushButton* b : {h->btnReport, h->btnSavePdf, h->btnExportCsv, h->btnSavePng, h->btnSaveSvg, h->btnDelete})
+                EXPECT_TRUE(b->isEnabled()) << qPrintable(b->objectName());
+        }
+        // Chosen with sound ones: nothing that would have to read it.
+        if (row.seenInList) {
+            selectIds(h.get(), {1, 2, 3});
+            for (QPushButton* b : {h->btnExportCsv, h->btnCompare, h->btnDelete})
+                EXPECT_FALSE(b->isEnabled()) << qPrintable(b->objectName());
+        }
+    }
+}
+
+TEST_F(CraftedHistoryWindow, LongTextsAreShownCutAndEditedWithinTheirLimits)
+{
+    const QString mark(QChar(0x2026));
+    for (const qsizetype size : {qsizetype(100'000), qsizetype(10'000'000)}) {
+        SCOPED_TRACE(size);
+        history::test::CraftedRow row;
+        row.name = "long notes";
+        row.notes = QString(size, u'n'); // one line, no blank to wrap at
+        row.plate = QString(5000, u'P');
+        const auto h = open({row});
+        selectIds(h.get(), {1});
+        ASSERT_TRUE(h->currentTest());
+        EXPECT_EQ(h->edNotes->toPlainText(), QString(9999, u'n') + mark);
+        EXPECT_EQ(h->edPlate->text(), QString(199, u'P') + mark);
+        EXPECT_EQ(cell(h.get(), 1, HistoryModel::VehicleColumn), QString(199, u'P') + mark);
+        // Untouched, nothing is written back: the stored texts stay as they were.
+        h->saveDetails();
+        EXPECT_EQ(storedLengths(1), (QList<qint64>{size, 5000}));
+    }
+
+    // Typed or pasted beyond the limits: cut where it came in, the rest stays.
+    const auto h = open({history::test::goodCurve(1'600'000'000'000)});
+    selectIds(h.get(), {1});
+    ASSERT_TRUE(h->currentTest());
+    h->edNotes->setPlainText(QStringLiteral("start end"));
+    QTextCursor c(h->edNotes->document());
+    c.setPosition(6);
+    c.insertText(QString(20000, u'x'));
+    const QString notes = h->edNotes->toPlainText();
+    EXPECT_EQ(notes.size(), kNotesLimit);
+    EXPECT_TRUE(notes.startsWith(QLatin1String("start xxx")));
+    EXPECT_TRUE(notes.endsWith(QLatin1String("xxxend"))) << qPrintable(notes.right(20));
+    h->edPlate->setText(QString(300, u'q'));
+    EXPECT_EQ(h->edPlate->text().size(), kFieldLimit);
+    h->saveDetails();
+    EXPECT_EQ(storedLengths(1), (QList<qint64>{kNotesLimit, kFieldLimit}));
+}
+
+TEST_F(CraftedHistoryWindow, HistoryInAReadOnlyFolderIsListedAndSaysSo)
+{
+    auto made = open({history::test::goodCurve(1'600'000'000'000)});
+    ASSERT_EQ(made->model()->rowCount(), 1);
+    made.reset();
+    ASSERT_FALSE(QFile::exists(file + QStringLiteral("-shm")));
+    // No -shm file and none can be made: a folder of no writes. Root writes anywhere, so for
+    // root the folder is a read-only bind mount, in a mount namespace of this thread's own.
+    ReadOnlyFolder readOnly(dir.path());
+    if (!readOnly.why.isEmpty())
+        GTEST_SKIP() << qPrintable(readOnly.why);
+    HistoryForm h(StoreLocation::fromSetting(file), QStringList{}, 75);
+    h.show();
+    EXPECT_TRUE(h.lblState->text().startsWith(QLatin1String("Shown read-only: the history can only be read")))
+        << qPrintable(h.lblState->text());
+    ASSERT_EQ(h.model()->rowCount(), 1);
+    selectIds(&h, {1});
+    ASSERT_TRUE(h.currentTest());
+    EXPECT_EQ(h.currentTest()->samples.size(), 3);
+    EXPECT_FALSE(h.btnDelete->isEnabled());
+    EXPECT_FALSE(h.edNotes->isEnabled());
+    EXPECT_TRUE(h.btnExportCsv->isEnabled());
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // SQLite file and on a PostgreSQL server over loopback (started here, as the tests do).
 // Prints: save time (on the saver's thread, and what the window's thread spends), database
 // size per sample, the history window shown, one keystroke of the filter answered, and a
-// 99,998-sample test opened with its chart painted.
+// 99,998-sample test opened with its chart painted, and tests with notes of 100 KB and 10 MB chosen.
 //   history_bench [--tests N] [--curves N] [--sqlite-only]
 #include "HistoryForm.h"
 #include "PgTestServer.h"
@@ -201,6 +201,43 @@ bool measureStore(const char* title, const StoreLocation& location, int tests, i
     return true;
 }
 
+// Tests whose notes are one line of 100 KB and of 10 MB (written past the store's limit, as
+// another program might): each chosen in the window and its details shown.
+void measureLongNotes(const QString& folder)
+{
+    const StoreLocation location = StoreLocation::fromSetting(folder + QStringLiteral("/long-notes.sqlite"));
+    QList<std::pair<qint64, qsizetype>> ids;
+    {
+        HistoryStore store(location);
+        if (StoreError e = store.open()) {
+            std::fprintf(stderr, "%s\n", qPrintable(e.detail));
+            return;
+        }
+        for (const qsizetype size : {qsizetype(100'000), qsizetype(10'000'000)}) {
+            const auto id = store.keep(compressionTest(TestKind::Petrol, {120, 121, 122, 123, 124, 125},
+                                                       QDateTime::currentDateTimeUtc()));
+            QSqlQuery q(store.database());
+            q.prepare(QStringLiteral("UPDATE tests SET notes = ? WHERE id = ?"));
+            q.addBindValue(QString(size, QLatin1Char('n')));
+            q.addBindValue(*id);
+            q.exec();
+            ids.append({*id, size});
+        }
+    }
+    auto* form = new HistoryForm(location, {}, 75);
+    form->show();
+    QTest::qWaitForWindowExposed(form);
+    for (const auto& [id, size] : ids) {
+        QElapsedTimer timer;
+        timer.start();
+        form->selectId(id);
+        form->repaint();
+        std::printf("  a test with notes of one line of %lld bytes chosen and shown: %.1f ms\n", qint64(size), ms(timer));
+    }
+    std::fflush(stdout);
+    delete form;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -230,6 +267,7 @@ int main(int argc, char** argv)
         });
         if (!ok)
             return 1;
+        measureLongNotes(dir.path());
     }
     if (sqliteOnly)
         return 0;

@@ -1,6 +1,7 @@
 // The store against a real SQLite file and a real PostgreSQL server started by the test:
 // keeping and loading every kind, the list and its filter, vehicle details, delete, schema
 // versions and the faults a workshop meets.
+#include "CraftedHistory.h"
 #include "PgTestServer.h"
 #include "TestReadings.h"
 #include "history/CurveCodec.h"
@@ -666,6 +667,61 @@ TEST_F(SqliteFile, KilledMidSaveLeavesAConsistentFile)
     }
 }
 
+// Runs SCRIPT (with %1 a folder, %2 the writer) in a mount namespace of its own, where it may
+// mount; exit 77 from the script: no private mount allowed here.
+static bool inPrivateMount(const QString& mount, const QString& script, QProcess& p)
+{
+    QDir().mkpath(mount);
+    QStringList unshare = {QStringLiteral("--mount")};
+    if (::geteuid() != 0)
+        unshare.prepend(QStringLiteral("--map-root-user")), unshare.prepend(QStringLiteral("--user"));
+    p.start(QStringLiteral("unshare"), unshare + QStringList{QStringLiteral("sh"), QStringLiteral("-c"),
+                                                              script.arg(mount, SqliteFile::writer())});
+    return p.waitForFinished(30000) && p.exitCode() != 77;
+}
+
+TEST_F(SqliteFile, HistoryOnAReadOnlyMountIsShownReadOnly)
+{
+    {
+        HistoryStore store(StoreLocation::fromSetting(file()));
+        ASSERT_FALSE(store.open());
+        ASSERT_TRUE(store.keep(compressionTest(TestKind::Petrol, {1, 2, 3, 4, 5, 6}, kBase)));
+        ASSERT_TRUE(store.keep(curveTest(TestKind::HighPressure, curveSamples(500), kBase.addSecs(60))));
+    }
+    ASSERT_FALSE(QFile::exists(file() + QStringLiteral("-shm"))); // as a clean close leaves it
+    // The file copied onto a file system that is then made read-only: SQLite cannot make the
+    // -shm file its WAL mode needs.
+    QProcess p;
+    if (!inPrivateMount(dir.filePath(QStringLiteral("ro")),
+                        QStringLiteral("mount -t tmpfs tmpfs '%1' && cp '") + file() +
+                            QStringLiteral("' '%1/' && mount -o remount,ro '%1' || exit 77; exec '%2' show '%1/history.sqlite'"),
+                        p))
+        GTEST_SKIP() << "no private mount allowed here: " << p.readAllStandardError().constData();
+    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    EXPECT_EQ(p.exitCode(), 0) << qPrintable(out);
+    EXPECT_TRUE(out.startsWith(QLatin1String("open None readonly ReadOnly listed 2 keep ReadOnly"))) << qPrintable(out);
+}
+
+TEST_F(SqliteFile, FullDiskWhereOnlyTheShmFileCannotGrowSaysNoRoom)
+{
+    {
+        HistoryStore store(StoreLocation::fromSetting(file()));
+        ASSERT_FALSE(store.open());
+        ASSERT_TRUE(store.keep(compressionTest(TestKind::Petrol, {1, 2, 3, 4, 5, 6}, kBase)));
+    }
+    // The file fits, then the rest of the room is taken: opening needs a -shm file that cannot grow.
+    QProcess p;
+    if (!inPrivateMount(dir.filePath(QStringLiteral("full")),
+                        QStringLiteral("mount -t tmpfs -o size=256k tmpfs '%1' && cp '") + file() +
+                            QStringLiteral("' '%1/' || exit 77; dd if=/dev/zero of='%1/filler' bs=4k 2>/dev/null; "
+                                           "exec '%2' once '%1/history.sqlite'"),
+                        p))
+        GTEST_SKIP() << "no private mount allowed here: " << p.readAllStandardError().constData();
+    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    EXPECT_EQ(p.exitCode(), 1) << qPrintable(out);
+    EXPECT_TRUE(out.startsWith(QLatin1String("Full"))) << qPrintable(out);
+}
+
 // --- the saver thread ---
 
 TEST_F(SqliteFile, KeeperSavesOffTheCallersThreadAndTellsOnce)
@@ -793,6 +849,129 @@ TEST(CompressionAnalysis, FlagsCylindersBelowTheThreshold)
         EXPECT_EQ(shares[i].low, low[size_t(i)]) << i;
     EXPECT_FALSE(analyseCompression({120, 118, 89, 90, 121, 60}, 40)[5].low);
     EXPECT_FALSE(analyseCompression({0, 0, 0, 0, 0, 0}, 75)[0].percentOfHighest > 0);
+}
+
+// --- hostile data: values no reading can have, texts of any length ---
+
+TEST_F(SqliteFile, ImpossibleRowsAreDamagedAndSizeNothing)
+{
+    // One database per row, with a sound test beside it: the damage is told, the sound one loads.
+    for (const CraftedRow& row : damagedRows()) {
+        SCOPED_TRACE(row.name);
+        const QString path = dir.filePath(QStringLiteral("crafted-%1.sqlite").arg(qHash(QByteArray(row.name))));
+        const QString why = craftHistory(path, {goodCurve(1'600'000'000'000), row});
+        ASSERT_TRUE(why.isEmpty()) << qPrintable(why);
+        HistoryStore store(StoreLocation::fromSetting(path));
+        const StoreError opened = store.open();
+        ASSERT_FALSE(opened) << qPrintable(opened.detail);
+        StoreError e;
+        const QList<TestSummary> rows = store.list({}, 10, std::nullopt, &e);
+        ASSERT_FALSE(e) << qPrintable(e.detail);
+        ASSERT_EQ(rows.size(), 2);
+        const TestSummary& bad = rows[0].id == 2 ? rows[0] : rows[1];
+        const TestSummary& good = rows[0].id == 2 ? rows[1] : rows[0];
+        EXPECT_EQ(bad.damaged, row.seenInList);
+        EXPECT_GE(bad.sampleCount, 0);
+        EXPECT_LE(bad.sampleCount, kMostSamples);
+        if (row.seenInList) {
+            EXPECT_TRUE(bad.summary.startsWith(QLatin1String("damaged: "))) << qPrintable(bad.summary);
+        }
+        EXPECT_FALSE(bad.summary.contains(QLatin1String("-"))) << qPrintable(bad.summary);
+        EXPECT_FALSE(good.damaged);
+        EXPECT_EQ(good.summary, QStringLiteral("peak 1500 bar, 3 samples"));
+
+        // Only a test of a kind no program of ours wrote comes back, read as it is and marked.
+        const bool knownKind = !row.kind.isNull() && vexa::measurements::testKindNamed(row.kind.toString());
+        const auto loaded = store.load(2, &e);
+        EXPECT_EQ(loaded.has_value(), !knownKind);
+        EXPECT_FALSE(loaded && loaded->knownKind);
+        EXPECT_EQ(e.fault, StoreFault::Corrupt) << qPrintable(e.detail);
+        EXPECT_TRUE(e.message.startsWith(QLatin1String("the test is damaged: "))) << qPrintable(e.message);
+        const auto sound = store.load(1, &e);
+        ASSERT_TRUE(sound) << qPrintable(e.detail);
+        EXPECT_EQ(sound->samples, (QList<qint32>{1000, 1500, 1200}));
+    }
+}
+
+TEST(CurveCodec, CountsTheBytesCannotHoldAreRefusedBeforeSizing)
+{
+    const QByteArray three = encodeSamples({1, 2, 3});
+    // A count far beyond the bytes would reserve terabytes: refused at once.
+    for (const qsizetype count : {qsizetype(1'000'000'000'000), qsizetype(4), qsizetype(2), qsizetype(0)})
+        EXPECT_FALSE(decodeSamples(three, count)) << count;
+    EXPECT_EQ(decodeSamples(three, 3), (QList<qint32>{1, 2, 3}));
+}
+
+TEST_P(StoreTest, TextsAreKeptWithinTheirLimitsAndShownCutWithAMark)
+{
+    HistoryStore store(location);
+    ASSERT_FALSE(store.open());
+    Vehicle v;
+    v.plate = QString(500, u'P');
+    v.vin = QString(201, u'V');
+    v.makeModel = QString(200, u'M'); // at the limit: kept whole
+    v.customer = QString(199, u'C') + QString::fromUtf8("\U0001F600"); // a pair of surrogates across the limit
+    v.notes = QString(25000, u'n');
+    const auto id = store.keep(compressionTest(TestKind::Petrol, {1, 2, 3, 4, 5, 6}, kBase, v));
+    ASSERT_TRUE(id);
+    const auto back = store.load(*id);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->vehicle.plate, QString(200, u'P'));
+    EXPECT_EQ(back->vehicle.vin, QString(200, u'V'));
+    EXPECT_EQ(back->vehicle.makeModel, v.makeModel);
+    EXPECT_EQ(back->vehicle.customer, QString(199, u'C'));
+    EXPECT_EQ(back->vehicle.notes, QString(10000, u'n'));
+
+    Vehicle edited = back->vehicle;
+    edited.notes = QString(10001, u'e');
+    ASSERT_FALSE(store.updateVehicle(*id, edited));
+    EXPECT_EQ(store.load(*id)->vehicle.notes, QString(10000, u'e'));
+
+    // Longer texts from elsewhere (another program, an older one) are read cut, with a mark.
+    QSqlQuery q(store.database());
+    ASSERT_TRUE(q.prepare(QStringLiteral("UPDATE tests SET notes = ?, plate = ? WHERE id = ?")));
+    q.addBindValue(QString(1'000'000, u'x'));
+    q.addBindValue(QString(300, u'y'));
+    q.addBindValue(*id);
+    ASSERT_TRUE(q.exec()) << qPrintable(q.lastError().text());
+    const auto cut = store.load(*id);
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->vehicle.notes, QString(9999, u'x') + QChar(0x2026));
+    EXPECT_EQ(cut->vehicle.plate, QString(199, u'y') + QChar(0x2026));
+    const QList<TestSummary> listed = store.list({}, 10);
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_EQ(listed[0].vehicle.plate, cut->vehicle.plate);
+    EXPECT_EQ(listed[0].vehicle.notes, cut->vehicle.notes);
+}
+
+TEST(HistoryCsv, CellsThatStartLikeFormulasAreText)
+{
+    struct Case { QString typed; QString written; };
+    const QList<Case> cases = {
+        {QStringLiteral("=1+2"), QStringLiteral("'=1+2")},
+        {QStringLiteral("+34 600 000"), QStringLiteral("'+34 600 000")},
+        {QStringLiteral("-AB-12"), QStringLiteral("'-AB-12")},
+        {QStringLiteral("@SUM(A1:A9)"), QStringLiteral("'@SUM(A1:A9)")},
+        {QStringLiteral("\t=cmd"), QStringLiteral("'\t=cmd")},
+        {QStringLiteral("\r=cmd"), QStringLiteral("'\r=cmd")},
+        {QStringLiteral("AB=12"), QStringLiteral("AB=12")},
+        {QStringLiteral("'quoted"), QStringLiteral("'quoted")},
+    };
+    const QLocale german(QLocale::German, QLocale::Germany);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(qPrintable(c.typed));
+        const Vehicle v{c.typed, c.typed, c.typed, {}, c.typed, c.typed};
+        const QList<KeptTest> tests = {curveTest(TestKind::FSI, {-7, 12}, kBase, v)};
+        const QByteArray bytes = exportCsv(tests, german);
+        const auto rows = parseCsv(bytes, u';');
+        ASSERT_EQ(rows.size(), 3);
+        for (int column : {2, 3, 4, 5})
+            EXPECT_EQ(rows[1][column], c.written) << column;
+        // The values are ours and stay numbers, the negative one too.
+        EXPECT_EQ(rows[1][8], QStringLiteral("-0,7"));
+        EXPECT_EQ(rows[2][8], QStringLiteral("1,2"));
+        EXPECT_TRUE(bytes.contains(";-0,7;")) << bytes.constData();
+    }
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 //                                        prints "kept N" after each
 //   history_writer once FILE             keeps one long curve; prints "kept" or the fault and
 //                                        its detail, then the file's integrity check
+//   history_writer show FILE             opens as the history window does; prints
+//                                        "open <fault or None> readonly <reason> listed N keep <fault>"
 #include "TestReadings.h"
 #include "history/HistoryStore.h"
 
@@ -57,6 +59,15 @@ int main(int argc, char** argv)
             std::printf("kept %d\n", n);
             std::fflush(stdout);
         }
+    }
+    if (args[1] == QLatin1String("show")) {
+        StoreError listError, keepError;
+        const qsizetype listed = store.isOpen() ? store.list({}, 100, std::nullopt, &listError).size() : -1;
+        store.keep(test::compressionTest(TestKind::Petrol, {120, 121, 122, 123, 124, 125}, start), &keepError);
+        std::printf("open %s readonly %s listed %lld keep %s\n", faultName(error.fault),
+                    store.readOnly() ? faultName(store.readOnlyReason().fault) : "no", qint64(listed), faultName(keepError.fault));
+        std::printf("%s\n", qPrintable(error.detail + store.readOnlyReason().detail + listError.detail));
+        return 0;
     }
     if (!error)
         store.keep(test::curveTest(TestKind::HighPressure, test::curveSamples(99998), start), &error);
