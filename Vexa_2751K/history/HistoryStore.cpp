@@ -816,6 +816,7 @@ std::optional<qint64> keepWithRetries(HistoryStore& store, const KeptTest& test,
 {
     StoreError dummy;
     StoreError& err = error ? *error : dummy;
+    int locks = 0;
     for (int attempt = 0;; ++attempt) {
         err = {};
         if (!store.isOpen())
@@ -826,6 +827,8 @@ std::optional<qint64> keepWithRetries(HistoryStore& store, const KeptTest& test,
             if (const std::optional<qint64> id = store.keep(test, &err))
                 return id;
         }
+        if (err.fault == StoreFault::Locked && ++locks > plan.lockRetries)
+            return std::nullopt;
         if (!err.passing || attempt >= plan.pausesMs.size() || (plan.giveUp && plan.giveUp()))
             return std::nullopt;
         // A lock is waited for on the same connection; anything else is a fresh start.

@@ -149,6 +149,8 @@ private:
 // reconnecting first unless the fault was a lock; it stops early when GIVEUP says so.
 struct RetryPlan {
     QList<int> pausesMs{200, 500, 1000, 2000};
+    // A lock has been waited for already (the busy or lock time-out): it is tried again this often.
+    int lockRetries = 1;
     std::function<bool()> giveUp;
 };
 
