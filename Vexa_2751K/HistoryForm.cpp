@@ -41,6 +41,7 @@
 #include <QTableView>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -217,7 +218,7 @@ QString CompareForm::legendText() const
 // --- the history window ---
 
 HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int compressionWarnPercent, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_store(std::make_unique<HistoryStore>(std::move(location))),
+    : QWidget(parent, Qt::Window), m_store(std::make_unique<HistoryStore>(location)),
       m_makerAddress(std::move(makerAddress)), m_warnPercent(compressionWarnPercent)
 {
     setObjectName(QStringLiteral("HistoryForm"));
@@ -400,6 +401,13 @@ HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int c
     auto* del = new QShortcut(QKeySequence::Delete, lvTests);
     connect(del, &QShortcut::activated, this, &HistoryForm::btnDeleteClick);
 
+    m_opener = new StoreOpener(std::move(location), [this](std::unique_ptr<HistoryStore> store, const StoreError& e) {
+        storeOpened(std::move(store), e);
+    }, this);
+    m_retry = new QTimer(this);
+    m_retry->setSingleShot(true);
+    m_retry->setInterval(kRetryMs);
+    connect(m_retry, &QTimer::timeout, this, &HistoryForm::reload);
     reload();
 }
 
@@ -412,7 +420,41 @@ HistoryForm::~HistoryForm()
 
 void HistoryForm::reload()
 {
-    const StoreError e = m_store->open();
+    m_retry->stop();
+    if (m_store->location().kind == StoreLocation::Kind::PostgreSQL) {
+        if (m_opener->busy())
+            return;
+        if (!m_faultShown)
+            lblState->setText(tr("Opening the shared history on %1 ...").arg(m_store->location().host));
+        m_opener->open();
+        return;
+    }
+    showStore(m_store->open());
+}
+
+void HistoryForm::storeOpened(std::unique_ptr<HistoryStore> store, const StoreError& e)
+{
+    // The list goes first: its model reads through the store being replaced.
+    delete m_model;
+    m_model = nullptr;
+    m_current.reset();
+    m_store = std::move(store);
+    m_store->setAnswerLimit(kAnswerLimitMs);
+    showStore(e);
+}
+
+void HistoryForm::reconnectLater()
+{
+    if (m_store->location().kind != StoreLocation::Kind::PostgreSQL)
+        return;
+    m_faultShown = true;
+    m_store->close();
+    m_retry->start();
+}
+
+void HistoryForm::showStore(const StoreError& e)
+{
+    m_faultShown = bool(e);
     delete m_model;
     m_model = new HistoryModel(m_store->isOpen() ? m_store.get() : nullptr, this);
     lvTests->setModel(m_model);
@@ -427,6 +469,9 @@ void HistoryForm::reload()
             : QString();
     lblState->setText(m_stateText);
     filterChanged();
+    // A server that cannot be reached may be back soon: the window tries again by itself.
+    if (e && (e.passing || e.fault == StoreFault::Unreachable))
+        reconnectLater();
 }
 
 void HistoryForm::filterChanged()
@@ -445,6 +490,8 @@ void HistoryForm::filterChanged()
     lblState->setText(m_model->lastError()
                           ? QStringLiteral("The history cannot be read: %1").arg(m_model->lastError().message)
                           : m_stateText);
+    if (m_model->lastError().fault == StoreFault::Unreachable)
+        reconnectLater(); // the server stopped answering
     selectionChanged();
 }
 

@@ -7,6 +7,7 @@
 #include "history/HistoryExport.h"
 #include "history/HistoryModel.h"
 #include "history/HistoryStore.h"
+#include "history/StoreOpener.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -23,6 +24,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
 class QTableView;
+class QTimer;
 class QChartView;
 
 namespace vexa::measurements {
@@ -59,8 +61,16 @@ public:
                 QWidget* parent = nullptr);
     ~HistoryForm() override;
 
-    // Opens the store (again) and reads the first page; faults are shown in the window.
+    // Opens the store (again) and reads the first page; faults are shown in the window. A shared
+    // history on a server is opened on a thread of its own: the window goes on meanwhile, and
+    // while the server cannot be reached it tries again every kRetryMs by itself.
     void reload();
+    static constexpr int kRetryMs = 5000;
+    // The most the window waits for the server in one of its reads before it gives the
+    // connection up and reconnects in the background.
+    static constexpr int kAnswerLimitMs = 10000;
+    bool opening() const { return m_opener->busy(); }
+    QTimer* retryTimer() const { return m_retry; }
     // The selected tests, newest first.
     QList<qint64> selectedIds() const;
     void selectId(qint64 id);
@@ -126,6 +136,9 @@ public slots:
     void testKept(qint64 id);
 
 private:
+    void storeOpened(std::unique_ptr<vexa::history::HistoryStore> store, const vexa::history::StoreError& error);
+    void showStore(const vexa::history::StoreError& error);
+    void reconnectLater();
     void filterChanged();
     void selectionChanged();
     void openTest(qint64 id);
@@ -138,6 +151,9 @@ private:
     QList<vexa::history::KeptTest> loadSelected();
 
     std::unique_ptr<vexa::history::HistoryStore> m_store;
+    vexa::history::StoreOpener* m_opener = nullptr;
+    QTimer* m_retry = nullptr;
+    bool m_faultShown = false; // the fault is on show: retries do not repeat or hide it
     vexa::history::HistoryModel* m_model = nullptr;
     std::optional<vexa::history::KeptTest> m_current;
     vexa::reports::ReportProject* m_compression = nullptr;

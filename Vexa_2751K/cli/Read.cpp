@@ -183,8 +183,7 @@ int runRead(const QStringList& arguments)
         return Failed;
     if (args->has(QStringLiteral("--pdf")) && !writeReadingPdf(reading, args->values.value(QStringLiteral("--pdf"))))
         return Failed;
-    keepInHistory(reading);
-    return Ok;
+    return keepInHistory(reading) ? Ok : Failed;
 }
 
 int runEeprom(const QStringList& arguments)

@@ -39,7 +39,8 @@ void messageHandler(QtMsgType type, const QMessageLogContext&, const QString& te
 {
     if (type == QtDebugMsg || type == QtInfoMsg || text.startsWith(QLatin1String("QStandardPaths:")))
         return;
-    std::fprintf(stderr, "%s: warning: %s\n", kProgramName, qPrintable(text));
+    // One line each, whatever the library sent (the database's notices come in several).
+    std::fprintf(stderr, "%s: warning: %s\n", kProgramName, qPrintable(text.simplified()));
 }
 
 } // namespace

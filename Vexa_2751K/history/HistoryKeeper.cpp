@@ -34,6 +34,8 @@ struct HistoryKeeper::Saver {
     bool done = false;             // under mutex
     vexa::thread::Inbox* results = nullptr; // under mutex; cleared when the keeper goes
     std::atomic<int> pending{0};
+    int answerLimitMs = HistoryStore::kAnswerLimitMs; // under mutex
+    QList<int> retryPausesMs = RetryPlan{}.pausesMs;  // under mutex
 };
 
 HistoryKeeper::HistoryKeeper(StoreLocation location, QObject* parent)
@@ -67,6 +69,13 @@ HistoryKeeper::~HistoryKeeper()
 
 const StoreLocation& HistoryKeeper::location() const { return m_saver->location; }
 
+void HistoryKeeper::setLimits(int answerLimitMs, QList<int> retryPausesMs)
+{
+    std::lock_guard lock(m_saver->mutex);
+    m_saver->answerLimitMs = answerLimitMs;
+    m_saver->retryPausesMs = std::move(retryPausesMs);
+}
+
 void HistoryKeeper::keep(KeptTest test)
 {
     ++m_saver->pending;
@@ -83,6 +92,8 @@ void HistoryKeeper::run(std::shared_ptr<Saver> s, HistoryKeeper* keeper)
     std::unique_ptr<HistoryStore> store; // opened, used and closed on this thread only
     for (;;) {
         KeptTest test;
+        RetryPlan plan;
+        int answerLimitMs = 0;
         {
             std::unique_lock lock(s->mutex);
             s->wake.wait(lock, [&] { return s->stop || !s->queue.empty(); });
@@ -90,15 +101,19 @@ void HistoryKeeper::run(std::shared_ptr<Saver> s, HistoryKeeper* keeper)
                 break; // the end, and everything queued is saved
             test = std::move(s->queue.front());
             s->queue.pop_front();
+            plan.pausesMs = s->retryPausesMs;
+            answerLimitMs = s->answerLimitMs;
         }
-        StoreError error;
-        std::optional<qint64> id;
-        if (!store || !store->isOpen()) {
+        // A passing fault is tried again a few times; not once the program is ending.
+        plan.giveUp = [&s] {
+            std::lock_guard lock(s->mutex);
+            return s->stop;
+        };
+        if (!store)
             store = std::make_unique<HistoryStore>(s->location);
-            error = store->open();
-        }
-        if (!error)
-            id = store->keep(test, &error);
+        store->setAnswerLimit(answerLimitMs);
+        StoreError error;
+        const std::optional<qint64> id = keepWithRetries(*store, test, &error, plan);
         if (error && error.fault != StoreFault::NewerSchema && error.fault != StoreFault::Locked)
             store->close(); // opened afresh next time: the fault may be mended by then
         {

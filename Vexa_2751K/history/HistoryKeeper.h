@@ -29,6 +29,9 @@ public:
     // True when nothing is queued or being saved (waits at most MS).
     bool waitIdle(int ms);
     const StoreLocation& location() const;
+    // How long a save may wait for the server, and the pauses before it is tried again after a
+    // passing fault (defaults: HistoryStore's). Set before the first keep().
+    void setLimits(int answerLimitMs, QList<int> retryPausesMs);
     // Saving threads of this process, those that keepers have left behind included.
     static int savingThreads();
 

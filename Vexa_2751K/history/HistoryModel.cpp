@@ -1,5 +1,7 @@
 #include "HistoryModel.h"
 
+#include "ServerWatch.h"
+
 namespace vexa::history {
 
 HistoryModel::HistoryModel(HistoryStore* store, QObject* parent) : QAbstractTableModel(parent), m_store(store)
@@ -19,8 +21,11 @@ void HistoryModel::refresh()
     m_rows.clear();
     m_atEnd = false;
     m_error = {};
-    if (m_store && m_store->isOpen())
+    if (m_store && m_store->isOpen()) {
+        const ServerWatch watch(*m_store, m_store->answerLimit());
         m_rows = m_store->list(m_filter, kPageSize, std::nullopt, &m_error);
+        noteLostConnection(watch.expired());
+    }
     m_atEnd = m_rows.size() < kPageSize || m_error;
     endResetModel();
 }
@@ -83,14 +88,25 @@ void HistoryModel::fetchMore(const QModelIndex& parent)
     if (parent.isValid() || m_atEnd || m_rows.isEmpty())
         return;
     const TestSummary& last = m_rows.last();
+    const ServerWatch watch(*m_store, m_store->answerLimit());
     const QList<TestSummary> more =
         m_store->list(m_filter, kPageSize, ListCursor{last.takenMs, last.id}, &m_error);
+    noteLostConnection(watch.expired());
     m_atEnd = more.size() < kPageSize || m_error;
     if (more.isEmpty())
         return;
     beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + more.size() - 1));
     m_rows.append(more);
     endInsertRows();
+}
+
+void HistoryModel::noteLostConnection(bool watchExpired)
+{
+    if (m_error && (watchExpired || m_store->connectionLost())) {
+        m_error.fault = StoreFault::Unreachable;
+        m_error.message = QStringLiteral("the history's database could not be reached.");
+        m_error.passing = true;
+    }
 }
 
 } // namespace vexa::history

@@ -38,6 +38,9 @@ public:
     static QString vehicleText(const Vehicle& v); // "AB-123-CD, Renault Clio"
 
 private:
+    // A read that failed because the server stopped answering says so (the window reconnects).
+    void noteLostConnection(bool watchExpired);
+
     QList<TestSummary> m_rows;
     ListFilter m_filter;
     HistoryStore* m_store;

@@ -1,12 +1,14 @@
 #include "HistoryStore.h"
 
 #include "CurveCodec.h"
+#include "ServerWatch.h"
 
 #include <QAtomicInteger>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -17,7 +19,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <atomic>
 #include <iterator>
+#include <thread>
+
+#include <dlfcn.h>
 
 namespace vexa::history {
 
@@ -145,7 +151,36 @@ Vehicle vehicleFrom(const QSqlQuery& q, int first)
     return v;
 }
 
-StoreError makeError(StoreFault fault, QString detail)
+// The driver's own libpq, which Qt's PostgreSQL plugin has loaded; the program does not link it.
+void* libpqFunction(const char* name)
+{
+    // Looked up until it has been loaded (with the first PostgreSQL connection), then kept.
+    static std::atomic<void*> handle{nullptr};
+    if (!handle.load())
+        handle.store(::dlopen("libpq.so.5", RTLD_LAZY | RTLD_NOLOAD));
+    void* h = handle.load();
+    return h ? ::dlsym(h, name) : nullptr;
+}
+
+void* pgConnection(const QSqlDatabase& db)
+{
+    if (!db.isValid() || !db.driver())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    // PGconn is libpq's typedef of struct pg_conn; Qt names the type by either.
+    if (!handle.isValid() || (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
+        return nullptr;
+    return *static_cast<void* const*>(handle.constData());
+}
+
+// The server's notices and warnings (libpq would print them as they come, over several lines)
+// go to Qt's message handler as one line each.
+void oneLineNotice(void*, const char* message)
+{
+    qWarning("PostgreSQL: %s", qPrintable(QString::fromUtf8(message).simplified()));
+}
+
+StoreError makeError(StoreFault fault, QString detail, bool passing = false)
 {
     static const char* const texts[] = {
         "",
@@ -157,7 +192,8 @@ StoreError makeError(StoreFault fault, QString detail)
         "the history's database could not be reached.",
         "the history's database reported a fault.",
     };
-    return {fault, QString::fromLatin1(texts[int(fault)]), std::move(detail)};
+    // The driver's texts come in several lines; the log and the command line take one.
+    return {fault, QString::fromLatin1(texts[int(fault)]), detail.simplified(), passing};
 }
 
 } // namespace
@@ -204,6 +240,36 @@ HistoryStore::~HistoryStore() { close(); }
 
 QSqlDatabase HistoryStore::database() const { return QSqlDatabase::database(m_connection, false); }
 
+int HistoryStore::serverSocket() const
+{
+    if (!postgres() || !QSqlDatabase::contains(m_connection))
+        return -1;
+    void* conn = pgConnection(database());
+    auto socketOf = reinterpret_cast<int (*)(const void*)>(libpqFunction("PQsocket"));
+    return conn && socketOf ? socketOf(conn) : -1;
+}
+
+bool HistoryStore::connectionLost() const
+{
+    if (!postgres() || !QSqlDatabase::contains(m_connection))
+        return false;
+    void* conn = pgConnection(database());
+    auto statusOf = reinterpret_cast<int (*)(const void*)>(libpqFunction("PQstatus"));
+    constexpr int kConnectionBad = 1;
+    return conn && statusOf && statusOf(conn) == kConnectionBad;
+}
+
+StoreError HistoryStore::lostOr(const QSqlError& error, bool watchExpired) const
+{
+    if (watchExpired)
+        return makeError(StoreFault::Unreachable,
+                         QStringLiteral("no answer from the server within %1 s: %2").arg(m_answerLimitMs / 1000).arg(error.text()),
+                         true);
+    if (connectionLost())
+        return makeError(StoreFault::Unreachable, error.text(), true);
+    return fail(error);
+}
+
 void HistoryStore::close()
 {
     if (!QSqlDatabase::contains(m_connection))
@@ -226,12 +292,17 @@ StoreError HistoryStore::classify(const QSqlError& e, bool postgres)
             return makeError(StoreFault::ReadOnly, detail);
         if (code.startsWith(QLatin1String("53")))
             return makeError(StoreFault::Full, detail);
-        if (code == QLatin1String("55P03") || code == QLatin1String("40P01") || code == QLatin1String("57014"))
-            return makeError(StoreFault::Locked, detail);
+        // Lock and statement time-outs, deadlocks and serialization conflicts pass.
+        if (code == QLatin1String("55P03") || code == QLatin1String("40P01") || code == QLatin1String("57014") ||
+            code == QLatin1String("40001"))
+            return makeError(StoreFault::Locked, detail, true);
         if (code.startsWith(QLatin1String("XX")))
             return makeError(StoreFault::Corrupt, detail);
-        if (code.startsWith(QLatin1String("08")) || e.type() == QSqlError::ConnectionError)
-            return makeError(StoreFault::Unreachable, detail);
+        // A lost connection, a server shutting down or starting up: tried again, it may be back.
+        if (code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P")) ||
+            e.type() == QSqlError::ConnectionError || lower.contains(QLatin1String("server closed the connection")) ||
+            lower.contains(QLatin1String("no connection to the server")))
+            return makeError(StoreFault::Unreachable, detail, true);
         return makeError(StoreFault::Other, detail);
     }
     bool ok = false;
@@ -240,7 +311,7 @@ StoreError HistoryStore::classify(const QSqlError& e, bool postgres)
         switch (primary) {
         case 5:  // SQLITE_BUSY
         case 6:  // SQLITE_LOCKED
-            return makeError(StoreFault::Locked, detail);
+            return makeError(StoreFault::Locked, detail, true);
         case 8: // SQLITE_READONLY
             return makeError(StoreFault::ReadOnly, detail);
         case 13: // SQLITE_FULL
@@ -256,7 +327,7 @@ StoreError HistoryStore::classify(const QSqlError& e, bool postgres)
     }
     // Some paths give only the text.
     if (lower.contains(QLatin1String("locked")) || lower.contains(QLatin1String("busy")))
-        return makeError(StoreFault::Locked, detail);
+        return makeError(StoreFault::Locked, detail, true);
     if (lower.contains(QLatin1String("readonly")) || lower.contains(QLatin1String("read-only")))
         return makeError(StoreFault::ReadOnly, detail);
     if (lower.contains(QLatin1String("full")))
@@ -353,7 +424,8 @@ StoreError HistoryStore::connect(int target)
         }
         if (!info.exists()) {
             QFile file(m_location.file);
-            if (file.open(QIODevice::WriteOnly))
+            // NewOnly: another process starting the same new history at this moment keeps its file.
+            if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
                 file.setPermissions(kOwnerOnlyFile);
         }
         if (m_location.file == defaultDatabasePath())
@@ -371,13 +443,25 @@ StoreError HistoryStore::connect(int target)
         db.setDatabaseName(m_location.database);
         db.setUserName(m_location.user);
         db.setPassword(m_location.password);
-        db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+        // A server that does not answer is given up in time, and a connection whose other end
+        // has gone is noticed by the system within about half a minute.
+        db.setConnectOptions(QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=15;"
+                                            "keepalives_interval=5;keepalives_count=3")
+                                 .arg(kConnectTimeoutS));
     } else {
         db.setDatabaseName(m_location.file);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     }
     if (!db.open())
         return fail(db.lastError());
+    if (postgres()) {
+        if (void* conn = pgConnection(db)) {
+            using Processor = void (*)(void*, const char*);
+            if (auto set = reinterpret_cast<Processor (*)(void*, Processor, void*)>(libpqFunction("PQsetNoticeProcessor")))
+                set(conn, &oneLineNotice, nullptr);
+        }
+    }
+    ServerWatch watch(*this, m_answerLimitMs);
 
     // Settings of the connection; some answer with a row, which must not stay pending.
     auto setting = [&db](const QString& sql) {
@@ -389,6 +473,7 @@ StoreError HistoryStore::connect(int target)
         // A lock held by another PC gives up after a while rather than hanging the saver.
         setting(QStringLiteral("SET lock_timeout = '%1ms'").arg(kBusyTimeoutMs));
         setting(QStringLiteral("SET client_min_messages = warning"));
+        setting(QStringLiteral("SET statement_timeout = %1").arg(kStatementTimeoutMs));
     } else {
         // Deleted tests are overwritten with zeros, not only unlinked.
         setting(QStringLiteral("PRAGMA secure_delete = ON"));
@@ -397,7 +482,7 @@ StoreError HistoryStore::connect(int target)
     }
     int version = 0;
     if (StoreError e = readVersion(&version))
-        return e;
+        return watch.expired() || connectionLost() ? lostOr(database().lastError(), watch.expired()) : e;
     if (!postgres() && version <= kSchemaVersion) {
         // Readers (the history window) go on while a reading is saved. Only switched when the
         // file is ours to change; a failure leaves the rollback journal, which works as well.
@@ -413,7 +498,15 @@ StoreError HistoryStore::connect(int target)
     }
     if (version < target) {
         if (StoreError e = upgradeTo(std::min(target, kSchemaVersion)))
-            return e;
+            return e.fault != StoreFault::Unreachable && (watch.expired() || connectionLost())
+                ? lostOr(database().lastError(), watch.expired())
+                : e;
+        if (m_version > kSchemaVersion) { // a newer program made it in the meantime
+            m_readOnly = true;
+            m_readOnlyReason = makeError(StoreFault::NewerSchema, QStringLiteral("schema version %1, this program knows %2")
+                                                                      .arg(m_version)
+                                                                      .arg(kSchemaVersion));
+        }
     }
     return {};
 }
@@ -440,7 +533,7 @@ StoreError HistoryStore::readVersion(int* version)
     return {};
 }
 
-bool HistoryStore::runStep(int toVersion, QString* failed)
+bool HistoryStore::runStep(int toVersion, QString* failed, QSqlError* failedError)
 {
     QSqlDatabase db = database();
     QSqlQuery q(db);
@@ -448,6 +541,7 @@ bool HistoryStore::runStep(int toVersion, QString* failed)
         if (q.exec(sql))
             return true;
         *failed = sql + QStringLiteral(": ") + q.lastError().text();
+        *failedError = q.lastError();
         return false;
     };
     switch (toVersion) {
@@ -470,6 +564,7 @@ bool HistoryStore::runStep(int toVersion, QString* failed)
         QSqlQuery rows(db);
         if (!rows.exec(QStringLiteral("SELECT id, plate, vin, make_model, mileage, customer, notes FROM tests"))) {
             *failed = rows.lastError().text();
+            *failedError = rows.lastError();
             return false;
         }
         QSqlQuery update(db);
@@ -483,6 +578,7 @@ bool HistoryStore::runStep(int toVersion, QString* failed)
             update.bindValue(1, id);
             if (!update.exec()) {
                 *failed = update.lastError().text();
+                *failedError = update.lastError();
                 return false;
             }
         }
@@ -518,15 +614,44 @@ StoreError HistoryStore::upgradeTo(int version)
         return e;
     if (version > kSchemaVersion || current >= version)
         return {};
-    if (!db.transaction())
-        return fail(db.lastError());
-    QString failed;
+    // Several PCs (or processes) may find the history new or old at once: the first to take the
+    // lock makes or upgrades the schema, the others wait for it, then find the work done. The
+    // lock is PostgreSQL's advisory one, held to the end of the transaction; SQLite's is the
+    // write lock that BEGIN IMMEDIATE takes.
     QSqlQuery q(db);
+    if (postgres()) {
+        if (!db.transaction())
+            return fail(db.lastError());
+        if (!q.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kSchemaLockKey))) {
+            const StoreError e = fail(q.lastError());
+            db.rollback();
+            return e;
+        }
+        q.finish();
+    } else if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        return fail(q.lastError());
+    }
+    if (StoreError e = readVersion(&current)) {
+        db.rollback();
+        return e;
+    }
+    if (current >= version) {
+        db.commit();
+        m_version = current;
+        return {};
+    }
+    QString failed;
     for (int v = current + 1; v <= version; ++v) {
-        if (!runStep(v, &failed)) {
-            const QSqlError error = db.lastError();
+        QSqlError stepError;
+        if (!runStep(v, &failed, &stepError)) {
             db.rollback();
             StoreError e = makeError(StoreFault::Other, QStringLiteral("upgrade to schema %1 failed: %2").arg(v).arg(failed));
+            // A time-out or a lost connection passes; a statement the server refuses does not.
+            const StoreError why = fail(stepError);
+            if (why.passing) {
+                e.fault = why.fault;
+                e.passing = true;
+            }
             return e;
         }
     }
@@ -557,8 +682,14 @@ std::optional<qint64> HistoryStore::keep(const KeptTest& t, StoreError* error)
     }
     const Vehicle vehicle = limitedVehicle(t.vehicle);
     QSqlDatabase db = database();
+    const ServerWatch watch(*this, m_answerLimitMs);
+    const auto failed = [&](const QSqlError& e) {
+        err = lostOr(e, watch.expired());
+        db.rollback();
+        return std::nullopt;
+    };
     if (!db.transaction()) {
-        err = fail(db.lastError());
+        err = lostOr(db.lastError(), watch.expired());
         return std::nullopt;
     }
     QSqlQuery q(db);
@@ -566,11 +697,8 @@ std::optional<qint64> HistoryStore::keep(const KeptTest& t, StoreError* error)
         "INSERT INTO tests (taken_ms, kind, c1, c2, c3, c4, c5, c6, sample_count, peak, firmware, program, "
         "plate, vin, make_model, mileage, customer, notes, search) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"));
-    if (!prepared) {
-        err = fail(q.lastError());
-        db.rollback();
-        return std::nullopt;
-    }
+    if (!prepared)
+        return failed(q.lastError());
     q.addBindValue(t.takenUtc.toMSecsSinceEpoch());
     q.addBindValue(storedKind(t.kind));
     for (qint32 c : t.cylinderTenths)
@@ -587,10 +715,9 @@ std::optional<qint64> HistoryStore::keep(const KeptTest& t, StoreError* error)
     q.addBindValue(text(vehicle.notes));
     q.addBindValue(searchText(vehicle));
     if (!q.exec() || !q.next()) {
-        err = fail(q.lastError().isValid() ? q.lastError() : db.lastError());
+        const QSqlError e = q.lastError().isValid() ? q.lastError() : db.lastError();
         q.finish();
-        db.rollback();
-        return std::nullopt;
+        return failed(e);
     }
     const qint64 id = q.value(0).toLongLong();
     q.finish();
@@ -599,17 +726,11 @@ std::optional<qint64> HistoryStore::keep(const KeptTest& t, StoreError* error)
         const bool curvePrepared = c.prepare(QStringLiteral("INSERT INTO curves (test_id, samples) VALUES (?, ?)"));
         c.addBindValue(id);
         c.addBindValue(encodeSamples(t.samples));
-        if (!curvePrepared || !c.exec()) {
-            err = fail(c.lastError());
-            db.rollback();
-            return std::nullopt;
-        }
+        if (!curvePrepared || !c.exec())
+            return failed(c.lastError());
     }
-    if (!db.commit()) {
-        err = fail(db.lastError());
-        db.rollback();
-        return std::nullopt;
-    }
+    if (!db.commit())
+        return failed(db.lastError());
     return id;
 }
 
@@ -756,9 +877,12 @@ StoreError HistoryStore::remove(const QList<qint64>& ids)
     }
     QSqlQuery q(db);
     if (postgres()) {
-        // The rows' old versions stay in the table files until they are rewritten.
+        // The rows' old versions stay in the table files until they are rewritten, which may take
+        // longer than a statement is otherwise given.
+        q.exec(QStringLiteral("SET statement_timeout = 0"));
         q.exec(QStringLiteral("VACUUM FULL curves"));
         q.exec(QStringLiteral("VACUUM FULL tests"));
+        q.exec(QStringLiteral("SET statement_timeout = %1").arg(kStatementTimeoutMs));
     } else {
         // secure_delete has zeroed the pages; the write-ahead log still holds copies of them.
         q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
@@ -857,6 +981,38 @@ qint64 HistoryStore::count(StoreError* error)
         return 0;
     }
     return q.value(0).toLongLong();
+}
+
+} // namespace vexa::history
+
+namespace vexa::history {
+
+std::optional<qint64> keepWithRetries(HistoryStore& store, const KeptTest& test, StoreError* error, const RetryPlan& plan)
+{
+    StoreError dummy;
+    StoreError& err = error ? *error : dummy;
+    int locks = 0;
+    for (int attempt = 0;; ++attempt) {
+        err = {};
+        if (!store.isOpen())
+            err = store.open();
+        if (!err && store.readOnly())
+            err = store.readOnlyReason();
+        if (!err) {
+            if (const std::optional<qint64> id = store.keep(test, &err))
+                return id;
+        }
+        if (err.fault == StoreFault::Locked && ++locks > plan.lockRetries)
+            return std::nullopt;
+        if (!err.passing || attempt >= plan.pausesMs.size() || (plan.giveUp && plan.giveUp()))
+            return std::nullopt;
+        // A lock is waited for on the same connection; anything else is a fresh start.
+        if (err.fault != StoreFault::Locked)
+            store.close();
+        std::this_thread::sleep_for(std::chrono::milliseconds(plan.pausesMs[attempt]));
+        if (plan.giveUp && plan.giveUp())
+            return std::nullopt;
+    }
 }
 
 } // namespace vexa::history

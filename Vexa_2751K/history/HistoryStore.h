@@ -11,6 +11,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QSqlError;
@@ -32,6 +33,9 @@ struct StoreError {
     StoreFault fault = StoreFault::None;
     QString message; // plain words for the user
     QString detail;  // the driver's own text, for the log
+    // A fault that may pass by itself (a lock, a deadlock or serialization conflict, a lost or
+    // silent connection, a time-out): the same work may succeed when tried again shortly.
+    bool passing = false;
     explicit operator bool() const { return fault != StoreFault::None; }
 };
 
@@ -74,6 +78,12 @@ public:
     static constexpr int kBusyTimeoutMs = 2000;
     // Less room than this on the disk of a SQLite file makes its I/O errors "no room".
     static constexpr qint64 kRoomNeeded = 1 << 20;
+    // PostgreSQL: a connection gives up after this long, a statement after this long on the
+    // server; TCP keepalives find a server whose host has gone within about half a minute.
+    static constexpr int kConnectTimeoutS = 5;
+    static constexpr int kStatementTimeoutMs = 15000;
+    // How long a save or a connection's set-up may wait for the server's answer (see ServerWatch).
+    static constexpr int kAnswerLimitMs = 20000;
 
     explicit HistoryStore(StoreLocation location);
     ~HistoryStore();
@@ -91,6 +101,14 @@ public:
     int schemaVersion() const { return m_version; }
     const StoreLocation& location() const { return m_location; }
     QSqlDatabase database() const;
+    // The PostgreSQL connection's socket, or -1 (SQLite, not connected).
+    int serverSocket() const;
+    // True when the PostgreSQL connection has been lost (its next use fails).
+    bool connectionLost() const;
+    // The most open() (after the connection is made) and keep() wait for an answer from the
+    // server before they give the connection up; 0: no limit of our own.
+    void setAnswerLimit(int ms) { m_answerLimitMs = ms; }
+    int answerLimit() const { return m_answerLimitMs; }
 
     // Saves one reading in one transaction; its id, or nothing with ERROR set.
     std::optional<qint64> keep(const KeptTest& test, StoreError* error = nullptr);
@@ -110,12 +128,16 @@ public:
     static StoreError classify(const QSqlError& error, bool postgres);
 
 private:
+    // The advisory lock that makes one schema change at a time ("Vexa2751" in ASCII).
+    static constexpr qint64 kSchemaLockKey = 0x5665786132373531;
+
     StoreError connect(int target);
     StoreError fail(const QSqlError& error) const;
     StoreError openReadOnly(const StoreError& why); // WHY: the fault of opening it for writing
     StoreError readVersion(int* version);
     StoreError upgradeTo(int version); // every step in one transaction
-    bool runStep(int toVersion, QString* failedStatement);
+    bool runStep(int toVersion, QString* failedStatement, QSqlError* failedError);
+    StoreError lostOr(const QSqlError& error, bool watchExpired) const;
     QString ddl(const char* text) const;
     bool postgres() const { return m_location.kind == StoreLocation::Kind::PostgreSQL; }
 
@@ -125,7 +147,23 @@ private:
     bool m_readOnly = false;
     StoreError m_readOnlyReason;
     int m_version = 0;
+    int m_answerLimitMs = kAnswerLimitMs;
 };
+
+// How hard keepWithRetries tries: after a passing fault it waits PAUSESMS[i] and tries again,
+// reconnecting first unless the fault was a lock; it stops early when GIVEUP says so.
+struct RetryPlan {
+    QList<int> pausesMs{200, 500, 1000, 2000};
+    // A lock has been waited for already (the busy or lock time-out): it is tried again this often.
+    int lockRetries = 1;
+    std::function<bool()> giveUp;
+};
+
+// Opens STORE when it is not open and keeps TEST in it: the one way a reading is saved (the
+// keeper's thread, the command line). Its id, or nothing with ERROR set once the fault is not a
+// passing one or the retries are used up.
+std::optional<qint64> keepWithRetries(HistoryStore& store, const KeptTest& test, StoreError* error,
+                                      const RetryPlan& plan = {});
 
 } // namespace vexa::history
 

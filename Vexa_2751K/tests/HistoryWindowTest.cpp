@@ -10,6 +10,8 @@
 #include "charts/CurveChart.h"
 #include "history/HistoryKeeper.h"
 #include "history/HistoryStore.h"
+#include "PgTestServer.h"
+#include "TestReadings.h"
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -40,6 +42,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <QTimer>
 
 using namespace vexa::history;
 
@@ -667,6 +670,64 @@ TEST_F(CraftedHistoryWindow, HistoryInAReadOnlyFolderIsListedAndSaysSo)
     EXPECT_FALSE(h.btnDelete->isEnabled());
     EXPECT_FALSE(h.edNotes->isEnabled());
     EXPECT_TRUE(h.btnExportCsv->isEnabled());
+// --- a shared history on a server that stops answering ---
+
+// The server's processes stopped (its host still answers) when the window opens, and again after:
+// the window goes on answering, says once what is wrong, and is back by itself when the server is.
+TEST(SharedHistoryWindow, SilentServerNeitherFreezesTheWindowNorKeepsItAway)
+{
+    if (history::test::PgTestServer::binDir().isEmpty())
+        GTEST_SKIP() << "PostgreSQL server not installed";
+    history::test::PgTestServer server; // of its own: stopping it disturbs no other test
+    ASSERT_TRUE(server.start()) << qPrintable(server.error());
+    const StoreLocation loc = server.newDatabase(QStringLiteral("silent_window"));
+    {
+        HistoryStore s(loc);
+        const StoreError e = s.open();
+        ASSERT_FALSE(e) << qPrintable(e.detail);
+        ASSERT_TRUE(s.keep(history::test::compressionTest(TestKind::Petrol, {120, 121, 122, 123, 124, 125},
+                                                          QDateTime::currentDateTimeUtc(),
+                                                          history::test::plateOnly(QStringLiteral("SILENT-1")))));
+    }
+    struct Resume {
+        history::test::PgTestServer& server;
+        ~Resume() { server.resume(); }
+    } resumeAtEnd{server};
+    int ticks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+    tick.start(20);
+
+    ASSERT_TRUE(server.pause());
+    HistoryForm h(loc, {}, 80);
+    // Back from the constructor with the server silent: the opening goes on without the window.
+    EXPECT_TRUE(h.opening());
+    EXPECT_TRUE(h.lblState->text().startsWith(QLatin1String("Opening the shared history"))) << qPrintable(h.lblState->text());
+    ticks = 0;
+    ASSERT_TRUE(waitUntil([&] { return h.lblState->text().startsWith(QLatin1String("The history cannot be shown")); }, 60000))
+        << qPrintable(h.lblState->text());
+    EXPECT_GT(ticks, 10) << "the window's event loop ran while the server was silent";
+    EXPECT_TRUE(h.retryTimer()->isActive());
+    // Tried again while still silent: the fault stays on show, told once, not replaced.
+    const QString told = h.lblState->text();
+    h.reload();
+    EXPECT_EQ(h.lblState->text(), told);
+    ASSERT_TRUE(waitUntil([&] { return !h.opening(); }, 60000));
+    EXPECT_EQ(h.lblState->text(), told);
+
+    ASSERT_TRUE(server.resume());
+    ASSERT_TRUE(waitUntil([&] { return h.model()->rowCount() == 1; }, 60000)) << qPrintable(h.lblState->text());
+    EXPECT_TRUE(h.lblState->text().startsWith(QLatin1String("Shared history on"))) << qPrintable(h.lblState->text());
+
+    // Silent once more, after the window has its connection: a read gives up in its time, says
+    // so, and the window reconnects once the server is back.
+    ASSERT_TRUE(server.pause());
+    h.edFilter->setText(QStringLiteral("SILENT"));
+    EXPECT_TRUE(h.lblState->text().startsWith(QLatin1String("The history cannot be read"))) << qPrintable(h.lblState->text());
+    EXPECT_TRUE(h.retryTimer()->isActive());
+    ASSERT_TRUE(server.resume());
+    ASSERT_TRUE(waitUntil([&] { return h.model()->rowCount() == 1; }, 60000)) << qPrintable(h.lblState->text());
+    EXPECT_EQ(h.model()->summary(0).vehicle.plate, QStringLiteral("SILENT-1"));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "Main.h"
 #include "core/ImageLoader.h"
 #include "history/HistoryStore.h"
+#include "PgTestServer.h"
 #include "readings/CurveDownload.h"
 #include "tester/EepromDump.h"
 
@@ -223,6 +224,129 @@ TEST_F(CliFixture, ReadingsGoIntoAnExistingHistoryOnly)
     for (int n = 1; n <= 6; ++n)
         EXPECT_DOUBLE_EQ(compression->cylinderBar(n), values[n - 1].toDouble()) << n;
     EXPECT_EQ(curve->programVersion, 102);
+}
+
+// --- a history shared on a PostgreSQL server ---------------------------------------------
+
+// The test server, or the test is skipped (not installed) or failed (installed but not started).
+history::test::PgTestServer* pgServer()
+{
+    QString why;
+    history::test::PgTestServer* pg = history::test::sharedPgServer(&why);
+    if (!pg && !history::test::PgTestServer::binDir().isEmpty())
+        ADD_FAILURE() << qPrintable(why);
+    return pg;
+}
+
+QString pgSetting(const history::test::PgTestServer& pg, const QString& database)
+{
+    return QStringLiteral("postgresql://vexa@127.0.0.1:%1/%2").arg(pg.port()).arg(database);
+}
+
+// Twenty PCs, each with its tester, finish a reading at the same moment into a shared history
+// that nobody has made yet: every one of them is kept, and each command says so.
+TEST_F(CliFixture, TwentyReadingsAtOnceIntoANewSharedHistoryAreAllKept)
+{
+    history::test::PgTestServer* pg = pgServer();
+    if (!pg)
+        GTEST_SKIP() << "PostgreSQL server not installed";
+    const QString database = QStringLiteral("twenty_%1").arg(::getpid());
+    pg->newDatabase(database);
+
+    struct Station {
+        QTemporaryDir dir;
+        std::unique_ptr<emulator::TesterPersonality> tester;
+        std::unique_ptr<emulator::VirtualDevice> device;
+        QProcess process;
+    };
+    constexpr int kStations = 20;
+    std::vector<std::unique_ptr<Station>> stations;
+    for (int i = 0; i < kStations; ++i) {
+        auto st = std::make_unique<Station>();
+        st->tester = std::make_unique<emulator::TesterPersonality>();
+        st->device = std::make_unique<emulator::VirtualDevice>(st->dir.path().toStdString(), "tester", *st->tester);
+        ASSERT_TRUE(st->device->plug());
+        QDir().mkpath(st->dir.filePath(QStringLiteral("config/Vexa")));
+        QFile ini(st->dir.filePath(QStringLiteral("config/Vexa/Vexa_2751K.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[Vexa_2751K]\nHistoryDatabase=%1\n").arg(pgSetting(*pg, database)).toUtf8());
+        ini.close();
+        ini.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VEXA_HID_SOCKET_DIR"), st->dir.path());
+        env.insert(QStringLiteral("HOME"), st->dir.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), st->dir.filePath(QStringLiteral("config")));
+        st->process.setProcessEnvironment(env);
+        stations.push_back(std::move(st));
+    }
+    for (auto& st : stations)
+        st->process.start(binary("Vexa_2751K/cli/vexa2751k"), {QStringLiteral("read"), QStringLiteral("petrol")});
+    for (int i = 0; i < kStations; ++i) {
+        QProcess& p = stations[size_t(i)]->process;
+        ASSERT_TRUE(p.waitForFinished(180000)) << "station " << i << " did not end";
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << i;
+        EXPECT_EQ(p.exitCode(), 0) << i << ": " << err.toStdString();
+        EXPECT_TRUE(err.contains(QStringLiteral("Kept in the test history"))) << i << ": " << err.toStdString();
+    }
+    history::HistoryStore store(history::StoreLocation::fromSetting(pgSetting(*pg, database)));
+    ASSERT_FALSE(store.open());
+    EXPECT_EQ(store.count(), kStations);
+}
+
+// What the command line says of a shared history: a reading that could not be kept fails the
+// command with one error line; the server's warnings (in several lines as it sends them) are
+// one line each.
+TEST_F(CliFixture, SharedHistoryFaultsAndWarningsAreOneLineEach)
+{
+    history::test::PgTestServer* pg = pgServer();
+    if (!pg)
+        GTEST_SKIP() << "PostgreSQL server not installed";
+    const QString database = QStringLiteral("warns_%1").arg(::getpid());
+    pg->newDatabase(database);
+    {
+        history::HistoryStore made(history::StoreLocation::fromSetting(pgSetting(*pg, database)));
+        ASSERT_FALSE(made.open());
+    }
+    QString sqlError;
+    ASSERT_TRUE(pg->exec(database, QStringLiteral(
+        "CREATE FUNCTION warn_on_keep() RETURNS trigger AS $$ BEGIN "
+        "RAISE WARNING 'kept on a watched history' USING DETAIL = E'first detail\\nsecond detail', "
+        "HINT = 'ask the workshop'; RETURN NEW; END $$ LANGUAGE plpgsql"), &sqlError)) << qPrintable(sqlError);
+    ASSERT_TRUE(pg->exec(database, QStringLiteral("CREATE TRIGGER warn BEFORE INSERT ON tests FOR EACH ROW "
+                                                  "EXECUTE FUNCTION warn_on_keep()"), &sqlError)) << qPrintable(sqlError);
+    plugTester();
+
+    struct Case {
+        QString setting;
+        int exit;
+        const char* expected; // in exactly one line of standard error, which starts "vexa2751k: "
+    };
+    const Case cases[] = {
+        {pgSetting(*pg, database), 0, "kept on a watched history"},
+        {QStringLiteral("postgresql://vexa@127.0.0.1:1/none"), 1, "could not be kept in the test history"},
+    };
+    for (const Case& c : cases) {
+        configureHistory(c.setting);
+        const CliRun r = cli({QStringLiteral("read"), QStringLiteral("petrol")}, 60000);
+        EXPECT_EQ(r.exit, c.exit) << qPrintable(c.setting) << "\n" << r.err.toStdString();
+        const QStringList lines = r.errLines();
+        const QStringList matching = lines.filter(QLatin1String(c.expected));
+        ASSERT_EQ(matching.size(), 1) << r.err.toStdString();
+        EXPECT_TRUE(matching[0].startsWith(QLatin1String("vexa2751k: "))) << matching[0].toStdString();
+        // Nothing else but the note that it was kept: no continuation lines.
+        for (const QString& line : lines)
+            EXPECT_TRUE(line.startsWith(QLatin1String("vexa2751k: ")) || line.startsWith(QLatin1String("Kept in the test history as test ")))
+                << "a line of its own: " << line.toStdString() << "\n" << r.err.toStdString();
+    }
+    // The detail of the warning is on its line, not on lines of its own.
+    configureHistory(pgSetting(*pg, database));
+    const CliRun warned = cli({QStringLiteral("read"), QStringLiteral("petrol")}, 60000);
+    const QStringList warning = warned.errLines().filter(QStringLiteral("kept on a watched history"));
+    ASSERT_EQ(warning.size(), 1) << warned.err.toStdString();
+    EXPECT_TRUE(warning[0].contains(QStringLiteral("first detail second detail"))) << warning[0].toStdString();
+    EXPECT_TRUE(warning[0].contains(QStringLiteral("ask the workshop"))) << warning[0].toStdString();
+    EXPECT_TRUE(warned.errLines().filter(QStringLiteral("second detail")).size() == 1) << warned.err.toStdString();
 }
 
 TEST_F(CliFixture, SamplesTheTesterSkippedAreNotInTheCurveAsInTheWindow)

@@ -20,10 +20,13 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <latch>
+#include <thread>
 #include <unistd.h>
 
 using namespace vexa::history;
@@ -417,6 +420,34 @@ TEST_P(StoreTest, LockedDatabaseFailsInTimeAndSaysSo)
     EXPECT_TRUE(store.keep(compressionTest(TestKind::Petrol, {1, 2, 3, 4, 5, 6}, kBase), &e)) << qPrintable(e.detail);
 }
 
+// Several PCs starting on one new history at once: each makes the schema or finds it made by
+// another, none fails on the other's half-made tables, and every reading is kept.
+TEST_P(StoreTest, ManyOpeningANewHistoryAtOnceAllOpenAndKeep)
+{
+    constexpr int kOpeners = 16;
+    std::latch start(kOpeners);
+    std::vector<StoreError> opened(kOpeners), kept(kOpeners);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kOpeners; ++i)
+        threads.emplace_back([&, i] {
+            HistoryStore store(location);
+            start.arrive_and_wait();
+            opened[size_t(i)] = store.open();
+            if (!opened[size_t(i)])
+                store.keep(compressionTest(TestKind::Petrol, {100, 101, 102, 103, 104, i}, kBase.addSecs(i)), &kept[size_t(i)]);
+        });
+    for (std::thread& t : threads)
+        t.join();
+    for (int i = 0; i < kOpeners; ++i) {
+        EXPECT_FALSE(opened[size_t(i)]) << i << ": " << qPrintable(opened[size_t(i)].detail);
+        EXPECT_FALSE(kept[size_t(i)]) << i << ": " << qPrintable(kept[size_t(i)].detail);
+    }
+    HistoryStore store(location);
+    ASSERT_FALSE(store.open());
+    EXPECT_EQ(store.schemaVersion(), HistoryStore::kSchemaVersion);
+    EXPECT_EQ(store.count(), kOpeners);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, StoreTest, ::testing::Values(Backend::SQLite, Backend::PostgreSQL), backendName);
 
 TEST(HistoryPostgres, ReadOnlyServerSaysSo)
@@ -477,6 +508,94 @@ TEST(HistoryPostgres, KeeperEndsWhileTheServerIsSilentMidSave)
     ::kill(relay.pid(), SIGCONT);
     relay.kill(); // the left save now fails on its own thread, which then ends
     EXPECT_TRUE(vexa::test::waitUntil([] { return HistoryKeeper::savingThreads() == 0; }, 20000));
+}
+
+// Faults that pass are tried again; the others are not. A table of SQLSTATEs as the driver gives
+// them, each with the fault it is and whether trying again may help.
+TEST(HistoryPostgres, PassingFaultsAreTheOnesWorthAnotherTry)
+{
+    struct Case {
+        const char* code;
+        QSqlError::ErrorType type;
+        StoreFault fault;
+        bool passing;
+    };
+    const Case cases[] = {
+        {"40001", QSqlError::StatementError, StoreFault::Locked, true},   // serialization failure
+        {"40P01", QSqlError::StatementError, StoreFault::Locked, true},   // deadlock
+        {"55P03", QSqlError::StatementError, StoreFault::Locked, true},   // lock time-out
+        {"57014", QSqlError::StatementError, StoreFault::Locked, true},   // statement time-out
+        {"08006", QSqlError::StatementError, StoreFault::Unreachable, true}, // connection lost
+        {"57P01", QSqlError::StatementError, StoreFault::Unreachable, true}, // server shutting down
+        {"", QSqlError::ConnectionError, StoreFault::Unreachable, true},
+        {"25006", QSqlError::StatementError, StoreFault::ReadOnly, false},
+        {"42501", QSqlError::StatementError, StoreFault::ReadOnly, false},
+        {"53100", QSqlError::StatementError, StoreFault::Full, false},
+        {"XX001", QSqlError::StatementError, StoreFault::Corrupt, false},
+        {"42P01", QSqlError::StatementError, StoreFault::Other, false},
+    };
+    for (const Case& c : cases) {
+        const StoreError e = HistoryStore::classify(
+            QSqlError(QStringLiteral("driver"), QStringLiteral("line one\nline two"), c.type, QLatin1String(c.code)), true);
+        EXPECT_EQ(e.fault, c.fault) << c.code;
+        EXPECT_EQ(e.passing, c.passing) << c.code;
+        EXPECT_FALSE(e.detail.contains(QLatin1Char('\n'))) << c.code << ": the log takes one line";
+    }
+}
+
+// A server that stops answering in the middle of a session (its processes stopped, its host
+// still up): the save waits a bounded time, is tried again, and either lands once the server is
+// back or is told as lost; the caller's event loop runs all along.
+TEST(HistoryPostgres, SaveWhileTheServerIsStoppedLandsAfterResumeOrIsToldLost)
+{
+    if (PgTestServer::binDir().isEmpty())
+        GTEST_SKIP() << "PostgreSQL server not installed";
+    PgTestServer server; // of its own: stopping it disturbs no other test
+    ASSERT_TRUE(server.start()) << qPrintable(server.error());
+    const StoreLocation loc = server.newDatabase(QStringLiteral("stopped"));
+    struct Resume {
+        PgTestServer& server;
+        ~Resume() { server.resume(); }
+    } resumeAtEnd{server};
+
+    HistoryKeeper keeper(loc);
+    keeper.setLimits(2000, {200, 400});
+    QSignalSpy kept(&keeper, &HistoryKeeper::kept);
+    QSignalSpy failed(&keeper, &HistoryKeeper::failed);
+    int ticks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+    tick.start(20);
+
+    keeper.keep(compressionTest(TestKind::Petrol, {1, 1, 1, 1, 1, 1}, kBase));
+    ASSERT_TRUE(vexa::test::waitUntil([&] { return kept.size() == 1; }, 30000));
+
+    // Stopped until the keeper gives up: the reading is told as lost, once.
+    ASSERT_TRUE(server.pause());
+    keeper.keep(compressionTest(TestKind::Petrol, {2, 2, 2, 2, 2, 2}, kBase.addSecs(1)));
+    ticks = 0;
+    ASSERT_TRUE(vexa::test::waitUntil([&] { return failed.size() == 1; }, 60000));
+    EXPECT_GT(ticks, 10) << "the caller's event loop ran while the save waited";
+    EXPECT_EQ(failed[0][0].value<StoreError>().fault, StoreFault::Unreachable)
+        << qPrintable(failed[0][0].value<StoreError>().detail);
+    EXPECT_TRUE(failed[0][1].toBool());
+    EXPECT_EQ(kept.size(), 1);
+
+    // Stopped during a save and back soon after: the save lands, and nothing more is told.
+    keeper.keep(compressionTest(TestKind::Petrol, {3, 3, 3, 3, 3, 3}, kBase.addSecs(2)));
+    vexa::test::waitUntil([] { return false; }, 300); // the save is under way, the server silent
+    EXPECT_EQ(kept.size(), 1);
+    ASSERT_TRUE(server.resume());
+    ASSERT_TRUE(vexa::test::waitUntil([&] { return kept.size() == 2 || failed.size() == 2; }, 60000));
+    EXPECT_EQ(kept.size(), 2);
+    EXPECT_EQ(failed.size(), 1);
+
+    HistoryStore store(loc);
+    ASSERT_FALSE(store.open());
+    QList<int> firstCylinders;
+    for (const TestSummary& t : store.list({}, 10))
+        firstCylinders.prepend(store.load(t.id)->cylinderTenths[0]);
+    EXPECT_EQ(firstCylinders, (QList<int>{1, 3})) << "the one told as lost is not there";
 }
 
 TEST(HistoryPostgres, UnreachableServerSaysSo)

@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QTcpServer>
 
+#include <csignal>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -102,6 +103,35 @@ bool PgTestServer::start()
     m_started = true;
     return true;
 }
+
+bool PgTestServer::signalAll(int signal)
+{
+    QFile pidFile(m_data + QStringLiteral("/postmaster.pid"));
+    if (!m_started || !pidFile.open(QIODevice::ReadOnly))
+        return false;
+    const pid_t postmaster = pid_t(pidFile.readLine().trimmed().toInt());
+    if (postmaster <= 0 || ::kill(postmaster, signal) != 0)
+        return false;
+    // Its children: field 4 of /proc/PID/stat is the parent (the name in field 2 is in brackets).
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool isPid = false;
+        const pid_t pid = pid_t(entry.toInt(&isPid));
+        if (!isPid)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields[1].toInt() == postmaster)
+            ::kill(pid, signal);
+    }
+    return true;
+}
+
+bool PgTestServer::pause() { return signalAll(SIGSTOP); }
+
+bool PgTestServer::resume() { return signalAll(SIGCONT); }
 
 bool PgTestServer::exec(const QString& database, const QString& sql, QString* error)
 {

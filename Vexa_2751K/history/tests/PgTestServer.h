@@ -26,10 +26,16 @@ public:
     int port() const { return m_port; }
     // A new, empty database on the server; its location for a store.
     StoreLocation newDatabase(const QString& name);
+    // Stops the server's processes (the postmaster first, then every process it started) with
+    // SIGSTOP, as a server that hangs while its host still answers; resume() lets them go on.
+    // False when the processes cannot be found.
+    bool pause();
+    bool resume();
     // Runs SQL as the server's superuser in DATABASE ("postgres" for the server as a whole).
     bool exec(const QString& database, const QString& sql, QString* error = nullptr);
 
 private:
+    bool signalAll(int signal);
     bool run(const QStringList& command, QString* output);
     QTemporaryDir m_dir;
     QString m_data;
