@@ -670,6 +670,8 @@ TEST_F(CraftedHistoryWindow, HistoryInAReadOnlyFolderIsListedAndSaysSo)
     EXPECT_FALSE(h.btnDelete->isEnabled());
     EXPECT_FALSE(h.edNotes->isEnabled());
     EXPECT_TRUE(h.btnExportCsv->isEnabled());
+}
+
 // --- a shared history on a server that stops answering ---
 
 // The server's processes stopped (its host still answers) when the window opens, and again after:
