@@ -568,7 +568,8 @@ TEST(HistoryPostgres, SaveWhileTheServerIsStoppedLandsAfterResumeOrIsToldLost)
     tick.start(20);
 
     keeper.keep(compressionTest(TestKind::Petrol, {1, 1, 1, 1, 1, 1}, kBase));
-    ASSERT_TRUE(vexa::test::waitUntil([&] { return kept.size() == 1; }, 30000));
+    ASSERT_TRUE(vexa::test::waitUntil([&] { return kept.size() == 1 || !failed.isEmpty(); }, 30000));
+    ASSERT_EQ(kept.size(), 1) << qPrintable(failed.value(0).value(0).value<StoreError>().detail);
 
     // Stopped until the keeper gives up: the reading is told as lost, once.
     ASSERT_TRUE(server.pause());

@@ -37,7 +37,7 @@ PgTestServer::~PgTestServer()
              QStringLiteral("immediate"), QStringLiteral("-w"), QStringLiteral("stop")},
             nullptr);
     for (const QString& name : QSqlDatabase::connectionNames())
-        if (name.startsWith(QLatin1String("pg-admin-")))
+        if (name.startsWith(QStringLiteral("pg-admin-%1-").arg(m_port)))
             QSqlDatabase::removeDatabase(name);
 }
 
@@ -135,7 +135,8 @@ bool PgTestServer::resume() { return signalAll(SIGCONT); }
 
 bool PgTestServer::exec(const QString& database, const QString& sql, QString* error)
 {
-    const QString name = QStringLiteral("pg-admin-") + database;
+    // Per server: a test may run one of its own beside the shared one.
+    const QString name = QStringLiteral("pg-admin-%1-").arg(m_port) + database;
     QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name)
                                                    : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
     if (!db.isOpen()) {
