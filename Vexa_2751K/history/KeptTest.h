@@ -3,6 +3,7 @@
 // One kept reading: what the tester sent, when, with which firmware and program, and the
 // vehicle details the user adds later.
 
+#include "readings/Diagnosis.h"
 #include "readings/TestKind.h"
 
 #include <QDateTime>
@@ -32,6 +33,7 @@ struct Vehicle {
     std::optional<qint64> mileage;
     QString customer;
     QString notes;
+    QString engineCode; // as entered; the engine's limits and references are found by it normalised
     bool operator==(const Vehicle&) const = default;
 };
 
@@ -46,6 +48,9 @@ struct KeptTest {
     qint32 firmwareVersion = 0; // the tester's, 9999 when it never said
     qint32 programVersion = 0;  // 102 for "1.02"
     Vehicle vehicle;
+    // The verdict made when the test was kept, with the rules and limits it used; nothing for
+    // tests kept before verdicts were made.
+    std::optional<vexa::measurements::Verdict> verdict;
 
     double cylinderBar(int n) const { return cylinderTenths[size_t(n - 1)] / 10.0; } // n = 1..6
     // The value the chart plots: divided (not multiplied by 0.1) as the download does.
@@ -62,6 +67,7 @@ struct TestSummary {
     QDateTime takenUtc;
     TestKind kind = TestKind::Petrol;
     Vehicle vehicle;
+    vexa::measurements::Level verdictLevel = vexa::measurements::Level::None; // None also when never judged
     QString summary; // "lowest 9,8 bar (cyl 4), highest 12,5 bar (cyl 5)" or "peak 1.850 bar"
     qint64 sampleCount = 0;
 };
