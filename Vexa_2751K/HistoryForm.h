@@ -24,6 +24,7 @@ class QPushButton;
 class QStackedWidget;
 class QTableView;
 class QChartView;
+class DiagnosisPanel;
 
 namespace vexa::measurements {
 class CompressionChart;
@@ -74,6 +75,9 @@ public:
     void btnSaveSvgClick();
     void btnCompareClick();
     void btnDeleteClick();
+    // "Mark as reference" / "Unmark": the chosen curve as the known-good one of its kind for its
+    // vehicle's engine code, or no longer.
+    void btnReferenceClick();
     void saveDetails();
 
     // The work behind the export buttons (false, after telling the user, on failure).
@@ -99,10 +103,12 @@ public:
     QLineEdit* edMakeModel = nullptr;
     QLineEdit* edMileage = nullptr;
     QLineEdit* edCustomer = nullptr;
+    QLineEdit* edEngineCode = nullptr;
     QPlainTextEdit* edNotes = nullptr;
     QPushButton* btnSaveDetails = nullptr;
     QLabel* lblTest = nullptr;
     QLabel* lblAnalysis = nullptr;
+    DiagnosisPanel* pnlDiagnosis = nullptr; // measures and verdict of the chosen test
     QStackedWidget* charts = nullptr;
     vexa::measurements::CompressionChart* chart1 = nullptr;
     vexa::measurements::CurveChart* Chart2 = nullptr;
@@ -113,6 +119,7 @@ public:
     QPushButton* btnSaveSvg = nullptr;
     QPushButton* btnCompare = nullptr;
     QPushButton* btnDelete = nullptr;
+    QPushButton* btnReference = nullptr;
     // The latest comparison. A guarded pointer: a closed comparison (or one destroyed with this
     // window) clears it without a handler that would run on a half-destroyed window.
     QPointer<CompareForm> compareForm;
@@ -130,6 +137,9 @@ private:
     void selectionChanged();
     void openTest(qint64 id);
     void showAnalysis();
+    // The verdict (as kept, or made now for a test kept without one), the measures and, for a
+    // curve, the reference of its engine code drawn under it.
+    void showDiagnosis();
     void setDetailsEnabled(bool on);
     QPicture chartPicture();
     vexa::reports::ReportProject* openReport(); // null after telling the user
@@ -142,4 +152,5 @@ private:
     vexa::reports::ReportProject* m_highPressure = nullptr;
     QStringList m_makerAddress;
     int m_warnPercent;
+    bool m_currentIsReference = false;
 };
