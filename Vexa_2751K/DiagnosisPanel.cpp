@@ -45,6 +45,7 @@ DiagnosisPanel::DiagnosisPanel(QWidget* parent) : QFrame(parent)
     lblMeasures = new QLabel(this);
     lblMeasures->setObjectName(QStringLiteral("lblMeasures"));
     lblMeasures->setTextFormat(Qt::RichText);
+    lblMeasures->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed); // every row, the list takes the rest
     lstFindings = new QListWidget(this);
     lstFindings->setObjectName(QStringLiteral("lstFindings"));
     lstFindings->setWordWrap(true);
@@ -53,6 +54,8 @@ DiagnosisPanel::DiagnosisPanel(QWidget* parent) : QFrame(parent)
     lstFindings->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     lstFindings->setSelectionMode(QAbstractItemView::NoSelection);
     lstFindings->setFocusPolicy(Qt::NoFocus);
+    lstFindings->setSpacing(2);
+    lstFindings->setAlternatingRowColors(true);
 
     auto* head = new QHBoxLayout;
     head->setSpacing(6);

@@ -313,7 +313,7 @@ HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int c
     right->addLayout(details);
     right->addWidget(lblAnalysis);
     pnlDiagnosis = new DiagnosisPanel(this);
-    pnlDiagnosis->setMinimumHeight(150);
+    pnlDiagnosis->setMinimumHeight(210);
     pnlDiagnosis->hide();
     right->addWidget(pnlDiagnosis, 1);
     right->addStretch(0);
