@@ -566,6 +566,52 @@ TEST_P(StoreTest, VerdictIsKeptWithItsLimitsWhenTheLimitsChange)
     EXPECT_FALSE(store.load(*plain)->verdict);
 }
 
+TEST_P(StoreTest, KeeperJudgesWhatItKeepsWithTheHistorysLimits)
+{
+    using namespace vexa::measurements;
+    {
+        HistoryStore store(location);
+        ASSERT_FALSE(store.open());
+        EngineLimits e;
+        e.engineCode = QStringLiteral("BKD");
+        e.compressionMinimum = 13.0;
+        ASSERT_FALSE(store.setEngineLimits(e));
+    }
+    Vehicle v = plateOnly(QStringLiteral("K-1"));
+    v.engineCode = QStringLiteral("bkd");
+    const std::array<qint32, 6> tenths{123, 118, 121, 120, 125, 120};
+    {
+        HistoryKeeper keeper(location);
+        keeper.setCompressionWarnPercent(95); // 118 of 125 is 94,4 %
+        keeper.keep(compressionTest(TestKind::Petrol, tenths, kBase, v));
+        keeper.keep(compressionTest(TestKind::Petrol, tenths, kBase.addSecs(60)));
+        KeptTest judged = compressionTest(TestKind::Petrol, tenths, kBase.addSecs(120), v);
+        judged.verdict = Verdict{}; // judged by the caller already: kept as it is
+        keeper.keep(judged);
+        ASSERT_TRUE(keeper.waitIdle(20000));
+    }
+    HistoryStore store(location);
+    ASSERT_FALSE(store.open());
+    const QList<TestSummary> kept = store.list({}, 10);
+    ASSERT_EQ(kept.size(), 3);
+    struct Expected {
+        Level level;
+        QList<RuleKind> findings;
+    } expected[] = {{Level::None, {}},
+                    {Level::Check, {RuleKind::CompressionPercent}},
+                    {Level::Fault, {RuleKind::CompressionMinimum, RuleKind::CompressionPercent}}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const auto t = store.load(kept[i].id);
+        ASSERT_TRUE(t && t->verdict);
+        EXPECT_EQ(t->verdict->level, expected[i].level);
+        QList<RuleKind> rules;
+        for (const Finding& f : t->verdict->findings)
+            rules << f.rule;
+        EXPECT_EQ(rules, expected[i].findings);
+    }
+}
+
 TEST_P(StoreTest, ReferencesAreMarkedPerKindAndEngineCode)
 {
     using namespace vexa::measurements;
