@@ -119,8 +119,6 @@ QByteArray jsonOf(const Reading& r, const vexa::history::TestDiagnosis& d)
     return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
 
-QString tr(const char* text) { return QCoreApplication::translate("vexa2751k", text); }
-
 QString decimal(double v) { return vexa::measurements::formatDecimal1(v, 0); }
 
 // For the person at the terminal: the measures, the verdict, one line per finding, the hints.
@@ -133,28 +131,28 @@ QStringList judgementLines(const Reading& r, const vexa::history::TestDiagnosis&
         const CompressionMeasures& m = *d.compression;
         QStringList shares;
         for (const CylinderMeasure& c : m.cylinders)
-            shares << (c.measured ? tr("%1: %2 %").arg(c.cylinder).arg(decimal(c.percentOfHighest))
-                                  : tr("%1: not measured").arg(c.cylinder));
-        lines << tr("measures: lowest %1 bar (cylinder %2), highest %3 bar (cylinder %4), spread %5 bar")
+            shares << (c.measured ? QCoreApplication::translate("vexa2751k", "%1: %2 %").arg(c.cylinder).arg(decimal(c.percentOfHighest))
+                                  : QCoreApplication::translate("vexa2751k", "%1: not measured").arg(c.cylinder));
+        lines << QCoreApplication::translate("vexa2751k", "measures: lowest %1 bar (cylinder %2), highest %3 bar (cylinder %4), spread %5 bar")
                      .arg(decimal(m.lowest))
                      .arg(m.lowestCylinder)
                      .arg(decimal(m.highest))
                      .arg(m.highestCylinder)
                      .arg(decimal(m.spread));
-        lines << tr("share of the highest: %1").arg(shares.join(QStringLiteral(", ")));
+        lines << QCoreApplication::translate("vexa2751k", "share of the highest: %1").arg(shares.join(QStringLiteral(", ")));
     } else if (d.curve && d.curve->sampleCount > 0) {
         const CurveMeasures& m = *d.curve;
-        lines << tr("measures: peak %1 %2 at sample %3, lowest %4 %2, mean %5 %2, stable level %6 %2 over %7 samples")
+        lines << QCoreApplication::translate("vexa2751k", "measures: peak %1 %2 at sample %3, lowest %4 %2, mean %5 %2, stable level %6 %2 over %7 samples")
                      .arg(decimal(m.peak), unit)
                      .arg(m.peakIndex + 1)
                      .arg(decimal(m.lowest), decimal(m.mean), decimal(m.stableLevel))
                      .arg(m.stableLength);
     }
-    lines << tr("verdict: %1").arg(levelText(d.verdict.level));
+    lines << QCoreApplication::translate("vexa2751k", "verdict: %1").arg(levelText(d.verdict.level));
     for (const Finding& f : d.verdict.findings)
         lines << findingText(f);
     for (const Hint& h : d.verdict.hints)
-        lines << tr("hint: %1").arg(hintText(h));
+        lines << QCoreApplication::translate("vexa2751k", "hint: %1").arg(hintText(h));
     return lines;
 }
 
