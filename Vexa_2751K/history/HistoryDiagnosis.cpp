@@ -7,8 +7,7 @@ namespace vexa::history {
 
 namespace m = vexa::measurements;
 
-m::CompressionMeasures compressionMeasures(const KeptTest& test, std::optional<int> cylinderCount)
-{
+m::CompressionMeasures compressionMeasures(const KeptTest& test, std::optional<int> cylinderCount) {
     std::array<double, 6> bar{};
     for (int n = 1; n <= 6; ++n)
         bar[size_t(n - 1)] = test.cylinderBar(n);
@@ -16,16 +15,15 @@ m::CompressionMeasures compressionMeasures(const KeptTest& test, std::optional<i
     return m::compressionMeasures(kind, bar, cylinderCount);
 }
 
-m::CurveMeasures curveMeasures(const KeptTest& test)
-{
+m::CurveMeasures curveMeasures(const KeptTest& test) {
     QList<double> y(test.samples.size());
     for (qsizetype i = 0; i < y.size(); ++i)
         y[i] = test.sampleValue(i);
     return m::curveMeasures(y);
 }
 
-TestDiagnosis diagnose(const KeptTest& test, int warnPercent, const m::EngineLimits* engine, const KeptTest* reference)
-{
+TestDiagnosis diagnose(const KeptTest& test, int warnPercent, const m::EngineLimits* engine,
+                       const KeptTest* reference) {
     TestDiagnosis d;
     const m::TestInfo& info = m::testInfo(test.kind);
     if (info.compression) {
@@ -37,17 +35,21 @@ TestDiagnosis diagnose(const KeptTest& test, int warnPercent, const m::EngineLim
     std::optional<m::Reference> ref;
     if (reference && reference->kind == test.kind && (test.id == 0 || reference->id != test.id)) {
         d.reference = *reference;
-        const QString date = QLocale::c().toString(reference->takenUtc.toLocalTime(), QStringLiteral("yyyy-MM-dd"));
+        const QString date =
+            QLocale::c().toString(reference->takenUtc.toLocalTime(), QStringLiteral("yyyy-MM-dd"));
         ref = m::Reference{curveMeasures(*reference),
-                           QCoreApplication::translate("Diagnosis", "reference: test %1 of %2").arg(reference->id).arg(date)};
+                           QCoreApplication::translate("Diagnosis", "reference: test %1 of %2")
+                               .arg(reference->id)
+                               .arg(date)};
     }
     d.verdict = m::evaluate(*d.curve, m::curveRules(*info.curve, engine, ref ? &*ref : nullptr));
     return d;
 }
 
-TestDiagnosis diagnose(HistoryStore* store, const KeptTest& test, int warnPercent, const QString& engineCode)
-{
-    const QString code = m::normaliseEngineCode(engineCode.trimmed().isEmpty() ? test.vehicle.engineCode : engineCode);
+TestDiagnosis diagnose(HistoryStore* store, const KeptTest& test, int warnPercent,
+                       const QString& engineCode) {
+    const QString code =
+        m::normaliseEngineCode(engineCode.trimmed().isEmpty() ? test.vehicle.engineCode : engineCode);
     std::optional<m::EngineLimits> engine;
     std::optional<KeptTest> reference;
     if (store && store->isOpen() && !code.isEmpty()) {

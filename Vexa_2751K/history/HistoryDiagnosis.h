@@ -31,6 +31,7 @@ TestDiagnosis diagnose(const KeptTest& test, int warnPercent, const vexa::measur
 
 // The same with the limits and the reference the history holds for ENGINECODE, or, when that is
 // empty, for the test's vehicle's engine code. STORE may be null or closed: the defaults.
-TestDiagnosis diagnose(HistoryStore* store, const KeptTest& test, int warnPercent, const QString& engineCode = {});
+TestDiagnosis diagnose(HistoryStore* store, const KeptTest& test, int warnPercent,
+                       const QString& engineCode = {});
 
 } // namespace vexa::history

@@ -1,4 +1,6 @@
 #include "HistoryKeeper.h"
+
+#include "HistoryDiagnosis.h"
 #include "thread/Inbox.h"
 
 #include <QDeadlineTimer>
@@ -34,6 +36,7 @@ struct HistoryKeeper::Saver {
     bool done = false;             // under mutex
     vexa::thread::Inbox* results = nullptr; // under mutex; cleared when the keeper goes
     std::atomic<int> pending{0};
+    std::atomic<int> warnPercent{75};
 };
 
 HistoryKeeper::HistoryKeeper(StoreLocation location, QObject* parent)
@@ -77,6 +80,8 @@ void HistoryKeeper::keep(KeptTest test)
     m_saver->wake.notify_all();
 }
 
+void HistoryKeeper::setCompressionWarnPercent(int percent) { m_saver->warnPercent = percent; }
+
 void HistoryKeeper::run(std::shared_ptr<Saver> s, HistoryKeeper* keeper)
 {
     pthread_setname_np(pthread_self(), "history-keeper"); // as debuggers and top show it
@@ -97,6 +102,8 @@ void HistoryKeeper::run(std::shared_ptr<Saver> s, HistoryKeeper* keeper)
             store = std::make_unique<HistoryStore>(s->location);
             error = store->open();
         }
+        if (!error && !test.verdict)
+            test.verdict = diagnose(store.get(), test, s->warnPercent).verdict;
         if (!error)
             id = store->keep(test, &error);
         if (error && error.fault != StoreFault::NewerSchema && error.fault != StoreFault::Locked)

@@ -33,7 +33,7 @@ struct Vehicle {
     std::optional<qint64> mileage;
     QString customer;
     QString notes;
-    QString engineCode; // as entered; the engine's limits and references are found by it normalised
+    QString engineCode = {}; // as entered; the engine's limits and references are found by it normalised
     bool operator==(const Vehicle&) const = default;
 };
 

@@ -13,9 +13,9 @@ namespace vexa::measurements {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("Diagnosis", text); }
-
-QString number(double v) { return formatDecimal1(v, 0); }
+QString number(double v) {
+    return formatDecimal1(v, 0);
+}
 
 struct LevelName {
     Level level;
@@ -42,8 +42,7 @@ constexpr RuleName kRuleNames[] = {
     {RuleKind::StableReference, "stable-reference", true, true},
 };
 
-const RuleName& ruleInfo(RuleKind kind)
-{
+const RuleName& ruleInfo(RuleKind kind) {
     for (const RuleName& r : kRuleNames)
         if (r.kind == kind)
             return r;
@@ -54,19 +53,18 @@ struct HintName {
     HintKind kind;
     const char* name;
 };
-constexpr HintName kHintNames[] = {
-    {HintKind::WetTest, "wet-test"}, {HintKind::NoWetTestDiesel, "no-wet-test-diesel"}, {HintKind::HeadGasket, "head-gasket"}};
+constexpr HintName kHintNames[] = {{HintKind::WetTest, "wet-test"},
+                                   {HintKind::NoWetTestDiesel, "no-wet-test-diesel"},
+                                   {HintKind::HeadGasket, "head-gasket"}};
 
-QString hintKindName(HintKind kind)
-{
+QString hintKindName(HintKind kind) {
     for (const HintName& h : kHintNames)
         if (h.kind == kind)
             return QLatin1String(h.name);
     return {};
 }
 
-std::optional<HintKind> hintKindNamed(QStringView name)
-{
+std::optional<HintKind> hintKindNamed(QStringView name) {
     for (const HintName& h : kHintNames)
         if (name == QLatin1String(h.name))
             return h.kind;
@@ -74,8 +72,7 @@ std::optional<HintKind> hintKindNamed(QStringView name)
 }
 
 // The level a value reaches under RULE, and the limit it passed.
-std::optional<std::pair<Level, double>> judge(const Rule& rule, double value)
-{
+std::optional<std::pair<Level, double>> judge(const Rule& rule, double value) {
     const bool above = ruleInfo(rule.kind).above;
     const auto passes = [&](double limit) { return above ? value > limit : value < limit; };
     if (rule.fault && passes(*rule.fault))
@@ -85,46 +82,40 @@ std::optional<std::pair<Level, double>> judge(const Rule& rule, double value)
     return std::nullopt;
 }
 
-QString cylinderList(const QList<int>& cylinders)
-{
+QString cylinderList(const QList<int>& cylinders) {
     QStringList parts;
     for (int c : cylinders)
         parts.append(QString::number(c));
     return parts.join(QStringLiteral(", "));
 }
 
-QJsonArray intArray(const QList<int>& values)
-{
+QJsonArray intArray(const QList<int>& values) {
     QJsonArray a;
     for (int v : values)
         a.append(v);
     return a;
 }
 
-QList<int> intList(const QJsonValue& value)
-{
+QList<int> intList(const QJsonValue& value) {
     QList<int> out;
     for (const QJsonValue& v : value.toArray())
         out.append(v.toInt());
     return out;
 }
 
-void putOptional(QJsonObject& o, const char* key, const std::optional<double>& v)
-{
+void putOptional(QJsonObject& o, const char* key, const std::optional<double>& v) {
     if (v)
         o.insert(QLatin1String(key), *v);
 }
 
-std::optional<double> getOptional(const QJsonObject& o, const char* key)
-{
+std::optional<double> getOptional(const QJsonObject& o, const char* key) {
     const QJsonValue v = o.value(QLatin1String(key));
     if (!v.isDouble())
         return std::nullopt;
     return v.toDouble();
 }
 
-Verdict finish(QList<Rule> rules, QList<Finding> findings, QList<Hint> hints)
-{
+Verdict finish(QList<Rule> rules, QList<Finding> findings, QList<Hint> hints) {
     Verdict v;
     v.level = rules.isEmpty() ? Level::None : Level::Good;
     for (const Finding& f : findings)
@@ -137,129 +128,149 @@ Verdict finish(QList<Rule> rules, QList<Finding> findings, QList<Hint> hints)
 
 } // namespace
 
-QString levelName(Level level)
-{
+QString levelName(Level level) {
     for (const LevelName& l : kLevelNames)
         if (l.level == level)
             return QLatin1String(l.name);
     return {};
 }
 
-std::optional<Level> levelNamed(QStringView name)
-{
+std::optional<Level> levelNamed(QStringView name) {
     for (const LevelName& l : kLevelNames)
         if (name == QLatin1String(l.name))
             return l.level;
     return std::nullopt;
 }
 
-QString levelText(Level level)
-{
+QString levelText(Level level) {
     switch (level) {
-    case Level::None: return tr("no verdict");
-    case Level::Good: return tr("good");
-    case Level::Check: return tr("check");
-    case Level::Fault: return tr("fault");
+    case Level::None:
+        return QCoreApplication::translate("Diagnosis", "no verdict");
+    case Level::Good:
+        return QCoreApplication::translate("Diagnosis", "good");
+    case Level::Check:
+        return QCoreApplication::translate("Diagnosis", "check");
+    case Level::Fault:
+        return QCoreApplication::translate("Diagnosis", "fault");
     }
     return {};
 }
 
-QString ruleKindName(RuleKind kind) { return QLatin1String(ruleInfo(kind).name); }
+QString ruleKindName(RuleKind kind) {
+    return QLatin1String(ruleInfo(kind).name);
+}
 
-std::optional<RuleKind> ruleKindNamed(QStringView name)
-{
+std::optional<RuleKind> ruleKindNamed(QStringView name) {
     for (const RuleName& r : kRuleNames)
         if (name == QLatin1String(r.name))
             return r.kind;
     return std::nullopt;
 }
 
-QString ruleUnit(RuleKind kind, const QString& curveUnit)
-{
+QString ruleUnit(RuleKind kind, const QString& curveUnit) {
     switch (kind) {
     case RuleKind::CompressionMinimum:
-    case RuleKind::CompressionSpread: return QStringLiteral("bar");
+    case RuleKind::CompressionSpread:
+        return QStringLiteral("bar");
     case RuleKind::CompressionPercent:
     case RuleKind::PeakReference:
-    case RuleKind::StableReference: return QStringLiteral("%");
-    default: return curveUnit;
+    case RuleKind::StableReference:
+        return QStringLiteral("%");
+    default:
+        return curveUnit;
     }
 }
 
 namespace {
 
 // "lowest cylinder at least %1": the rule's words around one limit.
-QString ruleWords(RuleKind kind, double limit, double reference, const QString& unit)
-{
+QString ruleWords(RuleKind kind, double limit, double reference, const QString& unit) {
     const QString l = number(limit);
     switch (kind) {
-    case RuleKind::CompressionMinimum: return tr("lowest cylinder at least %1 %2").arg(l, unit);
-    case RuleKind::CompressionPercent: return tr("lowest cylinder at least %1 % of the highest").arg(l);
-    case RuleKind::CompressionSpread: return tr("cylinders at most %1 %2 apart").arg(l, unit);
-    case RuleKind::PeakMinimum: return tr("peak at least %1 %2").arg(l, unit);
-    case RuleKind::PeakMaximum: return tr("peak at most %1 %2").arg(l, unit);
-    case RuleKind::StableMinimum: return tr("stable level at least %1 %2").arg(l, unit);
-    case RuleKind::StableMaximum: return tr("stable level at most %1 %2").arg(l, unit);
-    case RuleKind::PeakReference: return tr("peak within ±%1 % of the reference's %2").arg(l, number(reference));
+    case RuleKind::CompressionMinimum:
+        return QCoreApplication::translate("Diagnosis", "lowest cylinder at least %1 %2").arg(l, unit);
+    case RuleKind::CompressionPercent:
+        return QCoreApplication::translate("Diagnosis", "lowest cylinder at least %1 % of the highest")
+            .arg(l);
+    case RuleKind::CompressionSpread:
+        return QCoreApplication::translate("Diagnosis", "cylinders at most %1 %2 apart").arg(l, unit);
+    case RuleKind::PeakMinimum:
+        return QCoreApplication::translate("Diagnosis", "peak at least %1 %2").arg(l, unit);
+    case RuleKind::PeakMaximum:
+        return QCoreApplication::translate("Diagnosis", "peak at most %1 %2").arg(l, unit);
+    case RuleKind::StableMinimum:
+        return QCoreApplication::translate("Diagnosis", "stable level at least %1 %2").arg(l, unit);
+    case RuleKind::StableMaximum:
+        return QCoreApplication::translate("Diagnosis", "stable level at most %1 %2").arg(l, unit);
+    case RuleKind::PeakReference:
+        return QCoreApplication::translate("Diagnosis", "peak within ±%1 % of the reference's %2")
+            .arg(l, number(reference));
     case RuleKind::StableReference:
-        return tr("stable level within ±%1 % of the reference's %2").arg(l, number(reference));
+        return QCoreApplication::translate("Diagnosis", "stable level within ±%1 % of the reference's %2")
+            .arg(l, number(reference));
     }
     return {};
 }
 
 } // namespace
 
-QString ruleText(const Rule& rule, const QString& unit)
-{
+QString ruleText(const Rule& rule, const QString& unit) {
     const QString u = ruleUnit(rule.kind, unit);
     QStringList parts;
     if (rule.check)
-        parts.append(tr("check: %1").arg(ruleWords(rule.kind, *rule.check, rule.reference, u)));
+        parts.append(QCoreApplication::translate("Diagnosis", "check: %1")
+                         .arg(ruleWords(rule.kind, *rule.check, rule.reference, u)));
     if (rule.fault)
-        parts.append(tr("fault: %1").arg(ruleWords(rule.kind, *rule.fault, rule.reference, u)));
+        parts.append(QCoreApplication::translate("Diagnosis", "fault: %1")
+                         .arg(ruleWords(rule.kind, *rule.fault, rule.reference, u)));
     return parts.join(QStringLiteral("; ")) + QStringLiteral(" (") + rule.source + QLatin1Char(')');
 }
 
-QString findingRule(const Finding& finding)
-{
+QString findingRule(const Finding& finding) {
     return ruleWords(finding.rule, finding.limit, finding.reference,
                      finding.rule == RuleKind::PeakReference || finding.rule == RuleKind::StableReference
                          ? QString()
                          : finding.unit);
 }
 
-QString findingText(const Finding& finding)
-{
+QString findingText(const Finding& finding) {
     QString measured = number(finding.value) + QLatin1Char(' ') + finding.unit;
     if (ruleInfo(finding.rule).reference)
-        measured = tr("%1 away").arg(measured);
+        measured = QCoreApplication::translate("Diagnosis", "%1 away").arg(measured);
     if (!finding.cylinders.isEmpty())
         measured += QStringLiteral(" (") +
-                    (finding.cylinders.size() == 1 ? tr("cylinder %1") : tr("cylinders %1")).arg(cylinderList(finding.cylinders)) +
+                    (finding.cylinders.size() == 1 ? QCoreApplication::translate("Diagnosis", "cylinder %1")
+                                                   : QCoreApplication::translate("Diagnosis", "cylinders %1"))
+                        .arg(cylinderList(finding.cylinders)) +
                     QLatin1Char(')');
-    return tr("%1: %2; measured %3; limit from %4").arg(levelText(finding.level), findingRule(finding), measured, finding.source);
+    return QCoreApplication::translate("Diagnosis", "%1: %2; measured %3; limit from %4")
+        .arg(levelText(finding.level), findingRule(finding), measured, finding.source);
 }
 
-QString hintText(const Hint& hint)
-{
+QString hintText(const Hint& hint) {
     switch (hint.kind) {
     case HintKind::WetTest:
-        return tr("Cylinder %1: try a wet test (a little oil in the cylinder, then measure again): a rise points at the "
-                  "rings, no rise at the valves.")
+        return QCoreApplication::translate("Diagnosis", "Cylinder %1: try a wet test (a little oil in the "
+                                                        "cylinder, then measure again): a rise points at the "
+                                                        "rings, no rise at the valves.")
             .arg(cylinderList(hint.cylinders));
     case HintKind::NoWetTestDiesel:
-        return tr("Cylinder %1: on a diesel a wet test is not advised (oil can damage the engine and the result is "
-                  "not conclusive); look at the valves, the rings and the injector seal instead.")
+        return QCoreApplication::translate(
+                   "Diagnosis",
+                   "Cylinder %1: on a diesel a wet test is not advised (oil can damage the engine and the "
+                   "result is "
+                   "not conclusive); look at the valves, the rings and the injector seal instead.")
             .arg(cylinderList(hint.cylinders));
     case HintKind::HeadGasket:
-        return tr("Cylinders %1 are neighbours and both low: check the head gasket between them.")
+        return QCoreApplication::translate(
+                   "Diagnosis",
+                   "Cylinders %1 are neighbours and both low: check the head gasket between them.")
             .arg(cylinderList(hint.cylinders));
     }
     return {};
 }
 
-QString normaliseEngineCode(const QString& code)
-{
+QString normaliseEngineCode(const QString& code) {
     QString out;
     for (QChar c : code)
         if (!c.isSpace() && c != QLatin1Char('-'))
@@ -267,46 +278,57 @@ QString normaliseEngineCode(const QString& code)
     return out;
 }
 
-QList<Rule> compressionRules(CompressionKind kind, int warnPercent, const EngineLimits* engine)
-{
+QList<Rule> compressionRules(CompressionKind kind, int warnPercent, const EngineLimits* engine) {
     const bool petrol = kind == CompressionKind::Petrol;
     QList<Rule> rules;
     if (engine && engine->compressionMinimum)
-        rules.append({RuleKind::CompressionMinimum, std::nullopt, *engine->compressionMinimum, 0,
-                      tr("engine limits for %1").arg(engine->engineCode)});
+        rules.append(
+            {RuleKind::CompressionMinimum, std::nullopt, *engine->compressionMinimum, 0,
+             QCoreApplication::translate("Diagnosis", "engine limits for %1").arg(engine->engineCode)});
     else if (petrol)
         rules.append({RuleKind::CompressionMinimum, 10.0, 7.0, 0,
-                      tr("default: petrol service-manual minimums run from 6,9 to 10,8 bar")});
+                      QCoreApplication::translate(
+                          "Diagnosis", "default: petrol service-manual minimums run from 6,9 to 10,8 bar")});
     else
         rules.append({RuleKind::CompressionMinimum, 24.0, 18.0, 0,
-                      tr("default: diesel service-manual limits run from 18 to 24 bar")});
-    rules.append({RuleKind::CompressionPercent, double(warnPercent), 70.0, 0,
-                  tr("default: manuals ask 70 to 75 % of the highest; check at CompressionWarnPercent (%1 %)")
-                      .arg(warnPercent)});
+                      QCoreApplication::translate(
+                          "Diagnosis", "default: diesel service-manual limits run from 18 to 24 bar")});
+    rules.append(
+        {RuleKind::CompressionPercent, double(warnPercent), 70.0, 0,
+         QCoreApplication::translate(
+             "Diagnosis",
+             "default: manuals ask 70 to 75 % of the highest; check at CompressionWarnPercent (%1 %)")
+             .arg(warnPercent)});
     if (engine && engine->compressionSpread)
-        rules.append({RuleKind::CompressionSpread, std::nullopt, *engine->compressionSpread, 0,
-                      tr("engine limits for %1").arg(engine->engineCode)});
+        rules.append(
+            {RuleKind::CompressionSpread, std::nullopt, *engine->compressionSpread, 0,
+             QCoreApplication::translate("Diagnosis", "engine limits for %1").arg(engine->engineCode)});
     else if (petrol)
-        rules.append({RuleKind::CompressionSpread, 1.0, 3.0, 0,
-                      tr("default: manuals allow 1 to 3 bar between cylinders; within 10 % is good practice")});
+        rules.append(
+            {RuleKind::CompressionSpread, 1.0, 3.0, 0,
+             QCoreApplication::translate(
+                 "Diagnosis",
+                 "default: manuals allow 1 to 3 bar between cylinders; within 10 % is good practice")});
     else
         rules.append({RuleKind::CompressionSpread, 2.0, 3.0, 0,
-                      tr("default: diesel manuals allow 2 to 3 bar between cylinders")});
+                      QCoreApplication::translate(
+                          "Diagnosis", "default: diesel manuals allow 2 to 3 bar between cylinders")});
     return rules;
 }
 
-QList<Rule> curveRules(CurveTest test, const EngineLimits* engine, const Reference* reference)
-{
+QList<Rule> curveRules(CurveTest test, const EngineLimits* engine, const Reference* reference) {
     QList<Rule> rules;
     if (engine) {
         const auto it = engine->curves.find(test);
         if (it != engine->curves.end()) {
             const CurveLimits& c = it->second;
-            const QString source = tr("engine limits for %1").arg(engine->engineCode);
-            const std::pair<RuleKind, std::optional<double>> limits[] = {{RuleKind::PeakMinimum, c.peakMin},
-                                                                         {RuleKind::PeakMaximum, c.peakMax},
-                                                                         {RuleKind::StableMinimum, c.stableMin},
-                                                                         {RuleKind::StableMaximum, c.stableMax}};
+            const QString source =
+                QCoreApplication::translate("Diagnosis", "engine limits for %1").arg(engine->engineCode);
+            const std::pair<RuleKind, std::optional<double>> limits[] = {
+                {RuleKind::PeakMinimum, c.peakMin},
+                {RuleKind::PeakMaximum, c.peakMax},
+                {RuleKind::StableMinimum, c.stableMin},
+                {RuleKind::StableMaximum, c.stableMax}};
             for (const auto& [kind, limit] : limits)
                 if (limit)
                     rules.append({kind, std::nullopt, *limit, 0, source});
@@ -324,8 +346,7 @@ QList<Rule> curveRules(CurveTest test, const EngineLimits* engine, const Referen
     return rules;
 }
 
-Verdict evaluate(const CompressionMeasures& m, const QList<Rule>& rules)
-{
+Verdict evaluate(const CompressionMeasures& m, const QList<Rule>& rules) {
     if (m.measuredCount == 0)
         return {};
     QList<Finding> findings;
@@ -333,15 +354,23 @@ Verdict evaluate(const CompressionMeasures& m, const QList<Rule>& rules)
     for (const Rule& rule : rules) {
         double value = 0;
         switch (rule.kind) {
-        case RuleKind::CompressionMinimum: value = m.lowest; break;
-        case RuleKind::CompressionPercent: value = m.lowestPercent; break;
-        case RuleKind::CompressionSpread: value = m.spread; break;
-        default: continue;
+        case RuleKind::CompressionMinimum:
+            value = m.lowest;
+            break;
+        case RuleKind::CompressionPercent:
+            value = m.lowestPercent;
+            break;
+        case RuleKind::CompressionSpread:
+            value = m.spread;
+            break;
+        default:
+            continue;
         }
         const auto judged = judge(rule, value);
         if (!judged)
             continue;
-        Finding f{rule.kind, judged->first, value, judged->second, 0, ruleUnit(rule.kind, {}), rule.source, {}};
+        Finding f{rule.kind, judged->first,           value,       judged->second,
+                  0,         ruleUnit(rule.kind, {}), rule.source, {}};
         // The cylinders that pass the same limit; for the spread, the lowest one.
         for (const CylinderMeasure& c : m.cylinders) {
             if (!c.measured)
@@ -368,7 +397,8 @@ Verdict evaluate(const CompressionMeasures& m, const QList<Rule>& rules)
         if (!paired.count(c))
             alone.append(c);
     if (!alone.isEmpty())
-        hints.append({m.kind == CompressionKind::Petrol ? HintKind::WetTest : HintKind::NoWetTestDiesel, alone});
+        hints.append(
+            {m.kind == CompressionKind::Petrol ? HintKind::WetTest : HintKind::NoWetTestDiesel, alone});
     // A whole engine low gives no single cylinder to follow up.
     if (int(low.size()) == m.measuredCount && m.measuredCount > 1)
         hints.clear();
@@ -380,8 +410,7 @@ Verdict evaluate(const CompressionMeasures& m, const QList<Rule>& rules)
     return finish(applied, findings, hints);
 }
 
-Verdict evaluate(const CurveMeasures& m, const QList<Rule>& rules)
-{
+Verdict evaluate(const CurveMeasures& m, const QList<Rule>& rules) {
     if (m.sampleCount == 0)
         return {};
     QList<Finding> findings;
@@ -390,27 +419,39 @@ Verdict evaluate(const CurveMeasures& m, const QList<Rule>& rules)
         double value = 0;
         switch (rule.kind) {
         case RuleKind::PeakMinimum:
-        case RuleKind::PeakMaximum: value = m.peak; break;
+        case RuleKind::PeakMaximum:
+            value = m.peak;
+            break;
         case RuleKind::StableMinimum:
-        case RuleKind::StableMaximum: value = m.stableLevel; break;
-        case RuleKind::PeakReference: value = std::abs(m.peak - rule.reference) * 100.0 / std::abs(rule.reference); break;
+        case RuleKind::StableMaximum:
+            value = m.stableLevel;
+            break;
+        case RuleKind::PeakReference:
+            value = std::abs(m.peak - rule.reference) * 100.0 / std::abs(rule.reference);
+            break;
         case RuleKind::StableReference:
             value = std::abs(m.stableLevel - rule.reference) * 100.0 / std::abs(rule.reference);
             break;
-        default: continue;
+        default:
+            continue;
         }
         applied.append(rule);
         const auto judged = judge(rule, value);
         if (!judged)
             continue;
-        findings.append({rule.kind, judged->first, value, judged->second, rule.reference,
-                         ruleInfo(rule.kind).reference ? QStringLiteral("%") : QString(), rule.source, {}});
+        findings.append({rule.kind,
+                         judged->first,
+                         value,
+                         judged->second,
+                         rule.reference,
+                         ruleInfo(rule.kind).reference ? QStringLiteral("%") : QString(),
+                         rule.source,
+                         {}});
     }
     return finish(applied, findings, {});
 }
 
-QJsonObject verdictJson(const Verdict& v)
-{
+QJsonObject verdictJson(const Verdict& v) {
     QJsonObject o;
     o.insert(QLatin1String("level"), levelName(v.level));
     QJsonArray rules;
@@ -448,8 +489,7 @@ QJsonObject verdictJson(const Verdict& v)
     return o;
 }
 
-std::optional<Verdict> verdictFromJson(const QJsonObject& o)
-{
+std::optional<Verdict> verdictFromJson(const QJsonObject& o) {
     Verdict v;
     const auto level = levelNamed(o.value(QLatin1String("level")).toString());
     if (!level)
@@ -461,7 +501,8 @@ std::optional<Verdict> verdictFromJson(const QJsonObject& o)
         if (!kind)
             return std::nullopt;
         v.rules.append({*kind, getOptional(j, "check"), getOptional(j, "fault"),
-                        j.value(QLatin1String("reference")).toDouble(), j.value(QLatin1String("source")).toString()});
+                        j.value(QLatin1String("reference")).toDouble(),
+                        j.value(QLatin1String("source")).toString()});
     }
     for (const QJsonValue& value : o.value(QLatin1String("findings")).toArray()) {
         const QJsonObject j = value.toObject();
@@ -469,9 +510,11 @@ std::optional<Verdict> verdictFromJson(const QJsonObject& o)
         const auto fl = levelNamed(j.value(QLatin1String("level")).toString());
         if (!kind || !fl)
             return std::nullopt;
-        v.findings.append({*kind, *fl, j.value(QLatin1String("value")).toDouble(), j.value(QLatin1String("limit")).toDouble(),
-                           j.value(QLatin1String("reference")).toDouble(), j.value(QLatin1String("unit")).toString(),
-                           j.value(QLatin1String("source")).toString(), intList(j.value(QLatin1String("cylinders")))});
+        v.findings.append(
+            {*kind, *fl, j.value(QLatin1String("value")).toDouble(),
+             j.value(QLatin1String("limit")).toDouble(), j.value(QLatin1String("reference")).toDouble(),
+             j.value(QLatin1String("unit")).toString(), j.value(QLatin1String("source")).toString(),
+             intList(j.value(QLatin1String("cylinders")))});
     }
     for (const QJsonValue& value : o.value(QLatin1String("hints")).toArray()) {
         const QJsonObject j = value.toObject();
@@ -483,8 +526,7 @@ std::optional<Verdict> verdictFromJson(const QJsonObject& o)
     return v;
 }
 
-QJsonObject measuresJson(const CompressionMeasures& m)
-{
+QJsonObject measuresJson(const CompressionMeasures& m) {
     QJsonArray cylinders;
     for (const CylinderMeasure& c : m.cylinders) {
         QJsonObject j{{QLatin1String("cylinder"), c.cylinder},
@@ -504,8 +546,7 @@ QJsonObject measuresJson(const CompressionMeasures& m)
                        {QLatin1String("spread"), m.spread}};
 }
 
-QJsonObject measuresJson(const CurveMeasures& m)
-{
+QJsonObject measuresJson(const CurveMeasures& m) {
     return QJsonObject{{QLatin1String("sampleCount"), double(m.sampleCount)},
                        {QLatin1String("peak"), m.peak},
                        {QLatin1String("peakIndex"), double(m.peakIndex)},

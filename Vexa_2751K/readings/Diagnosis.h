@@ -59,13 +59,13 @@ QString ruleUnit(RuleKind kind, const QString& curveUnit);
 
 struct Finding {
     RuleKind rule = RuleKind::CompressionMinimum;
-    Level level = Level::Check;  // check or fault
-    double value = 0;            // the measured value (reference rules: the deviation in %)
-    double limit = 0;            // the limit it passed
-    double reference = 0;        // reference rules: the reference's value
-    QString unit;                // of value and limit
-    QString source;              // the rule's source
-    QList<int> cylinders;        // compression: the cylinders concerned (the lowest ones)
+    Level level = Level::Check; // check or fault
+    double value = 0;           // the measured value (reference rules: the deviation in %)
+    double limit = 0;           // the limit it passed
+    double reference = 0;       // reference rules: the reference's value
+    QString unit;               // of value and limit
+    QString source;             // the rule's source
+    QList<int> cylinders;       // compression: the cylinders concerned (the lowest ones)
     bool operator==(const Finding&) const = default;
 };
 
@@ -77,9 +77,9 @@ QString findingRule(const Finding& finding);
 QString findingText(const Finding& finding);
 
 enum class HintKind {
-    WetTest,          // petrol, one low cylinder: a wet test, a rise points at rings, none at valves
-    NoWetTestDiesel,  // diesel, low cylinder: a wet test is not advised
-    HeadGasket,       // two neighbouring low cylinders: the head gasket between them
+    WetTest,         // petrol, one low cylinder: a wet test, a rise points at rings, none at valves
+    NoWetTestDiesel, // diesel, low cylinder: a wet test is not advised
+    HeadGasket,      // two neighbouring low cylinders: the head gasket between them
 };
 
 struct Hint {
@@ -91,9 +91,9 @@ struct Hint {
 QString hintText(const Hint& hint); // translated
 
 struct Verdict {
-    Level level = Level::None;     // None when no rule was applied
-    QList<Rule> rules;             // every rule applied, with its limits
-    QList<Finding> findings;       // one per rule that fired, in the order of RULES
+    Level level = Level::None; // None when no rule was applied
+    QList<Rule> rules;         // every rule applied, with its limits
+    QList<Finding> findings;   // one per rule that fired, in the order of RULES
     QList<Hint> hints;
     bool operator==(const Verdict&) const = default;
 };
@@ -133,7 +133,8 @@ inline constexpr double kReferenceFaultPercent = 20;
 // share rule). With ENGINE limits, its minimum and spread replace the defaults' minimum and spread rules.
 QList<Rule> compressionRules(CompressionKind kind, int warnPercent, const EngineLimits* engine = nullptr);
 // Curves have no built-in rule: the engine's limits of that kind, and the reference rules.
-QList<Rule> curveRules(CurveTest test, const EngineLimits* engine = nullptr, const Reference* reference = nullptr);
+QList<Rule> curveRules(CurveTest test, const EngineLimits* engine = nullptr,
+                       const Reference* reference = nullptr);
 
 // Applies RULES to the measures: the verdict with its findings and hints. No rule: Level::None.
 // A compression without a measured cylinder gives no verdict either.

@@ -5,8 +5,7 @@
 namespace vexa::measurements {
 
 CompressionMeasures compressionMeasures(CompressionKind kind, std::span<const double, 6> bar,
-                                        std::optional<int> cylinderCount)
-{
+                                        std::optional<int> cylinderCount) {
     CompressionMeasures m;
     m.kind = kind;
     for (int i = 0; i < 6; ++i) {
@@ -40,8 +39,7 @@ CompressionMeasures compressionMeasures(CompressionKind kind, std::span<const do
     return m;
 }
 
-CurveMeasures curveMeasures(std::span<const double> y)
-{
+CurveMeasures curveMeasures(std::span<const double> y) {
     CurveMeasures m;
     const qsizetype n = qsizetype(y.size());
     m.sampleCount = n;
@@ -91,6 +89,8 @@ CurveMeasures curveMeasures(std::span<const double> y)
     return m;
 }
 
-CurveMeasures curveMeasures(const QList<double>& y) { return curveMeasures(std::span<const double>(y.constData(), size_t(y.size()))); }
+CurveMeasures curveMeasures(const QList<double>& y) {
+    return curveMeasures(std::span<const double>(y.constData(), size_t(y.size())));
+}
 
 } // namespace vexa::measurements

@@ -15,10 +15,10 @@
 namespace vexa::measurements {
 
 struct CylinderMeasure {
-    int cylinder = 0;             // 1..6
+    int cylinder = 0; // 1..6
     double bar = 0;
-    double percentOfHighest = 0;  // 0 when not measured or when every measured cylinder reads 0
-    bool measured = false;        // false: an empty place (a four-cylinder engine leaves 5 and 6 at 0)
+    double percentOfHighest = 0; // 0 when not measured or when every measured cylinder reads 0
+    bool measured = false;       // false: an empty place (a four-cylinder engine leaves 5 and 6 at 0)
 };
 
 struct CompressionMeasures {
@@ -30,8 +30,8 @@ struct CompressionMeasures {
     int highestCylinder = 0;
     double lowest = 0;
     int lowestCylinder = 0;
-    double spread = 0;            // highest minus lowest, in bar
-    double lowestPercent = 0;     // the lowest as % of the highest
+    double spread = 0;        // highest minus lowest, in bar
+    double lowestPercent = 0; // the lowest as % of the highest
 };
 
 // BAR: the six cylinders, cylinder 1 first. A cylinder reading 0 is not measured, unless
@@ -44,9 +44,9 @@ CompressionMeasures compressionMeasures(CompressionKind kind, std::span<const do
 inline constexpr double kStableTolerance = 0.05;
 
 struct CurveMeasures {
-    qsizetype sampleCount = 0;    // 0: an empty curve, every other figure 0
+    qsizetype sampleCount = 0; // 0: an empty curve, every other figure 0
     double peak = 0;
-    qsizetype peakIndex = 0;      // the first sample at the peak
+    qsizetype peakIndex = 0; // the first sample at the peak
     double lowest = 0;
     qsizetype lowestIndex = 0;
     double mean = 0;

@@ -16,12 +16,13 @@ using namespace vexa::measurements;
 namespace {
 
 // A rail pressure: a ramp, a plateau with ripple and spikes, then a leak-down.
-QList<double> railCurve(qsizetype n)
-{
+QList<double> railCurve(qsizetype n) {
     QList<double> y(n);
     for (qsizetype k = 0; k < n; ++k) {
         const double t = double(k) / double(n);
-        double v = t < 0.1 ? 3000 * t : t < 0.8 ? 300 + 6 * std::sin(double(k) * 0.05) : 300 * (1 - (t - 0.8) * 5);
+        double v = t < 0.1   ? 3000 * t
+                   : t < 0.8 ? 300 + 6 * std::sin(double(k) * 0.05)
+                             : 300 * (1 - (t - 0.8) * 5);
         if (k % 9973 == 0)
             v += 400;
         y[k] = v;
@@ -29,14 +30,13 @@ QList<double> railCurve(qsizetype n)
     return y;
 }
 
-template <typename F>
-std::pair<double, double> timeRuns(int runs, F&& f)
-{
+template <typename F> std::pair<double, double> timeRuns(int runs, F&& f) {
     std::vector<double> ms;
     for (int i = 0; i < runs; ++i) {
         const auto start = std::chrono::steady_clock::now();
         f();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(ms.begin(), ms.end());
     return {ms.front(), ms[ms.size() / 2]};
@@ -44,8 +44,7 @@ std::pair<double, double> timeRuns(int runs, F&& f)
 
 } // namespace
 
-int main()
-{
+int main() {
     constexpr qsizetype kSamples = 99998;
     const QList<double> curve = railCurve(kSamples);
     EngineLimits engine;
@@ -67,7 +66,8 @@ int main()
 
     const std::array<double, 6> bar{12.5, 8.8, 8.9, 12.4, 0, 0};
     const auto [cbest, cmedian] = timeRuns(2000, [&] {
-        last = evaluate(compressionMeasures(CompressionKind::Petrol, bar), compressionRules(CompressionKind::Petrol, 75));
+        last = evaluate(compressionMeasures(CompressionKind::Petrol, bar),
+                        compressionRules(CompressionKind::Petrol, 75));
     });
     std::printf("compression, measures and verdict: best %.4f ms, median %.4f ms\n", cbest, cmedian);
     return 0;

@@ -21,8 +21,7 @@ struct ExpectedFinding {
     QList<int> cylinders;
 };
 
-std::string describe(const Verdict& v)
-{
+std::string describe(const Verdict& v) {
     std::string s = levelName(v.level).toStdString() + ":";
     for (const Finding& f : v.findings)
         s += " [" + findingText(f).toStdString() + "]";
@@ -33,8 +32,7 @@ std::string describe(const Verdict& v)
 
 } // namespace
 
-TEST(CompressionVerdict, CasesGiveTheirLevelFindingsAndHints)
-{
+TEST(CompressionVerdict, CasesGiveTheirLevelFindingsAndHints) {
     EngineLimits ajm;
     ajm.engineCode = QStringLiteral("AJM");
     ajm.compressionMinimum = 8.5;
@@ -53,7 +51,14 @@ TEST(CompressionVerdict, CasesGiveTheirLevelFindingsAndHints)
     };
     using R = RuleKind;
     const Case cases[] = {
-        {"all good, four cylinders", CompressionKind::Petrol, {12.0, 12.5, 12.2, 12.4, 0, 0}, {}, nullptr, Level::Good, {}, {}},
+        {"all good, four cylinders",
+         CompressionKind::Petrol,
+         {12.0, 12.5, 12.2, 12.4, 0, 0},
+         {},
+         nullptr,
+         Level::Good,
+         {},
+         {}},
         {"one low",
          CompressionKind::Petrol,
          {12.5, 12.5, 9.0, 12.4, 12.3, 12.5},
@@ -93,7 +98,13 @@ TEST(CompressionVerdict, CasesGiveTheirLevelFindingsAndHints)
           {R::CompressionSpread, Level::Fault, 12.0, 3.0, {5}}},
          {{HintKind::HeadGasket, {5, 6}}}},
         {"empty 5 and 6 left out by a count of 4",
-         CompressionKind::Petrol, {12.0, 12.0, 12.0, 12.0, 0, 0}, 4, nullptr, Level::Good, {}, {}},
+         CompressionKind::Petrol,
+         {12.0, 12.0, 12.0, 12.0, 0, 0},
+         4,
+         nullptr,
+         Level::Good,
+         {},
+         {}},
         {"low by the defaults",
          CompressionKind::Petrol,
          {9.0, 9.2, 9.1, 9.3, 0, 0},
@@ -102,7 +113,14 @@ TEST(CompressionVerdict, CasesGiveTheirLevelFindingsAndHints)
          Level::Check,
          {{R::CompressionMinimum, Level::Check, 9.0, 10.0, {1, 2, 3, 4}}},
          {}},
-        {"good by the engine's minimum", CompressionKind::Petrol, {9.0, 9.2, 9.1, 9.3, 0, 0}, {}, &ajm, Level::Good, {}, {}},
+        {"good by the engine's minimum",
+         CompressionKind::Petrol,
+         {9.0, 9.2, 9.1, 9.3, 0, 0},
+         {},
+         &ajm,
+         Level::Good,
+         {},
+         {}},
         {"the engine's spread",
          CompressionKind::Petrol,
          {9.0, 9.2, 9.1, 9.3, 0, 0},
@@ -117,10 +135,17 @@ TEST(CompressionVerdict, CasesGiveTheirLevelFindingsAndHints)
          {},
          nullptr,
          Level::Fault,
-         {{R::CompressionMinimum, Level::Check, 23.0, 24.0, {3}}, {R::CompressionSpread, Level::Fault, 4.5, 3.0, {3}}},
+         {{R::CompressionMinimum, Level::Check, 23.0, 24.0, {3}},
+          {R::CompressionSpread, Level::Fault, 4.5, 3.0, {3}}},
          {{HintKind::NoWetTestDiesel, {3}}}},
-        {"diesel, 2.5 bar apart", CompressionKind::Diesel, {30.0, 30.5, 28.0, 30.0, 29.5, 30.0}, {}, nullptr, Level::Check,
-         {{R::CompressionSpread, Level::Check, 2.5, 2.0, {3}}}, {{HintKind::NoWetTestDiesel, {3}}}},
+        {"diesel, 2.5 bar apart",
+         CompressionKind::Diesel,
+         {30.0, 30.5, 28.0, 30.0, 29.5, 30.0},
+         {},
+         nullptr,
+         Level::Check,
+         {{R::CompressionSpread, Level::Check, 2.5, 2.0, {3}}},
+         {{HintKind::NoWetTestDiesel, {3}}}},
         {"nothing measured", CompressionKind::Petrol, {0, 0, 0, 0, 0, 0}, {}, nullptr, Level::None, {}, {}},
     };
     for (const Case& c : cases) {
@@ -145,8 +170,7 @@ TEST(CompressionVerdict, CasesGiveTheirLevelFindingsAndHints)
     }
 }
 
-TEST(CompressionVerdict, SourcesNameTheEngineOrTheDefault)
-{
+TEST(CompressionVerdict, SourcesNameTheEngineOrTheDefault) {
     EngineLimits e;
     e.engineCode = QStringLiteral("CAYC");
     e.compressionMinimum = 20;
@@ -167,8 +191,7 @@ TEST(CompressionVerdict, SourcesNameTheEngineOrTheDefault)
     EXPECT_EQ(engine[2], defaults[2]); // no spread for this engine: the default stays
 }
 
-TEST(CompressionMeasuresTest, SharesOfTheHighestAndSpread)
-{
+TEST(CompressionMeasuresTest, SharesOfTheHighestAndSpread) {
     const std::array<double, 6> bar{10.0, 12.5, 0, 11.0, 0, 0};
     const CompressionMeasures m = compressionMeasures(CompressionKind::Petrol, bar);
     EXPECT_EQ(m.measuredCount, 3);
@@ -181,8 +204,7 @@ TEST(CompressionMeasuresTest, SharesOfTheHighestAndSpread)
     EXPECT_DOUBLE_EQ(m.cylinders[2].percentOfHighest, 0);
 }
 
-TEST(CurveMeasuresTest, HandComputedFixtures)
-{
+TEST(CurveMeasuresTest, HandComputedFixtures) {
     struct Case {
         const char* name;
         QList<double> y;
@@ -216,8 +238,7 @@ TEST(CurveMeasuresTest, HandComputedFixtures)
     }
 }
 
-TEST(CurveVerdict, EngineLimitsAndReference)
-{
+TEST(CurveVerdict, EngineLimitsAndReference) {
     EngineLimits e;
     e.engineCode = QStringLiteral("OM651");
     e.curves[CurveTest::HP] = CurveLimits{250.0, 1900.0, 280.0, 320.0};
@@ -236,13 +257,30 @@ TEST(CurveVerdict, EngineLimitsAndReference)
     const Case cases[] = {
         {"no rules for a curve", {300, 300, 600}, nullptr, nullptr, Level::None, {}},
         {"within the engine's limits", {300, 300, 600}, &e, nullptr, Level::Good, {}},
-        {"stable level too high", {330, 330, 600}, &e, nullptr, Level::Fault, {{RuleKind::StableMaximum, Level::Fault}}},
-        {"peak too low and stable too low", {200, 200, 200}, &e, nullptr, Level::Fault,
+        {"stable level too high",
+         {330, 330, 600},
+         &e,
+         nullptr,
+         Level::Fault,
+         {{RuleKind::StableMaximum, Level::Fault}}},
+        {"peak too low and stable too low",
+         {200, 200, 200},
+         &e,
+         nullptr,
+         Level::Fault,
          {{RuleKind::PeakMinimum, Level::Fault}, {RuleKind::StableMinimum, Level::Fault}}},
         {"like the reference", {310, 310, 310, 620}, nullptr, &ref, Level::Good, {}},
-        {"stable 12 % over the reference", {336, 336, 336, 620}, nullptr, &ref, Level::Check,
+        {"stable 12 % over the reference",
+         {336, 336, 336, 620},
+         nullptr,
+         &ref,
+         Level::Check,
          {{RuleKind::StableReference, Level::Check}}},
-        {"stable 25 % under, peak 15 % over", {225, 225, 225, 690}, nullptr, &ref, Level::Fault,
+        {"stable 25 % under, peak 15 % over",
+         {225, 225, 225, 690},
+         nullptr,
+         &ref,
+         Level::Fault,
          {{RuleKind::PeakReference, Level::Check}, {RuleKind::StableReference, Level::Fault}}},
         {"an empty curve gets no verdict", {}, &e, &ref, Level::None, {}},
     };
@@ -259,7 +297,8 @@ TEST(CurveVerdict, EngineLimitsAndReference)
         EXPECT_TRUE(v.hints.isEmpty());
     }
     // A 12 % deviation is told as such, against the reference's value.
-    const Verdict v = evaluate(curveMeasures(QList<double>{336, 336, 336, 620}), curveRules(CurveTest::HP, nullptr, &ref));
+    const Verdict v =
+        evaluate(curveMeasures(QList<double>{336, 336, 336, 620}), curveRules(CurveTest::HP, nullptr, &ref));
     ASSERT_EQ(v.findings.size(), 1);
     EXPECT_NEAR(v.findings[0].value, 12.0, 1e-9);
     EXPECT_DOUBLE_EQ(v.findings[0].limit, 10.0);
@@ -271,13 +310,13 @@ TEST(CurveVerdict, EngineLimitsAndReference)
     EXPECT_TRUE(curveRules(CurveTest::HP, &e).isEmpty());
 }
 
-TEST(VerdictJson, KeepsEveryRuleFindingAndHint)
-{
+TEST(VerdictJson, KeepsEveryRuleFindingAndHint) {
     const std::array<double, 6> bar{12.5, 8.8, 8.9, 12.4, 0, 0};
-    const Verdict compression =
-        evaluate(compressionMeasures(CompressionKind::Petrol, bar), compressionRules(CompressionKind::Petrol, 75));
+    const Verdict compression = evaluate(compressionMeasures(CompressionKind::Petrol, bar),
+                                         compressionRules(CompressionKind::Petrol, 75));
     Reference ref{curveMeasures(QList<double>{300, 300, 600}), QStringLiteral("reference")};
-    const Verdict curve = evaluate(curveMeasures(QList<double>{200, 200, 700}), curveRules(CurveTest::HP, nullptr, &ref));
+    const Verdict curve =
+        evaluate(curveMeasures(QList<double>{200, 200, 700}), curveRules(CurveTest::HP, nullptr, &ref));
     for (const Verdict& v : {compression, curve, Verdict{}}) {
         const auto back = verdictFromJson(verdictJson(v));
         ASSERT_TRUE(back);
@@ -287,14 +326,14 @@ TEST(VerdictJson, KeepsEveryRuleFindingAndHint)
     const QJsonObject json = verdictJson(compression);
     EXPECT_EQ(json.value(QLatin1String("level")).toString(), QStringLiteral("fault"));
     const QJsonObject first = json.value(QLatin1String("findings")).toArray().at(0).toObject();
-    EXPECT_EQ(first.value(QLatin1String("rule")).toString(), QStringLiteral("lowest cylinder at least 10,0 bar"));
+    EXPECT_EQ(first.value(QLatin1String("rule")).toString(),
+              QStringLiteral("lowest cylinder at least 10,0 bar"));
     EXPECT_DOUBLE_EQ(first.value(QLatin1String("value")).toDouble(), 8.8);
     EXPECT_DOUBLE_EQ(first.value(QLatin1String("limit")).toDouble(), 10.0);
     EXPECT_FALSE(verdictFromJson(QJsonObject{{QLatin1String("level"), QStringLiteral("splendid")}}));
 }
 
-TEST(EngineCode, NormalisedWithoutCaseBlanksOrDashes)
-{
+TEST(EngineCode, NormalisedWithoutCaseBlanksOrDashes) {
     const std::pair<const char*, const char*> cases[] = {
         {" ajm-1 ", "AJM1"}, {"OM 651", "OM651"}, {"", ""}, {"cayc", "CAYC"}};
     for (const auto& [in, out] : cases)
