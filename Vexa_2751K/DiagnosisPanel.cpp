@@ -15,18 +15,18 @@ using namespace vexa::measurements;
 
 namespace {
 
-QString number(double value, int decimals) { return chartLocale().toString(value, 'f', decimals); }
+QString number(double value, int decimals) {
+    return chartLocale().toString(value, 'f', decimals);
+}
 
-QString row(const QString& name, const QString& value, const QString& extra = {})
-{
+QString row(const QString& name, const QString& value, const QString& extra = {}) {
     return QStringLiteral("<tr><td>%1</td><td align=right>&nbsp;%2</td><td align=right>&nbsp;%3</td></tr>")
         .arg(name.toHtmlEscaped(), value.toHtmlEscaped(), extra.toHtmlEscaped());
 }
 
 } // namespace
 
-DiagnosisPanel::DiagnosisPanel(QWidget* parent) : QFrame(parent)
-{
+DiagnosisPanel::DiagnosisPanel(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("DiagnosisPanel"));
     setFrameShape(QFrame::StyledPanel);
     lblVerdictIcon = new QLabel(this);
@@ -45,7 +45,8 @@ DiagnosisPanel::DiagnosisPanel(QWidget* parent) : QFrame(parent)
     lblMeasures = new QLabel(this);
     lblMeasures->setObjectName(QStringLiteral("lblMeasures"));
     lblMeasures->setTextFormat(Qt::RichText);
-    lblMeasures->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed); // every row, the list takes the rest
+    lblMeasures->setSizePolicy(QSizePolicy::Preferred,
+                               QSizePolicy::Fixed); // every row, the list takes the rest
     lstFindings = new QListWidget(this);
     lstFindings->setObjectName(QStringLiteral("lstFindings"));
     lstFindings->setWordWrap(true);
@@ -70,19 +71,21 @@ DiagnosisPanel::DiagnosisPanel(QWidget* parent) : QFrame(parent)
     layout->addWidget(lstFindings, 1);
 }
 
-QColor DiagnosisPanel::levelColour(Level level)
-{
+QColor DiagnosisPanel::levelColour(Level level) {
     switch (level) {
-    case Level::Good: return QColor(0x1b, 0x7a, 0x2e);
-    case Level::Check: return QColor(0xb0, 0x60, 0x00);
-    case Level::Fault: return QColor(0xc0, 0x10, 0x10);
-    case Level::None: break;
+    case Level::Good:
+        return QColor(0x1b, 0x7a, 0x2e);
+    case Level::Check:
+        return QColor(0xb0, 0x60, 0x00);
+    case Level::Fault:
+        return QColor(0xc0, 0x10, 0x10);
+    case Level::None:
+        break;
     }
     return QColor(0x60, 0x60, 0x60);
 }
 
-QPixmap DiagnosisPanel::levelIcon(Level level, int size)
-{
+QPixmap DiagnosisPanel::levelIcon(Level level, int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
@@ -97,7 +100,8 @@ QPixmap DiagnosisPanel::levelIcon(Level level, int size)
     case Level::Good:
         p.drawEllipse(QRectF(0.5, 0.5, s - 1, s - 1));
         p.setPen(mark);
-        p.drawPolyline(QPolygonF{QPointF(s * 0.27, s * 0.52), QPointF(s * 0.43, s * 0.68), QPointF(s * 0.73, s * 0.33)});
+        p.drawPolyline(
+            QPolygonF{QPointF(s * 0.27, s * 0.52), QPointF(s * 0.43, s * 0.68), QPointF(s * 0.73, s * 0.33)});
         break;
     case Level::Check: {
         QPainterPath triangle;
@@ -133,8 +137,7 @@ QPixmap DiagnosisPanel::levelIcon(Level level, int size)
     return pixmap;
 }
 
-void DiagnosisPanel::showVerdict(const Verdict& verdict, const QString& noRule)
-{
+void DiagnosisPanel::showVerdict(const Verdict& verdict, const QString& noRule) {
     m_level = verdict.level;
     lblVerdictIcon->setPixmap(levelIcon(verdict.level, lblVerdictIcon->width()));
     QString word = levelText(verdict.level);
@@ -168,13 +171,14 @@ void DiagnosisPanel::showVerdict(const Verdict& verdict, const QString& noRule)
     setToolTip(all.join(QLatin1Char('\n')));
 }
 
-void DiagnosisPanel::showCompression(const CompressionMeasures& m, const Verdict& verdict, bool withCylinders)
-{
+void DiagnosisPanel::showCompression(const CompressionMeasures& m, const Verdict& verdict,
+                                     bool withCylinders) {
     QString html = QStringLiteral("<table cellspacing=0 cellpadding=0>");
     if (withCylinders) {
         for (const CylinderMeasure& c : m.cylinders) {
             const QString name = tr("Cyl # %1").arg(c.cylinder);
-            html += c.measured ? row(name, tr("%1 bar").arg(number(c.bar, 1)), tr("%1 %").arg(number(c.percentOfHighest, 0)))
+            html += c.measured ? row(name, tr("%1 bar").arg(number(c.bar, 1)),
+                                     tr("%1 %").arg(number(c.percentOfHighest, 0)))
                                : row(name, tr("not measured"));
         }
     }
@@ -184,8 +188,8 @@ void DiagnosisPanel::showCompression(const CompressionMeasures& m, const Verdict
     showVerdict(verdict, tr("No cylinder was measured."));
 }
 
-void DiagnosisPanel::showCurve(const CurveMeasures& m, const Verdict& verdict, const QString& unit, int decimals)
-{
+void DiagnosisPanel::showCurve(const CurveMeasures& m, const Verdict& verdict, const QString& unit,
+                               int decimals) {
     const auto value = [&](double v) { return number(v, decimals) + QLatin1Char(' ') + unit; };
     QString html = QStringLiteral("<table cellspacing=0 cellpadding=0>");
     if (m.sampleCount > 0) {
@@ -201,14 +205,12 @@ void DiagnosisPanel::showCurve(const CurveMeasures& m, const Verdict& verdict, c
                             "vehicle's engine code (see the history)."));
 }
 
-void DiagnosisPanel::setNote(const QString& text)
-{
+void DiagnosisPanel::setNote(const QString& text) {
     lblNote->setText(text);
     lblNote->setVisible(!text.isEmpty());
 }
 
-QStringList DiagnosisPanel::listedLines() const
-{
+QStringList DiagnosisPanel::listedLines() const {
     QStringList lines;
     for (int i = 0; i < lstFindings->count(); ++i)
         lines << lstFindings->item(i)->text();

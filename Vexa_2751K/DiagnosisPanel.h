@@ -14,15 +14,15 @@ class QListWidget;
 
 class DiagnosisPanel : public QFrame {
     Q_OBJECT
-public:
+  public:
     explicit DiagnosisPanel(QWidget* parent = nullptr);
 
     // WITHCYLINDERS: the six cylinders too (the history shows them beside it already).
     void showCompression(const vexa::measurements::CompressionMeasures& measures,
                          const vexa::measurements::Verdict& verdict, bool withCylinders = true);
     // UNIT and DECIMALS: how the test's values are written.
-    void showCurve(const vexa::measurements::CurveMeasures& measures, const vexa::measurements::Verdict& verdict,
-                   const QString& unit, int decimals);
+    void showCurve(const vexa::measurements::CurveMeasures& measures,
+                   const vexa::measurements::Verdict& verdict, const QString& unit, int decimals);
     // A line under the verdict (empty: none), e.g. where a curve's reference comes from.
     void setNote(const QString& text);
 
@@ -40,7 +40,7 @@ public:
     QLabel* lblMeasures = nullptr;
     QListWidget* lstFindings = nullptr;
 
-private:
+  private:
     void showVerdict(const vexa::measurements::Verdict& verdict, const QString& noRule);
 
     vexa::measurements::Level m_level = vexa::measurements::Level::None;

@@ -2,8 +2,8 @@
 // main window's panel after each reading (the level as a word and an icon, the findings and
 // hints listed), the verdict kept with the test, and in the history window the engine code, the
 // reference mark and the reference drawn in grey under a curve of the same kind and engine.
-#include "Form1Fixture.h"
 #include "DiagnosisPanel.h"
+#include "Form1Fixture.h"
 #include "HistoryForm.h"
 
 #include "charts/CurveChart.h"
@@ -29,32 +29,31 @@ namespace {
 struct DiagnosisWindow : Form1Fixture {
     QString db() const { return dir.filePath(QStringLiteral("history.sqlite")); }
 
-    void SetUp() override
-    {
+    void SetUp() override {
         Form1Fixture::SetUp();
         QFile f(dir.filePath(QStringLiteral("settings.ini")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QStringLiteral("[Vexa_2751K]\nHistoryDatabase=%1\n").arg(db()).toUtf8());
     }
-    void start(emulator::TesterOptions o = {})
-    {
+    void start(emulator::TesterOptions o = {}) {
         plugTester(o);
         startForm();
         ASSERT_TRUE(waitConnected());
         ASSERT_TRUE(waitUntil([this] { return form->model().session().deviceFirmwareVersion() == 12; }));
     }
-    bool read(int item)
-    {
+    bool read(int item) {
         form->btnHomeClick();
         form->setRadioGroup1ItemIndex(item);
         controlsOf(*form).btnReaddata->click();
-        QWidget* chart = item < 2 ? static_cast<QWidget*>(controlsOf(*form).chart1) : controlsOf(*form).Chart2;
+        QWidget* chart =
+            item < 2 ? static_cast<QWidget*>(controlsOf(*form).chart1) : controlsOf(*form).Chart2;
         return waitUntil([this, chart] { return chart->isVisibleTo(form.get()); }, 10000);
     }
-    DiagnosisPanel* panel() const { return form->findChild<DiagnosisPanel*>(QStringLiteral("DiagnosisPanel")); }
+    DiagnosisPanel* panel() const {
+        return form->findChild<DiagnosisPanel*>(QStringLiteral("DiagnosisPanel"));
+    }
     // The newest kept test, once the keeper has saved it.
-    std::optional<KeptTest> newestKept()
-    {
+    std::optional<KeptTest> newestKept() {
         form->model().historyKeeper()->waitIdle(10000);
         QCoreApplication::processEvents();
         HistoryStore s(StoreLocation::fromSetting(db()));
@@ -63,19 +62,16 @@ struct DiagnosisWindow : Form1Fixture {
         const QList<TestSummary> list = s.list({}, 1);
         return list.isEmpty() ? std::nullopt : s.load(list.first().id);
     }
-    HistoryForm* openHistory()
-    {
+    HistoryForm* openHistory() {
         form->btnHistoryClick();
         return form->findChild<HistoryForm*>();
     }
-    static void selectRow(HistoryForm* h, int row)
-    {
+    static void selectRow(HistoryForm* h, int row) {
         h->lvTests->selectionModel()->clearSelection();
         h->lvTests->selectionModel()->select(h->model()->index(row, 0),
                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
-    static void setEngineCode(HistoryForm* h, const QString& code)
-    {
+    static void setEngineCode(HistoryForm* h, const QString& code) {
         h->edEngineCode->setText(code);
         h->saveDetails();
     }
@@ -87,17 +83,18 @@ struct PanelCase {
     std::array<int, 6> tenths;
     Level level;
     const char* word;
-    int findings;               // lines starting with the level's word
-    const char* mustList;       // a text the findings or hints must hold (empty: none)
-    int notMeasured;            // cylinders shown as not measured
+    int findings;         // lines starting with the level's word
+    const char* mustList; // a text the findings or hints must hold (empty: none)
+    int notMeasured;      // cylinders shown as not measured
 };
 
-void PrintTo(const PanelCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PanelCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DiagnosisPanelAfterReading : public DiagnosisWindow, public ::testing::WithParamInterface<PanelCase> {};
 
-TEST_P(DiagnosisPanelAfterReading, ShowsLevelWordIconFindingsAndKeepsTheVerdict)
-{
+TEST_P(DiagnosisPanelAfterReading, ShowsLevelWordIconFindingsAndKeepsTheVerdict) {
     const PanelCase& c = GetParam();
     emulator::TesterOptions o;
     (c.item == 0 ? o.petrol : o.diesel) = c.tenths;
@@ -108,7 +105,8 @@ TEST_P(DiagnosisPanelAfterReading, ShowsLevelWordIconFindingsAndKeepsTheVerdict)
     ASSERT_TRUE(read(c.item));
     ASSERT_TRUE(p->isVisibleTo(form.get()));
     // In the left column under "Select function", clear of the chart and the buttons.
-    EXPECT_TRUE(QRect(8, 206, 186, 235).contains(p->geometry())) << p->geometry().x() << "," << p->geometry().y();
+    EXPECT_TRUE(QRect(8, 206, 186, 235).contains(p->geometry()))
+        << p->geometry().x() << "," << p->geometry().y();
 
     EXPECT_EQ(p->level(), c.level);
     // Not by colour alone: the word and an icon.
@@ -144,16 +142,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PanelCase{"petrol_all_good", 0, {123, 118, 121, 119, 125, 120}, Level::Good, "Good", 0, "", 0},
         // 6,8 bar: below the minimum, 54 % of the highest, 5,7 bar apart.
-        PanelCase{"petrol_one_low", 0, {123, 118, 121, 68, 125, 120}, Level::Fault, "Fault", 3, "wet test", 0},
-        PanelCase{"petrol_two_neighbours_low", 0, {123, 80, 82, 121, 125, 120}, Level::Fault, "Fault", 3, "head gasket", 0},
+        PanelCase{
+            "petrol_one_low", 0, {123, 118, 121, 68, 125, 120}, Level::Fault, "Fault", 3, "wet test", 0},
+        PanelCase{"petrol_two_neighbours_low",
+                  0,
+                  {123, 80, 82, 121, 125, 120},
+                  Level::Fault,
+                  "Fault",
+                  3,
+                  "head gasket",
+                  0},
         // 9,8 bar is below the check limit of 10 bar, nothing else.
-        PanelCase{"petrol_just_under_check", 0, {123, 118, 121, 98, 125, 120}, Level::Check, "Check", 2, "", 0},
+        PanelCase{
+            "petrol_just_under_check", 0, {123, 118, 121, 98, 125, 120}, Level::Check, "Check", 2, "", 0},
         PanelCase{"petrol_four_cylinders", 0, {123, 118, 121, 119, 0, 0}, Level::Good, "Good", 0, "", 2},
-        PanelCase{"diesel_one_low", 1, {285, 291, 200, 288, 282, 284}, Level::Fault, "Fault", 3, "not advised", 0}),
+        PanelCase{
+            "diesel_one_low", 1, {285, 291, 200, 288, 282, 284}, Level::Fault, "Fault", 3, "not advised", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DiagnosisWindow, ACurveShowsItsMeasuresAndNoVerdictWithoutLimits)
-{
+TEST_F(DiagnosisWindow, ACurveShowsItsMeasuresAndNoVerdictWithoutLimits) {
     emulator::TesterOptions o;
     o.hpSamples = 400;
     start(o);
@@ -165,16 +172,17 @@ TEST_F(DiagnosisWindow, ACurveShowsItsMeasuresAndNoVerdictWithoutLimits)
     const std::vector<int> curve = tester->curve('A');
     const int peak = *std::max_element(curve.begin(), curve.end());
     const QString measures = p->lblMeasures->text();
-    EXPECT_TRUE(measures.contains(QLocale(QLocale::German).toString(peak) + QStringLiteral(" bar"))) << qPrintable(measures);
+    EXPECT_TRUE(measures.contains(QLocale(QLocale::German).toString(peak) + QStringLiteral(" bar")))
+        << qPrintable(measures);
     EXPECT_TRUE(measures.contains(QStringLiteral("399"))) << qPrintable(measures); // samples
     ASSERT_EQ(p->listedLines().size(), 1);
     EXPECT_TRUE(p->listedLines().first().contains(QLatin1String("engine code")));
     // The chart marks the same peak.
-    EXPECT_EQ(controlsOf(*form).Chart2->peakText(), QStringLiteral("Peak %1 bar").arg(QLocale(QLocale::German).toString(peak)));
+    EXPECT_EQ(controlsOf(*form).Chart2->peakText(),
+              QStringLiteral("Peak %1 bar").arg(QLocale(QLocale::German).toString(peak)));
 }
 
-TEST_F(DiagnosisWindow, AReferenceIsMarkedDrawnInGreyUnderItsEngineAndUnmarked)
-{
+TEST_F(DiagnosisWindow, AReferenceIsMarkedDrawnInGreyUnderItsEngineAndUnmarked) {
     emulator::TesterOptions o;
     o.hpSamples = 500;
     start(o);

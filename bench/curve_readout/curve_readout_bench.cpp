@@ -20,8 +20,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double threadCpuSeconds()
-{
+double threadCpuSeconds() {
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
@@ -32,8 +31,7 @@ struct Figures {
     int shown;
 };
 
-Figures sweep(vexa::measurements::CurveChart& chart, int moves)
-{
+Figures sweep(vexa::measurements::CurveChart& chart, int moves) {
     const QRectF plot = chart.chart()->plotArea();
     std::vector<double> wall, cpu;
     int shown = 0;
@@ -45,8 +43,8 @@ Figures sweep(vexa::measurements::CurveChart& chart, int moves)
         const QPoint at = chart.mapFromScene(QPointF(x, y));
         const double c0 = threadCpuSeconds();
         const auto w0 = Clock::now();
-        QMouseEvent move(QEvent::MouseMove, QPointF(at), chart.viewport()->mapToGlobal(QPointF(at)), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), chart.viewport()->mapToGlobal(QPointF(at)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(chart.viewport(), &move);
         QCoreApplication::processEvents(); // the repaint of what the readout moved over
         wall.push_back(std::chrono::duration<double, std::milli>(Clock::now() - w0).count());
@@ -60,8 +58,7 @@ Figures sweep(vexa::measurements::CurveChart& chart, int moves)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -107,7 +104,8 @@ int main(int argc, char** argv)
         chart.viewport()->repaint();
         sweep(chart, 20); // warm up
         const Figures f = sweep(chart, moves);
-        std::printf("  %-30s wall median %.2f ms, max %.2f ms; CPU median %.2f ms, max %.2f ms; readout shown %d/%d\n",
+        std::printf("  %-30s wall median %.2f ms, max %.2f ms; CPU median %.2f ms, max %.2f ms; readout "
+                    "shown %d/%d\n",
                     v.name, f.wallMedian, f.wallMax, f.cpuMedian, f.cpuMax, f.shown, moves);
     }
     return 0;

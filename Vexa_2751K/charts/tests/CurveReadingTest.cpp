@@ -6,8 +6,8 @@
 #include "readings/TestKind.h"
 #include "testsupport/TestSupport.h"
 
-#include <QAreaSeries>
 #include <QApplication>
+#include <QAreaSeries>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineSeries>
@@ -24,8 +24,7 @@ using vexa::measurements::CurveChart;
 namespace {
 
 // Values that differ from sample to sample, so a wrong index shows as a wrong value.
-QList<double> rampCurve(int n)
-{
+QList<double> rampCurve(int n) {
     QList<double> y;
     y.reserve(n);
     for (int k = 0; k < n; ++k)
@@ -34,14 +33,12 @@ QList<double> rampCurve(int n)
 }
 
 void mouse(QWidget* w, QEvent::Type type, QPointF pos, Qt::MouseButton button = Qt::NoButton,
-           Qt::MouseButtons buttons = Qt::NoButton)
-{
+           Qt::MouseButtons buttons = Qt::NoButton) {
     QMouseEvent e(type, pos, w->mapToGlobal(pos), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
 }
 
-QImage render(QWidget& chart)
-{
+QImage render(QWidget& chart) {
     QImage image(chart.size(), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
@@ -50,8 +47,7 @@ QImage render(QWidget& chart)
 }
 
 // Pixels of about this colour within `radius` of `centre`.
-int pixelsNear(const QImage& image, QPointF centre, int radius, const std::function<bool(QRgb)>& isColour)
-{
+int pixelsNear(const QImage& image, QPointF centre, int radius, const std::function<bool(QRgb)>& isColour) {
     int n = 0;
     for (int y = int(centre.y()) - radius; y <= int(centre.y()) + radius; ++y)
         for (int x = int(centre.x()) - radius; x <= int(centre.x()) + radius; ++x)
@@ -60,15 +56,22 @@ int pixelsNear(const QImage& image, QPointF centre, int radius, const std::funct
     return n;
 }
 
-bool isReadoutBlue(QRgb c) { return qBlue(c) > 100 && qRed(c) < 60 && qGreen(c) < 110 && qBlue(c) > qGreen(c) + 40; }
-bool isPeakRed(QRgb c) { return qRed(c) > 120 && qGreen(c) < 70 && qBlue(c) < 70; }
-bool isGrey(QRgb c) { return std::abs(qRed(c) - 0x90) < 24 && qRed(c) == qGreen(c) && qGreen(c) == qBlue(c); }
-bool isGreen(QRgb c) { return qGreen(c) > 90 && qRed(c) < 90 && qBlue(c) < 90; }
+bool isReadoutBlue(QRgb c) {
+    return qBlue(c) > 100 && qRed(c) < 60 && qGreen(c) < 110 && qBlue(c) > qGreen(c) + 40;
+}
+bool isPeakRed(QRgb c) {
+    return qRed(c) > 120 && qGreen(c) < 70 && qBlue(c) < 70;
+}
+bool isGrey(QRgb c) {
+    return std::abs(qRed(c) - 0x90) < 24 && qRed(c) == qGreen(c) && qGreen(c) == qBlue(c);
+}
+bool isGreen(QRgb c) {
+    return qGreen(c) > 90 && qRed(c) < 90 && qBlue(c) < 90;
+}
 
 struct ShownChart {
     CurveChart chart;
-    explicit ShownChart(const QList<double>& y)
-    {
+    explicit ShownChart(const QList<double>& y) {
         chart.resize(561, 369);
         chart.show();
         chart.setCurve(y);
@@ -76,35 +79,34 @@ struct ShownChart {
     }
     QWidget* viewport() { return chart.viewport(); }
     // The viewport position of axis value (x, y).
-    QPointF at(double x, double y) const
-    {
+    QPointF at(double x, double y) const {
         return chart.mapFromScene(chart.chart()->mapToPosition(QPointF(x, y), chart.Series2));
     }
-    void zoomTo(double x0, double x1, double y0, double y1)
-    {
+    void zoomTo(double x0, double x1, double y0, double y1) {
         chart.bottomAxis->setRange(x0, x1);
         chart.leftAxis->setRange(y0, y1);
         QCoreApplication::processEvents();
     }
-    void dragZoom(QPointF from, QPointF to)
-    {
+    void dragZoom(QPointF from, QPointF to) {
         mouse(viewport(), QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
         mouse(viewport(), QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
         mouse(viewport(), QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
     }
-    bool waitAnimation() { return vexa::test::waitUntil([this] { return !chart.zoomAnimating(); }); }
+    bool waitAnimation() {
+        return vexa::test::waitUntil([this] { return !chart.zoomAnimating(); });
+    }
 };
 
 // The sample drawn nearest the pointer, found by looking at every sample the axis shows.
-qsizetype nearestByEye(const ShownChart& s, QPoint pointer, qsizetype n)
-{
+qsizetype nearestByEye(const ShownChart& s, QPoint pointer, qsizetype n) {
     const double pointerX = s.chart.mapToScene(pointer).x();
     qsizetype best = -1;
     double bestDistance = 1e300;
     for (qsizetype k = 0; k < n; ++k) {
         if (double(k) < s.chart.bottomAxis->min() || double(k) > s.chart.bottomAxis->max())
             continue;
-        const double d = std::abs(s.chart.chart()->mapToPosition(QPointF(double(k), 1000), s.chart.Series2).x() - pointerX);
+        const double d = std::abs(
+            s.chart.chart()->mapToPosition(QPointF(double(k), 1000), s.chart.Series2).x() - pointerX);
         if (d < bestDistance) {
             bestDistance = d;
             best = k;
@@ -116,18 +118,19 @@ qsizetype nearestByEye(const ShownChart& s, QPoint pointer, qsizetype n)
 struct ReadoutCase {
     const char* name;
     int samples;
-    double xFrom, xTo;   // the bottom axis; xTo < 0: the whole curve
-    double aimAt;        // X the pointer is put over
-    double pixelOffset;  // then moved this many pixels right
-    qsizetype expected;  // -1: only the nearest drawn sample decides
+    double xFrom, xTo;  // the bottom axis; xTo < 0: the whole curve
+    double aimAt;       // X the pointer is put over
+    double pixelOffset; // then moved this many pixels right
+    qsizetype expected; // -1: only the nearest drawn sample decides
 };
 
-void PrintTo(const ReadoutCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReadoutCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CurveReadout : public ::testing::TestWithParam<ReadoutCase> {};
 
-TEST_P(CurveReadout, ShowsTheSampleNearestThePointer)
-{
+TEST_P(CurveReadout, ShowsTheSampleNearestThePointer) {
     const ReadoutCase& c = GetParam();
     const QList<double> y = rampCurve(c.samples);
     ShownChart s(y);
@@ -147,8 +150,8 @@ TEST_P(CurveReadout, ShowsTheSampleNearestThePointer)
     EXPECT_EQ(r.value, y[r.index]);
     // The tester's numbering: the first sample is sample 1; values with the charts' comma.
     EXPECT_EQ(s.chart.readoutText(), QStringLiteral("Sample %1: %2 bar")
-                                          .arg(r.index + 1)
-                                          .arg(QLocale(QLocale::German).toString(y[r.index], 'f', 0)));
+                                         .arg(r.index + 1)
+                                         .arg(QLocale(QLocale::German).toString(y[r.index], 'f', 0)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -170,8 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadoutCase{"zoomed_right_edge_between_samples", 99998, 1234.4, 1254.4, 1254.4, -1, 1254}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CurveReadoutShown, FollowsThePointerIsDrawnAndGoesWhenThePointerLeaves)
-{
+TEST(CurveReadoutShown, FollowsThePointerIsDrawnAndGoesWhenThePointerLeaves) {
     const QList<double> y = rampCurve(400);
     ShownChart s(y);
     EXPECT_EQ(s.chart.readout().index, -1);
@@ -209,8 +211,7 @@ TEST(CurveReadoutShown, FollowsThePointerIsDrawnAndGoesWhenThePointerLeaves)
     EXPECT_EQ(s.chart.readout().index, -1);
 }
 
-TEST(CurveReadoutShown, WritesTheValuesOfTheTestShown)
-{
+TEST(CurveReadoutShown, WritesTheValuesOfTheTestShown) {
     // FSI values come in tenths of a bar.
     QList<double> y{1.0, 12.3, 4.5, 0.7};
     ShownChart s(y);
@@ -225,8 +226,7 @@ TEST(CurveReadoutShown, WritesTheValuesOfTheTestShown)
     EXPECT_EQ(s.chart.readoutText(), QStringLiteral("Sample 2: 2.600 mbar"));
 }
 
-TEST(CurvePeak, MarkedAtTheFirstHighestSampleWhileTheAxisShowsIt)
-{
+TEST(CurvePeak, MarkedAtTheFirstHighestSampleWhileTheAxisShowsIt) {
     QList<double> y(3000, 800.0);
     y[700] = 1650;
     y[2100] = 1650; // as high, later: the first is the peak
@@ -240,7 +240,9 @@ TEST(CurvePeak, MarkedAtTheFirstHighestSampleWhileTheAxisShowsIt)
 
     // Zoomed away from it: no marker.
     s.zoomTo(1000, 1400, 0, 2000);
-    EXPECT_EQ(pixelsNear(render(s.chart), QPointF(s.chart.width() / 2.0, s.at(0, 1650).y() - 4), 200, isPeakRed), 0);
+    EXPECT_EQ(
+        pixelsNear(render(s.chart), QPointF(s.chart.width() / 2.0, s.at(0, 1650).y() - 4), 200, isPeakRed),
+        0);
     // A flat curve peaks at its first sample; no curve, no peak.
     s.chart.setCurve(QList<double>(10, 0.0));
     EXPECT_EQ(s.chart.peakIndex(), 0);
@@ -258,12 +260,13 @@ struct GestureCase {
     Gesture gesture;
 };
 
-void PrintTo(const GestureCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const GestureCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CurveZoomReset : public ::testing::TestWithParam<GestureCase> {};
 
-void perform(ShownChart& s, Gesture g, QPointF at)
-{
+void perform(ShownChart& s, Gesture g, QPointF at) {
     switch (g) {
     case Gesture::DoubleClick: // as the system delivers it: press, release, double-click, release
         mouse(s.viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
@@ -284,8 +287,7 @@ void perform(ShownChart& s, Gesture g, QPointF at)
     }
 }
 
-TEST_P(CurveZoomReset, ShowsTheWholeCurveAgain)
-{
+TEST_P(CurveZoomReset, ShowsTheWholeCurveAgain) {
     const QList<double> y = rampCurve(5000);
     ShownChart s(y);
     ASSERT_EQ(s.chart.bottomAxis->min(), 0);
@@ -325,8 +327,7 @@ INSTANTIATE_TEST_SUITE_P(Gestures, CurveZoomReset,
                                            GestureCase{"escape", Gesture::Escape}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CurveZoomResetHint, TheChartsTooltipNamesTheGestures)
-{
+TEST(CurveZoomResetHint, TheChartsTooltipNamesTheGestures) {
     CurveChart chart;
     const QString tip = chart.toolTip();
     for (const char* word : {"Double-click", "right-click", "Esc", "zoom"})
@@ -335,8 +336,7 @@ TEST(CurveZoomResetHint, TheChartsTooltipNamesTheGestures)
 
 // ---- the reference ----
 
-TEST(CurveReference, AGreyLineUnderTheReadingOnScreenAndInThePicture)
-{
+TEST(CurveReference, AGreyLineUnderTheReadingOnScreenAndInThePicture) {
     // The reading runs at 1200, the reference at 800, both crossing at 1000 in the middle.
     const int n = 30000;
     QList<double> reading(n, 1200.0), reference(n, 800.0);
@@ -375,8 +375,7 @@ TEST(CurveReference, AGreyLineUnderTheReadingOnScreenAndInThePicture)
     EXPECT_TRUE(s.chart.referenceValues().isEmpty());
 }
 
-TEST(CurveReference, ALongerReferenceWidensTheSampleAxis)
-{
+TEST(CurveReference, ALongerReferenceWidensTheSampleAxis) {
     ShownChart s(QList<double>(1000, 900.0));
     EXPECT_EQ(s.chart.bottomAxis->max(), 999);
     s.chart.setReference(QList<double>(1500, 950.0));
