@@ -1,10 +1,13 @@
 // The history window and the comparison window.
 #include "HistoryForm.h"
 
+#include "DiagnosisPanel.h"
+
 #include "charts/ChartPicture.h"
 #include "charts/CompressionChart.h"
 #include "charts/CurveChart.h"
 #include "charts/ReadingCharts.h"
+#include "history/HistoryDiagnosis.h"
 #include "readings/Compression.h"
 #include "readings/CurveDownload.h"
 #include "readings/TestKind.h"
@@ -288,7 +291,9 @@ HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int c
     edMileage = line("edMileage");
     edMileage->setValidator(new QIntValidator(0, 9999999, edMileage));
     edCustomer = line("edCustomer");
-    for (QLineEdit* e : {edPlate, edVin, edMakeModel, edCustomer})
+    edEngineCode = line("edEngineCode");
+    edEngineCode->setToolTip(tr("The engine code selects the engine's limits and reference curves."));
+    for (QLineEdit* e : {edPlate, edVin, edMakeModel, edCustomer, edEngineCode})
         e->setMaxLength(int(kFieldLimit));
     edNotes = new QPlainTextEdit(this);
     edNotes->setObjectName(QStringLiteral("edNotes"));
@@ -317,6 +322,7 @@ HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int c
     details->addRow(QStringLiteral("Make and model"), edMakeModel);
     details->addRow(QStringLiteral("Mileage"), edMileage);
     details->addRow(QStringLiteral("Customer"), edCustomer);
+    details->addRow(tr("Engine code"), edEngineCode);
     details->addRow(QStringLiteral("Notes"), edNotes);
     details->addRow(QString(), btnSaveDetails);
     lblTest = new QLabel(this);
@@ -328,7 +334,11 @@ HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int c
     right->addWidget(lblTest);
     right->addLayout(details);
     right->addWidget(lblAnalysis);
-    right->addStretch(1);
+    pnlDiagnosis = new DiagnosisPanel(this);
+    pnlDiagnosis->setMinimumHeight(210);
+    pnlDiagnosis->hide();
+    right->addWidget(pnlDiagnosis, 1);
+    right->addStretch(0);
 
     // The chart, at the main window's size, so the report's picture is the same.
     chart1 = new CompressionChart(this);
@@ -349,6 +359,8 @@ HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int c
     btnSaveSvg = button(QStringLiteral("Save SVG"), "btnSaveSvg", this);
     btnCompare = button(QStringLiteral("Compare"), "btnCompare", this);
     btnDelete = button(QStringLiteral("Delete"), "btnDelete", this);
+    btnReference = button(tr("Mark as reference"), "btnReference", this);
+    btnReference->setEnabled(false);
     auto* top = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     left->addLayout(filterRow);
@@ -359,7 +371,7 @@ HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int c
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(charts);
     auto* buttonColumn = new QVBoxLayout;
-    for (QPushButton* b : {btnReport, btnSavePdf, btnExportCsv, btnSavePng, btnSaveSvg, btnCompare, btnDelete})
+    for (QPushButton* b : {btnReport, btnSavePdf, btnExportCsv, btnSavePng, btnSaveSvg, btnCompare, btnDelete, btnReference})
         buttonColumn->addWidget(b);
     buttonColumn->addStretch(1);
     bottom->addLayout(buttonColumn);
@@ -398,6 +410,7 @@ HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int c
     connect(btnSaveSvg, &QPushButton::clicked, this, &HistoryForm::btnSaveSvgClick);
     connect(btnCompare, &QPushButton::clicked, this, &HistoryForm::btnCompareClick);
     connect(btnDelete, &QPushButton::clicked, this, &HistoryForm::btnDeleteClick);
+    connect(btnReference, &QPushButton::clicked, this, &HistoryForm::btnReferenceClick);
     auto* del = new QShortcut(QKeySequence::Delete, lvTests);
     connect(del, &QShortcut::activated, this, &HistoryForm::btnDeleteClick);
 
@@ -532,13 +545,15 @@ void HistoryForm::selectId(qint64 id)
 
 void HistoryForm::setDetailsEnabled(bool on)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{edPlate, edVin, edMakeModel, edMileage, edCustomer, edNotes,
-                                                      btnSaveDetails, btnReport, btnSavePdf, btnSavePng, btnSaveSvg})
+    for (QWidget* w : std::initializer_list<QWidget*>{edPlate, edVin, edMakeModel, edMileage, edCustomer, edEngineCode,
+                                                      edNotes, btnSaveDetails, btnReport, btnSavePdf, btnSavePng, btnSaveSvg})
         w->setEnabled(on);
     const bool writable = on && !m_store->readOnly();
-    for (QWidget* w : std::initializer_list<QWidget*>{edPlate, edVin, edMakeModel, edMileage, edCustomer, edNotes,
-                                                      btnSaveDetails})
+    for (QWidget* w : std::initializer_list<QWidget*>{edPlate, edVin, edMakeModel, edMileage, edCustomer, edEngineCode,
+                                                      edNotes, btnSaveDetails})
         w->setEnabled(writable);
+    if (!on)
+        btnReference->setEnabled(false);
 }
 
 void HistoryForm::setActionsEnabled(const QList<qint64>& ids, bool readable)
@@ -553,7 +568,8 @@ void HistoryForm::clearTest()
     m_current.reset();
     lblTest->clear();
     lblAnalysis->clear();
-    for (QLineEdit* e : {edPlate, edVin, edMakeModel, edMileage, edCustomer})
+    pnlDiagnosis->hide();
+    for (QLineEdit* e : {edPlate, edVin, edMakeModel, edMileage, edCustomer, edEngineCode})
         e->clear();
     edNotes->clear();
     charts->hide();
@@ -597,6 +613,7 @@ void HistoryForm::openTest(qint64 id)
     edMakeModel->setText(t.vehicle.makeModel);
     edMileage->setText(t.vehicle.mileage ? QString::number(*t.vehicle.mileage) : QString());
     edCustomer->setText(t.vehicle.customer);
+    edEngineCode->setText(t.vehicle.engineCode);
     edNotes->setPlainText(t.vehicle.notes);
     if (isCompression(t.kind)) {
         showKeptCompression(*chart1, t);
@@ -608,6 +625,69 @@ void HistoryForm::openTest(qint64 id)
     charts->show();
     showAnalysis();
     setDetailsEnabled(true);
+    showDiagnosis();
+}
+
+void HistoryForm::showDiagnosis()
+{
+    if (!m_current)
+        return;
+    const KeptTest& t = *m_current;
+    const TestDiagnosis now = diagnose(m_store->isOpen() ? m_store.get() : nullptr, t, m_warnPercent);
+    // A kept verdict stays as it was made; one made without any rule is made again with what
+    // the history holds today (limits or a reference entered since).
+    const bool kept = t.verdict && t.verdict->level != vexa::measurements::Level::None;
+    const vexa::measurements::Verdict& verdict = kept ? *t.verdict : now.verdict;
+    QString note;
+    m_currentIsReference = false;
+    if (now.compression) {
+        pnlDiagnosis->showCompression(*now.compression, verdict, false);
+    } else if (now.curve) {
+        pnlDiagnosis->showCurve(*now.curve, verdict, sampleUnit(t.kind), sampleScale(t.kind) < 1 ? 1 : 0);
+        // The reference of this kind and engine code, in grey under the curve (not itself).
+        std::optional<KeptTest> reference;
+        if (m_store->isOpen() && !t.vehicle.engineCode.trimmed().isEmpty())
+            reference = now.reference ? now.reference : m_store->reference(t.kind, t.vehicle.engineCode);
+        QList<double> grey;
+        if (reference && reference->id == t.id) {
+            m_currentIsReference = true;
+            note = tr("This curve is the reference for engine %1.")
+                       .arg(vexa::measurements::normaliseEngineCode(t.vehicle.engineCode));
+        } else if (reference) {
+            grey.reserve(reference->samples.size());
+            for (qsizetype i = 0; i < reference->samples.size(); ++i)
+                grey.append(reference->sampleValue(i));
+            note = tr("Grey: the reference for engine %1 (test of %2).")
+                       .arg(vexa::measurements::normaliseEngineCode(t.vehicle.engineCode),
+                            reference->takenUtc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd")));
+        }
+        Chart2->setReference(grey);
+    }
+    if (!kept && verdict.level != vexa::measurements::Level::None)
+        note = (note.isEmpty() ? QString() : note + QLatin1Char('\n')) + tr("Judged now: kept without a verdict.");
+    pnlDiagnosis->setNote(note);
+    pnlDiagnosis->show();
+
+    const bool curve = !isCompression(t.kind);
+    const bool hasCode = !t.vehicle.engineCode.trimmed().isEmpty();
+    btnReference->setText(m_currentIsReference ? tr("Unmark reference") : tr("Mark as reference"));
+    btnReference->setEnabled(curve && !m_store->readOnly() && (m_currentIsReference || hasCode));
+    btnReference->setToolTip(!curve     ? tr("Only a curve can be a reference.")
+                             : !hasCode ? tr("Enter the vehicle's engine code first: a reference is kept per engine code.")
+                                        : tr("A new curve of this kind for engine %1 is drawn over this one in grey.")
+                                              .arg(vexa::measurements::normaliseEngineCode(t.vehicle.engineCode)));
+}
+
+void HistoryForm::btnReferenceClick()
+{
+    if (!m_current || isCompression(m_current->kind) || m_store->readOnly())
+        return;
+    const StoreError e = m_currentIsReference ? m_store->unmarkReference(m_current->id) : m_store->markReference(m_current->id);
+    if (e) {
+        vexa::ui::showInformation(this, tr("The reference could not be changed: %1").arg(e.message));
+        return;
+    }
+    showDiagnosis();
 }
 
 void HistoryForm::showAnalysis()
@@ -642,6 +722,7 @@ void HistoryForm::saveDetails()
     if (ok)
         v.mileage = mileage;
     v.customer = edCustomer->text().trimmed();
+    v.engineCode = edEngineCode->text().trimmed();
     v.notes = edNotes->toPlainText();
     if (v == m_current->vehicle)
         return;
@@ -653,6 +734,7 @@ void HistoryForm::saveDetails()
     const qint64 id = m_current->id;
     m_model->refresh();
     selectId(id);
+    showDiagnosis(); // another engine code: other limits and reference
 }
 
 QList<KeptTest> HistoryForm::loadSelected()

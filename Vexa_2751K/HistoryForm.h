@@ -26,6 +26,7 @@ class QStackedWidget;
 class QTableView;
 class QTimer;
 class QChartView;
+class DiagnosisPanel;
 
 namespace vexa::measurements {
 class CompressionChart;
@@ -84,6 +85,9 @@ public:
     void btnSaveSvgClick();
     void btnCompareClick();
     void btnDeleteClick();
+    // "Mark as reference" / "Unmark": the chosen curve as the known-good one of its kind for its
+    // vehicle's engine code, or no longer.
+    void btnReferenceClick();
     void saveDetails();
 
     // The work behind the export buttons (false, after telling the user, on failure).
@@ -109,10 +113,12 @@ public:
     QLineEdit* edMakeModel = nullptr;
     QLineEdit* edMileage = nullptr;
     QLineEdit* edCustomer = nullptr;
+    QLineEdit* edEngineCode = nullptr;
     QPlainTextEdit* edNotes = nullptr;
     QPushButton* btnSaveDetails = nullptr;
     QLabel* lblTest = nullptr;
     QLabel* lblAnalysis = nullptr;
+    DiagnosisPanel* pnlDiagnosis = nullptr; // measures and verdict of the chosen test
     QStackedWidget* charts = nullptr;
     vexa::measurements::CompressionChart* chart1 = nullptr;
     vexa::measurements::CurveChart* Chart2 = nullptr;
@@ -123,6 +129,7 @@ public:
     QPushButton* btnSaveSvg = nullptr;
     QPushButton* btnCompare = nullptr;
     QPushButton* btnDelete = nullptr;
+    QPushButton* btnReference = nullptr;
     // The latest comparison. A guarded pointer: a closed comparison (or one destroyed with this
     // window) clears it without a handler that would run on a half-destroyed window.
     QPointer<CompareForm> compareForm;
@@ -143,6 +150,9 @@ private:
     void selectionChanged();
     void openTest(qint64 id);
     void showAnalysis();
+    // The verdict (as kept, or made now for a test kept without one), the measures and, for a
+    // curve, the reference of its engine code drawn under it.
+    void showDiagnosis();
     void setDetailsEnabled(bool on);
     void setActionsEnabled(const QList<qint64>& ids, bool readable);
     void clearTest(); // nothing shown of a test
@@ -162,4 +172,5 @@ private:
     int m_notesInsertEnd = 0; // where the latest change of the notes ended, and what it added
     int m_notesInserted = 0;
     QString m_stateText; // what lblState says of the store when nothing went wrong since
+    bool m_currentIsReference = false;
 };

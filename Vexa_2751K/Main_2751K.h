@@ -47,8 +47,10 @@ class ActiveFormTracker;
 // --- history section: forward declarations (Main_2751K_history.cpp) ---
 namespace vexa::history {
 struct StoreError;
+struct KeptTest;
 } // namespace vexa::history
 class HistoryForm;
+class DiagnosisPanel;
 
 // Start options of the window (command line of the program, or a test).
 struct Form1Options {
@@ -152,9 +154,9 @@ private:
     void hideCharts(); // chart1 and Chart2 hidden, the maker's logo shows again
     void syncChart2(); // hands the download's points to Chart2 when they changed
     void endCurveProgress(); // pb1 hidden, back to 0
-    // A completed reading goes to the history (saved on the keeper's thread).
-    void keepCompression(vexa::measurements::CompressionKind kind, const std::array<double, 6>& values);
-    void keepCurve(vexa::measurements::CurveTest test);
+    // A completed reading: its measures and verdict shown beside the chart, and kept in the
+    // history with that verdict (saved on the keeper's thread).
+    void judgeAndKeep(vexa::history::KeptTest test);
 
     Form1Options m_options;
     vexa::model::WorkstationModel* m_model = nullptr;
@@ -171,6 +173,7 @@ private:
     vexa::measurements::CompressionChart* chart1 = nullptr;
     vexa::measurements::CurveChart* Chart2 = nullptr;
     quint64 m_chart2Revision = ~quint64(0);
+    DiagnosisPanel* pnlDiagnosis = nullptr; // the measures and verdict of the reading shown
 
     vexa::reports::ReportSystem* RvSystem1 = nullptr; // owns both projects
     vexa::reports::ReportProject* RvProject1 = nullptr;

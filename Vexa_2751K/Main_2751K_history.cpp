@@ -1,7 +1,9 @@
 // Test history: every completed reading is kept; "History" and Ctrl+H open the history window.
 #include "Main_2751K.h"
 
+#include "DiagnosisPanel.h"
 #include "HistoryForm.h"
+#include "history/HistoryDiagnosis.h"
 #include "history/HistoryKeeper.h"
 #include "readings/Compression.h"
 #include "readings/CurveDownload.h"
@@ -56,24 +58,18 @@ void TForm1::btnHistoryClick()
     HistoryWindow->activateWindow();
 }
 
-void TForm1::keepCompression(vexa::measurements::CompressionKind kind, const std::array<double, 6>& values)
+void TForm1::judgeAndKeep(KeptTest test)
 {
-    vexa::history::HistoryKeeper* keeper = m_model->historyKeeper();
-    if (!keeper)
-        return;
-    keeper->keep(keptReading(vexa::measurements::testInfo(kind).kind, values, m_model->session().deviceFirmwareVersion(), ProgramVersion));
-}
-
-void TForm1::keepCurve(vexa::measurements::CurveTest test)
-{
-    vexa::history::HistoryKeeper* keeper = m_model->historyKeeper();
-    if (!keeper)
-        return;
-    const TestKind kind = vexa::measurements::testInfo(test).kind;
-    // Every sample of the curve, in order.
-    const QList<double>& values = m_model->session().curve().curveValues();
-    keeper->keep(keptReading(kind, std::span(values.constData(), size_t(values.size())),
-                             m_model->session().deviceFirmwareVersion(), ProgramVersion));
+    // The main window knows no vehicle yet: the default rules (curves have none).
+    const TestDiagnosis d = diagnose(test, m_model->settings().compressionWarnPercent, nullptr, nullptr);
+    test.verdict = d.verdict;
+    if (d.compression)
+        pnlDiagnosis->showCompression(*d.compression, d.verdict);
+    else if (d.curve)
+        pnlDiagnosis->showCurve(*d.curve, d.verdict, sampleUnit(test.kind), sampleScale(test.kind) < 1 ? 1 : 0);
+    pnlDiagnosis->show();
+    if (vexa::history::HistoryKeeper* keeper = m_model->historyKeeper())
+        keeper->keep(std::move(test));
 }
 
 void TForm1::HistoryKeeperFailed(const StoreError& error, bool tellUser)

@@ -1,9 +1,12 @@
 // Readings: "Read data", compression replies, curve downloads, the two charts.
 #include "Main_2751K.h"
 
+#include "DiagnosisPanel.h"
+
 #include "charts/CompressionChart.h"
 #include "charts/CurveChart.h"
 #include "charts/ReadingCharts.h"
+#include "history/KeptTest.h"
 #include "readings/Compression.h"
 #include "readings/CurveDownload.h"
 #include "readings/Readings.h"
@@ -27,12 +30,18 @@ void TForm1::setupMeasurements()
     Chart2->setObjectName(QStringLiteral("Chart2"));
     Chart2->setGeometry(224, 24, 561, 369);
     Chart2->hide();
+
+    // Under "Select function": the measures and verdict of the reading on the chart.
+    pnlDiagnosis = new DiagnosisPanel(this);
+    pnlDiagnosis->setGeometry(8, 206, 185, 234);
+    pnlDiagnosis->hide();
 }
 
 void TForm1::btnReaddataClick()
 {
     Memo1->clearLog();
     btnReaddata->setEnabled(false);
+    pnlDiagnosis->hide(); // it belongs to the reading before
     const auto choice = readingChoice(RadioGroup1ItemIndex());
     if (!choice) {
         btnReaddata->setEnabled(true);
@@ -64,7 +73,8 @@ void TForm1::compressionRead(CompressionKind kind, const QString&, int readable)
     btnReport->setEnabled(true);
     // A late reply (after the no-reply message re-enabled it) still ends in the result view.
     btnReaddata->setEnabled(false);
-    keepCompression(kind, values);
+    judgeAndKeep(vexa::history::keptReading(testInfo(kind).kind, values, m_model->session().deviceFirmwareVersion(),
+                                            ProgramVersion));
 }
 
 void TForm1::noCurveData()
@@ -89,8 +99,12 @@ void TForm1::curveSample(const CurveDownload::SampleResult& result)
         btnReport->setEnabled(true);
         btnReaddata->setEnabled(false);
         endCurveProgress();
-        if (const auto test = m_model->session().curve().test())
-            keepCurve(*test);
+        if (const auto test = m_model->session().curve().test()) {
+            // Every sample of the curve, in order.
+            const QList<double>& values = m_model->session().curve().curveValues();
+            judgeAndKeep(vexa::history::keptReading(testInfo(*test).kind, std::span(values.constData(), size_t(values.size())),
+                                                    m_model->session().deviceFirmwareVersion(), ProgramVersion));
+        }
     }
 }
 
@@ -133,6 +147,7 @@ void TForm1::hideCharts()
 {
     chart1->hide();
     Chart2->hide();
+    pnlDiagnosis->hide();
 }
 
 QPicture TForm1::chart1Picture() { return chart1->picture(); }

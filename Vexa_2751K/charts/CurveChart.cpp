@@ -6,10 +6,14 @@
 #include "readings/TestKind.h"
 
 #include <QAreaSeries>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
+#include <QKeyEvent>
 #include <QLegend>
 #include <QLineSeries>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QTimeLine>
 #include <QValueAxis>
 
@@ -17,6 +21,15 @@
 #include <cmath>
 
 namespace vexa::measurements {
+
+namespace {
+
+const QColor kReferenceColor(0x90, 0x90, 0x90);
+const QColor kPeakColor(0xB0, 0x00, 0x00);
+const QColor kReadoutColor(0x00, 0x33, 0x99);
+constexpr double kReadoutMarkerRadius = 4;
+
+} // namespace
 
 CurveChart::CurveChart(QWidget* parent) : QChartView(parent)
 {
@@ -71,6 +84,16 @@ CurveChart::CurveChart(QWidget* parent) : QChartView(parent)
     Series3->attachAxis(bottomAxis);
     Series3->attachAxis(leftAxis);
 
+    // The reference between band and curve: the reading stays on top.
+    Reference = new QLineSeries();
+    Reference->setName(QStringLiteral("Reference"));
+    Reference->setPen(QPen(kReferenceColor, 2));
+    Reference->setPointsVisible(false);
+    Reference->setPointLabelsVisible(false);
+    c->addSeries(Reference);
+    Reference->attachAxis(bottomAxis);
+    Reference->attachAxis(leftAxis);
+
     Series2 = new QLineSeries();
     Series2->setName(QStringLiteral("Series2"));
     Series2->setPen(QPen(QColor(0x00, 0x80, 0x00), 2)); // green
@@ -86,6 +109,14 @@ CurveChart::CurveChart(QWidget* parent) : QChartView(parent)
     connect(c, &QChart::plotAreaChanged, this, [this] { refreshSeries(); });
     updateBottomRange();
     setLeftAxisRange(0, 2000);
+
+    // As designed: the common-rail test's values until a reading sets its own.
+    setValueFormat(QString::fromLatin1(testInfo(TestKind::HighPressure).unit), 0);
+    viewport()->setMouseTracking(true);
+    if (!(focusPolicy() & Qt::ClickFocus))
+        setFocusPolicy(Qt::StrongFocus); // Esc needs the focus
+    setToolTip(tr("Drag a frame from top left to bottom right to zoom in.\n"
+                  "Double-click, right-click or press Esc to see the whole curve again."));
 }
 
 void CurveChart::setCurve(const QList<double>& values, qsizetype bandCount, double bandLevel)
@@ -94,6 +125,7 @@ void CurveChart::setCurve(const QList<double>& values, qsizetype bandCount, doub
     m_values = values;
     m_bandCount = std::max<qsizetype>(0, bandCount);
     m_bandLevel = bandLevel;
+    m_peak = values.isEmpty() ? -1 : qsizetype(std::max_element(values.begin(), values.end()) - values.begin());
     // The chart gets its final size first, so the columns are those it will be painted with.
     ensureLaidOut();
     m_zoomed = false;
@@ -102,9 +134,28 @@ void CurveChart::setCurve(const QList<double>& values, qsizetype bandCount, doub
     applyRanges(m_home);
     if (m_refreshes == refreshes) // the range did not move: nothing has taken the new values yet
         refreshSeries();
+    viewport()->update(); // the peak marker
 }
 
-void CurveChart::clearSeries() { setCurve({}, 0); }
+void CurveChart::clearSeries()
+{
+    m_reference.clear();
+    setCurve({}, 0);
+}
+
+void CurveChart::setReference(const QList<double>& values)
+{
+    if (values.isEmpty() && m_reference.isEmpty())
+        return;
+    m_reference = values;
+    ensureLaidOut();
+    const quint64 refreshes = m_refreshes;
+    updateBottomRange();
+    if (m_refreshes == refreshes)
+        refreshSeries();
+}
+
+QList<QPointF> CurveChart::referencePoints() const { return samplePoints(m_reference); }
 
 void CurveChart::setDrawAllPoints(bool all)
 {
@@ -126,14 +177,19 @@ void CurveChart::refreshSeries()
     const double ratio = m_detail * devicePixelRatioF();
     PixelColumns columns{bottomAxis->min(), bottomAxis->max(), plot.left() * ratio, plot.width() * ratio};
     columns.extremeNeighbours = !m_forPicture;
-    QList<QPointF> line;
-    if (m_drawAll) {
-        columns.xMin = 0;
-        columns.xMax = double(m_values.size());
-        columns.width = double(m_values.size()); // one column per point: every point
-    }
-    line = columnSummary(m_values, columns);
+    const auto summary = [&](const QList<double>& y) {
+        if (!m_drawAll)
+            return columnSummary(y, columns);
+        PixelColumns every = columns; // one column per point: every point
+        every.xMin = 0;
+        every.xMax = double(y.size());
+        every.width = double(y.size());
+        return columnSummary(y, every);
+    };
+    const QList<QPointF> line = summary(m_values);
     Series2->replace(line);
+    if (!m_reference.isEmpty() || Reference->count() > 0)
+        Reference->replace(summary(m_reference));
 
     // The band is straight: its two ends over the same stretch as the line's points.
     QList<QPointF> band;
@@ -153,6 +209,9 @@ void CurveChart::refreshSeries()
     }
     m_bandUpper->replace(band);
     m_refreshing = false;
+    // The sample under a pointer that stayed put changes with the range.
+    if (m_pointer)
+        moveReadout(m_pointer);
 }
 
 void CurveChart::ensureLaidOut()
@@ -169,7 +228,7 @@ void CurveChart::ensureLaidOut()
 void CurveChart::updateBottomRange()
 {
     // Automatic range over the sample positions.
-    const qsizetype points = std::max(m_values.size(), m_bandCount);
+    const qsizetype points = std::max({m_values.size(), m_bandCount, m_reference.size()});
     Ranges home = m_home;
     home.xMin = 0;
     home.xMax = std::max<double>(1, double(points - 1));
@@ -208,6 +267,131 @@ QPicture CurveChart::picture()
 
 bool CurveChart::zoomAnimating() const { return m_zoomTimeLine->state() == QTimeLine::Running; }
 
+void CurveChart::resetZoom()
+{
+    if (!m_zoomed && currentRanges() == m_home && !zoomAnimating())
+        return;
+    m_zoomed = false;
+    animateTo(m_home);
+}
+
+void CurveChart::setValueFormat(const QString& unit, int decimals)
+{
+    m_unit = unit;
+    m_decimals = std::max(0, decimals);
+    viewport()->update();
+}
+
+QString CurveChart::valueText(double value) const
+{
+    const QString number = chartLocale().toString(value, 'f', m_decimals);
+    return m_unit.isEmpty() ? number : number + QLatin1Char(' ') + m_unit;
+}
+
+qsizetype CurveChart::nearestSample(double x) const
+{
+    const qsizetype n = m_values.size();
+    if (n == 0 || std::isnan(x))
+        return -1;
+    const double last = double(n - 1);
+    // Only samples the axis shows, when it shows any: the pointer is over the plot.
+    double lo = std::max(0.0, std::ceil(bottomAxis->min()));
+    double hi = std::min(last, std::floor(bottomAxis->max()));
+    if (!(lo <= hi)) {
+        lo = 0;
+        hi = last;
+    }
+    return qsizetype(std::clamp(std::round(x), lo, hi));
+}
+
+QString CurveChart::readoutText() const
+{
+    if (m_readout.index < 0)
+        return {};
+    return tr("Sample %1: %2").arg(m_readout.index + 1).arg(valueText(m_readout.value));
+}
+
+QString CurveChart::peakText() const
+{
+    return m_peak < 0 ? QString() : tr("Peak %1").arg(valueText(m_values[m_peak]));
+}
+
+QPointF CurveChart::samplePosition(qsizetype k) const
+{
+    const QRectF plot = chart()->plotArea();
+    const QPointF p = chart()->mapToPosition(QPointF(double(k), m_values[k]), Series2);
+    return {std::clamp(p.x(), plot.left(), plot.right()), std::clamp(p.y(), plot.top(), plot.bottom())};
+}
+
+QRectF CurveChart::readoutRect(const QPointF& pointer, const QString& text) const
+{
+    const QFontMetricsF metrics(chartFont(12, false));
+    const QSizeF size(metrics.horizontalAdvance(text) + 10, metrics.height() + 6);
+    // Above and right of the pointer, flipped to stay inside the chart.
+    const QRectF bounds = chart()->geometry();
+    QPointF topLeft(pointer.x() + 12, pointer.y() - 12 - size.height());
+    if (topLeft.x() + size.width() > bounds.right())
+        topLeft.setX(pointer.x() - 12 - size.width());
+    if (topLeft.y() < bounds.top())
+        topLeft.setY(pointer.y() + 16);
+    return {topLeft, size};
+}
+
+void CurveChart::moveReadout(std::optional<QPoint> viewportPos)
+{
+    m_pointer = viewportPos;
+    Readout next;
+    QRect dirty;
+    if (viewportPos && !m_dragging && !m_values.isEmpty()) {
+        const QPointF scene = mapToScene(*viewportPos);
+        if (chart()->plotArea().contains(scene)) {
+            const qsizetype k = nearestSample(chart()->mapToValue(scene, Series2).x());
+            next = {k, m_values[k]};
+        }
+    }
+    const bool same = next.index == m_readout.index;
+    m_readout = next;
+    if (next.index >= 0) {
+        const QPointF marker = samplePosition(next.index);
+        const double r = kReadoutMarkerRadius + 2;
+        const QRectF area = readoutRect(mapToScene(*viewportPos), readoutText()) |
+                            QRectF(marker - QPointF(r, r), QSizeF(2 * r, 2 * r));
+        dirty = mapFromScene(area).boundingRect().adjusted(-2, -2, 2, 2);
+    }
+    // Only where the readout was and where it is now.
+    if (!(same && dirty == m_readoutDirty))
+        viewport()->update(QRegion(m_readoutDirty) | QRegion(dirty));
+    m_readoutDirty = dirty;
+}
+
+bool CurveChart::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Leave)
+        moveReadout(std::nullopt);
+    return QChartView::viewportEvent(event);
+}
+
+void CurveChart::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_dragging = false;
+        resetZoom();
+        event->accept();
+        return;
+    }
+    QChartView::mouseDoubleClickEvent(event);
+}
+
+void CurveChart::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && (m_zoomed || zoomAnimating())) {
+        resetZoom();
+        event->accept();
+        return;
+    }
+    QChartView::keyPressEvent(event);
+}
+
 CurveChart::Ranges CurveChart::currentRanges() const
 {
     return {bottomAxis->min(), bottomAxis->max(), leftAxis->min(), leftAxis->max()};
@@ -242,9 +426,16 @@ void CurveChart::animateTo(const Ranges& target)
 
 void CurveChart::mousePressEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::RightButton) {
+        m_dragging = false;
+        resetZoom();
+        event->accept();
+        return;
+    }
     if (event->button() == Qt::LeftButton && chart()->plotArea().contains(mapToScene(event->position().toPoint()))) {
         m_dragging = true;
         m_dragStart = m_dragEnd = event->position().toPoint();
+        moveReadout(m_dragStart); // no readout over the frame
         event->accept();
         return;
     }
@@ -255,10 +446,12 @@ void CurveChart::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_dragging) {
         m_dragEnd = event->position().toPoint();
+        m_pointer = m_dragEnd;
         viewport()->update();
         event->accept();
         return;
     }
+    moveReadout(event->position().toPoint());
     QChartView::mouseMoveEvent(event);
 }
 
@@ -271,6 +464,7 @@ void CurveChart::mouseReleaseEvent(QMouseEvent* event)
     m_dragging = false;
     m_dragEnd = event->position().toPoint();
     viewport()->update();
+    moveReadout(m_dragEnd);
     event->accept();
 
     const QPoint delta = m_dragEnd - m_dragStart;
@@ -300,6 +494,49 @@ void CurveChart::mouseReleaseEvent(QMouseEvent* event)
 void CurveChart::drawForeground(QPainter* painter, const QRectF& rect)
 {
     QChartView::drawForeground(painter, rect);
+    const QRectF plot = chart()->plotArea();
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setFont(chartFont(12, false));
+    const QFontMetricsF metrics(painter->font());
+
+    // The peak: a small triangle pointing at it, its value beside; while the axis shows it.
+    if (m_peak >= 0 && double(m_peak) >= bottomAxis->min() && double(m_peak) <= bottomAxis->max()) {
+        const QPointF tip = samplePosition(m_peak);
+        QPainterPath triangle;
+        triangle.moveTo(tip);
+        triangle.lineTo(tip + QPointF(-5, -8));
+        triangle.lineTo(tip + QPointF(5, -8));
+        triangle.closeSubpath();
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(kPeakColor);
+        painter->drawPath(triangle);
+        const QString text = peakText();
+        const QSizeF size(metrics.horizontalAdvance(text), metrics.height());
+        QPointF at(tip.x() + 8, tip.y() - 8 - size.height());
+        if (at.x() + size.width() > plot.right())
+            at.setX(tip.x() - 8 - size.width());
+        at.setY(std::max(at.y(), plot.top() + 1));
+        painter->setPen(kPeakColor);
+        painter->drawText(QRectF(at, size), Qt::AlignLeft | Qt::AlignVCenter, text);
+    }
+
+    // The readout: a ring on the nearest sample, its number and value next to the pointer.
+    if (m_readout.index >= 0 && m_pointer) {
+        const QPointF marker = samplePosition(m_readout.index);
+        painter->setPen(QPen(kReadoutColor, 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawEllipse(marker, kReadoutMarkerRadius, kReadoutMarkerRadius);
+        const QString text = readoutText();
+        const QRectF box = readoutRect(mapToScene(*m_pointer), text);
+        painter->setPen(QPen(kReadoutColor, 1));
+        painter->setBrush(QColor(255, 255, 255, 235));
+        painter->drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+        painter->setPen(Qt::black);
+        painter->drawText(box, Qt::AlignCenter, text);
+    }
+    painter->restore();
+
     if (!m_dragging)
         return;
     const QRectF frame = QRectF(mapToScene(m_dragStart), mapToScene(m_dragEnd)).normalized();

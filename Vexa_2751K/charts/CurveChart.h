@@ -1,12 +1,16 @@
 #pragma once
 
 // Chart2: a pressure curve as a green line over an optional translucent band, with a fixed
-// pressure axis and rubber-band zoom.
+// pressure axis and rubber-band zoom. Optionally a reference curve (a known-good reading) in grey
+// under the line. On screen only: a marker at the peak and, under the pointer, the nearest
+// sample's number and value; double-click, right-click or Esc show the whole curve again.
 
 #include <QChartView>
 #include <QList>
 #include <QPicture>
 #include <QPointF>
+
+#include <optional>
 
 class QAreaSeries;
 class QLineSeries;
@@ -28,7 +32,14 @@ public:
     // That is recomputed on every zoom step, reset and resize, and for the picture at the
     // picture's own detail. A new curve ends a zoom.
     void setCurve(const QList<double>& values, qsizetype bandCount = 0, double bandLevel = 1050);
+    // Curve and reference gone.
     void clearSeries();
+
+    // The reference: a grey line under the curve, point k at X = k (empty: none). Kept when the
+    // curve changes; summarised per pixel column like the curve.
+    void setReference(const QList<double>& values);
+    const QList<double>& referenceValues() const { return m_reference; }
+    QList<QPointF> referencePoints() const;
 
     // Every point of the curve and the band, one per sample, whatever the series hold.
     QList<QPointF> curvePoints() const;
@@ -56,12 +67,35 @@ public:
 
     bool zoomed() const { return m_zoomed; }
     bool zoomAnimating() const;
+    // Back to the whole curve (animated), as double-click, right-click and Esc do.
+    void resetZoom();
+
+    // How the readout and the peak write values: the unit after the number and its decimals.
+    void setValueFormat(const QString& unit, int decimals);
+
+    // The sample nearest to X (in axis values) among those the bottom axis shows, or the nearest
+    // one at all when none is shown; -1 without samples. Constant time: sample k sits at X = k.
+    qsizetype nearestSample(double x) const;
+
+    // What the readout under the pointer shows; index -1 when it shows nothing (no pointer over
+    // the plot, no curve, a zoom frame being dragged).
+    struct Readout {
+        qsizetype index = -1; // position in the curve, 0 for the first sample
+        double value = 0;
+    };
+    Readout readout() const { return m_readout; }
+    // Its text, with the sample's number as the tester counts (1 for the first): "Sample 12: 1.834 bar".
+    QString readoutText() const;
+    // The first sample with the highest value (-1 without samples) and its marker's text.
+    qsizetype peakIndex() const { return m_peak; }
+    QString peakText() const;
 
     static constexpr int kZoomSteps = 100;
     static constexpr int kZoomMinimumPixels = 16;
 
     QLineSeries* Series2 = nullptr; // the curve
     QAreaSeries* Series3 = nullptr; // the band
+    QLineSeries* Reference = nullptr; // the reference, under the curve
     QValueAxis* bottomAxis = nullptr;
     QValueAxis* leftAxis = nullptr;
 
@@ -69,6 +103,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void drawForeground(QPainter* painter, const QRectF& rect) override;
 
 private:
@@ -84,9 +121,22 @@ private:
     void ensureLaidOut();
     // Hands the series what the plot area shows of the curve at `detail` times its pixel columns.
     void refreshSeries();
+    // The readout for the pointer at `viewportPos` (none: hidden), with the viewport's repaint
+    // limited to where the old and the new readout are drawn.
+    void moveReadout(std::optional<QPoint> viewportPos);
+    QString valueText(double value) const;
+    QRectF readoutRect(const QPointF& pointer, const QString& text) const; // scene coordinates
+    QPointF samplePosition(qsizetype k) const; // scene, clamped into the plot area
 
     QLineSeries* m_bandUpper = nullptr; // upper edge of the band
     QList<double> m_values;
+    QList<double> m_reference;
+    qsizetype m_peak = -1;
+    QString m_unit;
+    int m_decimals = 0;
+    Readout m_readout;
+    std::optional<QPoint> m_pointer; // viewport coordinates, while over the view
+    QRect m_readoutDirty;            // viewport area the readout covers as last drawn
     qsizetype m_bandCount = 0;
     double m_bandLevel = 1050;
     bool m_drawAll = false;

@@ -22,6 +22,7 @@ void setUpCurveChart(CurveChart& chart, TestKind kind)
     if (test.setsCurveChart) {
         chart.setLeftAxisRange(test.axisMin, test.axisMax);
         chart.setTitleText(QString::fromLatin1(test.chartTitle));
+        chart.setValueFormat(QString::fromLatin1(test.unit), test.tenths ? 1 : 0);
     }
 }
 

@@ -17,7 +17,7 @@ class CurveChart;
 // Six bars (cylinder 1 on top) under the test's title.
 void showCompressionBars(CompressionChart& chart, CompressionKind kind, const std::array<double, 6>& values);
 
-// The left-axis range and title of test KIND, when it sets them (the curve tests).
+// The left-axis range, title and value format of test KIND, when it sets them (the curve tests).
 void setUpCurveChart(CurveChart& chart, TestKind kind);
 
 // The curve of test KIND; the common-rail curve gets its band under every sample.

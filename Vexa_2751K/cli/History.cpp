@@ -3,37 +3,65 @@
 #include "Cli.h"
 #include "TesterRun.h"
 
-#include "history/HistoryStore.h"
 #include "settings/Settings.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
-
 
 namespace vexa::cli {
 
 using namespace vexa::history;
 
-bool keepInHistory(const Reading& reading)
+CliHistory::CliHistory()
 {
     const vexa::settings::Settings settings = vexa::settings::loadStartupSettings({}, nullptr, false);
+    m_warnPercent = settings.compressionWarnPercent;
     const StoreLocation location = StoreLocation::fromSetting(settings.historyDatabase);
-    // Only into a history that exists or is configured: the window makes the default one; a
-    // script run on a machine without either must not leave customers' data in a new file.
     if (settings.historyDatabase.trimmed().isEmpty() && !QFileInfo::exists(location.file))
-        return true;
-    const KeptTest test = keptReading(reading.kind, reading.values, reading.firmware, vexa::session::kProgramVersion);
+        return;
+    m_wanted = true;
+    m_store = std::make_unique<HistoryStore>(location);
+    m_failure = m_store->open();
+    if (!m_failure && m_store->readOnly())
+        m_failure = m_store->readOnlyReason();
+    // A history that only reads still gives its limits and references.
+    m_usable = m_store->isOpen();
+}
 
-    // Several PCs finishing a reading at once meet on the schema and its locks: such passing
-    // faults are tried again before the reading counts as not kept.
-    HistoryStore store(location);
-    StoreError failure;
-    if (const std::optional<qint64> id = keepWithRetries(store, test, &failure)) {
-        status(QStringLiteral("Kept in the test history as test %1.").arg(*id));
+CliHistory::~CliHistory() = default;
+
+TestDiagnosis CliHistory::judge(const Reading& reading, const QString& engineCode) const
+{
+    KeptTest test = keptReading(reading.kind, reading.values, reading.firmware, vexa::session::kProgramVersion);
+    test.vehicle.engineCode = engineCode;
+    const TestDiagnosis d = diagnose(store(), test, m_warnPercent);
+    const QString code = vexa::measurements::normaliseEngineCode(engineCode);
+    if (!code.isEmpty() && !(store() && store()->engineLimits(code)) && !d.reference)
+        status(QCoreApplication::translate("vexa2751k", "The history holds no limits for engine %1: the default "
+                                                        "limits apply.")
+                   .arg(code));
+    return d;
+}
+
+bool CliHistory::keep(const Reading& reading, const TestDiagnosis& diagnosis, const QString& engineCode)
+{
+    if (!m_wanted)
         return true;
+    KeptTest test = keptReading(reading.kind, reading.values, reading.firmware, vexa::session::kProgramVersion);
+    test.vehicle.engineCode = engineCode;
+    test.verdict = diagnosis.verdict;
+    // Several PCs finishing a reading at once meet on the schema and its locks: such passing
+    // faults (the opening's included) are tried again before the reading counts as not kept.
+    StoreError failure = m_failure;
+    if (!failure || failure.passing) {
+        if (const std::optional<qint64> id = keepWithRetries(*m_store, test, &failure)) {
+            status(QStringLiteral("Kept in the test history as test %1.").arg(*id));
+            return true;
+        }
     }
     // The results are out, but a reading that was meant to be kept and was not is a failure.
     error(QStringLiteral("the reading could not be kept in the test history (%1): %2 (%3)")
-              .arg(location.describe(), failure.message, failure.detail.simplified()));
+              .arg(m_store->location().describe(), failure.message, failure.detail.simplified()));
     return false;
 }
 

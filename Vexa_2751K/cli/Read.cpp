@@ -4,7 +4,11 @@
 #include "Pdf.h"
 #include "TesterRun.h"
 
+#include "readings/Compression.h"
+#include "readings/Diagnosis.h"
 #include "readings/TestKind.h"
+
+#include <QCoreApplication>
 
 #include <QFile>
 #include <QJsonArray>
@@ -21,7 +25,7 @@ namespace vexa::cli {
 namespace {
 
 const char* const kReadUsage =
-    "usage: vexa2751k read TEST [--csv FILE] [--json] [--pdf FILE] [--log-file FILE]\n"
+    "usage: vexa2751k read TEST [--csv FILE] [--json] [--pdf FILE] [--engine CODE] [--log-file FILE]\n"
     "\n"
     "Reads the test stored in the tester, exactly as \"Read data\" in the Vexa_2751K window: the\n"
     "same requests, firmware check, time-outs and messages. TEST is one of\n";
@@ -31,16 +35,20 @@ const char* const kReadHelp =
     "\n"
     "A compression test prints the cylinder lines as the window logs them; a curve prints its\n"
     "sample count and peak, with a progress bar on a terminal during the download (plain lines\n"
-    "on standard error otherwise).\n"
+    "on standard error otherwise). Its measures and verdict follow on standard error: one line\n"
+    "per finding (the rule, the measured value, the limit and where the limit comes from) and\n"
+    "the hints. The JSON output carries them as \"measures\" and \"verdict\".\n"
     "\n"
     "options:\n"
     "  --csv FILE       write the values as CSV (cylinder or sample number, value; point decimals)\n"
     "  --json           print the result as JSON on standard output instead of text\n"
     "  --pdf FILE       write the one-page report as the window's \"Report\" prints it\n"
+    "  --engine CODE    judge with the limits and reference the test history holds for this\n"
+    "                   engine code (the defaults where it holds none); kept with the reading\n"
     "  --log-file FILE  append every log line (the tester's replies included) to FILE\n"
     "\n"
     "Ctrl+C during a curve download stops it at the tester's next report.\n"
-    "Exit status: 0 read, 1 no tester, no reply, no data, refused by the firmware or\n"
+    "Exit status (about the reading, never the verdict): 0 read, 1 no tester, no reply, no data, refused by the firmware or\n"
     "interrupted, 2 wrong usage.\n";
 
 const char* const kEepromHelp =
@@ -87,7 +95,7 @@ QByteArray csvOf(const Reading& r)
 
 double peakOf(const Reading& r) { return r.values.empty() ? 0 : *std::max_element(r.values.begin(), r.values.end()); }
 
-QByteArray jsonOf(const Reading& r)
+QByteArray jsonOf(const Reading& r, const vexa::history::TestDiagnosis& d)
 {
     QJsonObject o;
     o.insert(QStringLiteral("test"), QString::fromLatin1(testInfo(r.kind).name));
@@ -103,7 +111,49 @@ QByteArray jsonOf(const Reading& r)
         o.insert(QStringLiteral("peak"), peakOf(r));
         o.insert(QStringLiteral("samples"), values);
     }
+    if (d.compression)
+        o.insert(QStringLiteral("measures"), vexa::measurements::measuresJson(*d.compression));
+    else if (d.curve)
+        o.insert(QStringLiteral("measures"), vexa::measurements::measuresJson(*d.curve));
+    o.insert(QStringLiteral("verdict"), vexa::measurements::verdictJson(d.verdict));
     return QJsonDocument(o).toJson(QJsonDocument::Indented);
+}
+
+QString decimal(double v) { return vexa::measurements::formatDecimal1(v, 0); }
+
+// For the person at the terminal: the measures, the verdict, one line per finding, the hints.
+QStringList judgementLines(const Reading& r, const vexa::history::TestDiagnosis& d)
+{
+    using namespace vexa::measurements;
+    QStringList lines;
+    const QString unit = unitOf(r);
+    if (d.compression && d.compression->measuredCount > 0) {
+        const CompressionMeasures& m = *d.compression;
+        QStringList shares;
+        for (const CylinderMeasure& c : m.cylinders)
+            shares << (c.measured ? QCoreApplication::translate("vexa2751k", "%1: %2 %").arg(c.cylinder).arg(decimal(c.percentOfHighest))
+                                  : QCoreApplication::translate("vexa2751k", "%1: not measured").arg(c.cylinder));
+        lines << QCoreApplication::translate("vexa2751k", "measures: lowest %1 bar (cylinder %2), highest %3 bar (cylinder %4), spread %5 bar")
+                     .arg(decimal(m.lowest))
+                     .arg(m.lowestCylinder)
+                     .arg(decimal(m.highest))
+                     .arg(m.highestCylinder)
+                     .arg(decimal(m.spread));
+        lines << QCoreApplication::translate("vexa2751k", "share of the highest: %1").arg(shares.join(QStringLiteral(", ")));
+    } else if (d.curve && d.curve->sampleCount > 0) {
+        const CurveMeasures& m = *d.curve;
+        lines << QCoreApplication::translate("vexa2751k", "measures: peak %1 %2 at sample %3, lowest %4 %2, mean %5 %2, stable level %6 %2 over %7 samples")
+                     .arg(decimal(m.peak), unit)
+                     .arg(m.peakIndex + 1)
+                     .arg(decimal(m.lowest), decimal(m.mean), decimal(m.stableLevel))
+                     .arg(m.stableLength);
+    }
+    lines << QCoreApplication::translate("vexa2751k", "verdict: %1").arg(levelText(d.verdict.level));
+    for (const Finding& f : d.verdict.findings)
+        lines << findingText(f);
+    for (const Hint& h : d.verdict.hints)
+        lines << QCoreApplication::translate("vexa2751k", "hint: %1").arg(hintText(h));
+    return lines;
 }
 
 // Connects to the tester and runs JOB on it. The --log-file is opened first, so that a failure
@@ -141,7 +191,9 @@ int runRead(const QStringList& arguments)
         std::fputs((help + QLatin1String(kReadHelp)).toLatin1().constData(), stdout);
         return Ok;
     }
-    const auto args = parseArgs(arguments, {QStringLiteral("--csv"), QStringLiteral("--pdf"), QStringLiteral("--log-file")},
+    const auto args = parseArgs(arguments,
+                                {QStringLiteral("--csv"), QStringLiteral("--pdf"), QStringLiteral("--log-file"),
+                                 QStringLiteral("--engine")},
                                 {QStringLiteral("--json")}, QStringLiteral("read"));
     if (!args)
         return Usage;
@@ -171,19 +223,27 @@ int runRead(const QStringList& arguments)
         return Failed;
     }
 
+    const QString engineCode = args->values.value(QStringLiteral("--engine"));
+    CliHistory history;
+    const vexa::history::TestDiagnosis diagnosis = history.judge(reading, engineCode);
     if (args->has(QStringLiteral("--json"))) {
-        writeStdout(jsonOf(reading));
+        writeStdout(jsonOf(reading, diagnosis));
     } else if (isCompression(reading)) {
         for (const QString& line : reading.logLines)
             out(line);
     } else {
         out(QStringLiteral("%1 samples, peak %2 %3").arg(reading.values.size()).arg(number(peakOf(reading)), unitOf(reading)));
     }
+    // The reading's own lines stay alone on standard output for scripts; the judgement is for
+    // the person, beside the progress and the history's word.
+    if (!args->has(QStringLiteral("--json")))
+        for (const QString& line : judgementLines(reading, diagnosis))
+            status(line);
     if (args->has(QStringLiteral("--csv")) && !writeOutputFile(args->values.value(QStringLiteral("--csv")), csvOf(reading)))
         return Failed;
     if (args->has(QStringLiteral("--pdf")) && !writeReadingPdf(reading, args->values.value(QStringLiteral("--pdf"))))
         return Failed;
-    return keepInHistory(reading) ? Ok : Failed;
+    return history.keep(reading, diagnosis, engineCode) ? Ok : Failed;
 }
 
 int runEeprom(const QStringList& arguments)

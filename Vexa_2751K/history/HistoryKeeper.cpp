@@ -1,4 +1,6 @@
 #include "HistoryKeeper.h"
+
+#include "HistoryDiagnosis.h"
 #include "thread/Inbox.h"
 
 #include <QDeadlineTimer>
@@ -36,6 +38,7 @@ struct HistoryKeeper::Saver {
     std::atomic<int> pending{0};
     int answerLimitMs = HistoryStore::kAnswerLimitMs; // under mutex
     QList<int> retryPausesMs = RetryPlan{}.pausesMs;  // under mutex
+    std::atomic<int> warnPercent{75};
 };
 
 HistoryKeeper::HistoryKeeper(StoreLocation location, QObject* parent)
@@ -86,6 +89,8 @@ void HistoryKeeper::keep(KeptTest test)
     m_saver->wake.notify_all();
 }
 
+void HistoryKeeper::setCompressionWarnPercent(int percent) { m_saver->warnPercent = percent; }
+
 void HistoryKeeper::run(std::shared_ptr<Saver> s, HistoryKeeper* keeper)
 {
     pthread_setname_np(pthread_self(), "history-keeper"); // as debuggers and top show it
@@ -112,6 +117,13 @@ void HistoryKeeper::run(std::shared_ptr<Saver> s, HistoryKeeper* keeper)
         if (!store)
             store = std::make_unique<HistoryStore>(s->location);
         store->setAnswerLimit(answerLimitMs);
+        // Judged with the history's limits of the moment; a history that cannot be opened now
+        // still gets the reading judged by the defaults (the save below tries the opening again).
+        if (!test.verdict) {
+            if (!store->isOpen())
+                store->open();
+            test.verdict = diagnose(store->isOpen() ? store.get() : nullptr, test, s->warnPercent).verdict;
+        }
         StoreError error;
         const std::optional<qint64> id = keepWithRetries(*store, test, &error, plan);
         if (error && error.fault != StoreFault::NewerSchema && error.fault != StoreFault::Locked)

@@ -25,7 +25,11 @@ public:
     ~HistoryKeeper() override;
 
     // Queues one reading. The database is opened with the first one (and again after a fault).
+    // A reading without a verdict is judged on the way in, with the limits and the reference
+    // the history holds for its engine code, so it is kept with the verdict of that moment.
     void keep(KeptTest test);
+    // CompressionWarnPercent for those verdicts (75 until set).
+    void setCompressionWarnPercent(int percent);
     // True when nothing is queued or being saved (waits at most MS).
     bool waitIdle(int ms);
     const StoreLocation& location() const;

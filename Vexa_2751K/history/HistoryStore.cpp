@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -36,14 +38,15 @@ constexpr auto kOwnerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner
 // it was cut): a stored text of megabytes costs neither the query nor the window.
 const char* const kVehicleColumns =
     "substr(plate, 1, 201), substr(vin, 1, 201), substr(make_model, 1, 201), mileage, substr(customer, 1, 201), "
-    "substr(notes, 1, 10001)";
+    "substr(notes, 1, 10001), substr(engine_code, 1, 201)";
 static_assert(kFieldLimit == 200 && kNotesLimit == 10000, "the limits of kVehicleColumns");
 
 // The curve's size in bytes (null without one) tells a damaged curve in the list already.
 const QString kSelectSummary = QStringLiteral("SELECT id, taken_ms, kind, c1, c2, c3, c4, c5, c6, sample_count, peak, %1, "
-                                              "(SELECT length(samples) FROM curves WHERE test_id = tests.id) "
+                                              "verdict, (SELECT length(samples) FROM curves WHERE test_id = tests.id) "
                                               "FROM tests").arg(QLatin1String(kVehicleColumns));
-constexpr int kCurveBytesColumn = 17;
+constexpr int kSummaryVerdictColumn = 18;
+constexpr int kCurveBytesColumn = 19;
 // A sample takes one to five bytes.
 bool curveFits(qint64 bytes, qint64 count) { return bytes >= count && bytes <= count * 5; }
 
@@ -136,9 +139,34 @@ QString storedKind(TestKind kind) { return QString::fromLatin1(vexa::measurement
 // A null QString would be bound as SQL NULL.
 QString text(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
 
+QString storedVerdict(const std::optional<vexa::measurements::Verdict>& v)
+{
+    return v ? QString::fromUtf8(QJsonDocument(vexa::measurements::verdictJson(*v)).toJson(QJsonDocument::Compact))
+             : QStringLiteral("");
+}
+
+// An empty column: never judged. One that does not read (a newer program's) is left out too.
+std::optional<vexa::measurements::Verdict> verdictFromStored(const QVariant& stored)
+{
+    const QByteArray json = stored.toString().toUtf8();
+    if (json.isEmpty())
+        return std::nullopt;
+    return vexa::measurements::verdictFromJson(QJsonDocument::fromJson(json).object());
+}
+
+vexa::measurements::Level levelFromStored(const QVariant& stored)
+{
+    const QByteArray json = stored.toString().toUtf8();
+    if (json.isEmpty())
+        return vexa::measurements::Level::None;
+    const QString level = QJsonDocument::fromJson(json).object().value(QLatin1String("level")).toString();
+    return vexa::measurements::levelNamed(level).value_or(vexa::measurements::Level::None);
+}
+
 QVariant nullableMileage(const std::optional<qint64>& m) { return m ? QVariant(*m) : QVariant(QMetaType(QMetaType::LongLong)); }
 
-Vehicle vehicleFrom(const QSqlQuery& q, int first)
+// The columns plate, vin, make_model, mileage, customer, notes (and engine_code when WITHENGINE) from FIRST.
+Vehicle vehicleFrom(const QSqlQuery& q, int first, bool withEngine = true)
 {
     Vehicle v;
     v.plate = q.value(first).toString();
@@ -148,6 +176,8 @@ Vehicle vehicleFrom(const QSqlQuery& q, int first)
         v.mileage = q.value(first + 3).toLongLong();
     v.customer = q.value(first + 4).toString();
     v.notes = q.value(first + 5).toString();
+    if (withEngine)
+        v.engineCode = q.value(first + 6).toString();
     return v;
 }
 
@@ -571,7 +601,7 @@ bool HistoryStore::runStep(int toVersion, QString* failed, QSqlError* failedErro
         update.prepare(QStringLiteral("UPDATE tests SET search = ? WHERE id = ?"));
         QList<std::pair<qint64, QString>> pending;
         while (rows.next())
-            pending.append({rows.value(0).toLongLong(), searchText(vehicleFrom(rows, 1))});
+            pending.append({rows.value(0).toLongLong(), searchText(vehicleFrom(rows, 1, false))});
         rows.finish();
         for (const auto& [id, text] : pending) {
             update.bindValue(0, text);
@@ -600,6 +630,19 @@ bool HistoryStore::runStep(int toVersion, QString* failed, QSqlError* failedErro
                run(ddl("ALTER TABLE tests DROP COLUMN kind")) &&
                run(ddl("ALTER TABLE tests RENAME COLUMN test_name TO kind"));
     }
+    case 4:
+        // Diagnosis: the vehicle's engine code, the verdict made when the test was kept (with the
+        // rules and limits it used, so a later change of limits leaves it as it was), the
+        // workshop's limits per engine code and the known-good curves.
+        return run(ddl("ALTER TABLE tests ADD COLUMN engine_code TEXT NOT NULL DEFAULT ''")) &&
+               run(ddl("ALTER TABLE tests ADD COLUMN verdict TEXT NOT NULL DEFAULT ''")) &&
+               run(ddl("CREATE TABLE engine_limits (engine_code VARCHAR(64) NOT NULL, kind VARCHAR(16) NOT NULL, "
+                       "minimum DOUBLE PRECISION, spread DOUBLE PRECISION, peak_min DOUBLE PRECISION, "
+                       "peak_max DOUBLE PRECISION, stable_min DOUBLE PRECISION, stable_max DOUBLE PRECISION, "
+                       "PRIMARY KEY (engine_code, kind))")) &&
+               run(ddl("CREATE TABLE curve_references (kind VARCHAR(16) NOT NULL, engine_code VARCHAR(64) NOT NULL, "
+                       "test_id BIGINT NOT NULL UNIQUE REFERENCES tests (id) ON DELETE CASCADE, "
+                       "PRIMARY KEY (kind, engine_code))"));
     default:
         *failed = QStringLiteral("no step to version %1").arg(toVersion);
         return false;
@@ -695,8 +738,8 @@ std::optional<qint64> HistoryStore::keep(const KeptTest& t, StoreError* error)
     QSqlQuery q(db);
     const bool prepared = q.prepare(QStringLiteral(
         "INSERT INTO tests (taken_ms, kind, c1, c2, c3, c4, c5, c6, sample_count, peak, firmware, program, "
-        "plate, vin, make_model, mileage, customer, notes, search) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"));
+        "plate, vin, make_model, mileage, customer, notes, search, engine_code, verdict) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"));
     if (!prepared)
         return failed(q.lastError());
     q.addBindValue(t.takenUtc.toMSecsSinceEpoch());
@@ -714,6 +757,8 @@ std::optional<qint64> HistoryStore::keep(const KeptTest& t, StoreError* error)
     q.addBindValue(text(vehicle.customer));
     q.addBindValue(text(vehicle.notes));
     q.addBindValue(searchText(vehicle));
+    q.addBindValue(text(vehicle.engineCode));
+    q.addBindValue(storedVerdict(t.verdict));
     if (!q.exec() || !q.next()) {
         const QSqlError e = q.lastError().isValid() ? q.lastError() : db.lastError();
         q.finish();
@@ -743,7 +788,7 @@ std::optional<KeptTest> HistoryStore::load(qint64 id, StoreError* error)
     QSqlQuery q(db);
     q.setForwardOnly(true);
     const bool prepared = q.prepare(QStringLiteral("SELECT taken_ms, kind, c1, c2, c3, c4, c5, c6, sample_count, firmware, program, "
-                                                   "%1, peak FROM tests WHERE id = ?")
+                                                   "%1, peak, verdict FROM tests WHERE id = ?")
                                         .arg(QLatin1String(kVehicleColumns)));
     q.addBindValue(id);
     if (!prepared || !q.exec()) {
@@ -755,7 +800,7 @@ std::optional<KeptTest> HistoryStore::load(qint64 id, StoreError* error)
     std::optional<TestKind> kind;
     qint64 takenMs = 0, count = 0;
     const char* why = rowDamage(q, 0, 1, 2, 8, &kind, &takenMs, &count);
-    if (!why && !isCompression(*kind) && count > 0 && !isField(q.value(17)))
+    if (!why && !isCompression(*kind) && count > 0 && !isField(q.value(18)))
         why = QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "its peak is beyond what a tester sends");
     if (why && !kind) {
         // Kept as it is: the values that are a tester's, the date if it is one.
@@ -787,6 +832,7 @@ std::optional<KeptTest> HistoryStore::load(qint64 id, StoreError* error)
     t.firmwareVersion = q.value(9).toInt();
     t.programVersion = q.value(10).toInt();
     t.vehicle = limitedVehicle(vehicleFrom(q, 11), true);
+    t.verdict = verdictFromStored(q.value(19));
     q.finish();
     if (!isCompression(t.kind)) {
         // A sample takes one to five bytes: a longer curve is not even read.
@@ -830,7 +876,7 @@ StoreError HistoryStore::updateVehicle(qint64 id, const Vehicle& given)
         return fail(db.lastError());
     QSqlQuery q(db);
     const bool prepared = q.prepare(QStringLiteral("UPDATE tests SET plate = ?, vin = ?, make_model = ?, mileage = ?, customer = ?, "
-                             "notes = ?, search = ? WHERE id = ?"));
+                             "notes = ?, search = ?, engine_code = ? WHERE id = ?"));
     q.addBindValue(text(v.plate));
     q.addBindValue(text(v.vin));
     q.addBindValue(text(v.makeModel));
@@ -838,6 +884,7 @@ StoreError HistoryStore::updateVehicle(qint64 id, const Vehicle& given)
     q.addBindValue(text(v.customer));
     q.addBindValue(text(v.notes));
     q.addBindValue(searchText(v));
+    q.addBindValue(text(v.engineCode));
     q.addBindValue(id);
     if (!prepared || !q.exec() || !db.commit()) {
         StoreError e = fail(q.lastError().isValid() ? q.lastError() : db.lastError());
@@ -967,6 +1014,7 @@ QList<TestSummary> HistoryStore::list(const ListFilter& f, int limit, const std:
             s.summary = summaryText(s.kind, c, peak, s.sampleCount);
         }
         s.vehicle = limitedVehicle(vehicleFrom(q, 11), true);
+        s.verdictLevel = levelFromStored(q.value(kSummaryVerdictColumn));
         out.append(std::move(s));
     }
     return out;
@@ -981,6 +1029,241 @@ qint64 HistoryStore::count(StoreError* error)
         return 0;
     }
     return q.value(0).toLongLong();
+}
+
+namespace {
+
+using vexa::measurements::CurveLimits;
+using vexa::measurements::CurveTest;
+using vexa::measurements::EngineLimits;
+using vexa::measurements::normaliseEngineCode;
+
+// The row of an engine's compression limits; curve rows carry the curve test's stable name.
+const QLatin1String kCompressionRow("compression");
+
+QVariant nullableReal(const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::Double)); }
+
+std::optional<double> realFrom(const QVariant& v)
+{
+    if (v.isNull())
+        return std::nullopt;
+    return v.toDouble();
+}
+
+StoreError refusal(const char* text)
+{
+    return {StoreFault::Other, QCoreApplication::translate("HistoryStore", text), QString::fromLatin1(text)};
+}
+
+} // namespace
+
+QList<EngineLimits> HistoryStore::allEngineLimits(StoreError* error)
+{
+    if (error)
+        *error = {};
+    QList<EngineLimits> out;
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT engine_code, kind, minimum, spread, peak_min, peak_max, stable_min, stable_max "
+                               "FROM engine_limits ORDER BY engine_code"))) {
+        if (error)
+            *error = fail(q.lastError());
+        return out;
+    }
+    while (q.next()) {
+        const QString code = q.value(0).toString();
+        if (out.isEmpty() || out.last().engineCode != code) {
+            out.append(EngineLimits{});
+            out.last().engineCode = code;
+        }
+        EngineLimits& e = out.last();
+        const QString kind = q.value(1).toString();
+        if (kind == kCompressionRow) {
+            e.compressionMinimum = realFrom(q.value(2));
+            e.compressionSpread = realFrom(q.value(3));
+            continue;
+        }
+        const auto test = vexa::measurements::testKindNamed(kind);
+        if (!test || !vexa::measurements::testInfo(*test).curve)
+            continue; // a kind a newer program knows
+        e.curves[*vexa::measurements::testInfo(*test).curve] =
+            CurveLimits{realFrom(q.value(4)), realFrom(q.value(5)), realFrom(q.value(6)), realFrom(q.value(7))};
+    }
+    return out;
+}
+
+std::optional<EngineLimits> HistoryStore::engineLimits(const QString& engineCode, StoreError* error)
+{
+    const QString code = normaliseEngineCode(engineCode);
+    if (code.isEmpty()) {
+        if (error)
+            *error = {};
+        return std::nullopt;
+    }
+    // Few codes in a workshop: all of them are read, the one asked for is kept.
+    for (EngineLimits& e : allEngineLimits(error))
+        if (e.engineCode == code)
+            return std::move(e);
+    return std::nullopt;
+}
+
+StoreError HistoryStore::setEngineLimits(const EngineLimits& limits)
+{
+    if (m_readOnly)
+        return m_readOnlyReason;
+    const QString code = normaliseEngineCode(limits.engineCode);
+    if (code.isEmpty())
+        return refusal("limits need an engine code.");
+    QSqlDatabase db = database();
+    if (!db.transaction())
+        return fail(db.lastError());
+    QSqlQuery del(db), ins(db);
+    const bool prepared = del.prepare(QStringLiteral("DELETE FROM engine_limits WHERE engine_code = ?")) &&
+                          ins.prepare(QStringLiteral("INSERT INTO engine_limits (engine_code, kind, minimum, spread, "
+                                                     "peak_min, peak_max, stable_min, stable_max) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    del.addBindValue(code);
+    bool ok = prepared && del.exec();
+    auto insert = [&](const QString& kind, std::optional<double> minimum, std::optional<double> spread,
+                      const CurveLimits& curve) {
+        const QVariant values[] = {code,
+                                   kind,
+                                   nullableReal(minimum),
+                                   nullableReal(spread),
+                                   nullableReal(curve.peakMin),
+                                   nullableReal(curve.peakMax),
+                                   nullableReal(curve.stableMin),
+                                   nullableReal(curve.stableMax)};
+        for (int i = 0; i < int(std::size(values)); ++i)
+            ins.bindValue(i, values[i]);
+        return ins.exec();
+    };
+    if (ok && (limits.compressionMinimum || limits.compressionSpread))
+        ok = insert(kCompressionRow, limits.compressionMinimum, limits.compressionSpread, {});
+    for (const auto& [test, curve] : limits.curves) {
+        if (!ok || curve.empty())
+            continue;
+        ok = insert(QString::fromLatin1(vexa::measurements::testInfo(test).name), std::nullopt, std::nullopt, curve);
+    }
+    if (!ok || !db.commit()) {
+        StoreError e = fail(ins.lastError().isValid() ? ins.lastError()
+                            : del.lastError().isValid() ? del.lastError()
+                                                        : db.lastError());
+        db.rollback();
+        return e;
+    }
+    return {};
+}
+
+StoreError HistoryStore::markReference(qint64 id)
+{
+    if (m_readOnly)
+        return m_readOnlyReason;
+    QSqlDatabase db = database();
+    if (!db.transaction())
+        return fail(db.lastError());
+    QSqlQuery q(db);
+    if (!q.prepare(QStringLiteral("SELECT kind, engine_code FROM tests WHERE id = ?"))) {
+        StoreError e = fail(q.lastError());
+        db.rollback();
+        return e;
+    }
+    q.addBindValue(id);
+    if (!q.exec()) {
+        StoreError e = fail(q.lastError());
+        db.rollback();
+        return e;
+    }
+    if (!q.next()) {
+        db.rollback();
+        return refusal("that test is not in the history.");
+    }
+    const auto kind = vexa::measurements::testKindNamed(q.value(0).toString());
+    const QString code = normaliseEngineCode(q.value(1).toString());
+    q.finish();
+    if (!kind || isCompression(*kind)) {
+        db.rollback();
+        return refusal("only a kept curve can be a reference.");
+    }
+    if (code.isEmpty()) {
+        db.rollback();
+        return refusal("a reference needs the vehicle's engine code.");
+    }
+    QSqlQuery del(db), ins(db);
+    bool ok = del.prepare(QStringLiteral("DELETE FROM curve_references WHERE (kind = ? AND engine_code = ?) OR test_id = ?")) &&
+              ins.prepare(QStringLiteral("INSERT INTO curve_references (kind, engine_code, test_id) VALUES (?, ?, ?)"));
+    del.addBindValue(storedKind(*kind));
+    del.addBindValue(code);
+    del.addBindValue(id);
+    ins.addBindValue(storedKind(*kind));
+    ins.addBindValue(code);
+    ins.addBindValue(id);
+    ok = ok && del.exec() && ins.exec();
+    if (!ok || !db.commit()) {
+        StoreError e = fail(ins.lastError().isValid() ? ins.lastError()
+                            : del.lastError().isValid() ? del.lastError()
+                                                        : db.lastError());
+        db.rollback();
+        return e;
+    }
+    return {};
+}
+
+StoreError HistoryStore::unmarkReference(qint64 id)
+{
+    if (m_readOnly)
+        return m_readOnlyReason;
+    QSqlQuery q(database());
+    if (!q.prepare(QStringLiteral("DELETE FROM curve_references WHERE test_id = ?")))
+        return fail(q.lastError());
+    q.addBindValue(id);
+    if (!q.exec())
+        return fail(q.lastError());
+    return {};
+}
+
+QList<ReferenceMark> HistoryStore::references(StoreError* error)
+{
+    if (error)
+        *error = {};
+    QList<ReferenceMark> out;
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT test_id, kind, engine_code FROM curve_references ORDER BY engine_code, kind"))) {
+        if (error)
+            *error = fail(q.lastError());
+        return out;
+    }
+    while (q.next())
+        out.append({q.value(0).toLongLong(), kindFromStored(q.value(1)), q.value(2).toString()});
+    return out;
+}
+
+std::optional<KeptTest> HistoryStore::reference(TestKind kind, const QString& engineCode, StoreError* error)
+{
+    if (error)
+        *error = {};
+    const QString code = normaliseEngineCode(engineCode);
+    if (code.isEmpty())
+        return std::nullopt;
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT test_id FROM curve_references WHERE kind = ? AND engine_code = ?"))) {
+        if (error)
+            *error = fail(q.lastError());
+        return std::nullopt;
+    }
+    q.addBindValue(storedKind(kind));
+    q.addBindValue(code);
+    if (!q.exec()) {
+        if (error)
+            *error = fail(q.lastError());
+        return std::nullopt;
+    }
+    if (!q.next())
+        return std::nullopt;
+    const qint64 id = q.value(0).toLongLong();
+    q.finish();
+    return load(id, error);
 }
 
 } // namespace vexa::history

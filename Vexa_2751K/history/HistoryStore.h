@@ -66,6 +66,14 @@ struct ListFilter {
     bool operator==(const ListFilter&) const = default;
 };
 
+// A kept curve marked as the known-good one of its kind for an engine code.
+struct ReferenceMark {
+    qint64 testId = 0;
+    TestKind kind = TestKind::HighPressure;
+    QString engineCode; // normalised
+    bool operator==(const ReferenceMark&) const = default;
+};
+
 // Where a page of the list ends: the next page starts after this test.
 struct ListCursor {
     qint64 takenMs = 0;
@@ -74,7 +82,7 @@ struct ListCursor {
 
 class HistoryStore {
 public:
-    static constexpr int kSchemaVersion = 3;
+    static constexpr int kSchemaVersion = 4;
     static constexpr int kBusyTimeoutMs = 2000;
     // Less room than this on the disk of a SQLite file makes its I/O errors "no room".
     static constexpr qint64 kRoomNeeded = 1 << 20;
@@ -123,6 +131,22 @@ public:
     QList<TestSummary> list(const ListFilter& filter, int limit, const std::optional<ListCursor>& after = {},
                             StoreError* error = nullptr);
     qint64 count(StoreError* error = nullptr);
+
+    // The workshop's limits per engine code (normalised on the way in and out), kept in the
+    // database so every PC of a shared history uses the same. Setting replaces all of a code's
+    // limits; limits with nothing set remove the code.
+    std::optional<vexa::measurements::EngineLimits> engineLimits(const QString& engineCode, StoreError* error = nullptr);
+    QList<vexa::measurements::EngineLimits> allEngineLimits(StoreError* error = nullptr);
+    StoreError setEngineLimits(const vexa::measurements::EngineLimits& limits);
+
+    // Marks kept curve ID as the reference of its kind for its vehicle's engine code (replacing
+    // the one marked before); a compression test or a test without an engine code cannot be one.
+    StoreError markReference(qint64 id);
+    // Takes the mark away; the test stays.
+    StoreError unmarkReference(qint64 id);
+    // The reference of KIND for ENGINECODE, loaded with its samples.
+    std::optional<KeptTest> reference(TestKind kind, const QString& engineCode, StoreError* error = nullptr);
+    QList<ReferenceMark> references(StoreError* error = nullptr);
 
 
     static StoreError classify(const QSqlError& error, bool postgres);

@@ -41,7 +41,7 @@ QString limitedText(const QString& text, qsizetype limit, bool mark)
 
 Vehicle limitedVehicle(Vehicle v, bool mark)
 {
-    for (QString* s : {&v.plate, &v.vin, &v.makeModel, &v.customer})
+    for (QString* s : {&v.plate, &v.vin, &v.makeModel, &v.customer, &v.engineCode})
         *s = limitedText(*s, kFieldLimit, mark);
     v.notes = limitedText(v.notes, kNotesLimit, mark);
     return v;

@@ -3,6 +3,7 @@
 // One kept reading: what the tester sent, when, with which firmware and program, and the
 // vehicle details the user adds later.
 
+#include "readings/Diagnosis.h"
 #include "readings/TestKind.h"
 
 #include <QDateTime>
@@ -49,6 +50,7 @@ struct Vehicle {
     std::optional<qint64> mileage;
     QString customer;
     QString notes;
+    QString engineCode = {}; // as entered; the engine's limits and references are found by it normalised
     bool operator==(const Vehicle&) const = default;
 };
 // Every text of V within its limit (MARK: "…" where one was cut).
@@ -68,6 +70,9 @@ struct KeptTest {
     // False for a stored kind no program of ours wrote: the test is kept and read, never shown
     // as one of ours (its kind above means nothing then).
     bool knownKind = true;
+    // The verdict made when the test was kept, with the rules and limits it used; nothing for
+    // tests kept before verdicts were made.
+    std::optional<vexa::measurements::Verdict> verdict;
 
     double cylinderBar(int n) const { return cylinderTenths[size_t(n - 1)] / 10.0; } // n = 1..6
     // The value the chart plots: divided (not multiplied by 0.1) as the download does.
@@ -84,6 +89,7 @@ struct TestSummary {
     QDateTime takenUtc;
     TestKind kind = TestKind::Petrol;
     Vehicle vehicle;
+    vexa::measurements::Level verdictLevel = vexa::measurements::Level::None; // None also when never judged
     QString summary; // "lowest 9,8 bar (cyl 4), highest 12,5 bar (cyl 5)" or "peak 1.850 bar"
     qint64 sampleCount = 0;
     qint64 takenMs = 0;  // as stored: where the next page of the list starts

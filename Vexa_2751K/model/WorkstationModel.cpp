@@ -14,6 +14,8 @@ WorkstationModel::WorkstationModel(ModelOptions options, vexa::session::SessionH
     if (!m_settings.historyDatabase.isEmpty() || options.isProgram)
         m_historyKeeper = new vexa::history::HistoryKeeper(
             vexa::history::StoreLocation::fromSetting(m_settings.historyDatabase), this);
+    if (m_historyKeeper)
+        m_historyKeeper->setCompressionWarnPercent(m_settings.compressionWarnPercent);
 }
 
 WorkstationModel::~WorkstationModel()

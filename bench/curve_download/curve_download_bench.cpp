@@ -5,7 +5,8 @@
 //     for the USB transfer) and the program's own time; peak memory; last sample to chart painted.
 //  2. The same replies handed straight to the reply handler in a loop, no device and no socket:
 //     the program's own cost per sample without any transfer or thread hand-over, and the last
-//     sample to the chart painted, with the chart's per-column summary and with every point.
+//     sample to the chart painted, with the chart's per-column summary (also with a reference
+//     curve under it) and with every point.
 //  3. The zoom animation's steps on the finished curve, summary against every point.
 //  4. Whole downloads of 1,000, 10,000 and 99,998 samples: samples per second of program time
 //     and the fixed cost per download.
@@ -304,7 +305,10 @@ int main(int argc, char** argv)
         double lastToPaintedWall = 0, lastToPaintedCpu = 0;
     };
     const std::vector<int> fullCurve = tester.curve('A');
-    auto directDownload = [&](int n, bool allPoints) {
+    QList<double> referenceCurve; // a known-good curve as long as the longest, a little lower
+    for (int i = 1; i < 99999; ++i)
+        referenceCurve.append(fullCurve[size_t(i - 1) % fullCurve.size()] * 0.95);
+    auto directDownload = [&](int n, bool allPoints, const QList<double>& reference = {}) {
         const int last = n - 1;
         std::vector<QByteArray> replies;
         replies.reserve(size_t(last));
@@ -318,6 +322,7 @@ int main(int argc, char** argv)
         }
         direct.btnHomeClick();
         controlsOf(direct).Chart2->setDrawAllPoints(allPoints);
+        controlsOf(direct).Chart2->setReference(reference); // stays under the new curve
         direct.setRadioGroup1ItemIndex(2);
         direct.btnReaddataClick();
         direct.model().session().stopReplyTimers();
@@ -350,17 +355,41 @@ int main(int argc, char** argv)
     };
 
     std::printf("2. The same replies handed straight to the window's reply handler (no device, no socket)\n");
-    for (bool all : {false, true}) {
-        const DirectRun r = directDownload(count, all);
-        std::printf("  %s\n", all ? "every point handed to the chart:" : "the chart's per-column summary:");
+    struct Variant {
+        const char* name;
+        bool all;
+        bool reference;
+    };
+    double lastToPaintedWithout = 0, lastToPaintedWith = 0, cpuWithout = 0, cpuWith = 0;
+    for (const Variant v : {Variant{"the chart's per-column summary:", false, false},
+                            Variant{"the same with a 99,998-sample reference curve under it:", false, true},
+                            Variant{"every point handed to the chart:", true, false}}) {
+        // The median of three downloads for the summary: the reference's cost is a difference.
+        std::vector<DirectRun> runs;
+        for (int round = 0; round < (v.all ? 1 : 3); ++round)
+            runs.push_back(directDownload(count, v.all, v.reference ? referenceCurve : QList<double>{}));
+        std::sort(runs.begin(), runs.end(), [](const DirectRun& a, const DirectRun& b) {
+            return a.lastToPaintedWall < b.lastToPaintedWall;
+        });
+        const DirectRun& r = runs[runs.size() / 2];
+        if (!v.all)
+            (v.reference ? lastToPaintedWith : lastToPaintedWithout) = r.lastToPaintedWall;
+        if (!v.all)
+            (v.reference ? cpuWith : cpuWithout) = r.lastToPaintedCpu;
+        std::printf("  %s\n", v.name);
         std::printf("    samples 1 to L-1              %.2f us CPU each = %.0f samples/s\n", r.perSampleCpu * 1e6,
                     1 / r.perSampleCpu);
         std::printf("    last sample's handler         %.1f ms CPU\n", r.lastHandlerCpu * 1e3);
         std::printf("    last sample to chart painted  %.1f ms wall, %.1f ms CPU (target <= 30)\n",
                     r.lastToPaintedWall * 1e3, r.lastToPaintedCpu * 1e3);
-        std::printf("    series points                 %lld for %lld samples\n",
-                    (long long)controlsOf(direct).Chart2->Series2->count(), (long long)controlsOf(direct).Chart2->curvePointCount());
+        std::printf("    series points                 %lld for %lld samples, reference %lld for %lld\n",
+                    (long long)controlsOf(direct).Chart2->Series2->count(), (long long)controlsOf(direct).Chart2->curvePointCount(),
+                    (long long)controlsOf(direct).Chart2->Reference->count(),
+                    (long long)controlsOf(direct).Chart2->referenceValues().size());
     }
+    std::printf("  the reference adds %.1f ms wall, %.1f ms CPU to last sample to chart painted (target <= 5)\n",
+                (lastToPaintedWith - lastToPaintedWithout) * 1e3, (cpuWith - cpuWithout) * 1e3);
+    controlsOf(direct).Chart2->setReference({});
 
     // 3. Rubber-band zoom on the finished curve: each of the 100 animation steps sets the new
     //    ranges and repaints the chart, as the zoom's time line does.

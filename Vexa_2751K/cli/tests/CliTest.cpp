@@ -399,6 +399,177 @@ TEST_F(CliFixture, SamplesTheTesterSkippedAreNotInTheCurveAsInTheWindow)
     EXPECT_EQ(form->model().session().curve().curveValues(), expected);
 }
 
+// --- measures and verdict ---------------------------------------------------------------------
+
+QStringList ids(const QJsonValue& array)
+{
+    QStringList out;
+    for (const QJsonValue v : array.toArray())
+        out << v.toObject().value(QStringLiteral("id")).toString();
+    return out;
+}
+
+// The emulator's stored petrol test reads 12,3 11,8 12,1 9,8 12,5 12,0 bar, its diesel test
+// 28,5 29,1 27,9 28,8 26,2 28,4 bar: judged by the defaults or by an engine's limits in the history.
+TEST_F(CliFixture, VerdictFollowsTheLimitsAndNeverTheExitStatus)
+{
+    plugTester(shortCurves());
+    const QString db = path("kept.sqlite");
+    configureHistory(db);
+    {
+        history::HistoryStore store(history::StoreLocation::fromSetting(db));
+        ASSERT_FALSE(store.open());
+        measurements::EngineLimits loose;
+        loose.engineCode = QStringLiteral("AJM");
+        loose.compressionMinimum = 9.0;
+        loose.compressionSpread = 3.0;
+        ASSERT_FALSE(store.setEngineLimits(loose));
+        measurements::EngineLimits strict;
+        strict.engineCode = QStringLiteral("BKD");
+        strict.compressionMinimum = 13.0;
+        ASSERT_FALSE(store.setEngineLimits(strict));
+    }
+    struct Case {
+        const char* name;
+        const char* test;
+        const char* engine;
+        const char* level;
+        QStringList findings;
+        QStringList hints;
+        const char* sourceHas;
+    };
+    const Case cases[] = {
+        {"petrol, defaults", "petrol", nullptr, "check", {"compression-minimum", "compression-spread"}, {"wet-test"}, "default"},
+        {"diesel, defaults", "diesel", nullptr, "check", {"compression-spread"}, {"no-wet-test-diesel"}, "default"},
+        {"petrol, an engine that allows it", "petrol", "ajm", "good", {}, {}, "AJM"},
+        // Every cylinder is below this engine's minimum: no single cylinder to follow up.
+        {"petrol, a strict engine", "petrol", "BKD", "fault", {"compression-minimum", "compression-spread"}, {}, "BKD"},
+        {"petrol, an engine the history does not know", "petrol", "XYZ", "check",
+         {"compression-minimum", "compression-spread"}, {"wet-test"}, "default"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList args{QStringLiteral("read"), QLatin1String(c.test), QStringLiteral("--json")};
+        if (c.engine)
+            args << QStringLiteral("--engine") << QLatin1String(c.engine);
+        const CliRun r = cli(args);
+        ASSERT_EQ(r.exit, 0) << r.err.toStdString();
+        const QJsonObject json = QJsonDocument::fromJson(r.out.toUtf8()).object();
+        const QJsonObject verdict = json.value(QStringLiteral("verdict")).toObject();
+        EXPECT_EQ(verdict.value(QStringLiteral("level")).toString(), QLatin1String(c.level));
+        EXPECT_EQ(ids(verdict.value(QStringLiteral("findings"))), c.findings);
+        EXPECT_EQ(ids(verdict.value(QStringLiteral("hints"))), c.hints);
+        const QJsonObject firstRule = verdict.value(QStringLiteral("rules")).toArray().at(0).toObject();
+        EXPECT_TRUE(firstRule.value(QStringLiteral("source")).toString().contains(QLatin1String(c.sourceHas)))
+            << firstRule.value(QStringLiteral("source")).toString().toStdString();
+        for (const QJsonValue f : verdict.value(QStringLiteral("findings")).toArray()) {
+            const QJsonObject o = f.toObject();
+            EXPECT_FALSE(o.value(QStringLiteral("rule")).toString().isEmpty());
+            EXPECT_TRUE(o.value(QStringLiteral("value")).isDouble());
+            EXPECT_TRUE(o.value(QStringLiteral("limit")).isDouble());
+            EXPECT_FALSE(o.value(QStringLiteral("source")).toString().isEmpty());
+        }
+        EXPECT_EQ(r.err.contains(QStringLiteral("holds no limits for engine XYZ")), QLatin1String(c.name).contains(QLatin1String("not know")));
+    }
+    // The measures of the petrol test: cylinder 4 lowest, cylinder 5 highest.
+    const CliRun petrol = cli({QStringLiteral("read"), QStringLiteral("petrol"), QStringLiteral("--json")});
+    const QJsonObject measures =
+        QJsonDocument::fromJson(petrol.out.toUtf8()).object().value(QStringLiteral("measures")).toObject();
+    EXPECT_EQ(measures.value(QStringLiteral("lowestCylinder")).toInt(), 4);
+    EXPECT_EQ(measures.value(QStringLiteral("highestCylinder")).toInt(), 5);
+    EXPECT_NEAR(measures.value(QStringLiteral("spread")).toDouble(), 2.7, 1e-9);
+    EXPECT_NEAR(measures.value(QStringLiteral("lowestPercent")).toDouble(), 78.4, 1e-9);
+
+    // Every reading was kept with the verdict it was given and the engine code it was judged for.
+    history::HistoryStore store(history::StoreLocation::fromSetting(db));
+    ASSERT_FALSE(store.open());
+    const QList<history::TestSummary> kept = store.list({}, 10);
+    ASSERT_EQ(kept.size(), 6);
+    const auto strict = store.load(kept[2].id); // newest first: the strict engine's reading
+    ASSERT_TRUE(strict && strict->verdict);
+    EXPECT_EQ(strict->vehicle.engineCode, QStringLiteral("BKD"));
+    EXPECT_EQ(strict->verdict->level, measurements::Level::Fault);
+    EXPECT_EQ(kept[3].verdictLevel, measurements::Level::Good);
+}
+
+TEST_F(CliFixture, TextOutputGivesOneLinePerFinding)
+{
+    plugTester(shortCurves());
+    const CliRun r = cli({QStringLiteral("read"), QStringLiteral("petrol")});
+    ASSERT_EQ(r.exit, 0) << r.err.toStdString();
+    const QStringList err = r.errLines();
+    EXPECT_TRUE(err.contains(QStringLiteral("verdict: check"))) << r.err.toStdString();
+    QStringList findings;
+    for (const QString& line : err)
+        if (line.startsWith(QLatin1String("check: ")) || line.startsWith(QLatin1String("fault: ")))
+            findings << line;
+    ASSERT_EQ(findings.size(), 2) << r.err.toStdString();
+    EXPECT_TRUE(findings[0].startsWith(QStringLiteral("check: lowest cylinder at least 10,0 bar; measured 9,8 bar (cylinder 4)")))
+        << findings[0].toStdString();
+    EXPECT_TRUE(findings[1].startsWith(QStringLiteral("check: cylinders at most 1,0 bar apart; measured 2,7 bar")))
+        << findings[1].toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("hint: Cylinder 4: try a wet test"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("measures: lowest 9,8 bar (cylinder 4), highest 12,5 bar (cylinder 5), spread 2,7 bar")))
+        << r.err.toStdString();
+
+    // A curve without limits or reference: its measures and no verdict.
+    const CliRun hp = cli({QStringLiteral("read"), QStringLiteral("hp")});
+    ASSERT_EQ(hp.exit, 0) << hp.err.toStdString();
+    EXPECT_TRUE(hp.err.contains(QStringLiteral("verdict: no verdict"))) << hp.err.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("\nmeasures: peak [\\d.]+,\\d bar at sample \\d+, lowest .* over \\d+ samples\n"))
+                    .match(hp.err)
+                    .hasMatch())
+        << hp.err.toStdString();
+}
+
+TEST_F(CliFixture, ACurveIsHeldAgainstItsEnginesReference)
+{
+    plugTester(shortCurves());
+    const QString db = path("kept.sqlite");
+    configureHistory(db);
+    // The first reading becomes the reference of its engine.
+    const CliRun first = cli({QStringLiteral("read"), QStringLiteral("hp"), QStringLiteral("--engine"), QStringLiteral("om-651")});
+    ASSERT_EQ(first.exit, 0) << first.err.toStdString();
+    {
+        history::HistoryStore store(history::StoreLocation::fromSetting(db));
+        ASSERT_FALSE(store.open());
+        ASSERT_FALSE(store.markReference(store.list({}, 1).at(0).id));
+    }
+    const CliRun same = cli({QStringLiteral("read"), QStringLiteral("hp"), QStringLiteral("--json"), QStringLiteral("--engine"),
+                             QStringLiteral("OM651")});
+    ASSERT_EQ(same.exit, 0) << same.err.toStdString();
+    QJsonObject verdict = QJsonDocument::fromJson(same.out.toUtf8()).object().value(QStringLiteral("verdict")).toObject();
+    EXPECT_EQ(verdict.value(QStringLiteral("level")).toString(), QStringLiteral("good"));
+    EXPECT_EQ(ids(verdict.value(QStringLiteral("rules"))), (QStringList{QStringLiteral("peak-reference"), QStringLiteral("stable-reference")}));
+
+    // A reference at half the pressure: the same reading is now far off both.
+    {
+        history::HistoryStore store(history::StoreLocation::fromSetting(db));
+        ASSERT_FALSE(store.open());
+        auto ref = store.load(store.list({}, 1).at(0).id);
+        ASSERT_TRUE(ref);
+        for (qint32& v : ref->samples)
+            v /= 2;
+        ref->id = 0;
+        ref->verdict.reset();
+        const auto id = store.keep(*ref);
+        ASSERT_TRUE(id);
+        ASSERT_FALSE(store.markReference(*id));
+    }
+    const CliRun off = cli({QStringLiteral("read"), QStringLiteral("hp"), QStringLiteral("--json"), QStringLiteral("--engine"),
+                            QStringLiteral("OM651")});
+    ASSERT_EQ(off.exit, 0) << off.err.toStdString();
+    verdict = QJsonDocument::fromJson(off.out.toUtf8()).object().value(QStringLiteral("verdict")).toObject();
+    EXPECT_EQ(verdict.value(QStringLiteral("level")).toString(), QStringLiteral("fault"));
+    EXPECT_EQ(ids(verdict.value(QStringLiteral("findings"))),
+              (QStringList{QStringLiteral("peak-reference"), QStringLiteral("stable-reference")}));
+    // Another engine code has no reference: no verdict for a curve.
+    const CliRun other = cli({QStringLiteral("read"), QStringLiteral("hp"), QStringLiteral("--json"), QStringLiteral("--engine"),
+                              QStringLiteral("K9K")});
+    verdict = QJsonDocument::fromJson(other.out.toUtf8()).object().value(QStringLiteral("verdict")).toObject();
+    EXPECT_EQ(verdict.value(QStringLiteral("level")).toString(), QStringLiteral("none"));
+}
+
 TEST_F(CliFixture, PdfIsTheWindowsOnePageReport)
 {
     plugTester(shortCurves());

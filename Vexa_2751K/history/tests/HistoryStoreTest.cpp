@@ -5,6 +5,7 @@
 #include "PgTestServer.h"
 #include "TestReadings.h"
 #include "history/CurveCodec.h"
+#include "history/HistoryDiagnosis.h"
 #include "history/HistoryExport.h"
 #include "history/HistoryKeeper.h"
 #include "history/HistoryModel.h"
@@ -278,7 +279,7 @@ TEST_P(StoreTest, OlderSchemaIsUpgradedInOneTransaction)
 
 // A reading written as the program wrote it while the schema was 2: the kind as the item number
 // of "Select function".
-static qint64 keepAsSchemaTwo(const QSqlDatabase& db, const KeptTest& t, int kindNumber)
+static qint64 keepAsOlderSchema(const QSqlDatabase& db, const KeptTest& t, const QVariant& storedKind, bool curve)
 {
     QSqlQuery q(db);
     EXPECT_TRUE(q.prepare(QStringLiteral(
@@ -286,7 +287,7 @@ static qint64 keepAsSchemaTwo(const QSqlDatabase& db, const KeptTest& t, int kin
         "plate, vin, make_model, mileage, customer, notes, search) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id")));
     q.addBindValue(t.takenUtc.toMSecsSinceEpoch());
-    q.addBindValue(kindNumber);
+    q.addBindValue(storedKind);
     for (qint32 c : t.cylinderTenths)
         q.addBindValue(c);
     q.addBindValue(qint64(t.samples.size()));
@@ -303,7 +304,7 @@ static qint64 keepAsSchemaTwo(const QSqlDatabase& db, const KeptTest& t, int kin
     EXPECT_TRUE(q.exec() && q.next()) << qPrintable(q.lastError().text());
     const qint64 id = q.value(0).toLongLong();
     q.finish();
-    if (kindNumber >= 2 && kindNumber <= 5) {
+    if (curve) {
         QSqlQuery c(db);
         c.prepare(QStringLiteral("INSERT INTO curves (test_id, samples) VALUES (?, ?)"));
         c.addBindValue(id);
@@ -311,6 +312,11 @@ static qint64 keepAsSchemaTwo(const QSqlDatabase& db, const KeptTest& t, int kin
         EXPECT_TRUE(c.exec()) << qPrintable(c.lastError().text());
     }
     return id;
+}
+
+static qint64 keepAsSchemaTwo(const QSqlDatabase& db, const KeptTest& t, int kindNumber)
+{
+    return keepAsOlderSchema(db, t, kindNumber, kindNumber >= 2 && kindNumber <= 5);
 }
 
 static QStringList storedKinds(const QSqlDatabase& db)
@@ -364,7 +370,7 @@ TEST_P(StoreTest, KindNumbersOfSchemaTwoBecomeTestNamesAndNothingIsLost)
     }
     HistoryStore store(location);
     ASSERT_FALSE(store.open());
-    EXPECT_EQ(store.schemaVersion(), 3);
+    EXPECT_EQ(store.schemaVersion(), HistoryStore::kSchemaVersion);
     EXPECT_EQ(storedKinds(store.database()),
               (QStringList{QStringLiteral("petrol"), QStringLiteral("diesel"), QStringLiteral("hp"),
                            QStringLiteral("turbo"), QStringLiteral("fsi"), QStringLiteral("tdi"), QStringLiteral("9")}));
@@ -446,6 +452,253 @@ TEST_P(StoreTest, ManyOpeningANewHistoryAtOnceAllOpenAndKeep)
     ASSERT_FALSE(store.open());
     EXPECT_EQ(store.schemaVersion(), HistoryStore::kSchemaVersion);
     EXPECT_EQ(store.count(), kOpeners);
+}
+
+// A history written by the program while the schema was 3 (the kind by its stable name, no
+// engine code, no verdict) keeps every reading through the step to 4, which is one transaction.
+TEST_P(StoreTest, SchemaThreeGainsDiagnosisAndNothingIsLost)
+{
+    const Vehicle v{QStringLiteral("AB-123-CD"), QStringLiteral("VF1ABC"), QStringLiteral("Renault Clio"), 123456,
+                    QStringLiteral("Müller"), QStringLiteral("line 1\nline 2")};
+    QList<KeptTest> kept = {
+        compressionTest(TestKind::Petrol, {123, 98, 100, 0, 1000, 999}, kBase, v),
+        compressionTest(TestKind::Diesel, {285, -5, 279, 288, 262, 284}, kBase.addSecs(60)),
+        curveTest(TestKind::HighPressure, curveSamples(5000), kBase.addSecs(120), v),
+        curveTest(TestKind::Turbo, {2500, -999, 9999, 0, 0, 1}, kBase.addSecs(180)),
+        curveTest(TestKind::FSI, {123, 45}, kBase.addSecs(240)),
+        curveTest(TestKind::TDI, {7}, kBase.addSecs(300)),
+    };
+    {
+        HistoryStore old(location);
+        ASSERT_FALSE(old.open(3));
+        ASSERT_EQ(old.schemaVersion(), 3);
+        for (KeptTest& t : kept)
+            t.id = keepAsOlderSchema(old.database(), t, QString::fromLatin1(vexa::measurements::testInfo(t.kind).name),
+                                     !isCompression(t.kind));
+        // Something in the way of the step's third statement: the first two must roll back.
+        QSqlQuery q(old.database());
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE engine_limits (x INTEGER)")));
+    }
+    {
+        HistoryStore store(location);
+        ASSERT_TRUE(store.open());
+        HistoryStore look(location);
+        ASSERT_FALSE(look.open(3));
+        EXPECT_EQ(look.schemaVersion(), 3);
+        QSqlQuery q(look.database());
+        EXPECT_FALSE(q.exec(QStringLiteral("SELECT engine_code FROM tests")));
+        ASSERT_TRUE(q.exec(QStringLiteral("DROP TABLE engine_limits")));
+    }
+    HistoryStore store(location);
+    ASSERT_FALSE(store.open());
+    EXPECT_EQ(store.schemaVersion(), 4);
+    EXPECT_EQ(store.count(), 6);
+    for (const KeptTest& t : kept) {
+        SCOPED_TRACE(int(t.kind));
+        const auto back = store.load(t.id);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->kind, t.kind);
+        EXPECT_EQ(back->takenUtc, t.takenUtc);
+        EXPECT_EQ(back->cylinderTenths, t.cylinderTenths);
+        EXPECT_EQ(back->samples, t.samples);
+        EXPECT_EQ(back->vehicle, t.vehicle);
+        EXPECT_FALSE(back->verdict);
+    }
+    EXPECT_EQ(store.list(byText(QStringLiteral("müller")), 10).size(), 2);
+    EXPECT_TRUE(store.references().isEmpty());
+    EXPECT_TRUE(store.allEngineLimits().isEmpty());
+    // The engine code is a vehicle detail like the others.
+    Vehicle withEngine = v;
+    withEngine.engineCode = QStringLiteral("K9K");
+    ASSERT_FALSE(store.updateVehicle(kept[0].id, withEngine));
+    EXPECT_EQ(store.load(kept[0].id)->vehicle.engineCode, QStringLiteral("K9K"));
+    EXPECT_EQ(store.list(byText(QStringLiteral("AB-123")), 10).constLast().vehicle.engineCode, QStringLiteral("K9K"));
+}
+
+TEST_P(StoreTest, EngineLimitsAreSharedByCodeAndReplacedWhole)
+{
+    using namespace vexa::measurements;
+    HistoryStore store(location);
+    ASSERT_FALSE(store.open());
+    EngineLimits e;
+    e.engineCode = QStringLiteral("om-651 ");
+    e.compressionMinimum = 20.0;
+    e.curves[CurveTest::HP] = CurveLimits{250.0, 1900.0, 280.0, std::nullopt};
+    e.curves[CurveTest::TDI] = CurveLimits{}; // nothing set: no row
+    ASSERT_FALSE(store.setEngineLimits(e));
+    EngineLimits other;
+    other.engineCode = QStringLiteral("CAYC");
+    other.compressionSpread = 2.5;
+    ASSERT_FALSE(store.setEngineLimits(other));
+
+    HistoryStore second(location); // another PC of the shared history
+    ASSERT_FALSE(second.open());
+    const auto back = second.engineLimits(QStringLiteral("OM651"));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->engineCode, QStringLiteral("OM651"));
+    EXPECT_EQ(back->compressionMinimum, 20.0);
+    EXPECT_FALSE(back->compressionSpread);
+    ASSERT_EQ(back->curves.size(), 1u);
+    EXPECT_EQ(back->curves.at(CurveTest::HP), (CurveLimits{250.0, 1900.0, 280.0, std::nullopt}));
+    EXPECT_EQ(second.allEngineLimits().size(), 2);
+    EXPECT_FALSE(second.engineLimits(QStringLiteral("OM652")));
+
+    EngineLimits replaced;
+    replaced.engineCode = QStringLiteral("OM651");
+    replaced.curves[CurveTest::Turbo] = CurveLimits{std::nullopt, 2500.0, std::nullopt, std::nullopt};
+    ASSERT_FALSE(store.setEngineLimits(replaced));
+    const auto now = second.engineLimits(QStringLiteral("om651"));
+    ASSERT_TRUE(now);
+    EXPECT_EQ(*now, replaced);
+    EngineLimits none;
+    none.engineCode = QStringLiteral("OM651");
+    ASSERT_FALSE(store.setEngineLimits(none));
+    EXPECT_FALSE(second.engineLimits(QStringLiteral("OM651")));
+    EXPECT_TRUE(store.setEngineLimits(EngineLimits{}));
+}
+
+TEST_P(StoreTest, VerdictIsKeptWithItsLimitsWhenTheLimitsChange)
+{
+    using namespace vexa::measurements;
+    HistoryStore store(location);
+    ASSERT_FALSE(store.open());
+    EngineLimits e;
+    e.engineCode = QStringLiteral("AJM");
+    e.compressionMinimum = 8.5;
+    ASSERT_FALSE(store.setEngineLimits(e));
+    Vehicle v = plateOnly(QStringLiteral("W-1"));
+    v.engineCode = QStringLiteral("ajm");
+    KeptTest t = compressionTest(TestKind::Petrol, {90, 92, 91, 93, 0, 0}, kBase, v);
+    // By the defaults 9,0 bar is a "check"; this engine's maker allows it.
+    EXPECT_EQ(diagnose(&store, t, 75, QStringLiteral("OTHER")).verdict.level, Level::Check);
+    const TestDiagnosis d = diagnose(&store, t, 75);
+    ASSERT_EQ(d.verdict.level, Level::Good);
+    t.verdict = d.verdict;
+    const auto id = store.keep(t);
+    ASSERT_TRUE(id);
+
+    e.compressionMinimum = 9.5;
+    ASSERT_FALSE(store.setEngineLimits(e));
+    const auto back = store.load(*id);
+    ASSERT_TRUE(back && back->verdict);
+    EXPECT_EQ(*back->verdict, d.verdict);
+    EXPECT_EQ(back->verdict->rules[0].fault, 8.5);
+    EXPECT_TRUE(back->verdict->rules[0].source.contains(QLatin1String("AJM")));
+    ListFilter f;
+    f.kind = TestKind::Petrol;
+    EXPECT_EQ(store.list(f, 10).at(0).verdictLevel, Level::Good);
+    // Judged again, the new limits apply.
+    const TestDiagnosis again = diagnose(&store, *back, 75);
+    EXPECT_EQ(again.verdict.level, Level::Fault);
+    ASSERT_EQ(again.verdict.findings.size(), 1);
+    EXPECT_EQ(again.verdict.findings[0].limit, 9.5);
+    // A test kept without a verdict has none.
+    const auto plain = store.keep(compressionTest(TestKind::Petrol, {1, 2, 3, 4, 5, 6}, kBase.addSecs(5)));
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(store.load(*plain)->verdict);
+}
+
+TEST_P(StoreTest, KeeperJudgesWhatItKeepsWithTheHistorysLimits)
+{
+    using namespace vexa::measurements;
+    {
+        HistoryStore store(location);
+        ASSERT_FALSE(store.open());
+        EngineLimits e;
+        e.engineCode = QStringLiteral("BKD");
+        e.compressionMinimum = 13.0;
+        ASSERT_FALSE(store.setEngineLimits(e));
+    }
+    Vehicle v = plateOnly(QStringLiteral("K-1"));
+    v.engineCode = QStringLiteral("bkd");
+    const std::array<qint32, 6> tenths{123, 118, 121, 120, 125, 120};
+    {
+        HistoryKeeper keeper(location);
+        keeper.setCompressionWarnPercent(95); // 118 of 125 is 94,4 %
+        keeper.keep(compressionTest(TestKind::Petrol, tenths, kBase, v));
+        keeper.keep(compressionTest(TestKind::Petrol, tenths, kBase.addSecs(60)));
+        KeptTest judged = compressionTest(TestKind::Petrol, tenths, kBase.addSecs(120), v);
+        judged.verdict = Verdict{}; // judged by the caller already: kept as it is
+        keeper.keep(judged);
+        ASSERT_TRUE(keeper.waitIdle(20000));
+    }
+    HistoryStore store(location);
+    ASSERT_FALSE(store.open());
+    const QList<TestSummary> kept = store.list({}, 10);
+    ASSERT_EQ(kept.size(), 3);
+    struct Expected {
+        Level level;
+        QList<RuleKind> findings;
+    } expected[] = {{Level::None, {}},
+                    {Level::Check, {RuleKind::CompressionPercent}},
+                    {Level::Fault, {RuleKind::CompressionMinimum, RuleKind::CompressionPercent}}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const auto t = store.load(kept[i].id);
+        ASSERT_TRUE(t && t->verdict);
+        EXPECT_EQ(t->verdict->level, expected[i].level);
+        QList<RuleKind> rules;
+        for (const Finding& f : t->verdict->findings)
+            rules << f.rule;
+        EXPECT_EQ(rules, expected[i].findings);
+    }
+}
+
+TEST_P(StoreTest, ReferencesAreMarkedPerKindAndEngineCode)
+{
+    using namespace vexa::measurements;
+    HistoryStore store(location);
+    ASSERT_FALSE(store.open());
+    Vehicle v = plateOnly(QStringLiteral("R-1"));
+    v.engineCode = QStringLiteral("om-651");
+    QList<qint32> good(400, 300);
+    good[200] = 600;
+    const auto first = store.keep(curveTest(TestKind::HighPressure, good, kBase, v));
+    const auto second = store.keep(curveTest(TestKind::HighPressure, QList<qint32>(100, 310), kBase.addSecs(60), v));
+    const auto noEngine = store.keep(curveTest(TestKind::HighPressure, good, kBase.addSecs(120)));
+    const auto compression = store.keep(compressionTest(TestKind::Petrol, {1, 2, 3, 4, 5, 6}, kBase, v));
+    ASSERT_TRUE(first && second && noEngine && compression);
+
+    EXPECT_TRUE(store.markReference(*compression));
+    EXPECT_TRUE(store.markReference(*noEngine));
+    EXPECT_TRUE(store.markReference(987654));
+    EXPECT_TRUE(store.references().isEmpty());
+
+    ASSERT_FALSE(store.markReference(*first));
+    EXPECT_EQ(store.references(), (QList<ReferenceMark>{{*first, TestKind::HighPressure, QStringLiteral("OM651")}}));
+    const auto ref = store.reference(TestKind::HighPressure, QStringLiteral("OM 651"));
+    ASSERT_TRUE(ref);
+    EXPECT_EQ(ref->id, *first);
+    EXPECT_EQ(ref->samples, good);
+    EXPECT_FALSE(store.reference(TestKind::Turbo, QStringLiteral("OM651")));
+    EXPECT_FALSE(store.reference(TestKind::HighPressure, QStringLiteral("OM652")));
+
+    // A new curve of that kind for that engine is held against the reference.
+    KeptTest fresh = curveTest(TestKind::HighPressure, QList<qint32>(300, 340), kBase.addSecs(300), v);
+    fresh.samples[10] = 640;
+    const TestDiagnosis d = diagnose(&store, fresh, 75);
+    ASSERT_TRUE(d.reference);
+    EXPECT_EQ(d.reference->id, *first);
+    EXPECT_EQ(d.verdict.level, Level::Check);
+    ASSERT_EQ(d.verdict.findings.size(), 1);
+    EXPECT_EQ(d.verdict.findings[0].rule, RuleKind::StableReference);
+    EXPECT_NEAR(d.verdict.findings[0].value, 40.0 / 3.0, 1e-9);
+    EXPECT_TRUE(d.verdict.findings[0].source.contains(QString::number(*first)));
+
+    // Marking another replaces the mark; unmarking keeps the test.
+    ASSERT_FALSE(store.markReference(*second));
+    EXPECT_EQ(store.references().size(), 1);
+    EXPECT_EQ(store.reference(TestKind::HighPressure, QStringLiteral("OM651"))->id, *second);
+    ASSERT_FALSE(store.unmarkReference(*second));
+    EXPECT_TRUE(store.references().isEmpty());
+    EXPECT_TRUE(store.load(*second));
+    EXPECT_FALSE(diagnose(&store, fresh, 75).reference);
+    EXPECT_EQ(diagnose(&store, fresh, 75).verdict.level, Level::None);
+
+    // Deleting a reference takes its mark with it.
+    ASSERT_FALSE(store.markReference(*first));
+    ASSERT_FALSE(store.remove({*first}));
+    EXPECT_TRUE(store.references().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StoreTest, ::testing::Values(Backend::SQLite, Backend::PostgreSQL), backendName);
