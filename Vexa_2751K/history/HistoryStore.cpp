@@ -1234,7 +1234,8 @@ QList<ReferenceMark> HistoryStore::references(StoreError* error)
         return out;
     }
     while (q.next())
-        out.append({q.value(0).toLongLong(), kindFromStored(q.value(1)), q.value(2).toString()});
+        if (const std::optional<TestKind> kind = kindFromStored(q.value(1))) // a damaged mark is no reference
+            out.append({q.value(0).toLongLong(), *kind, q.value(2).toString()});
     return out;
 }
 
