@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QToolButton>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
@@ -247,5 +249,60 @@ INSTANTIATE_TEST_SUITE_P(Window, WindowRecoveryTest,
                          ::testing::Values(WindowCase{"KeptAccepted", true, true}, WindowCase{"KeptDeclined", true, false},
                                            WindowCase{"NothingKept", false, true}),
                          [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// The Tools button owns the bottom-right corner; its menu holds the update entries.
+TEST(ToolsMenu, UpdateEntriesAtTheBottomRight)
+{
+    UserDataFolder data;
+    MinisignKey key;
+    ASSERT_TRUE(key.valid());
+    QStringList boxes;
+    vexa::ui::setBoxHook([&boxes](const vexa::ui::BoxRequest& r) {
+        boxes << r.text;
+        return true;
+    });
+    QTemporaryDir hidDir;
+    auto s = vexa::test::makeSetup(nullptr, key);
+    Form1Options o;
+    o.settingsFile = s->settingsPath;
+    o.backend = vexa::hid::makeSocketBackend(hidDir.path().toStdString());
+    auto form = std::make_unique<TForm1>(std::move(o));
+    auto* button = form->findChild<QToolButton*>(QStringLiteral("ToolsButton"));
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->geometry(), QRect(655, 450, 135, 22));
+    EXPECT_EQ(button->menu(), form->toolsMenu());
+    QStringList entries;
+    for (QAction* a : form->toolsMenu()->actions())
+        entries << a->text();
+    EXPECT_EQ(entries, (QStringList{QStringLiteral("Update from folder..."), QStringLiteral("Restore previous version")}));
+    // No control of the window lies under it.
+    for (QWidget* w : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w != button && w->isVisible() && !w->isWindow()) {
+            EXPECT_FALSE(w->geometry().intersects(button->geometry())) << qPrintable(w->objectName());
+        }
+    }
+
+    form->findChild<QAction*>(QStringLiteral("actRestorePreviousVersion"))->trigger();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes.first().startsWith(QStringLiteral("There is no previous version"))) << boxes.first().toStdString();
+
+    // From a folder: the outcome in one box.
+    QTemporaryDir source;
+    putSigned(source.path(), kDescriptorFileName, vexa::test::descriptorText(102, 0), &key);
+    boxes.clear();
+    form->updateFromFolder(source.path());
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("The folder holds nothing newer than this program and the tester.")});
+    vexa::test::writeFile(source.filePath(kDescriptorFileName), vexa::test::descriptorText(103, 0));
+    boxes.clear();
+    form->updateFromFolder(source.path());
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes.first().startsWith(QStringLiteral("The file \"version.ini\" could not be verified"))) << boxes.first().toStdString();
+    form.reset();
+    vexa::ui::setBoxHook({});
+}
 
 } // namespace
