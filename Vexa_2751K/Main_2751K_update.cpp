@@ -134,7 +134,8 @@ void TForm1::offerRecovery()
     const bool restore = vexa::ui::askQuestion(
         this, tr("Tester in bootloader mode"),
         tr("The 2751K is in bootloader mode: its firmware was not completely written.\n\n"
-           "Restore firmware %1, kept on this PC from an earlier update?")
+           "Restore firmware %1, kept on this PC from an earlier update?\n\n"
+           "(Or choose No and use Tools > Update from folder... with the update files.)")
             .arg(image->version));
     if (restore && !updater->startRecovery(*image)) {
         addLog(QStringLiteral("No se pudo iniciar el actualizador"));
