@@ -75,8 +75,11 @@ TEST_P(RollbackTest, PreviousProgramGoesBackOnlyWhenItMatchesItsKeptSignature)
     QString message;
     bool ok = false;
     if (commandLine) {
-        if (readOnly)
-            GTEST_SKIP() << "a folder the test can write stands in for a package's only in the library";
+        // A package's folder: the command line never replaces files under /usr.
+        if (readOnly) {
+            s->settings.programFolder = QStringLiteral("/usr/bin");
+            s->write();
+        }
         QProcess p;
         p.start(QStringLiteral(VEXA_CLI_PROGRAM),
                 {QStringLiteral("update"), QStringLiteral("--rollback"), QStringLiteral("--settings"), s->settingsPath});
