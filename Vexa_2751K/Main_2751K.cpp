@@ -225,11 +225,15 @@ void TForm1::noTester(const vexa::link::Presence& presence)
     StatusPanels[0]->setText(QStringLiteral("Waiting for device ...."));
     btnReaddata->setEnabled(false);
     // Say what is there instead: a bootloader (the updater's) or a tester that cannot be opened.
+    m_bootloaderPresent = presence.bootloader;
     if (presence.bootloader) {
         StatusPanels[0]->setText(QStringLiteral("2751K in bootloader mode (left to the updater)"));
         addLog(QStringLiteral("A 2751K in bootloader mode is present: left to the updater"));
-    } else if (presence.unopenable) {
-        StatusPanels[0]->setText(QStringLiteral("2751K found but cannot be opened"));
+        offerRecovery();
+    } else {
+        m_recoveryOffered = false; // the next bootloader plugged in is offered again
+        if (presence.unopenable)
+            StatusPanels[0]->setText(QStringLiteral("2751K found but cannot be opened"));
     }
 }
 

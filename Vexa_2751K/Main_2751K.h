@@ -11,6 +11,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QStatusBar>
+#include <QToolButton>
 #include <QPicture>
 #include <QWidget>
 
@@ -51,6 +52,7 @@ struct KeptTest;
 } // namespace vexa::history
 class HistoryForm;
 class DiagnosisPanel;
+class QMenu;
 
 // Start options of the window (command line of the program, or a test).
 struct Form1Options {
@@ -114,6 +116,12 @@ public:
     void btn6Click();
     // The maker's address printed in the reports (four lines), from the settings.
     QStringList makerAddressText() const;
+    // The "Tools" button's menu at the bottom right; other sections add their entries to it.
+    QMenu* toolsMenu() const { return m_toolsMenu; }
+    // "Update from folder...": the update files taken from FOLDER; the outcome in one box.
+    void updateFromFolder(const QString& folder);
+    // "Restore previous version": the previous program goes back at exit; the outcome in a box.
+    void restorePreviousVersion();
 
     // --- history section (Main_2751K_history.cpp) ---
     void btnHistoryClick();
@@ -148,6 +156,10 @@ private:
     void setupMeasurements();
     void setupReports();
     void setupUpdate();
+    void setupToolsMenu();
+    // A tester in bootloader mode while no update of ours runs: one box offering the newest
+    // kept firmware; with none, the status line and the log say how to get one.
+    void offerRecovery();
     void setupHistory();
     void addLog(const QString& line);
     void loadUsbLogo(const char* name);
@@ -180,5 +192,9 @@ private:
     vexa::reports::ReportProject* RvProject2 = nullptr;
 
     vexa::ui::ActiveFormTracker* ActiveForms = nullptr;
+    QToolButton* ToolsButton = nullptr;
+    QMenu* m_toolsMenu = nullptr;
+    bool m_bootloaderPresent = false;
+    bool m_recoveryOffered = false; // for the bootloader plugged in now
     HistoryForm* HistoryWindow = nullptr; // made on first use
 };

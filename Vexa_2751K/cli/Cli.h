@@ -79,5 +79,6 @@ int runDevices(const QStringList& arguments);
 int runRead(const QStringList& arguments);
 int runEeprom(const QStringList& arguments);
 int runFlash(const QStringList& arguments);
+int runUpdate(const QStringList& arguments);
 
 } // namespace vexa::cli

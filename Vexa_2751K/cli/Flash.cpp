@@ -5,6 +5,8 @@
 #include "core/ImageLoader.h"
 #include "core/MessageTexts.h"
 #include "link/TesterLink.h"
+#include "settings/Settings.h"
+#include "update/KeptFirmware.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -20,6 +22,7 @@ namespace {
 
 const char* const kHelp =
     "usage: vexa2751k flash FILE [--wait SECONDS]\n"
+    "       vexa2751k flash --kept [VERSION] [--wait SECONDS] [--settings FILE]\n"
     "\n"
     "Writes new firmware (an Intel HEX file such as Vexa2751K.hex) into the tester through its\n"
     "USB bootloader, as the VexaFlash updater does:\n"
@@ -32,6 +35,10 @@ const char* const kHelp =
     "\n"
     "options:\n"
     "  --wait SECONDS   how long to wait for the tester in bootloader mode (default 60)\n"
+    "  --kept [VERSION] write firmware kept on this computer by an earlier update (the newest, or\n"
+    "                   VERSION, an older one on purpose), checked again against the maker's\n"
+    "                   signature: restores a tester left in bootloader mode without the server\n"
+    "  --settings FILE  the workstation's settings file, for the maker's key (default: the user's)\n"
     "\n"
     "Ctrl+C stops at the tester's next report and says what state the tester is left in.\n"
     "Exit status: 0 updated, 1 file refused, no tester or update failed, 2 wrong usage.\n";
@@ -231,10 +238,20 @@ int runFlash(const QStringList& arguments)
         std::fputs(kHelp, stdout);
         return Ok;
     }
-    const auto args = parseArgs(arguments, {QStringLiteral("--wait")}, {}, QStringLiteral("flash"));
+    const auto args = parseArgs(arguments, {QStringLiteral("--wait"), QStringLiteral("--settings")},
+                                {QStringLiteral("--kept")}, QStringLiteral("flash"));
     if (!args)
         return Usage;
-    if (args->plain.size() != 1) {
+    const bool kept = args->flags.contains(QStringLiteral("--kept"));
+    qint32 keptVersion = 0;
+    if (kept && args->plain.size() == 1) {
+        bool ok = false;
+        keptVersion = args->plain.first().toInt(&ok);
+        if (!ok || keptVersion <= 0) {
+            error(QStringLiteral("flash: --kept takes a firmware version number (try 'vexa2751k flash --help')"));
+            return Usage;
+        }
+    } else if (kept ? !args->plain.isEmpty() : args->plain.size() != 1) {
         error(QStringLiteral("flash: give one firmware file (try 'vexa2751k flash --help')"));
         return Usage;
     }
@@ -247,7 +264,28 @@ int runFlash(const QStringList& arguments)
             return Usage;
         }
     }
-    const QString path = args->plain.first();
+    QString path;
+    if (kept) {
+        const QString settingsPath = args->values.value(QStringLiteral("--settings"));
+        if (!settingsPath.isEmpty()) {
+            if (const QString refusal = vexa::settings::refuseSettingsFile(settingsPath); !refusal.isEmpty()) {
+                error(refusal);
+                return Usage;
+            }
+        }
+        const auto settings = vexa::settings::loadStartupSettings(settingsPath, nullptr, false);
+        QString problem;
+        const auto image = vexa::update::takeKeptFirmware(keptVersion, settings.updatePublicKey, &problem);
+        if (!image) {
+            error(QStringLiteral("flash: %1; 'vexa2751k update --from DIR' keeps the firmware of an update folder")
+                      .arg(problem));
+            return Failed;
+        }
+        status(QStringLiteral("firmware %1, kept on this computer").arg(image->version));
+        path = image->path;
+    } else {
+        path = args->plain.first();
+    }
     // The whole file is checked before any tester is looked for, let alone erased.
     const FirmwareImage image = loadImageFile(path.toStdString());
     if (!image.ok()) {

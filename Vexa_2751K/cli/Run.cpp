@@ -23,6 +23,7 @@ const char* const kUsage =
     "  read TEST [OPTIONS]     read a test from the tester: petrol, diesel, hp, turbo, fsi or tdi\n"
     "  eeprom [--out FILE]     service dump of the tester's EEPROM (2,201 lines)\n"
     "  flash FILE [--wait S]   write new firmware (Intel HEX) through the tester's bootloader\n"
+    "  update --check | --from DIR   what is newer on the update server or in a folder; update from a folder\n"
     "\n"
     "options:\n"
     "  --help                  this text; 'vexa2751k COMMAND --help' describes one command\n"
@@ -53,7 +54,7 @@ extern "C" __attribute__((visibility("default"))) int vexa2751k_run(int argc, ch
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     if (arguments.isEmpty()) {
-        error(QStringLiteral("no command given: devices, read, eeprom or flash (try 'vexa2751k --help')"));
+        error(QStringLiteral("no command given: devices, read, eeprom, flash or update (try 'vexa2751k --help')"));
         return Usage;
     }
     const QString command = arguments.takeFirst();
@@ -81,6 +82,8 @@ extern "C" __attribute__((visibility("default"))) int vexa2751k_run(int argc, ch
         return finishOutput(runEeprom(arguments));
     if (command == QLatin1String("flash"))
         return finishOutput(runFlash(arguments));
+    if (command == QLatin1String("update"))
+        return finishOutput(runUpdate(arguments));
     error(QStringLiteral("unknown command '%1' (try 'vexa2751k --help')").arg(command));
     return Usage;
 }

@@ -1,5 +1,7 @@
 #include "FtpClient.h"
 
+#include "UpdateSource.h"
+
 #include "signature/Minisign.h"
 #include "thread/Inbox.h"
 
@@ -506,10 +508,8 @@ private:
                 return;
             }
             signature = m_memory;
-            vexa::signature::Binding binding = c.options.binding;
-            if (binding.file.isEmpty())
-                binding.file = QFileInfo(c.remote).fileName();
-            const auto result = vexa::signature::verifyFile(partial, signature, m_config.publicKey, binding);
+            const auto result =
+                checkFetched(partial, signature, m_config.publicKey, c.options.binding, QFileInfo(c.remote).fileName());
             if (!result.ok()) {
                 QFile::remove(partial);
                 const QString local = c.local;
@@ -519,7 +519,7 @@ private:
                 return;
             }
         }
-        if (!install(partial, c.local, signature, c.options)) {
+        if (!installFetched(partial, c.local, signature, c.options)) {
             QFile::remove(partial);
             const QString local = c.local;
             post([local](FtpClient* cl) { emit cl->FtpError(cl, 0, QStringLiteral("cannot store ") + local); });
@@ -538,30 +538,6 @@ private:
         });
         if (!alive)
             settle();
-    }
-
-    // Gives the verified partial file its final name, with its signature beside it.
-    static bool install(const QString& partial, const QString& local, const QByteArray& signature,
-                        const RetrieveOptions& options)
-    {
-        if (options.executable) {
-            QFile::setPermissions(partial, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                               QFileDevice::ReadGroup | QFileDevice::ExeGroup |
-                                               QFileDevice::ReadOther | QFileDevice::ExeOther);
-        }
-        const QString sigPath = signatureName(local);
-        if (options.verifySignature) {
-            QFile sig(partialName(sigPath));
-            if (!sig.open(QIODevice::WriteOnly | QIODevice::Truncate) || sig.write(signature) != signature.size())
-                return false;
-            sig.close();
-            if (std::rename(QFile::encodeName(sig.fileName()).constData(), QFile::encodeName(sigPath).constData()) != 0)
-                return false;
-        } else {
-            QFile::remove(sigPath);
-        }
-        // rename() replaces an existing file in one step.
-        return std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(local).constData()) == 0;
     }
 
     void doCurrentDir()

@@ -1,5 +1,8 @@
 #include "Updater.h"
 
+#include "KeptFirmware.h"
+#include "UpdateSource.h"
+
 #include "boxes/Boxes.h"
 #include "settings/IniFile.h"
 #include "signature/Minisign.h"
@@ -11,6 +14,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -163,10 +167,12 @@ QString Updater::workPath(const QString& name) const
     return m_workFolder.isEmpty() ? QString() : QDir(m_workFolder).filePath(name);
 }
 
-QString Updater::remotePath(const QString& name) const
+QString remoteUpdatePath(const QString& site, const QString& name)
 {
-    return QStringLiteral("/") + m_settings.updateSiteDirectory + QStringLiteral("/2751K/") + name;
+    return QStringLiteral("/") + site + QStringLiteral("/2751K/") + name;
 }
+
+QString Updater::remotePath(const QString& name) const { return remoteUpdatePath(m_settings.updateSiteDirectory, name); }
 
 void Updater::loginOrReport(FtpClient* client)
 {
@@ -295,11 +301,12 @@ void Updater::FtpClient1TransferOK()
         client->Logout();
         return;
     }
-    const auto ini = vexa::settings::IniFile::fromText(read.data);
-    ServerProgramVersion = ini.readInteger(QStringLiteral("PC_Version"), QStringLiteral("Version"), 0);
-    m_hooks.setServerFirmwareVersion(ini.readInteger(QStringLiteral("2751K_Version"), QStringLiteral("Version"), 0));
+    const Offer offer = readOffer(read.data);
+    ServerProgramVersion = offer.program;
+    m_hooks.setServerFirmwareVersion(offer.firmware);
     log(QStringLiteral("Version firmware 2751K servidor: ") + QString::number(m_hooks.serverFirmwareVersion()));
-    if (ServerProgramVersion <= m_programVersion) {
+    if (ServerProgramVersion <= std::max(m_programVersion, declinedProgramVersion())) {
+        // Not newer, or the version the user went back from.
         log(QStringLiteral("No es necesario actualizar"));
         client->Logout();
     } else if (!m_programFolderWritable) {
@@ -372,6 +379,7 @@ void Updater::FtpClientFirmwareFtpStatus(FtpClient* sender, StatusCode statusCod
         log(QStringLiteral("Transferencia Vexa2751K.hex completada"));
         sender->Logout();
         waitWhileInProgress(sender);
+        keepImage(m_hooks.serverFirmwareVersion());
         m_imageReady = true;
         firmwareArrived();
         return;
@@ -522,6 +530,307 @@ void Updater::startUpdater()
     m_hooks.startDetached(updater, arguments);
 }
 
+void Updater::keepImage(qint32 version)
+{
+    QString problem;
+    if (keepFirmware(workPath(kFirmwareFileName), version, &problem))
+        log(QStringLiteral("Firmware %1 guardado").arg(version));
+    else
+        log(QStringLiteral("Firmware %1 no guardado: %2").arg(version).arg(problem));
+}
+
+namespace {
+
+QString trUpdate(const char* text) { return QCoreApplication::translate("vexa::update::Updater", text); }
+
+QString versionText(qint32 version)
+{
+    return QStringLiteral("%1.%2").arg(version / 100).arg(version % 100, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+FolderUpdate Updater::updateFromFolder(const QString& folder, FolderRequest request)
+{
+    FolderUpdate u;
+    if (m_closed)
+        return u;
+    const FolderSource source(folder, m_settings.updatePublicKey);
+    auto refuse = [&](const QString& name, const FolderSource::Result& r) {
+        u.refused = true;
+        using O = FolderSource::Outcome;
+        if (r.outcome == O::Unverified) {
+            log(QStringLiteral("Firma no válida: ") + name);
+            u.problems << trUpdate("The file \"%1\" could not be verified (%2); it is not used.").arg(name, r.reason);
+        } else if (r.outcome == O::Missing) {
+            log(QStringLiteral("Falta en la carpeta: ") + name);
+            u.problems << trUpdate("The file \"%1\" is missing in the folder.").arg(name);
+        } else {
+            log(QStringLiteral("Fichero rechazado: %1 (%2)").arg(name, r.reason));
+            u.problems << trUpdate("The file \"%1\" is refused (%2).").arg(name, r.reason);
+        }
+    };
+    log(QStringLiteral("Actualización desde la carpeta ") + folder);
+    // Without a server the per-user folder was not needed until now.
+    if (m_workFolder.isEmpty() && !m_programFolderWritable) {
+        QString problem;
+        m_workFolder = userUpdateFolder(&problem);
+        if (m_workFolder.isEmpty())
+            log(QStringLiteral("Sin carpeta de usuario para la actualización: ") + problem);
+    }
+    if (m_workFolder.isEmpty()) {
+        u.refused = true;
+        u.problems << trUpdate("There is no folder to put the update in.");
+        return u;
+    }
+
+    RetrieveOptions descriptor;
+    descriptor.verifySignature = true;
+    descriptor.maxBytes = kMaxDescriptorSize;
+    descriptor.binding.file = kDescriptorFileName;
+    QByteArray text;
+    if (const auto r = source.read(kDescriptorFileName, descriptor, &text); !r.ok()) {
+        refuse(kDescriptorFileName, r);
+        return u;
+    }
+    const Offer offer = readOffer(text);
+    u.program = offer.program;
+    u.firmware = offer.firmware;
+    log(QStringLiteral("Version firmware 2751K carpeta: ") + QString::number(offer.firmware));
+
+    if (offer.program <= m_programVersion) {
+        log(QStringLiteral("No es necesario actualizar"));
+    } else if (!m_programFolderWritable) {
+        u.notWritable = true;
+        u.problems << trUpdate("Version %1 of Vexa_2751K is in the folder, but this program cannot update itself: its "
+                               "folder \"%2\" cannot be written. Install the newer package with your system's "
+                               "package manager instead.")
+                          .arg(versionText(offer.program), m_folder);
+    } else {
+        RetrieveOptions o;
+        o.verifySignature = true;
+        o.executable = true;
+        o.maxBytes = kMaxProgramSize;
+        o.binding = {programFileName(), offer.program, std::nullopt};
+        const auto r = request.apply ? source.fetch(programFileName(), workPath(newProgramFileName()), o)
+                                     : source.check(programFileName(), o);
+        if (!r.ok()) {
+            refuse(programFileName(), r);
+        } else {
+            log(QStringLiteral("Actualizar programa."));
+            if (request.apply)
+                ServerProgramVersion = offer.program;
+            u.programChange = true;
+            u.changes << trUpdate("Vexa_2751K %1 -> %2 (put in place when the program ends)")
+                             .arg(versionText(m_programVersion), versionText(offer.program));
+        }
+    }
+
+    const qint32 device = request.testerInBootloader ? 0 : m_hooks.deviceFirmwareVersion();
+    if (offer.firmware <= 0)
+        return u;
+    if (device == kUnknownFirmware) {
+        u.notes << trUpdate("Firmware %1 is in the folder; connect the tester to compare it with its own.").arg(offer.firmware);
+        return u;
+    }
+    if (offer.firmware <= device) {
+        log(QStringLiteral("Firmware del 2751K al día"));
+        return u;
+    }
+    RetrieveOptions image;
+    image.verifySignature = true;
+    image.maxBytes = kMaxImageSize;
+    image.binding = {kFirmwareFileName, offer.firmware, std::nullopt};
+    const auto r = request.apply ? source.fetch(kFirmwareFileName, workPath(kFirmwareFileName), image)
+                                 : source.check(kFirmwareFileName, image);
+    if (!r.ok()) {
+        refuse(kFirmwareFileName, r);
+        return u;
+    }
+    u.firmwareChange = true;
+    const QString from = device > 0 ? QString::number(device) : QStringLiteral("?");
+    u.changes << trUpdate("Tester firmware %1 -> %2").arg(from).arg(offer.firmware);
+    if (!request.apply)
+        return u;
+    log(QStringLiteral("Actualizar 2751K !!!!"));
+    m_hooks.setServerFirmwareVersion(offer.firmware);
+    keepImage(offer.firmware);
+    if (!request.startUpdater)
+        return u;
+    if (!updaterInstalled()) {
+        RetrieveOptions o;
+        o.verifySignature = true;
+        o.executable = true;
+        o.maxBytes = kMaxProgramSize;
+        o.binding.file = updaterFileName();
+        if (const auto ur = source.fetch(updaterFileName(), workPath(updaterFileName()), o); !ur.ok()) {
+            refuse(updaterFileName(), ur);
+            return u;
+        }
+    }
+    // Asked for by the user: not held to the once-per-run start of the automatic check.
+    startUpdater();
+    return u;
+}
+
+QString Updater::keptSignaturePath(const QString& program) const
+{
+    const QString folder = userUpdateFolder();
+    if (folder.isEmpty())
+        return {};
+    QDir().mkpath(QDir(folder).filePath(QStringLiteral("program")));
+    return QDir(folder).filePath(QStringLiteral("program/") + program + QStringLiteral(".minisig"));
+}
+
+void Updater::keepProgramSignatures(const QString& newSignature, bool previousMoved)
+{
+    const QString current = keptSignaturePath(programFileName());
+    const QString old = keptSignaturePath(oldProgramFileName());
+    if (current.isEmpty())
+        return;
+    // The previous program's signature follows it to its _old name (none known: none kept).
+    deleteFile(old);
+    if (previousMoved)
+        std::rename(QFile::encodeName(current).constData(), QFile::encodeName(old).constData());
+    deleteFile(current);
+    QFile::copy(newSignature, current);
+    QFile::setPermissions(current, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+RollbackRequest Updater::requestRollback()
+{
+    RollbackRequest r;
+    auto tr = [](const char* text) { return QCoreApplication::translate("vexa::update::Updater", text); };
+    if (!m_programFolderWritable) {
+        r.message = tr("This program was installed as a package: its folder \"%1\" cannot be written. Go back to the "
+                       "previous version with your system's package manager (for example: sudo apt-get install "
+                       "vexa-2751k=VERSION).")
+                        .arg(m_folder);
+        return r;
+    }
+    const QString old = folderPath(oldProgramFileName());
+    if (!QFileInfo::exists(old)) {
+        r.message = tr("There is no previous version (%1) in \"%2\".").arg(oldProgramFileName(), m_folder);
+        return r;
+    }
+    const QString signature = keptSignaturePath(oldProgramFileName());
+    const auto read = vexa::settings::readRegularFile(signature, kMaxSignatureSize);
+    if (!read.ok()) {
+        r.message = tr("The previous version has no kept signature, so it cannot be checked; it is not put back.");
+        log(QStringLiteral("Sin firma guardada para ") + oldProgramFileName());
+        return r;
+    }
+    const auto result = vexa::signature::verifyFile(old, read.data, m_settings.updatePublicKey,
+                                                    {programFileName(), std::nullopt, std::nullopt});
+    if (!result.ok()) {
+        r.message = tr("The previous version does not match its kept signature (%1); it is not put back.").arg(result.message);
+        log(QStringLiteral("Firma no válida: ") + oldProgramFileName());
+        return r;
+    }
+    bool ok = false;
+    r.version = vexa::signature::trustedField(result.trustedComment, QStringLiteral("version")).value_or(QString()).toInt(&ok);
+    if (!ok)
+        r.version = 0;
+    r.ok = true;
+    m_rollbackPending = true;
+    r.message = tr("Version %1 of Vexa_2751K is put back when the program ends.")
+                    .arg(r.version > 0 ? QStringLiteral("%1.%2").arg(r.version / 100).arg(r.version % 100, 2, 10, QLatin1Char('0'))
+                                       : oldProgramFileName());
+    log(QStringLiteral("Volver a la versión anterior al salir"));
+    return r;
+}
+
+void Updater::rollBack()
+{
+    m_rollbackPending = false;
+    const QString old = folderPath(oldProgramFileName());
+    const QString current = folderPath(programFileName());
+    const QString oldSig = keptSignaturePath(oldProgramFileName());
+    const QString currentSig = keptSignaturePath(programFileName());
+    // Checked again: the file may have changed since it was asked for.
+    const auto read = vexa::settings::readRegularFile(oldSig, kMaxSignatureSize);
+    if (!read.ok() || !vexa::signature::verifyFile(old, read.data, m_settings.updatePublicKey,
+                                                   {programFileName(), std::nullopt, std::nullopt})
+                          .ok()) {
+        log(QStringLiteral("Firma no válida: ") + oldProgramFileName());
+        return;
+    }
+    // The two programs change places, and so do their kept signatures: a second rollback goes forward.
+    const QString aside = folderPath(QStringLiteral("Vexa_2751K_rollback") + QLatin1String(kExeSuffix));
+    deleteFile(aside);
+    if (!renameNoReplace(current, aside))
+        return;
+    if (!renameNoReplace(old, current)) {
+        renameNoReplace(aside, current);
+        return;
+    }
+    renameNoReplace(aside, old);
+    const QString sigAside = oldSig + QStringLiteral(".swap");
+    deleteFile(sigAside);
+    const bool hadCurrent = std::rename(QFile::encodeName(currentSig).constData(), QFile::encodeName(sigAside).constData()) == 0;
+    std::rename(QFile::encodeName(oldSig).constData(), QFile::encodeName(currentSig).constData());
+    if (hadCurrent)
+        std::rename(QFile::encodeName(sigAside).constData(), QFile::encodeName(oldSig).constData());
+    // The version left is not fetched again by the automatic check.
+    QFile marker(QDir(userUpdateFolder()).filePath(QStringLiteral("declined-program-version")));
+    if (marker.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        marker.write(QByteArray::number(m_programVersion) + '\n');
+    vexa::ui::beep();
+    log(QStringLiteral("Versión anterior restaurada"));
+}
+
+qint32 Updater::declinedProgramVersion() const
+{
+    // Read where it would be, without making the folder.
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty())
+        return 0;
+    const auto read = vexa::settings::readRegularFile(
+        QDir(base).filePath(QStringLiteral("Vexa/Vexa_2751K/declined-program-version")), 64);
+    bool ok = false;
+    const int v = read.ok() ? QString::fromLatin1(read.data).trimmed().toInt(&ok) : 0;
+    return ok ? v : 0;
+}
+
+std::optional<KeptFirmware> Updater::recoveryImage(QString* problem)
+{
+    auto image = takeKeptFirmware(0, m_settings.updatePublicKey, problem);
+    if (!image)
+        return std::nullopt;
+    if (m_workFolder.isEmpty() && !m_programFolderWritable)
+        m_workFolder = userUpdateFolder();
+    if (!updaterInstalled() && !(QFileInfo::exists(workPath(updaterFileName())) &&
+                                 verifyFile(workPath(updaterFileName()), {updaterFileName(), std::nullopt, std::nullopt}))) {
+        if (problem)
+            *problem = QStringLiteral("no updater (VexaFlash) on this computer");
+        return std::nullopt;
+    }
+    return image;
+}
+
+bool Updater::verifyFile(const QString& path, const vexa::signature::Binding& binding) const
+{
+    const auto signature = vexa::settings::readRegularFile(signatureName(path), kMaxSignatureSize);
+    return vexa::signature::verifyFile(path, signature.data, m_settings.updatePublicKey, binding).ok();
+}
+
+bool Updater::startRecovery(const KeptFirmware& image)
+{
+    if (m_closed)
+        return false;
+    QString problem;
+    const auto checked = takeKeptFirmware(image.version, m_settings.updatePublicKey, &problem);
+    if (!checked) {
+        log(QStringLiteral("Recuperación imposible: ") + problem);
+        return false;
+    }
+    if (!updaterReady())
+        return false;
+    m_updaterStarted = true;
+    log(QStringLiteral("Recuperación con el firmware %1").arg(checked->version));
+    return m_hooks.startDetached(updaterPath(), {QStringLiteral("English"), QStringLiteral("--image"), checked->path});
+}
+
 void Updater::closeDown()
 {
     m_closed = true;
@@ -551,16 +860,22 @@ void Updater::closeDown()
     // 2. The new program, checked again, takes the program's name; it must be newer than
     //    this one.
     const QString fresh = workPath(newProgramFileName());
-    if (m_programFolderWritable && (QFileInfo::exists(fresh) || QFileInfo(fresh).isSymLink())) {
+    if (m_rollbackPending) {
+        // Going back wins over a new program of this run, which would bring the same back.
+        deleteDownload(fresh);
+        rollBack();
+    } else if (m_programFolderWritable && (QFileInfo::exists(fresh) || QFileInfo(fresh).isSymLink())) {
         if (verifyInFolder(newProgramFileName(), {programFileName(), std::nullopt, m_programVersion})) {
             vexa::ui::beep();
             const QString old = folderPath(oldProgramFileName());
             deleteFile(old);
-            renameNoReplace(folderPath(programFileName()), old);
+            const bool moved = renameNoReplace(folderPath(programFileName()), old);
             // The previous program stays beside as a fallback; the next replacement removes it.
             // A new program that could not take the name keeps its signature for the next exit.
-            if (renameNoReplace(fresh, folderPath(programFileName())))
+            if (renameNoReplace(fresh, folderPath(programFileName()))) {
+                keepProgramSignatures(signatureName(fresh), moved);
                 deleteFile(signatureName(fresh));
+            }
         }
     }
     // 3. and 4.

@@ -6,6 +6,7 @@
 // the window the updater's parent belongs to.
 
 #include "FtpClient.h"
+#include "KeptFirmware.h"
 #include "settings/Settings.h"
 
 #include <QObject>
@@ -13,6 +14,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace vexa::update {
 
@@ -29,6 +31,11 @@ QString oldProgramFileName(); // "Vexa_2751K_old"
 QString updaterFileName();    // "VexaFlash"
 inline const QString kDescriptorFileName = QStringLiteral("version.ini");
 inline const QString kFirmwareFileName = QStringLiteral("Vexa2751K.hex");
+// The tester's firmware version while it has not answered.
+inline constexpr qint32 kUnknownFirmware = 9999;
+
+// The server's path of NAME: "/" + SITE + "/2751K/" + NAME.
+QString remoteUpdatePath(const QString& site, const QString& name);
 
 struct UpdateHooks {
     std::function<void(const QString&)> log;
@@ -52,6 +59,31 @@ bool canWriteFolder(const QString& folder);
 // Starts PROGRAM with ARGUMENTS as a process of its own in the current directory with the
 // current environment, without waiting for it.
 bool startDetachedProcess(const QString& program, const QStringList& arguments);
+
+// An update taken from a folder (a USB stick) holding the files the server offers.
+struct FolderRequest {
+    bool apply = true;        // false: only check and say what would change
+    bool testerInBootloader = false; // a tester without a working program: any firmware is newer
+    bool startUpdater = true; // newer firmware goes to the updater (the window); else it is only kept
+};
+struct FolderUpdate {
+    bool refused = false;   // a file failed its checks or is missing: it is not used
+    bool notWritable = false; // a newer program the program folder cannot take (an installed package)
+    bool programChange = false;  // the folder's newer program is (or would be) taken
+    bool firmwareChange = false; // the folder's newer firmware is (or would be) taken
+    QStringList changes;    // what changes (or would change), one line each, for the user
+    QStringList problems;   // why a file was refused or a change cannot be made
+    QStringList notes;      // other things worth knowing
+    qint32 program = 0;     // what the folder's version.ini offers
+    qint32 firmware = 0;
+};
+
+// "Restore previous version": what was asked for.
+struct RollbackRequest {
+    bool ok = false;    // the previous program is put back when the program ends
+    qint32 version = 0; // its version, when its signature names one
+    QString message;    // for the user: what happens, or why not (an installed package: how instead)
+};
 
 class Updater : public QObject {
     Q_OBJECT
@@ -81,6 +113,24 @@ public:
     void askCurrentDirectory();   // btn5
     void closeDown();             // the work on close, in its order
 
+    // Takes the update from FOLDER with the checks of the online update: signed descriptor,
+    // names and versions bound, sizes, newer only. The program is swapped in by closeDown;
+    // newer firmware is kept and, when asked, handed to the updater as the online update does.
+    FolderUpdate updateFromFolder(const QString& folder, FolderRequest request = {});
+
+    // The updater was started in this run: a tester in bootloader mode is its business.
+    bool updaterStarted() const { return m_updaterStarted; }
+    // Recovery of a tester left in bootloader mode: the newest kept firmware, checked again,
+    // and an updater to write it; nothing when either is missing (PROBLEM says which).
+    std::optional<KeptFirmware> recoveryImage(QString* problem = nullptr);
+    // Starts the updater on a kept image (checked once more); false when it cannot.
+    bool startRecovery(const KeptFirmware& image);
+
+    // Puts the previous program (Vexa_2751K_old, checked against its kept signature) back in
+    // place at closeDown. The version gone back from is not fetched again automatically.
+    RollbackRequest requestRollback();
+    bool rollbackPending() const { return m_rollbackPending; }
+
     void FtpClient1FtpStatus(FtpClient* sender, StatusCode statusCode, const QString& infoText);
     void FtpClientUpdaterFtpStatus(FtpClient* sender, StatusCode statusCode, const QString& infoText);
     void FtpClientFirmwareFtpStatus(FtpClient* sender, StatusCode statusCode, const QString& infoText);
@@ -103,6 +153,8 @@ private:
     // Checks FILE of the work folder against FILE.minisig and BINDING. A file that fails and its
     // signature are deleted and the user is told.
     bool verifyInFolder(const QString& name, const vexa::signature::Binding& binding);
+    // PATH against PATH.minisig and BINDING; nothing is deleted or told.
+    bool verifyFile(const QString& path, const vexa::signature::Binding& binding) const;
     // The updater that is started: one installed beside the program (no signature file beside
     // it: it came with the program, not from a download) or the one in the work folder.
     QString updaterPath() const;
@@ -115,6 +167,13 @@ private:
     void securityFailed(FtpClient* sender, const QString& reason);
     void transferRefused(FtpClient* sender, const QString& localPath, const QString& reason);
     void reportUnverified(const QString& path, const QString& reason);
+    // Keeps the verified image of the work folder with its signature (the user's data folder).
+    void keepImage(qint32 version);
+    // The program signatures are kept in the user's data folder, for a way back.
+    QString keptSignaturePath(const QString& program) const;
+    void keepProgramSignatures(const QString& newSignature, bool previousMoved);
+    void rollBack();
+    qint32 declinedProgramVersion() const;
     static void waitWhileInProgress(FtpClient* client);
 
     vexa::settings::Settings m_settings;
@@ -130,6 +189,7 @@ private:
     bool m_updaterStarted = false;
     bool m_securityReported = false;
     bool m_closed = false;             // closeDown ran: nothing starts any more
+    bool m_rollbackPending = false;    // the previous program goes back at closeDown
 };
 
 } // namespace vexa::update

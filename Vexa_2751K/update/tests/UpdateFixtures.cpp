@@ -95,9 +95,9 @@ FtpServer::~FtpServer() { kill(); }
 
 QString FtpServer::siteFolder() const { return m_dir.filePath(QLatin1String(kSite) + QStringLiteral("/2751K")); }
 
-void FtpServer::put(const QString& name, const QByteArray& data, const MinisignKey* key, int version)
+void putSigned(const QString& folder, const QString& name, const QByteArray& data, const MinisignKey* key, int version)
 {
-    const QString path = QDir(siteFolder()).filePath(name);
+    const QString path = QDir(folder).filePath(name);
     writeFile(path, data);
     if (key) {
         const QString comment =
@@ -106,11 +106,19 @@ void FtpServer::put(const QString& name, const QByteArray& data, const MinisignK
     }
 }
 
+QByteArray descriptorText(int program, int firmware)
+{
+    return QStringLiteral("[PC_Version]\r\nVersion=%1\r\n[2751K_Version]\r\nVersion=%2\r\n").arg(program).arg(firmware).toLatin1();
+}
+
+void FtpServer::put(const QString& name, const QByteArray& data, const MinisignKey* key, int version)
+{
+    putSigned(siteFolder(), name, data, key, version);
+}
+
 void FtpServer::putVersion(int program, int firmware, const MinisignKey* key)
 {
-    put(QStringLiteral("version.ini"),
-        QStringLiteral("[PC_Version]\r\nVersion=%1\r\n[2751K_Version]\r\nVersion=%2\r\n").arg(program).arg(firmware).toLatin1(),
-        key);
+    put(QStringLiteral("version.ini"), descriptorText(program, firmware), key);
 }
 
 void FtpServer::remove(const QString& name) { QFile::remove(QDir(siteFolder()).filePath(name)); }
@@ -165,6 +173,21 @@ std::unique_ptr<UpdateSetup> makeSetup(const FtpServer* server, const MinisignKe
     s->write();
     return s;
 }
+
+UserDataFolder::UserDataFolder() : m_saved(qgetenv("XDG_DATA_HOME"))
+{
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.path()));
+}
+
+UserDataFolder::~UserDataFolder()
+{
+    if (m_saved.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", m_saved);
+}
+
+QString UserDataFolder::updateFolder() const { return m_dir.filePath(QStringLiteral("Vexa/Vexa_2751K")); }
 
 QByteArray standInUpdater()
 {

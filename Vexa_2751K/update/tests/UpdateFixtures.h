@@ -41,6 +41,26 @@ private:
     bool m_valid = false;
 };
 
+// Writes NAME into FOLDER, signed with KEY when given: with minisign's default trusted comment
+// (tab-separated, "file:NAME"), or "file:NAME version:VERSION" (spaces) when VERSION is given.
+void putSigned(const QString& folder, const QString& name, const QByteArray& data, const MinisignKey* key,
+               int version = -1);
+// The text of a version.ini announcing the two versions.
+QByteArray descriptorText(int program, int firmware);
+
+// XDG_DATA_HOME pointed at a folder of the test's own while it lives.
+class UserDataFolder {
+public:
+    UserDataFolder();
+    ~UserDataFolder();
+    QString updateFolder() const; // <data>/Vexa/Vexa_2751K
+    QString path(const QString& name) const { return updateFolder() + u'/' + name; }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_saved;
+};
+
 class FtpServer {
 public:
     static constexpr const char* kUser = "updates2751k";

@@ -18,6 +18,7 @@ using vexa::test::Harness;
 using vexa::test::MinisignKey;
 using vexa::test::readAll;
 using vexa::test::runTool;
+using vexa::test::UserDataFolder;
 using vexa::test::waitUntil;
 
 namespace {
@@ -33,28 +34,6 @@ QStringList retrieved(const FtpServer& server)
     return out;
 }
 
-// XDG_DATA_HOME pointed at a folder of the test's own while it lives.
-class UserDataFolder {
-public:
-    UserDataFolder() : m_saved(qgetenv("XDG_DATA_HOME"))
-    {
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.path()));
-    }
-    ~UserDataFolder()
-    {
-        if (m_saved.isNull())
-            qunsetenv("XDG_DATA_HOME");
-        else
-            qputenv("XDG_DATA_HOME", m_saved);
-    }
-    QString updateFolder() const { return m_dir.filePath(QStringLiteral("Vexa/Vexa_2751K")); }
-    QString path(const QString& name) const { return QDir(updateFolder()).filePath(name); }
-
-private:
-    QTemporaryDir m_dir;
-    QByteArray m_saved;
-};
-
 class UpdateTrustTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -62,6 +41,7 @@ protected:
         ASSERT_TRUE(key.valid());
         ASSERT_TRUE(server.running());
     }
+    UserDataFolder data; // kept firmware goes here
     MinisignKey key;
     FtpServer server;
 };

@@ -44,6 +44,8 @@ protected:
         return out;
     }
 
+    // Kept firmware goes to a data folder of the test's own.
+    vexa::test::UserDataFolder data;
     MinisignKey key;
     FtpServer server;
 };
@@ -264,6 +266,7 @@ class UpdateFaultTest : public ::testing::TestWithParam<FaultCase> {};
 TEST_P(UpdateFaultTest, LeavesNothingBehindAndRunsNothing)
 {
     const FaultCase& c = GetParam();
+    vexa::test::UserDataFolder data;
     MinisignKey key;
     MinisignKey otherKey;
     ASSERT_TRUE(key.valid() && otherKey.valid());

@@ -75,6 +75,7 @@ protected:
         key.sign(s.path(updaterFileName()));
     }
 
+    vexa::test::UserDataFolder data; // kept firmware and program signatures go here
     MinisignKey key;
     FtpServer server;
     QTemporaryDir hidDir;
