@@ -46,7 +46,7 @@ void TForm1::btnReaddataClick()
     setUpCurveChart(*Chart2, choice->kind);
     if (started == vexa::session::TesterSession::ReadStart::Refused) {
         vexa::ui::showInformation(
-            this, QStringLiteral("Option not available, 2751K firmware must be updated to enable this function."));
+            this, tr("Option not available, 2751K firmware must be updated to enable this function."));
         btnReaddata->setEnabled(true);
     }
 }
@@ -70,7 +70,7 @@ void TForm1::compressionRead(CompressionKind kind, const QString&, int readable)
 void TForm1::noCurveData()
 {
     // "Read data" stays disabled until "Home", as after any finished reading.
-    vexa::ui::showInformation(this, QStringLiteral("No data available !"));
+    vexa::ui::showInformation(this, tr("No data available !"));
 }
 
 void TForm1::curveStarted(CurveTest)
@@ -114,8 +114,8 @@ void TForm1::endCurveProgress()
 void TForm1::curveGivenUp(const QString& cause)
 {
     endCurveProgress();
-    vexa::ui::showInformation(this, QStringLiteral("The curve download has stopped: %1.\r\nSelect USB>PC function "
-                                                   "in 2751K and read the data again.")
+    vexa::ui::showInformation(this, tr("The curve download has stopped: %1.\r\nSelect USB>PC function "
+                                       "in 2751K and read the data again.")
                                         .arg(cause));
     btnReaddata->setEnabled(m_model->testerHeld());
 }

@@ -1,5 +1,6 @@
 #include "History.h"
 
+#include <QCoreApplication>
 #include "Cli.h"
 #include "TesterRun.h"
 
@@ -29,12 +30,12 @@ void keepInHistory(const Reading& reading)
         failure = store.readOnlyReason();
     if (!failure) {
         if (const std::optional<qint64> id = store.keep(test, &failure)) {
-            status(QStringLiteral("Kept in the test history as test %1.").arg(*id));
+            status(QCoreApplication::translate("vexa2751k", "Kept in the test history as test %1.").arg(*id));
             return;
         }
     }
     // The reading itself succeeded: say why it was not kept, but do not fail the command.
-    error(QStringLiteral("warning: the reading could not be kept in the test history (%1): %2 (%3)")
+    error(QCoreApplication::translate("vexa2751k", "warning: the reading could not be kept in the test history (%1): %2 (%3)")
                 .arg(location.describe(), failure.message, failure.detail));
 }
 

@@ -1,5 +1,9 @@
 #include "WorkstationModel.h"
 
+#include "i18n/Language.h"
+
+#include <QProcessEnvironment>
+
 #include "history/HistoryKeeper.h"
 
 namespace vexa::model {
@@ -27,6 +31,9 @@ void WorkstationModel::startUpdater(vexa::update::UpdateHooks hooks, int program
     hooks.deviceFirmwareVersion = [this] { return m_session->deviceFirmwareVersion(); };
     hooks.serverFirmwareVersion = [this] { return m_session->serverFirmwareVersion(); };
     hooks.setServerFirmwareVersion = [this](qint32 v) { m_session->setServerFirmwareVersion(v); };
+    // The updater speaks the workstation's language.
+    hooks.updaterLanguage = vexa::i18n::languageWord(
+        vexa::i18n::chosenLanguageIndex(m_settings.language, QProcessEnvironment::systemEnvironment()));
     m_updater = new vexa::update::Updater(m_settings, std::move(hooks), programVersion, this);
 }
 

@@ -78,7 +78,7 @@ bool writeReadingPdf(TestKind kind, const std::vector<double>& samples, const QS
     vexa::reports::ReportProject* project =
         QLatin1String(test.reportLayout) == QLatin1String("ProjectCompression") ? compression : highPressure;
 
-    vexa::reports::ReportError failure = vexa::reports::openProjectAs(*project, QString::fromLatin1(test.reportTitle));
+    vexa::reports::ReportError failure = vexa::reports::openProjectAs(*project, vexa::measurements::catalogueText(test.reportTitle));
     if (!failure) {
         if (const auto document = system.generate(*project, &failure))
             failure = vexa::reports::ReportSystem::savePdf(*document, path);
