@@ -237,8 +237,8 @@ HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int c
     cbKind->addItem(QCoreApplication::translate("HistoryForm", "All tests"), -1);
     for (const vexa::measurements::TestInfo& test : vexa::measurements::testCatalogue())
         cbKind->addItem(vexa::measurements::catalogueText(test.caption), int(test.kind));
-    chkFrom = new QCheckBox(QCoreApplication::translate("HistoryForm", "From"), this);
-    chkTo = new QCheckBox(QCoreApplication::translate("HistoryForm", "To"), this);
+    chkFrom = new QCheckBox(QCoreApplication::translate("HistoryForm", "&From"), this);
+    chkTo = new QCheckBox(QCoreApplication::translate("HistoryForm", "&To"), this);
     edFrom = new QDateEdit(QDate::currentDate().addMonths(-1), this);
     edTo = new QDateEdit(QDate::currentDate(), this);
     for (QDateEdit* d : {edFrom, edTo}) {
@@ -290,14 +290,14 @@ HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int c
     edNotes = new QPlainTextEdit(this);
     edNotes->setObjectName(QStringLiteral("edNotes"));
     edNotes->setMaximumHeight(60);
-    btnSaveDetails = button(QCoreApplication::translate("HistoryForm", "Save details"), "btnSaveDetails", this);
+    btnSaveDetails = button(QCoreApplication::translate("HistoryForm", "Save &details"), "btnSaveDetails", this);
     auto* details = new QFormLayout;
-    details->addRow(QCoreApplication::translate("HistoryForm", "Registration plate"), edPlate);
-    details->addRow(QCoreApplication::translate("HistoryForm", "VIN"), edVin);
-    details->addRow(QCoreApplication::translate("HistoryForm", "Make and model"), edMakeModel);
-    details->addRow(QCoreApplication::translate("HistoryForm", "Mileage"), edMileage);
-    details->addRow(QCoreApplication::translate("HistoryForm", "Customer"), edCustomer);
-    details->addRow(QCoreApplication::translate("HistoryForm", "Notes"), edNotes);
+    details->addRow(QCoreApplication::translate("HistoryForm", "Registration &plate"), edPlate);
+    details->addRow(QCoreApplication::translate("HistoryForm", "&VIN"), edVin);
+    details->addRow(QCoreApplication::translate("HistoryForm", "&Make and model"), edMakeModel);
+    details->addRow(QCoreApplication::translate("HistoryForm", "M&ileage"), edMileage);
+    details->addRow(QCoreApplication::translate("HistoryForm", "C&ustomer"), edCustomer);
+    details->addRow(QCoreApplication::translate("HistoryForm", "&Notes"), edNotes);
     details->addRow(QString(), btnSaveDetails);
     lblTest = new QLabel(this);
     lblTest->setObjectName(QStringLiteral("lblTest"));
@@ -322,13 +322,13 @@ HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int c
     chart1->setFixedSize(561, 369);
     Chart2->setFixedSize(561, 369);
 
-    btnReport = button(QCoreApplication::translate("HistoryForm", "Report"), "btnReport", this);
-    btnSavePdf = button(QCoreApplication::translate("HistoryForm", "Save PDF"), "btnSavePdf", this);
-    btnExportCsv = button(QCoreApplication::translate("HistoryForm", "Export CSV"), "btnExportCsv", this);
-    btnSavePng = button(QCoreApplication::translate("HistoryForm", "Save PNG"), "btnSavePng", this);
-    btnSaveSvg = button(QCoreApplication::translate("HistoryForm", "Save SVG"), "btnSaveSvg", this);
-    btnCompare = button(QCoreApplication::translate("HistoryForm", "Compare"), "btnCompare", this);
-    btnDelete = button(QCoreApplication::translate("HistoryForm", "Delete"), "btnDelete", this);
+    btnReport = button(QCoreApplication::translate("HistoryForm", "&Report"), "btnReport", this);
+    btnSavePdf = button(QCoreApplication::translate("HistoryForm", "&Save PDF"), "btnSavePdf", this);
+    btnExportCsv = button(QCoreApplication::translate("HistoryForm", "E&xport CSV"), "btnExportCsv", this);
+    btnSavePng = button(QCoreApplication::translate("HistoryForm", "Save PN&G"), "btnSavePng", this);
+    btnSaveSvg = button(QCoreApplication::translate("HistoryForm", "S&ave SVG"), "btnSaveSvg", this);
+    btnCompare = button(QCoreApplication::translate("HistoryForm", "&Compare"), "btnCompare", this);
+    btnDelete = button(QCoreApplication::translate("HistoryForm", "D&elete"), "btnDelete", this);
     auto* top = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     left->addLayout(filterRow);

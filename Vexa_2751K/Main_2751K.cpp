@@ -77,9 +77,9 @@ TForm1::TForm1(Form1Options options, QWidget* parent)
     // picks on high-density screens): nothing to scale on an ordinary screen.
     Image1->setPixmap(QIcon(QStringLiteral(":/images/maker_logo.png")).pixmap(Image1->size(), devicePixelRatioF()));
 
-    btnHome = makeButton(this, "btnHome", tr("Home"), {176, 448, 121, 25});
-    btnReaddata = makeButton(this, "btnReaddata", tr("Read data"), {347, 448, 121, 25}, true, false);
-    btnReport = makeButton(this, "btnReport", tr("Report"), {518, 448, 121, 25}, true, false);
+    btnHome = makeButton(this, "btnHome", tr("H&ome"), {176, 448, 121, 25});
+    btnReaddata = makeButton(this, "btnReaddata", tr("&Read data"), {347, 448, 121, 25}, true, false);
+    btnReport = makeButton(this, "btnReport", tr("Re&port"), {518, 448, 121, 25}, true, false);
     auto* btn1 = makeButton(this, "btn1", QStringLiteral("Gráfico"), {8, 220, 75, 25}, false, false);
     auto* btn3 = makeButton(this, "btn3", tr("Save to PDF"), {8, 250, 75, 25}, false, false);
     auto* btn2 = makeButton(this, "btn2", QStringLiteral("Conectar FTP"), {8, 280, 75, 25}, false);

@@ -13,6 +13,79 @@
     </message>
 </context>
 <context>
+    <name>DeviceAccess</name>
+    <message>
+        <source>can be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>busy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>impossible report length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Then unplug the tester and plug it in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The udev rule %1 is installed but was not in force when the tester was plugged in. Run:
+    %2
+%3
+If it still fails, log in at the computer itself (the rule lets the local user open the tester).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The package installs the rule as %1; in the program&apos;s source tree it is %2 (run the command in the folder that holds it).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rule is %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linux lets only the administrator open the tester until the udev rule that comes with the program is installed. %1 Run:
+    %2
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program holds the tester: close it (the updater VexaFlash, or a second copy of this program).
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tester left while it was being opened. Plug it in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device says its reports are longer than a USB HID report can be: it is not a working 2751K tester and is not used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unplug the tester and plug it in again. If it happens again, try another USB port or cable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was found but cannot be opened: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FlashSequence</name>
     <message>
         <source>the tester did not answer in time</source>
@@ -59,66 +132,6 @@
     </message>
     <message>
         <source>All tests</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save details</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Registration plate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>VIN</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Make and model</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mileage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Customer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Report</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export CSV</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save PNG</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save SVG</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compare</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -213,6 +226,70 @@
     </message>
     <message>
         <source>The tests could not be deleted: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registration &amp;plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;VIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Make and model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M&amp;ileage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;ustomer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xport CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save PN&amp;G</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;ave SVG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D&amp;elete</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -336,18 +413,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Home</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read data</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Report</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Save to PDF</source>
         <translation type="unfinished"></translation>
     </message>
@@ -394,10 +459,6 @@ Select USB&gt;PC function in 2751K</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>History</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Kept tests (Ctrl+H)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -427,6 +488,22 @@ Select USB&gt;PC function in 2751K and read the data again.</source>
     <message>
         <source>The report could not be saved.<byte value="xd"/>
 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H&amp;ome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Read data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -706,35 +783,11 @@ Select USB&gt;PC function in 2751K and read the data again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Preview</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Printer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Printer Setup...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copies:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Collate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Duplex:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Preview Setup...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -747,6 +800,34 @@ Select USB&gt;PC function in 2751K and read the data again.</source>
     </message>
     <message>
         <source>Zoom (%):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;rinter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer &amp;Setup...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copies:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;ollate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Duplex:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview Se&amp;tup...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

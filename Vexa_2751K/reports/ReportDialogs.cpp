@@ -88,8 +88,8 @@ OutputOptionsDialog::OutputOptionsDialog(const ReportSettings& settings, QWidget
 
     auto* destination = new QGroupBox(tr("Send report to"), this);
     auto* destinationLayout = new QVBoxLayout(destination);
-    previewButton = new QRadioButton(tr("Preview"), destination);
-    printerButton = new QRadioButton(tr("Printer"), destination);
+    previewButton = new QRadioButton(tr("Pre&view"), destination);
+    printerButton = new QRadioButton(tr("P&rinter"), destination);
     destinationLayout->addWidget(previewButton);
     destinationLayout->addWidget(printerButton);
     (settings.defaults.destination == Destination::Preview ? previewButton : printerButton)->setChecked(true);
@@ -98,7 +98,7 @@ OutputOptionsDialog::OutputOptionsDialog(const ReportSettings& settings, QWidget
     auto* printer = new QGroupBox(tr("Printer"), this);
     auto* form = new QFormLayout(printer);
     printerLabel = new QLabel(printer);
-    printerSetup = new QPushButton(tr("Printer Setup..."), printer);
+    printerSetup = new QPushButton(tr("Printer &Setup..."), printer);
     auto* printerRow = new QHBoxLayout;
     printerRow->addWidget(printerLabel, 1);
     printerRow->addWidget(printerSetup);
@@ -106,8 +106,8 @@ OutputOptionsDialog::OutputOptionsDialog(const ReportSettings& settings, QWidget
     copies = new QSpinBox(printer);
     copies->setRange(1, 999);
     copies->setValue(std::max(1, settings.defaults.copies));
-    form->addRow(tr("Copies:"), copies);
-    collate = new QCheckBox(tr("Collate"), printer);
+    form->addRow(tr("&Copies:"), copies);
+    collate = new QCheckBox(tr("C&ollate"), printer);
     collate->setChecked(settings.defaults.collate);
     form->addRow(QString(), collate);
     duplex = new QComboBox(printer);
@@ -116,10 +116,10 @@ OutputOptionsDialog::OutputOptionsDialog(const ReportSettings& settings, QWidget
         if (mode == settings.defaults.duplex)
             duplex->setCurrentIndex(duplex->count() - 1);
     }
-    form->addRow(tr("Duplex:"), duplex);
+    form->addRow(tr("&Duplex:"), duplex);
     layout->addWidget(printer);
 
-    previewSetup = new QPushButton(tr("Preview Setup..."), this);
+    previewSetup = new QPushButton(tr("Preview Se&tup..."), this);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->addButton(previewSetup, QDialogButtonBox::ActionRole);
     layout->addWidget(buttons);
