@@ -14,6 +14,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -157,6 +158,35 @@ TForm1::TForm1(Form1Options options, QWidget* parent)
 
     // The controls that the later chart set-up added must stay below the buttons and bar.
     pb1->raise();
+    setupKeyboard();
+}
+
+void TForm1::setupKeyboard()
+{
+    // Each shortcut does what its button does, and only when the button could be pressed.
+    const std::pair<QPushButton*, QKeySequence> keys[] = {
+        {btnReaddata, QKeySequence(Qt::Key_F5)},
+        {btnReport, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {btnHome, QKeySequence(Qt::ALT | Qt::Key_Home)},
+    };
+    for (const auto& [button, key] : keys) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, button, [button = button] {
+            if (button->isEnabled() && button->isVisible())
+                button->click();
+        });
+    }
+    btnReaddata->setToolTip(tr("Read the selected test from the tester (F5)"));
+    btnReport->setToolTip(tr("Preview, print or save the report (Ctrl+P)"));
+    btnHome->setToolTip(tr("Back to the start view (Alt+Home)"));
+    // Tab goes as the work goes: the test, then reading, the report, back home, the history.
+    QWidget* order[] = {RadioGroup1Items->buttons().last(), btnReaddata, btnReport, btnHome, findChild<QPushButton*>(QStringLiteral("btnHistory"))};
+    for (size_t i = 0; i + 1 < std::size(order); ++i) {
+        if (order[i] && order[i + 1])
+            setTabOrder(order[i], order[i + 1]);
+    }
+    if (QAbstractButton* first = RadioGroup1Items->checkedButton())
+        first->setFocus();
 }
 
 TForm1::~TForm1()

@@ -142,6 +142,7 @@ private:
     void testerLost();
     void reportOpenFailures(const std::vector<const vexa::hid::HidDevice*>& failures);
 
+    void setupKeyboard();
     void FormCreate();
     void setupMeasurements();
     void setupReports();

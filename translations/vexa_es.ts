@@ -5,357 +5,365 @@
     <name>Compression</name>
     <message>
         <source>Cylinder # %1: %2 Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilindro # %1: %2 Bar</translation>
     </message>
     <message>
         <source>Cyl # %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cil. # %1</translation>
     </message>
 </context>
 <context>
     <name>DeviceAccess</name>
     <message>
         <source>can be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>se puede abrir</translation>
     </message>
     <message>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>permiso denegado</translation>
     </message>
     <message>
         <source>busy</source>
-        <translation type="unfinished"></translation>
+        <translation>ocupado</translation>
     </message>
     <message>
         <source>gone</source>
-        <translation type="unfinished"></translation>
+        <translation>desaparecido</translation>
     </message>
     <message>
         <source>impossible report length</source>
-        <translation type="unfinished"></translation>
+        <translation>longitud de informe imposible</translation>
     </message>
     <message>
         <source>cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir</translation>
     </message>
     <message>
         <source>Then unplug the tester and plug it in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Después desconecte el comprobador y vuelva a conectarlo.</translation>
     </message>
     <message>
         <source>The udev rule %1 is installed but was not in force when the tester was plugged in. Run:
     %2
 %3
 If it still fails, log in at the computer itself (the rule lets the local user open the tester).</source>
-        <translation type="unfinished"></translation>
+        <translation>La regla udev %1 está instalada, pero no estaba activa cuando se conectó el comprobador. Ejecute:
+    %2
+%3
+Si sigue fallando, inicie sesión en el propio ordenador (la regla permite abrir el comprobador al usuario local).</translation>
     </message>
     <message>
         <source>The package installs the rule as %1; in the program&apos;s source tree it is %2 (run the command in the folder that holds it).</source>
-        <translation type="unfinished"></translation>
+        <translation>El paquete instala la regla como %1; en el árbol de fuentes del programa es %2 (ejecute la orden en la carpeta que la contiene).</translation>
     </message>
     <message>
         <source>The rule is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La regla es %1.</translation>
     </message>
     <message>
         <source>Linux lets only the administrator open the tester until the udev rule that comes with the program is installed. %1 Run:
     %2
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux solo permite abrir el comprobador al administrador hasta que se instale la regla udev que acompaña al programa. %1 Ejecute:
+    %2
+%3</translation>
     </message>
     <message>
         <source>Another program holds the tester: close it (the updater VexaFlash, or a second copy of this program).
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa tiene ocupado el comprobador: ciérrelo (el actualizador VexaFlash o una segunda copia de este programa).
+%1</translation>
     </message>
     <message>
         <source>The tester left while it was being opened. Plug it in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El comprobador se desconectó mientras se abría. Vuelva a conectarlo.</translation>
     </message>
     <message>
         <source>The device says its reports are longer than a USB HID report can be: it is not a working 2751K tester and is not used.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo indica informes más largos de lo que permite un informe USB HID: no es un comprobador 2751K operativo y no se utiliza.</translation>
     </message>
     <message>
         <source>Unplug the tester and plug it in again. If it happens again, try another USB port or cable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconecte el comprobador y vuelva a conectarlo. Si vuelve a ocurrir, pruebe otro puerto o cable USB.</translation>
     </message>
     <message>
         <source>%1 was found but cannot be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se ha encontrado, pero no se puede abrir: %2.</translation>
     </message>
 </context>
 <context>
     <name>FlashSequence</name>
     <message>
         <source>the tester did not answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>el comprobador no respondió a tiempo</translation>
     </message>
     <message>
         <source>the connection to the tester was lost during the update</source>
-        <translation type="unfinished"></translation>
+        <translation>se perdió la conexión con el comprobador durante la actualización</translation>
     </message>
 </context>
 <context>
     <name>HistoryForm</name>
     <message>
         <source>no vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>sin vehículo</translation>
     </message>
     <message>
         <source>Compare tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar pruebas</translation>
     </message>
     <message>
         <source>Select two or more tests of one sort: compression tests, or curves of one kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione dos o más pruebas del mismo tipo: pruebas de compresión o curvas de una misma clase.</translation>
     </message>
     <message>
         <source>Compression (bar)</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresión (bar)</translation>
     </message>
     <message>
         <source>Pressure curves (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Curvas de presión (%1)</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra</translation>
     </message>
     <message>
         <source>Test history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de pruebas</translation>
     </message>
     <message>
         <source>Search plate, customer, notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar matrícula, cliente, notas</translation>
     </message>
     <message>
         <source>All tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las pruebas</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>The history cannot be shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede mostrar el historial: %1</translation>
     </message>
     <message>
         <source>Shown read-only: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo lectura: %1</translation>
     </message>
     <message>
         <source>Shared history on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial compartido en %1</translation>
     </message>
     <message>
         <source>The history cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el historial: %1</translation>
     </message>
     <message>
         <source>This test cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer esta prueba: %1</translation>
     </message>
     <message>
         <source>it is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>ya no existe.</translation>
     </message>
     <message>
         <source>%1, %2 (tester firmware %3, program %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (firmware del comprobador %3, programa %4)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Compression analysis&lt;/b&gt; (each cylinder against the highest; below %1 % is flagged)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Análisis de compresión&lt;/b&gt; (cada cilindro frente al más alto; se marca por debajo del %1 %)</translation>
     </message>
     <message>
         <source>Cyl # %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cil. # %1</translation>
     </message>
     <message>
         <source>low</source>
-        <translation type="unfinished"></translation>
+        <translation>bajo</translation>
     </message>
     <message>
         <source>The vehicle details could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido guardar los datos del vehículo: %1</translation>
     </message>
     <message>
         <source>The report could not be opened.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido abrir el informe.<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>The report could not be saved.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el informe.<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>Save the report as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el informe como PDF</translation>
     </message>
     <message>
         <source>The tests could not be exported to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido exportar las pruebas a %1.</translation>
     </message>
     <message>
         <source>Export the selected tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar las pruebas seleccionadas</translation>
     </message>
     <message>
         <source>The chart could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el gráfico como %1.</translation>
     </message>
     <message>
         <source>Save the chart as PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el gráfico como PNG</translation>
     </message>
     <message>
         <source>Save the chart as SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el gráfico como SVG</translation>
     </message>
     <message>
         <source>Delete this test and its vehicle details for good?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar definitivamente esta prueba y los datos de su vehículo?</translation>
     </message>
     <message>
         <source>Delete these %1 tests and their vehicle details for good?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar definitivamente estas %1 pruebas y los datos de sus vehículos?</translation>
     </message>
     <message>
         <source>The tests could not be deleted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido borrar las pruebas: %1</translation>
     </message>
     <message>
         <source>&amp;From</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desde</translation>
     </message>
     <message>
         <source>&amp;To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hasta</translation>
     </message>
     <message>
         <source>Save &amp;details</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;datos</translation>
     </message>
     <message>
         <source>Registration &amp;plate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Matrícula</translation>
     </message>
     <message>
         <source>&amp;VIN</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;VIN</translation>
     </message>
     <message>
         <source>&amp;Make and model</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca y mo&amp;delo</translation>
     </message>
     <message>
         <source>M&amp;ileage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kilometraje</translation>
     </message>
     <message>
         <source>C&amp;ustomer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cliente</translation>
     </message>
     <message>
         <source>&amp;Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notas</translation>
     </message>
     <message>
         <source>&amp;Report</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informe</translation>
     </message>
     <message>
         <source>&amp;Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;PDF</translation>
     </message>
     <message>
         <source>E&amp;xport CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar CSV</translation>
     </message>
     <message>
         <source>Save PN&amp;G</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar PN&amp;G</translation>
     </message>
     <message>
         <source>S&amp;ave SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar S&amp;VG</translation>
     </message>
     <message>
         <source>&amp;Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Compa&amp;rar</translation>
     </message>
     <message>
         <source>D&amp;elete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar</translation>
     </message>
 </context>
 <context>
     <name>HistoryModel</name>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Vehículo</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen</translation>
     </message>
 </context>
 <context>
     <name>KeptTest</name>
     <message>
         <source>lowest %1 bar (cyl %2), highest %3 bar (cyl %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>mínimo %1 bar (cil. %2), máximo %3 bar (cil. %4)</translation>
     </message>
     <message>
         <source>no samples</source>
-        <translation type="unfinished"></translation>
+        <translation>sin muestras</translation>
     </message>
     <message>
         <source>peak %1 %2, %3 samples</source>
-        <translation type="unfinished"></translation>
+        <translation>pico %1 %2, %3 muestras</translation>
     </message>
 </context>
 <context>
     <name>ReportSettings</name>
     <message>
         <source>Output Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de salida</translation>
     </message>
     <message>
         <source>Report Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del informe</translation>
     </message>
     <message>
         <source>Report Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa del informe</translation>
     </message>
     <message>
         <source>Generating page %p</source>
-        <translation type="unfinished"></translation>
+        <translation>Generando página %p</translation>
     </message>
     <message>
         <source>Printing page %p</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimiendo página %p</translation>
     </message>
     <message>
         <source>Adobe Acrobat (PDF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adobe Acrobat (PDF)</translation>
     </message>
 </context>
 <context>
@@ -363,557 +371,569 @@ If it still fails, log in at the computer itself (the rule lets the local user o
     <message>
         <source>The report could not be saved.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el informe.<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>The report could not be generated:<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido generar el informe:<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir «%1»: %2</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido iniciar la impresora «%1».</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; did not accept the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora «%1» no ha aceptado el informe.</translation>
     </message>
     <message>
         <source>No printer is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna impresora instalada.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora «%1» no está disponible.</translation>
     </message>
 </context>
 <context>
     <name>ReportTemplate</name>
     <message>
         <source>COMPRESSION TEST</source>
-        <translation type="unfinished"></translation>
+        <translation>PRUEBA DE COMPRESIÓN</translation>
     </message>
     <message>
         <source>HIGH PRESSURE COMMON RAIL</source>
-        <translation type="unfinished"></translation>
+        <translation>ALTA PRESIÓN COMMON RAIL</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Vexa 2751K pressure tester</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobador de presión Vexa 2751K</translation>
     </message>
     <message>
         <source>Select function</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione función</translation>
     </message>
     <message>
         <source>Save to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en PDF</translation>
     </message>
     <message>
         <source>Read EEPROM</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer EEPROM</translation>
     </message>
     <message>
         <source>Progress...[%d%%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso...[%d%%]</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <source>2751K connected</source>
-        <translation type="unfinished"></translation>
+        <translation>2751K conectado</translation>
     </message>
     <message>
         <source>Waiting for device ....</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando dispositivo ....</translation>
     </message>
     <message>
         <source>2751K in bootloader mode (left to the updater)</source>
-        <translation type="unfinished"></translation>
+        <translation>2751K en modo bootloader (se deja al actualizador)</translation>
     </message>
     <message>
         <source>2751K found but cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>2751K encontrado, pero no se puede abrir</translation>
     </message>
     <message>
         <source>The 2751K tester</source>
-        <translation type="unfinished"></translation>
+        <translation>El comprobador 2751K</translation>
     </message>
     <message>
         <source>The tester sent a reply that could not be read.<byte value="xd"/>
 Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El comprobador envió una respuesta que no se pudo leer.<byte value="xd"/>
+Inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>No data has been received!<byte value="xd"/>
 Select USB&gt;PC function in 2751K</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se han recibido datos!<byte value="xd"/>
+Seleccione la función USB&gt;PC en el 2751K</translation>
     </message>
     <message>
         <source>Kept tests (Ctrl+H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebas guardadas (Ctrl+H)</translation>
     </message>
     <message>
         <source>This reading could not be kept in the test history: %1<byte value="xd"/>
 It can still be reported and printed as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta lectura no se ha podido guardar en el historial: %1<byte value="xd"/>
+Aun así puede generar el informe e imprimirlo como de costumbre.</translation>
     </message>
     <message>
         <source>Option not available, 2751K firmware must be updated to enable this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción no disponible: hay que actualizar el firmware del 2751K para habilitar esta función.</translation>
     </message>
     <message>
         <source>No data available !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No hay datos disponibles!</translation>
     </message>
     <message>
         <source>The curve download has stopped: %1.<byte value="xd"/>
 Select USB&gt;PC function in 2751K and read the data again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La descarga de la curva se ha detenido: %1.<byte value="xd"/>
+Seleccione la función USB&gt;PC en el 2751K y lea los datos de nuevo.</translation>
     </message>
     <message>
         <source>The report could not be opened.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido abrir el informe.<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>The report could not be saved.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el informe.<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>H&amp;ome</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inicio</translation>
     </message>
     <message>
         <source>&amp;Read data</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leer datos</translation>
     </message>
     <message>
         <source>Re&amp;port</source>
-        <translation type="unfinished"></translation>
+        <translation>In&amp;forme</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historial</translation>
     </message>
 </context>
 <context>
     <name>TPrincipal</name>
     <message>
         <source>2751K software updater</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizador de software 2751K</translation>
     </message>
     <message>
         <source>The 2751K tester in bootloader mode</source>
-        <translation type="unfinished"></translation>
+        <translation>El comprobador 2751K en modo bootloader</translation>
     </message>
     <message>
         <source>the firmware file cannot be used (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de firmware no se puede utilizar (%1)</translation>
     </message>
     <message>
         <source>Update failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La actualización ha fallado: %1.</translation>
     </message>
 </context>
 <context>
     <name>TestKind</name>
     <message>
         <source>Petrol Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresión gasolina</translation>
     </message>
     <message>
         <source>Diesel Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresión diésel</translation>
     </message>
     <message>
         <source>High pressure common rail</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta presión common rail</translation>
     </message>
     <message>
         <source>Common rail high pressure (Bar)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta presión common rail (Bar)</translation>
     </message>
     <message>
         <source>Turbo pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Presión turbo</translation>
     </message>
     <message>
         <source>Turbo pressure (mBar)</source>
-        <translation type="unfinished"></translation>
+        <translation>Presión turbo (mBar)</translation>
     </message>
     <message>
         <source>TURBO PRESSURE</source>
-        <translation type="unfinished"></translation>
+        <translation>PRESIÓN TURBO</translation>
     </message>
     <message>
         <source>FSI Pressure (Bar)</source>
-        <translation type="unfinished"></translation>
+        <translation>Presión FSI (Bar)</translation>
     </message>
     <message>
         <source>FSI PRESSURE</source>
-        <translation type="unfinished"></translation>
+        <translation>PRESIÓN FSI</translation>
     </message>
     <message>
         <source>TDI Pressure (Bar)</source>
-        <translation type="unfinished"></translation>
+        <translation>Presión TDI (Bar)</translation>
     </message>
     <message>
         <source>TDI PRESSURE</source>
-        <translation type="unfinished"></translation>
+        <translation>PRESIÓN TDI</translation>
     </message>
 </context>
 <context>
     <name>vexa2751k</name>
     <message>
         <source>%1 belongs to another build</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pertenece a otra compilación</translation>
     </message>
     <message>
         <source>%1 is neither in %2 nor in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no está ni en %2 ni en %3</translation>
     </message>
     <message>
         <source>read: PDF reports cannot be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>read: no se pueden generar informes PDF: %1</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir %1: %2</translation>
     </message>
     <message>
         <source>to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>en la salida estándar</translation>
     </message>
     <message>
         <source>%1: %2 needs a value (try &apos;vexa2751k %1 --help&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 necesita un valor (pruebe &apos;vexa2751k %1 --help&apos;)</translation>
     </message>
     <message>
         <source>%1: %2 given twice (try &apos;vexa2751k %1 --help&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 dado dos veces (pruebe &apos;vexa2751k %1 --help&apos;)</translation>
     </message>
     <message>
         <source>%1: unknown option %2 (try &apos;vexa2751k %1 --help&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: opción desconocida %2 (pruebe &apos;vexa2751k %1 --help&apos;)</translation>
     </message>
     <message>
         <source>devices: unexpected argument &apos;%1&apos; (try &apos;vexa2751k devices --help&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>devices: argumento inesperado &apos;%1&apos; (pruebe &apos;vexa2751k devices --help&apos;)</translation>
     </message>
     <message>
         <source>%1  %2  &quot;%3&quot;  </source>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2  &quot;%3&quot;  </translation>
     </message>
     <message>
         <source>can be opened (ready for &apos;vexa2751k flash FILE&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>se puede abrir (listo para &apos;vexa2751k flash FILE&apos;)</translation>
     </message>
     <message>
         <source>can be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>se puede abrir</translation>
     </message>
     <message>
         <source>cannot be opened: %1; fix: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir: %1; solución: %2</translation>
     </message>
     <message>
         <source>no Vexa 2751K found (USB 04d8:f394, %1 devices): plug the tester in and turn it on</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha encontrado ningún Vexa 2751K (USB 04d8:f394, %1 dispositivos): conecte el comprobador y enciéndalo</translation>
     </message>
     <message>
         <source>%1 found, none can be opened by this user (see above)</source>
-        <translation type="unfinished"></translation>
+        <translation>encontrados: %1; este usuario no puede abrir ninguno (véase arriba)</translation>
     </message>
     <message>
         <source>1 tester</source>
-        <translation type="unfinished"></translation>
+        <translation>1 comprobador</translation>
     </message>
     <message>
         <source>%1 testers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 comprobadores</translation>
     </message>
     <message>
         <source>stopping at the tester&apos;s next report ...</source>
-        <translation type="unfinished"></translation>
+        <translation>deteniendo en el siguiente informe del comprobador ...</translation>
     </message>
     <message>
         <source>interrupted before the tester was found; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>interrumpido antes de encontrar el comprobador; no se ha escrito nada</translation>
     </message>
     <message>
         <source>Update failed: %1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>La actualización ha fallado: %1.%2</translation>
     </message>
     <message>
         <source>flash: give one firmware file (try &apos;vexa2751k flash --help&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>flash: indique un archivo de firmware (pruebe &apos;vexa2751k flash --help&apos;)</translation>
     </message>
     <message>
         <source>flash: --wait takes a number of seconds from 1 to 86400</source>
-        <translation type="unfinished"></translation>
+        <translation>flash: --wait admite un número de segundos de 1 a 86400</translation>
     </message>
     <message>
         <source>%1: refused: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: rechazado: %2</translation>
     </message>
     <message>
         <source>Kept in the test history as test %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardada en el historial como prueba %1.</translation>
     </message>
     <message>
         <source>warning: the reading could not be kept in the test history (%1): %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>aviso: la lectura no se ha podido guardar en el historial (%1): %2 (%3)</translation>
     </message>
     <message>
         <source>six cylinders in </source>
-        <translation type="unfinished"></translation>
+        <translation>seis cilindros en </translation>
     </message>
     <message>
         <source>pressure curve in </source>
-        <translation type="unfinished"></translation>
+        <translation>curva de presión en </translation>
     </message>
     <message>
         <source> (firmware %1 or later)</source>
-        <translation type="unfinished"></translation>
+        <translation> (firmware %1 o posterior)</translation>
     </message>
     <message>
         <source>cannot open the log file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir el archivo de registro %1: %2</translation>
     </message>
     <message>
         <source>read: which test? </source>
-        <translation type="unfinished"></translation>
+        <translation>read: ¿qué prueba? </translation>
     </message>
     <message>
         <source>read: one test only (try &apos;vexa2751k read --help&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>read: solo una prueba (pruebe &apos;vexa2751k read --help&apos;)</translation>
     </message>
     <message>
         <source>read: unknown test &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>read: prueba desconocida &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>%1 samples, peak %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muestras, pico %2 %3</translation>
     </message>
     <message>
         <source>eeprom: unexpected argument &apos;%1&apos; (try &apos;vexa2751k eeprom --help&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>eeprom: argumento inesperado &apos;%1&apos; (pruebe &apos;vexa2751k eeprom --help&apos;)</translation>
     </message>
     <message>
         <source>no command given: devices, read, eeprom or flash (try &apos;vexa2751k --help&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha indicado ninguna orden: devices, read, eeprom o flash (pruebe &apos;vexa2751k --help&apos;)</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos; (try &apos;vexa2751k --help&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>orden desconocida &apos;%1&apos; (pruebe &apos;vexa2751k --help&apos;)</translation>
     </message>
     <message>
         <source>the tester at %1 cannot be opened: %2; fix: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>el comprobador en %1 no se puede abrir: %2; solución: %3</translation>
     </message>
     <message>
         <source>no tester found: plug the 2751K in, turn it on and select USB&gt;PC</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha encontrado ningún comprobador: conecte el 2751K, enciéndalo y seleccione USB&gt;PC</translation>
     </message>
     <message>
         <source>No data has been received! Select USB&gt;PC function in 2751K</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se han recibido datos! Seleccione la función USB&gt;PC en el 2751K</translation>
     </message>
     <message>
         <source>the tester sent a reply that could not be read: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>el comprobador envió una respuesta que no se pudo leer: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>interrupted before the reading was asked for; nothing was changed on the tester</source>
-        <translation type="unfinished"></translation>
+        <translation>interrumpido antes de pedir la lectura; no se ha cambiado nada en el comprobador</translation>
     </message>
     <message>
         <source>No data available ! (the tester holds no such curve)</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No hay datos disponibles! (el comprobador no tiene esa curva)</translation>
     </message>
     <message>
         <source>interrupted before the EEPROM dump was asked for; nothing was changed on the tester</source>
-        <translation type="unfinished"></translation>
+        <translation>interrumpido antes de pedir el volcado de la EEPROM; no se ha cambiado nada en el comprobador</translation>
     </message>
     <message>
         <source>reading the EEPROM (addresses 0 to %1) ...</source>
-        <translation type="unfinished"></translation>
+        <translation>leyendo la EEPROM (direcciones 0 a %1) ...</translation>
     </message>
     <message>
         <source> during the download (after sample %1 of %2)</source>
-        <translation type="unfinished"></translation>
+        <translation> durante la descarga (tras la muestra %1 de %2)</translation>
     </message>
     <message>
         <source> during the EEPROM dump</source>
-        <translation type="unfinished"></translation>
+        <translation> durante el volcado de la EEPROM</translation>
     </message>
     <message>
         <source>the tester was unplugged%1; plug it in again and repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>el comprobador se ha desconectado%1; vuelva a conectarlo y repita</translation>
     </message>
 </context>
 <context>
     <name>vexa::reports::OutputOptionsDialog</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Long side</source>
-        <translation type="unfinished"></translation>
+        <translation>Lado largo</translation>
     </message>
     <message>
         <source>Short side</source>
-        <translation type="unfinished"></translation>
+        <translation>Lado corto</translation>
     </message>
     <message>
         <source>Send report to</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar informe a</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresora</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Default printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresora predeterminada</translation>
     </message>
     <message>
         <source>Preview Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de vista previa</translation>
     </message>
     <message>
         <source>Zoom (%):</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom (%):</translation>
     </message>
     <message>
         <source>Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista previa</translation>
     </message>
     <message>
         <source>P&amp;rinter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Impresora</translation>
     </message>
     <message>
         <source>Printer &amp;Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configurar impresora...</translation>
     </message>
     <message>
         <source>&amp;Copies:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copias:</translation>
     </message>
     <message>
         <source>C&amp;ollate</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;ntercalar</translation>
     </message>
     <message>
         <source>&amp;Duplex:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dúplex:</translation>
     </message>
     <message>
         <source>Preview Se&amp;tup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar vista p&amp;revia...</translation>
     </message>
 </context>
 <context>
     <name>vexa::reports::ReportPreviewDialog</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar...</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir</translation>
     </message>
     <message>
         <source>100 %</source>
-        <translation type="unfinished"></translation>
+        <translation>100 %</translation>
     </message>
     <message>
         <source>Whole page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página completa</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Save report</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar informe</translation>
     </message>
 </context>
 <context>
     <name>vexa::session::TesterSession</name>
     <message>
         <source>the tester did not answer for %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>el comprobador no respondió durante %1 segundos</translation>
     </message>
     <message>
         <source>for %1 seconds the tester sent only replies that could not be used (%2, the last: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>durante %1 segundos el comprobador solo envió respuestas inservibles (%2; la última: %3)</translation>
     </message>
     <message>
         <source>1 reply</source>
-        <translation type="unfinished"></translation>
+        <translation>1 respuesta</translation>
     </message>
     <message>
         <source>%1 replies</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 respuestas</translation>
     </message>
 </context>
 <context>
     <name>vexa::update::Updater</name>
     <message>
         <source>Transfer timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de transferencia agotado</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be verified (%2) and has been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido verificar el archivo &quot;%1&quot; (%2) y se ha borrado.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be verified (%2); it could not be deleted and is not used.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido verificar el archivo &quot;%1&quot; (%2); no se ha podido borrar y no se utiliza.</translation>
     </message>
     <message>
         <source>The update server could not be reached over a verified encrypted connection (TLS): %1.
 Nothing was downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido conectar con el servidor de actualizaciones mediante una conexión cifrada verificada (TLS): %1.
+No se ha descargado nada.</translation>
     </message>
     <message>
         <source>Version %1 of Vexa_2751K is available, but this program cannot update itself: its folder &quot;%2&quot; cannot be written.
 
 If the program was installed as a package, install the newer package (with your system&apos;s package manager or software centre). Otherwise ask whoever installed it to put the new version in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versión %1 de Vexa_2751K está disponible, pero este programa no puede actualizarse solo: no se puede escribir en su carpeta &quot;%2&quot;.
+
+Si el programa se instaló como paquete, instale el paquete más reciente (con el gestor de paquetes o el centro de software del sistema). Si no, pida a quien lo instaló que coloque la nueva versión.</translation>
     </message>
     <message>
         <source>New firmware for 2751K has been found,<byte value="xd"/>
 press OK to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha encontrado un firmware nuevo para el 2751K,<byte value="xd"/>
+pulse OK para actualizar.</translation>
     </message>
 </context>
 </TS>

@@ -26,14 +26,18 @@ WorkstationModel::~WorkstationModel()
     m_session.reset();
 }
 
+QString WorkstationModel::updaterLanguage() const
+{
+    return vexa::i18n::languageWord(
+        vexa::i18n::chosenLanguageIndex(m_settings.language, QProcessEnvironment::systemEnvironment()));
+}
+
 void WorkstationModel::startUpdater(vexa::update::UpdateHooks hooks, int programVersion)
 {
     hooks.deviceFirmwareVersion = [this] { return m_session->deviceFirmwareVersion(); };
     hooks.serverFirmwareVersion = [this] { return m_session->serverFirmwareVersion(); };
     hooks.setServerFirmwareVersion = [this](qint32 v) { m_session->setServerFirmwareVersion(v); };
-    // The updater speaks the workstation's language.
-    hooks.updaterLanguage = vexa::i18n::languageWord(
-        vexa::i18n::chosenLanguageIndex(m_settings.language, QProcessEnvironment::systemEnvironment()));
+    hooks.updaterLanguage = updaterLanguage();
     m_updater = new vexa::update::Updater(m_settings, std::move(hooks), programVersion, this);
 }
 

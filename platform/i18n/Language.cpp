@@ -11,6 +11,10 @@ static void initTranslationResources() { Q_INIT_RESOURCE(vexa_translations); }
 
 namespace vexa::i18n {
 
+namespace {
+const char* const kTranslatorName = "vexa-translation";
+} // namespace
+
 int indexForLocaleName(QStringView name)
 {
     // language[_territory][.codeset][@modifier]; the language is all that matters here.
@@ -80,6 +84,7 @@ bool installTranslations(QCoreApplication& app, int index)
     initTranslationResources();
     const QString code = languageCode(index);
     auto* ours = new QTranslator(&app);
+    ours->setObjectName(QLatin1String(kTranslatorName));
     if (!ours->load(QStringLiteral(":/i18n/vexa_%1.qm").arg(code))) {
         delete ours;
         return false;
@@ -91,6 +96,7 @@ bool installTranslations(QCoreApplication& app, int index)
         if (!QFile::exists(qtDir + u'/' + name))
             continue;
         auto* qt = new QTranslator(&app);
+        qt->setObjectName(QLatin1String(kTranslatorName));
         if (qt->load(name, qtDir))
             QCoreApplication::installTranslator(qt);
         else
@@ -98,6 +104,14 @@ bool installTranslations(QCoreApplication& app, int index)
         break;
     }
     return true;
+}
+
+void removeTranslations(QCoreApplication& app)
+{
+    for (QTranslator* t : app.findChildren<QTranslator*>(QLatin1String(kTranslatorName), Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
 }
 
 } // namespace vexa::i18n

@@ -55,4 +55,7 @@ QString languageCode(int index);
 // translations for INDEX are missing.
 bool installTranslations(QCoreApplication& app, int index);
 
+// Takes back what installTranslations installed: the program speaks English again.
+void removeTranslations(QCoreApplication& app);
+
 } // namespace vexa::i18n
