@@ -522,6 +522,18 @@ Am 2751K die Funktion USB&gt;PC wählen und die Daten erneut lesen.</translation
         <source>&amp;History</source>
         <translation>&amp;Verlauf</translation>
     </message>
+    <message>
+        <source>Read the selected test from the tester (F5)</source>
+        <translation>Die gewählte Prüfung aus dem Prüfgerät lesen (F5)</translation>
+    </message>
+    <message>
+        <source>Preview, print or save the report (Ctrl+P)</source>
+        <translation>Bericht ansehen, drucken oder speichern (Strg+P)</translation>
+    </message>
+    <message>
+        <source>Back to the start view (Alt+Home)</source>
+        <translation>Zurück zur Startansicht (Alt+Pos1)</translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>

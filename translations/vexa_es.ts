@@ -522,6 +522,18 @@ Seleccione la función USB&gt;PC en el 2751K y lea los datos de nuevo.</translat
         <source>&amp;History</source>
         <translation>&amp;Historial</translation>
     </message>
+    <message>
+        <source>Read the selected test from the tester (F5)</source>
+        <translation>Leer del comprobador la prueba seleccionada (F5)</translation>
+    </message>
+    <message>
+        <source>Preview, print or save the report (Ctrl+P)</source>
+        <translation>Vista previa, imprimir o guardar el informe (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Back to the start view (Alt+Home)</source>
+        <translation>Volver a la vista inicial (Alt+Inicio)</translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>

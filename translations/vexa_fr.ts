@@ -522,6 +522,18 @@ Choisissez la fonction USB&gt;PC sur le 2751K et relisez les données.</translat
         <source>&amp;History</source>
         <translation>&amp;Historique</translation>
     </message>
+    <message>
+        <source>Read the selected test from the tester (F5)</source>
+        <translation>Lire le test sélectionné depuis le testeur (F5)</translation>
+    </message>
+    <message>
+        <source>Preview, print or save the report (Ctrl+P)</source>
+        <translation>Aperçu, impression ou enregistrement du rapport (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Back to the start view (Alt+Home)</source>
+        <translation>Retour à la vue de départ (Alt+Origine)</translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>

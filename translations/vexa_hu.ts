@@ -522,6 +522,18 @@ Válassza ki az USB&gt;PC funkciót a 2751K-n, és olvassa be újra az adatokat.
         <source>&amp;History</source>
         <translation>&amp;Előzmények</translation>
     </message>
+    <message>
+        <source>Read the selected test from the tester (F5)</source>
+        <translation>A kiválasztott mérés beolvasása a műszerből (F5)</translation>
+    </message>
+    <message>
+        <source>Preview, print or save the report (Ctrl+P)</source>
+        <translation>Jegyzőkönyv előnézete, nyomtatása vagy mentése (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Back to the start view (Alt+Home)</source>
+        <translation>Vissza a kezdőnézetre (Alt+Home)</translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>

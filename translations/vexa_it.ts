@@ -522,6 +522,18 @@ Selezionare la funzione USB&gt;PC sul 2751K e leggere di nuovo i dati.</translat
         <source>&amp;History</source>
         <translation>Arc&amp;hivio</translation>
     </message>
+    <message>
+        <source>Read the selected test from the tester (F5)</source>
+        <translation>Leggi dal tester la prova selezionata (F5)</translation>
+    </message>
+    <message>
+        <source>Preview, print or save the report (Ctrl+P)</source>
+        <translation>Anteprima, stampa o salva il rapporto (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Back to the start view (Alt+Home)</source>
+        <translation>Torna alla vista iniziale (Alt+Home)</translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>

@@ -522,6 +522,18 @@ Kies de functie USB&gt;PC op de 2751K en lees de gegevens opnieuw.</translation>
         <source>&amp;History</source>
         <translation>&amp;Geschiedenis</translation>
     </message>
+    <message>
+        <source>Read the selected test from the tester (F5)</source>
+        <translation>De geselecteerde test uit de tester lezen (F5)</translation>
+    </message>
+    <message>
+        <source>Preview, print or save the report (Ctrl+P)</source>
+        <translation>Rapport bekijken, afdrukken of opslaan (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Back to the start view (Alt+Home)</source>
+        <translation>Terug naar het beginscherm (Alt+Home)</translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>

@@ -522,6 +522,18 @@ Wybierz funkcję USB&gt;PC w 2751K i odczytaj dane ponownie.</translation>
         <source>&amp;History</source>
         <translation>&amp;Historia</translation>
     </message>
+    <message>
+        <source>Read the selected test from the tester (F5)</source>
+        <translation>Odczytaj wybrany pomiar z testera (F5)</translation>
+    </message>
+    <message>
+        <source>Preview, print or save the report (Ctrl+P)</source>
+        <translation>Podgląd, wydruk lub zapis raportu (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Back to the start view (Alt+Home)</source>
+        <translation>Powrót do widoku początkowego (Alt+Home)</translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>

@@ -522,6 +522,18 @@ Selecione a função USB&gt;PC no 2751K e leia os dados novamente.</translation>
         <source>&amp;History</source>
         <translation>&amp;Histórico</translation>
     </message>
+    <message>
+        <source>Read the selected test from the tester (F5)</source>
+        <translation>Ler do aparelho o teste selecionado (F5)</translation>
+    </message>
+    <message>
+        <source>Preview, print or save the report (Ctrl+P)</source>
+        <translation>Pré-visualizar, imprimir ou guardar o relatório (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Back to the start view (Alt+Home)</source>
+        <translation>Voltar à vista inicial (Alt+Home)</translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>
