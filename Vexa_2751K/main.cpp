@@ -1,6 +1,7 @@
 // Vexa_2751K: the workstation program for the Vexa 2751K pressure tester.
 #include "Main_2751K.h"
 #include "ui/Dialogs.h"
+#include "ui/Theme.h"
 #include "version/Version.h"
 
 #include <QApplication>
@@ -79,6 +80,8 @@ int main(int argc, char** argv)
                                                                     : options.settingsFile);
     vexa::i18n::installTranslations(
         app, vexa::i18n::chosenLanguageIndex(startSettings.language, QProcessEnvironment::systemEnvironment()));
+    // The windows' colours (Theme=dark/light); reports and PDFs keep their own light ones.
+    vexa::ui::applyTheme(app, vexa::ui::themeFromSetting(startSettings.theme));
     TForm1 form(std::move(options));
     form.show();
     return app.exec();
