@@ -179,6 +179,11 @@ void TForm1::setupKeyboard()
     btnReaddata->setToolTip(tr("Read the selected test from the tester (F5)"));
     btnReport->setToolTip(tr("Preview, print or save the report (Ctrl+P)"));
     btnHome->setToolTip(tr("Back to the start view (Alt+Home)"));
+    // Names for screen readers where a control shows no words of its own.
+    imgUsb->setAccessibleName(tr("Tester connection"));
+    findChild<QLabel*>(QStringLiteral("Image1"))->setAccessibleName(QStringLiteral("Vexa"));
+    StatusPanels[0]->setAccessibleName(tr("Tester state"));
+    StatusPanels[1]->setAccessibleName(tr("Program version"));
     // Tab goes as the work goes: the test, then reading, the report, back home, the history.
     QWidget* order[] = {RadioGroup1Items->buttons().last(), btnReaddata, btnReport, btnHome, findChild<QPushButton*>(QStringLiteral("btnHistory"))};
     for (size_t i = 0; i + 1 < std::size(order); ++i) {

@@ -534,6 +534,26 @@ Am 2751K die Funktion USB&gt;PC wählen und die Daten erneut lesen.</translation
         <source>Back to the start view (Alt+Home)</source>
         <translation>Zurück zur Startansicht (Alt+Pos1)</translation>
     </message>
+    <message>
+        <source>Tester connection</source>
+        <translation>Verbindung zum Prüfgerät</translation>
+    </message>
+    <message>
+        <source>Tester state</source>
+        <translation>Zustand des Prüfgeräts</translation>
+    </message>
+    <message>
+        <source>Program version</source>
+        <translation>Programmversion</translation>
+    </message>
+    <message>
+        <source>%1, cylinders in bar: %2</source>
+        <translation>%1, Zylinder in bar: %2</translation>
+    </message>
+    <message>
+        <source>%1: peak %2 %3, lowest %4 %3, %5 samples</source>
+        <translation>%1: Spitze %2 %3, niedrigster Wert %4 %3, %5 Messpunkte</translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>

@@ -534,6 +534,26 @@ Seleccione la función USB&gt;PC en el 2751K y lea los datos de nuevo.</translat
         <source>Back to the start view (Alt+Home)</source>
         <translation>Volver a la vista inicial (Alt+Inicio)</translation>
     </message>
+    <message>
+        <source>Tester connection</source>
+        <translation>Conexión del comprobador</translation>
+    </message>
+    <message>
+        <source>Tester state</source>
+        <translation>Estado del comprobador</translation>
+    </message>
+    <message>
+        <source>Program version</source>
+        <translation>Versión del programa</translation>
+    </message>
+    <message>
+        <source>%1, cylinders in bar: %2</source>
+        <translation>%1, cilindros en bar: %2</translation>
+    </message>
+    <message>
+        <source>%1: peak %2 %3, lowest %4 %3, %5 samples</source>
+        <translation>%1: pico %2 %3, mínimo %4 %3, %5 muestras</translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>

@@ -534,6 +534,26 @@ Choisissez la fonction USB&gt;PC sur le 2751K et relisez les données.</translat
         <source>Back to the start view (Alt+Home)</source>
         <translation>Retour à la vue de départ (Alt+Origine)</translation>
     </message>
+    <message>
+        <source>Tester connection</source>
+        <translation>Connexion du testeur</translation>
+    </message>
+    <message>
+        <source>Tester state</source>
+        <translation>État du testeur</translation>
+    </message>
+    <message>
+        <source>Program version</source>
+        <translation>Version du programme</translation>
+    </message>
+    <message>
+        <source>%1, cylinders in bar: %2</source>
+        <translation>%1, cylindres en bar : %2</translation>
+    </message>
+    <message>
+        <source>%1: peak %2 %3, lowest %4 %3, %5 samples</source>
+        <translation>%1 : pic %2 %3, minimum %4 %3, %5 échantillons</translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>

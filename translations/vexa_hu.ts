@@ -534,6 +534,26 @@ Válassza ki az USB&gt;PC funkciót a 2751K-n, és olvassa be újra az adatokat.
         <source>Back to the start view (Alt+Home)</source>
         <translation>Vissza a kezdőnézetre (Alt+Home)</translation>
     </message>
+    <message>
+        <source>Tester connection</source>
+        <translation>Műszer kapcsolata</translation>
+    </message>
+    <message>
+        <source>Tester state</source>
+        <translation>Műszer állapota</translation>
+    </message>
+    <message>
+        <source>Program version</source>
+        <translation>Programverzió</translation>
+    </message>
+    <message>
+        <source>%1, cylinders in bar: %2</source>
+        <translation>%1, hengerek barban: %2</translation>
+    </message>
+    <message>
+        <source>%1: peak %2 %3, lowest %4 %3, %5 samples</source>
+        <translation>%1: csúcs %2 %3, legkisebb %4 %3, %5 minta</translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>

@@ -534,6 +534,26 @@ Selezionare la funzione USB&gt;PC sul 2751K e leggere di nuovo i dati.</translat
         <source>Back to the start view (Alt+Home)</source>
         <translation>Torna alla vista iniziale (Alt+Home)</translation>
     </message>
+    <message>
+        <source>Tester connection</source>
+        <translation>Collegamento del tester</translation>
+    </message>
+    <message>
+        <source>Tester state</source>
+        <translation>Stato del tester</translation>
+    </message>
+    <message>
+        <source>Program version</source>
+        <translation>Versione del programma</translation>
+    </message>
+    <message>
+        <source>%1, cylinders in bar: %2</source>
+        <translation>%1, cilindri in bar: %2</translation>
+    </message>
+    <message>
+        <source>%1: peak %2 %3, lowest %4 %3, %5 samples</source>
+        <translation>%1: picco %2 %3, minimo %4 %3, %5 campioni</translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>

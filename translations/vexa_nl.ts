@@ -534,6 +534,26 @@ Kies de functie USB&gt;PC op de 2751K en lees de gegevens opnieuw.</translation>
         <source>Back to the start view (Alt+Home)</source>
         <translation>Terug naar het beginscherm (Alt+Home)</translation>
     </message>
+    <message>
+        <source>Tester connection</source>
+        <translation>Verbinding met de tester</translation>
+    </message>
+    <message>
+        <source>Tester state</source>
+        <translation>Status van de tester</translation>
+    </message>
+    <message>
+        <source>Program version</source>
+        <translation>Programmaversie</translation>
+    </message>
+    <message>
+        <source>%1, cylinders in bar: %2</source>
+        <translation>%1, cilinders in bar: %2</translation>
+    </message>
+    <message>
+        <source>%1: peak %2 %3, lowest %4 %3, %5 samples</source>
+        <translation>%1: piek %2 %3, laagste %4 %3, %5 meetpunten</translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>

@@ -534,6 +534,26 @@ Wybierz funkcję USB&gt;PC w 2751K i odczytaj dane ponownie.</translation>
         <source>Back to the start view (Alt+Home)</source>
         <translation>Powrót do widoku początkowego (Alt+Home)</translation>
     </message>
+    <message>
+        <source>Tester connection</source>
+        <translation>Połączenie z testerem</translation>
+    </message>
+    <message>
+        <source>Tester state</source>
+        <translation>Stan testera</translation>
+    </message>
+    <message>
+        <source>Program version</source>
+        <translation>Wersja programu</translation>
+    </message>
+    <message>
+        <source>%1, cylinders in bar: %2</source>
+        <translation>%1, cylindry w barach: %2</translation>
+    </message>
+    <message>
+        <source>%1: peak %2 %3, lowest %4 %3, %5 samples</source>
+        <translation>%1: szczyt %2 %3, minimum %4 %3, próbek: %5</translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>

@@ -534,6 +534,26 @@ Selecione a função USB&gt;PC no 2751K e leia os dados novamente.</translation>
         <source>Back to the start view (Alt+Home)</source>
         <translation>Voltar à vista inicial (Alt+Home)</translation>
     </message>
+    <message>
+        <source>Tester connection</source>
+        <translation>Ligação do aparelho de teste</translation>
+    </message>
+    <message>
+        <source>Tester state</source>
+        <translation>Estado do aparelho de teste</translation>
+    </message>
+    <message>
+        <source>Program version</source>
+        <translation>Versão do programa</translation>
+    </message>
+    <message>
+        <source>%1, cylinders in bar: %2</source>
+        <translation>%1, cilindros em bar: %2</translation>
+    </message>
+    <message>
+        <source>%1: peak %2 %3, lowest %4 %3, %5 samples</source>
+        <translation>%1: pico %2 %3, mínimo %4 %3, %5 amostras</translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>

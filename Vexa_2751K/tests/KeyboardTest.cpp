@@ -1,3 +1,4 @@
+// Screen readers: every control has a name, the charts describe their values.
 // A whole reading and its report with the keyboard alone: arrows choose the test, F5 reads,
 // Ctrl+P reports (Return takes the options, Escape closes the preview), Alt+Home goes home; the
 // mnemonics and Tab follow the work's order.
@@ -6,6 +7,10 @@
 #include "reports/ReportDialogs.h"
 #include "reports/ReportRenderer.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QChartView>
+#include <QLabel>
 #include <QTest>
 
 using namespace vexa;
@@ -126,6 +131,35 @@ TEST_F(KeyboardWindow, MnemonicsAndTabFollowTheWork)
         visited << QApplication::focusWidget();
     }
     EXPECT_EQ(visited, (QList<QWidget*>{c.btnReaddata, c.btnHome}));
+}
+
+TEST_F(KeyboardWindow, ScreenReadersGetANameForEveryControlAndTheChartsValues)
+{
+    open();
+    const Form1Controls c = controlsOf(*form);
+    key(Qt::Key_F5);
+    ASSERT_TRUE(waitUntil([&] { return c.chart1->isVisible(); }));
+    int controls = 0;
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(form.get()) ||
+            !(qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) || qobject_cast<QChartView*>(w)))
+            continue;
+        ++controls;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(a, nullptr) << w->objectName().toStdString();
+        EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty()) << w->objectName().toStdString();
+    }
+    EXPECT_GE(controls, 15);
+    // The compression chart: the test and the six values, with the comma.
+    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(c.chart1);
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->text(QAccessible::Name), QStringLiteral("Petrol Compression"));
+    const QString description = chart->text(QAccessible::Description);
+    EXPECT_TRUE(description.startsWith(QStringLiteral("Petrol Compression, cylinders in bar: 1: "))) << description.toStdString();
+    EXPECT_EQ(description.count(QStringLiteral("; ")), 5) << description.toStdString();
+    EXPECT_EQ(description.count(QLatin1Char(',')), 1 + 6) << description.toStdString();
+    // A button is named by its words, without the mnemonic's mark.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(c.btnReaddata)->text(QAccessible::Name), QStringLiteral("Read data"));
 }
 
 } // namespace
