@@ -1,5 +1,7 @@
 // Pictures of the main window against the in-process tester emulator, for the docs and for a
 // look by eye, with the report of each reading: window_shots OUTDIR
+#include "i18n/Language.h"
+#include "ui/Theme.h"
 #include "Main_2751K.h"
 #include "tests/Form1Controls.h"
 #include "TesterPersonality.h"
@@ -8,6 +10,7 @@
 #include "ui/Dialogs.h"
 
 #include <QApplication>
+#include <QProcessEnvironment>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -19,6 +22,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    // In the desktop's language, as the program starts (LANGUAGE=de window_shots OUT).
+    vexa::i18n::installTranslations(
+        app, vexa::i18n::desktopLanguageIndex(QProcessEnvironment::systemEnvironment()));
+    // THEME=dark: the windows' dark palette.
+    vexa::ui::applyTheme(app, vexa::ui::themeFromSetting(qEnvironmentVariable("THEME")));
     vexa::ui::setBoxHook([](const vexa::ui::BoxRequest& r) {
         std::printf("box: %s\n", qPrintable(r.text));
         return true;
