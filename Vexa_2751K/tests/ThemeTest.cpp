@@ -72,20 +72,24 @@ TEST_F(DarkWindow, WindowsTurnDarkAndTheReportStaysLight)
     ASSERT_TRUE(waitUntil([&] { return c.chart1->isVisible(); }));
     c.btnReport->click();
     ASSERT_EQ(documents.size(), 1u);
-    const QString pdf = dir.filePath(QStringLiteral("dark.pdf"));
-    ASSERT_FALSE(reports::ReportSystem::savePdf(documents[0], pdf));
-    QProcess raster;
-    raster.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-png"),
-                                               QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("page"))});
-    ASSERT_TRUE(raster.waitForFinished(30000));
-    QImage page(dir.filePath(QStringLiteral("page.png")));
-    ASSERT_FALSE(page.isNull());
-    qint64 light = 0, dark = 0;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x)
-            (QColor(page.pixel(x, y)).lightness() > 200 ? light : dark) += 1;
-    EXPECT_GT(light, 8 * dark) << "the page is not light: " << light << " light, " << dark << " dark pixels";
-    EXPECT_GT(dark, 0); // and it has its dark lines and text
+    // The same report as a picture of its PDF, under the dark palette and under the light one.
+    const auto raster = [this](const reports::ReportDocument& doc, const QString& name) {
+        const QString pdf = dir.filePath(name + QStringLiteral(".pdf"));
+        EXPECT_FALSE(reports::ReportSystem::savePdf(doc, pdf));
+        QProcess p;
+        p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"),
+                                              QStringLiteral("-singlefile"), pdf, dir.filePath(name)});
+        EXPECT_TRUE(p.waitForFinished(30000));
+        return QImage(dir.filePath(name + QStringLiteral(".png"))).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage darkPage = raster(documents[0], QStringLiteral("dark"));
+    qApp->setPalette(QApplication::style()->standardPalette());
+    const QImage lightPage = raster(documents[0], QStringLiteral("light"));
+    ASSERT_FALSE(darkPage.isNull());
+    EXPECT_EQ(darkPage, lightPage);
+    // White paper: the corners and the middle of the margin.
+    for (const QPoint pt : {QPoint(1, 1), QPoint(darkPage.width() - 2, darkPage.height() - 2), QPoint(2, darkPage.height() / 2)})
+        EXPECT_EQ(QColor(darkPage.pixel(pt)), QColor(Qt::white)) << pt.x() << "," << pt.y();
 }
 
 } // namespace
