@@ -1,0 +1,971 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="en">
+<context>
+    <name>Compression</name>
+    <message>
+        <source>Cylinder # %1: %2 Bar</source>
+        <translation>Cylinder # %1: %2 Bar</translation>
+    </message>
+    <message>
+        <source>Cyl # %1</source>
+        <translation>Cyl. # %1</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceAccess</name>
+    <message>
+        <source>can be opened</source>
+        <translation>można otworzyć</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>brak uprawnień</translation>
+    </message>
+    <message>
+        <source>busy</source>
+        <translation>zajęte</translation>
+    </message>
+    <message>
+        <source>gone</source>
+        <translation>odłączone</translation>
+    </message>
+    <message>
+        <source>impossible report length</source>
+        <translation>niemożliwa długość raportu</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>nie można otworzyć</translation>
+    </message>
+    <message>
+        <source>Then unplug the tester and plug it in again.</source>
+        <translation>Następnie odłącz tester i podłącz go ponownie.</translation>
+    </message>
+    <message>
+        <source>The udev rule %1 is installed but was not in force when the tester was plugged in. Run:
+    %2
+%3
+If it still fails, log in at the computer itself (the rule lets the local user open the tester).</source>
+        <translation>Reguła udev %1 jest zainstalowana, ale nie działała w chwili podłączenia testera. Uruchom:
+    %2
+%3
+Jeśli nadal się nie udaje, zaloguj się bezpośrednio przy komputerze (reguła pozwala lokalnemu użytkownikowi otworzyć tester).</translation>
+    </message>
+    <message>
+        <source>The package installs the rule as %1; in the program&apos;s source tree it is %2 (run the command in the folder that holds it).</source>
+        <translation>Pakiet instaluje regułę jako %1; w źródłach programu jest to %2 (uruchom polecenie w folderze, który ją zawiera).</translation>
+    </message>
+    <message>
+        <source>The rule is %1.</source>
+        <translation>Reguła to %1.</translation>
+    </message>
+    <message>
+        <source>Linux lets only the administrator open the tester until the udev rule that comes with the program is installed. %1 Run:
+    %2
+%3</source>
+        <translation>Linux pozwala otworzyć tester tylko administratorowi, dopóki nie zostanie zainstalowana reguła udev dołączona do programu. %1 Uruchom:
+    %2
+%3</translation>
+    </message>
+    <message>
+        <source>Another program holds the tester: close it (the updater VexaFlash, or a second copy of this program).
+%1</source>
+        <translation>Inny program używa testera: zamknij go (aktualizator VexaFlash lub drugą kopię tego programu).
+%1</translation>
+    </message>
+    <message>
+        <source>The tester left while it was being opened. Plug it in again.</source>
+        <translation>Tester odłączył się podczas otwierania. Podłącz go ponownie.</translation>
+    </message>
+    <message>
+        <source>The device says its reports are longer than a USB HID report can be: it is not a working 2751K tester and is not used.</source>
+        <translation>Urządzenie zgłasza raporty dłuższe, niż może mieć raport USB HID: nie jest to sprawny tester 2751K i nie zostanie użyte.</translation>
+    </message>
+    <message>
+        <source>Unplug the tester and plug it in again. If it happens again, try another USB port or cable.</source>
+        <translation>Odłącz tester i podłącz go ponownie. Jeśli sytuacja się powtórzy, użyj innego portu lub kabla USB.</translation>
+    </message>
+    <message>
+        <source>%1 was found but cannot be opened: %2.</source>
+        <translation>Znaleziono: %1, ale nie można go otworzyć: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>FlashSequence</name>
+    <message>
+        <source>the tester did not answer in time</source>
+        <translation>tester nie odpowiedział na czas</translation>
+    </message>
+    <message>
+        <source>the connection to the tester was lost during the update</source>
+        <translation>połączenie z testerem zostało utracone podczas aktualizacji</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryForm</name>
+    <message>
+        <source>no vehicle</source>
+        <translation>brak pojazdu</translation>
+    </message>
+    <message>
+        <source>Compare tests</source>
+        <translation>Porównaj pomiary</translation>
+    </message>
+    <message>
+        <source>Select two or more tests of one sort: compression tests, or curves of one kind.</source>
+        <translation>Zaznacz co najmniej dwa pomiary jednego rodzaju: pomiary sprężania lub krzywe tego samego typu.</translation>
+    </message>
+    <message>
+        <source>Compression (bar)</source>
+        <translation>Sprężanie (bar)</translation>
+    </message>
+    <message>
+        <source>Pressure curves (%1)</source>
+        <translation>Krzywe ciśnienia (%1)</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Próbka</translation>
+    </message>
+    <message>
+        <source>Test history</source>
+        <translation>Historia pomiarów</translation>
+    </message>
+    <message>
+        <source>Search plate, customer, notes</source>
+        <translation>Szukaj: nr rejestracyjny, klient, uwagi</translation>
+    </message>
+    <message>
+        <source>All tests</source>
+        <translation>Wszystkie pomiary</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>The history cannot be shown: %1</source>
+        <translation>Nie można wyświetlić historii: %1</translation>
+    </message>
+    <message>
+        <source>Shown read-only: %1</source>
+        <translation>Tylko do odczytu: %1</translation>
+    </message>
+    <message>
+        <source>Shared history on %1</source>
+        <translation>Wspólna historia na %1</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>Nie można odczytać historii: %1</translation>
+    </message>
+    <message>
+        <source>This test cannot be read: %1</source>
+        <translation>Nie można odczytać tego pomiaru: %1</translation>
+    </message>
+    <message>
+        <source>it is gone.</source>
+        <translation>już nie istnieje.</translation>
+    </message>
+    <message>
+        <source>%1, %2 (tester firmware %3, program %4)</source>
+        <translation>%1, %2 (oprogramowanie testera %3, program %4)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Compression analysis&lt;/b&gt; (each cylinder against the highest; below %1 % is flagged)</source>
+        <translation>&lt;b&gt;Analiza sprężania&lt;/b&gt; (każdy cylinder względem najwyższego; poniżej %1 % oznaczony)</translation>
+    </message>
+    <message>
+        <source>Cyl # %1</source>
+        <translation>Cyl. # %1</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>niskie</translation>
+    </message>
+    <message>
+        <source>The vehicle details could not be saved: %1</source>
+        <translation>Nie udało się zapisać danych pojazdu: %1</translation>
+    </message>
+    <message>
+        <source>The report could not be opened.<byte value="xd"/>
+</source>
+        <translation>Nie udało się otworzyć raportu.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The report could not be saved.<byte value="xd"/>
+</source>
+        <translation>Nie udało się zapisać raportu.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Save the report as PDF</source>
+        <translation>Zapisz raport jako PDF</translation>
+    </message>
+    <message>
+        <source>The tests could not be exported to %1.</source>
+        <translation>Nie udało się wyeksportować pomiarów do %1.</translation>
+    </message>
+    <message>
+        <source>Export the selected tests</source>
+        <translation>Eksportuj zaznaczone pomiary</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved as %1.</source>
+        <translation>Nie udało się zapisać wykresu jako %1.</translation>
+    </message>
+    <message>
+        <source>Save the chart as PNG</source>
+        <translation>Zapisz wykres jako PNG</translation>
+    </message>
+    <message>
+        <source>Save the chart as SVG</source>
+        <translation>Zapisz wykres jako SVG</translation>
+    </message>
+    <message>
+        <source>Delete this test and its vehicle details for good?</source>
+        <translation>Trwale usunąć ten pomiar i dane pojazdu?</translation>
+    </message>
+    <message>
+        <source>Delete these %1 tests and their vehicle details for good?</source>
+        <translation>Trwale usunąć te pomiary (%1) i dane pojazdów?</translation>
+    </message>
+    <message>
+        <source>The tests could not be deleted: %1</source>
+        <translation>Nie udało się usunąć pomiarów: %1</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;Od</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>D&amp;o</translation>
+    </message>
+    <message>
+        <source>Save &amp;details</source>
+        <translation>Zapisz &amp;dane</translation>
+    </message>
+    <message>
+        <source>Registration &amp;plate</source>
+        <translation>Nr &amp;rejestracyjny</translation>
+    </message>
+    <message>
+        <source>&amp;VIN</source>
+        <translation>&amp;VIN</translation>
+    </message>
+    <message>
+        <source>&amp;Make and model</source>
+        <translation>&amp;Marka i model</translation>
+    </message>
+    <message>
+        <source>M&amp;ileage</source>
+        <translation>&amp;Przebieg</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomer</source>
+        <translation>&amp;Klient</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>&amp;Uwagi</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>&amp;Raport</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF</source>
+        <translation>Zapisz &amp;PDF</translation>
+    </message>
+    <message>
+        <source>E&amp;xport CSV</source>
+        <translation>E&amp;ksportuj CSV</translation>
+    </message>
+    <message>
+        <source>Save PN&amp;G</source>
+        <translation>Zapisz PN&amp;G</translation>
+    </message>
+    <message>
+        <source>S&amp;ave SVG</source>
+        <translation>Zapisz S&amp;VG</translation>
+    </message>
+    <message>
+        <source>&amp;Compare</source>
+        <translation>P&amp;orównaj</translation>
+    </message>
+    <message>
+        <source>D&amp;elete</source>
+        <translation>U&amp;suń</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryModel</name>
+    <message>
+        <source>Date and time</source>
+        <translation>Data i godzina</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Rodzaj</translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>Pojazd</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Klient</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Podsumowanie</translation>
+    </message>
+</context>
+<context>
+    <name>KeptTest</name>
+    <message>
+        <source>lowest %1 bar (cyl %2), highest %3 bar (cyl %4)</source>
+        <translation>najniższe %1 bar (cyl. %2), najwyższe %3 bar (cyl. %4)</translation>
+    </message>
+    <message>
+        <source>no samples</source>
+        <translation>brak próbek</translation>
+    </message>
+    <message>
+        <source>peak %1 %2, %3 samples</source>
+        <translation>szczyt %1 %2, próbek: %3</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSettings</name>
+    <message>
+        <source>Output Options</source>
+        <translation>Opcje wyjścia</translation>
+    </message>
+    <message>
+        <source>Report Status</source>
+        <translation>Stan raportu</translation>
+    </message>
+    <message>
+        <source>Report Preview</source>
+        <translation>Podgląd raportu</translation>
+    </message>
+    <message>
+        <source>Generating page %p</source>
+        <translation>Generowanie strony %p</translation>
+    </message>
+    <message>
+        <source>Printing page %p</source>
+        <translation>Drukowanie strony %p</translation>
+    </message>
+    <message>
+        <source>Adobe Acrobat (PDF)</source>
+        <translation>Adobe Acrobat (PDF)</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSystem</name>
+    <message>
+        <source>The report could not be saved.<byte value="xd"/>
+</source>
+        <translation>Nie udało się zapisać raportu.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The report could not be generated:<byte value="xd"/>
+</source>
+        <translation>Nie udało się utworzyć raportu:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written: %2</source>
+        <translation>Nie udało się zapisać „%1”: %2</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; could not be started.</source>
+        <translation>Nie udało się uruchomić drukarki „%1”.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the report.</source>
+        <translation>Drukarka „%1” nie przyjęła raportu.</translation>
+    </message>
+    <message>
+        <source>No printer is installed.</source>
+        <translation>Nie zainstalowano żadnej drukarki.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is not available.</source>
+        <translation>Drukarka „%1” jest niedostępna.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTemplate</name>
+    <message>
+        <source>COMPRESSION TEST</source>
+        <translation>POMIAR SPRĘŻANIA</translation>
+    </message>
+    <message>
+        <source>HIGH PRESSURE COMMON RAIL</source>
+        <translation>WYSOKIE CIŚNIENIE COMMON RAIL</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Vexa 2751K pressure tester</source>
+        <translation>Tester ciśnienia Vexa 2751K</translation>
+    </message>
+    <message>
+        <source>Select function</source>
+        <translation>Wybierz funkcję</translation>
+    </message>
+    <message>
+        <source>Save to PDF</source>
+        <translation>Zapisz do PDF</translation>
+    </message>
+    <message>
+        <source>Read EEPROM</source>
+        <translation>Odczytaj EEPROM</translation>
+    </message>
+    <message>
+        <source>Progress...[%d%%]</source>
+        <translation>Postęp...[%d%%]</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Wersja %1</translation>
+    </message>
+    <message>
+        <source>2751K connected</source>
+        <translation>2751K podłączony</translation>
+    </message>
+    <message>
+        <source>Waiting for device ....</source>
+        <translation>Oczekiwanie na urządzenie ....</translation>
+    </message>
+    <message>
+        <source>2751K in bootloader mode (left to the updater)</source>
+        <translation>2751K w trybie bootloadera (pozostawiony aktualizatorowi)</translation>
+    </message>
+    <message>
+        <source>2751K found but cannot be opened</source>
+        <translation>Znaleziono 2751K, ale nie można go otworzyć</translation>
+    </message>
+    <message>
+        <source>The 2751K tester</source>
+        <translation>Tester 2751K</translation>
+    </message>
+    <message>
+        <source>The tester sent a reply that could not be read.<byte value="xd"/>
+Please try again.</source>
+        <translation>Tester wysłał odpowiedź, której nie można odczytać.<byte value="xd"/>
+Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>No data has been received!<byte value="xd"/>
+Select USB&gt;PC function in 2751K</source>
+        <translation>Nie odebrano danych!<byte value="xd"/>
+Wybierz funkcję USB&gt;PC w 2751K</translation>
+    </message>
+    <message>
+        <source>Kept tests (Ctrl+H)</source>
+        <translation>Zapisane pomiary (Ctrl+H)</translation>
+    </message>
+    <message>
+        <source>This reading could not be kept in the test history: %1<byte value="xd"/>
+It can still be reported and printed as usual.</source>
+        <translation>Nie udało się zapisać tego odczytu w historii: %1<byte value="xd"/>
+Nadal można utworzyć z niego raport i wydrukować go jak zwykle.</translation>
+    </message>
+    <message>
+        <source>Option not available, 2751K firmware must be updated to enable this function.</source>
+        <translation>Opcja niedostępna: aby włączyć tę funkcję, zaktualizuj oprogramowanie 2751K.</translation>
+    </message>
+    <message>
+        <source>No data available !</source>
+        <translation>Brak danych!</translation>
+    </message>
+    <message>
+        <source>The curve download has stopped: %1.<byte value="xd"/>
+Select USB&gt;PC function in 2751K and read the data again.</source>
+        <translation>Pobieranie krzywej zostało przerwane: %1.<byte value="xd"/>
+Wybierz funkcję USB&gt;PC w 2751K i odczytaj dane ponownie.</translation>
+    </message>
+    <message>
+        <source>The report could not be opened.<byte value="xd"/>
+</source>
+        <translation>Nie udało się otworzyć raportu.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The report could not be saved.<byte value="xd"/>
+</source>
+        <translation>Nie udało się zapisać raportu.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>H&amp;ome</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Read data</source>
+        <translation>&amp;Odczytaj dane</translation>
+    </message>
+    <message>
+        <source>Re&amp;port</source>
+        <translation>&amp;Raport</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Historia</translation>
+    </message>
+    <message>
+        <source>Read the selected test from the tester (F5)</source>
+        <translation>Odczytaj wybrany pomiar z testera (F5)</translation>
+    </message>
+    <message>
+        <source>Preview, print or save the report (Ctrl+P)</source>
+        <translation>Podgląd, wydruk lub zapis raportu (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Back to the start view (Alt+Home)</source>
+        <translation>Powrót do widoku początkowego (Alt+Home)</translation>
+    </message>
+    <message>
+        <source>Tester connection</source>
+        <translation>Połączenie z testerem</translation>
+    </message>
+    <message>
+        <source>Tester state</source>
+        <translation>Stan testera</translation>
+    </message>
+    <message>
+        <source>Program version</source>
+        <translation>Wersja programu</translation>
+    </message>
+    <message>
+        <source>%1, cylinders in bar: %2</source>
+        <translation>%1, cylindry w barach: %2</translation>
+    </message>
+    <message>
+        <source>%1: peak %2 %3, lowest %4 %3, %5 samples</source>
+        <translation>%1: szczyt %2 %3, minimum %4 %3, próbek: %5</translation>
+    </message>
+</context>
+<context>
+    <name>TPrincipal</name>
+    <message>
+        <source>2751K software updater</source>
+        <translation>Aktualizator oprogramowania 2751K</translation>
+    </message>
+    <message>
+        <source>The 2751K tester in bootloader mode</source>
+        <translation>Tester 2751K w trybie bootloadera</translation>
+    </message>
+    <message>
+        <source>the firmware file cannot be used (%1)</source>
+        <translation>nie można użyć pliku oprogramowania (%1)</translation>
+    </message>
+    <message>
+        <source>Update failed: %1.</source>
+        <translation>Aktualizacja nie powiodła się: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TestKind</name>
+    <message>
+        <source>Petrol Compression</source>
+        <translation>Sprężanie benzyna</translation>
+    </message>
+    <message>
+        <source>Diesel Compression</source>
+        <translation>Sprężanie diesel</translation>
+    </message>
+    <message>
+        <source>High pressure common rail</source>
+        <translation>Wysokie ciśnienie common rail</translation>
+    </message>
+    <message>
+        <source>Common rail high pressure (Bar)</source>
+        <translation>Wysokie ciśnienie common rail (Bar)</translation>
+    </message>
+    <message>
+        <source>Turbo pressure</source>
+        <translation>Ciśnienie turbo</translation>
+    </message>
+    <message>
+        <source>Turbo pressure (mBar)</source>
+        <translation>Ciśnienie turbo (mBar)</translation>
+    </message>
+    <message>
+        <source>TURBO PRESSURE</source>
+        <translation>CIŚNIENIE TURBO</translation>
+    </message>
+    <message>
+        <source>FSI Pressure (Bar)</source>
+        <translation>Ciśnienie FSI (Bar)</translation>
+    </message>
+    <message>
+        <source>FSI PRESSURE</source>
+        <translation>CIŚNIENIE FSI</translation>
+    </message>
+    <message>
+        <source>TDI Pressure (Bar)</source>
+        <translation>Ciśnienie TDI (Bar)</translation>
+    </message>
+    <message>
+        <source>TDI PRESSURE</source>
+        <translation>CIŚNIENIE TDI</translation>
+    </message>
+</context>
+<context>
+    <name>vexa2751k</name>
+    <message>
+        <source>%1 belongs to another build</source>
+        <translation>%1 należy do innej kompilacji</translation>
+    </message>
+    <message>
+        <source>%1 is neither in %2 nor in %3</source>
+        <translation>%1 nie ma ani w %2, ani w %3</translation>
+    </message>
+    <message>
+        <source>read: PDF reports cannot be made: %1</source>
+        <translation>read: nie można tworzyć raportów PDF: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>to standard output</source>
+        <translation>na standardowe wyjście</translation>
+    </message>
+    <message>
+        <source>%1: %2 needs a value (try &apos;vexa2751k %1 --help&apos;)</source>
+        <translation>%1: %2 wymaga wartości (spróbuj &apos;vexa2751k %1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1: %2 given twice (try &apos;vexa2751k %1 --help&apos;)</source>
+        <translation>%1: %2 podano dwa razy (spróbuj &apos;vexa2751k %1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1: unknown option %2 (try &apos;vexa2751k %1 --help&apos;)</source>
+        <translation>%1: nieznana opcja %2 (spróbuj &apos;vexa2751k %1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>devices: unexpected argument &apos;%1&apos; (try &apos;vexa2751k devices --help&apos;)</source>
+        <translation>devices: nieoczekiwany argument &apos;%1&apos; (spróbuj &apos;vexa2751k devices --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1  %2  &quot;%3&quot;  </source>
+        <translation>%1  %2  &quot;%3&quot;  </translation>
+    </message>
+    <message>
+        <source>can be opened (ready for &apos;vexa2751k flash FILE&apos;)</source>
+        <translation>można otworzyć (gotowy do &apos;vexa2751k flash FILE&apos;)</translation>
+    </message>
+    <message>
+        <source>can be opened</source>
+        <translation>można otworzyć</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1; fix: %2</source>
+        <translation>nie można otworzyć: %1; rozwiązanie: %2</translation>
+    </message>
+    <message>
+        <source>no Vexa 2751K found (USB 04d8:f394, %1 devices): plug the tester in and turn it on</source>
+        <translation>nie znaleziono Vexa 2751K (USB 04d8:f394, urządzeń: %1): podłącz tester i włącz go</translation>
+    </message>
+    <message>
+        <source>%1 found, none can be opened by this user (see above)</source>
+        <translation>znaleziono: %1; ten użytkownik nie może otworzyć żadnego (patrz wyżej)</translation>
+    </message>
+    <message>
+        <source>1 tester</source>
+        <translation>1 tester</translation>
+    </message>
+    <message>
+        <source>%1 testers</source>
+        <translation>testery: %1</translation>
+    </message>
+    <message>
+        <source>stopping at the tester&apos;s next report ...</source>
+        <translation>zatrzymywanie przy następnym raporcie testera ...</translation>
+    </message>
+    <message>
+        <source>interrupted before the tester was found; nothing was written</source>
+        <translation>przerwano przed znalezieniem testera; nic nie zapisano</translation>
+    </message>
+    <message>
+        <source>Update failed: %1.%2</source>
+        <translation>Aktualizacja nie powiodła się: %1.%2</translation>
+    </message>
+    <message>
+        <source>flash: give one firmware file (try &apos;vexa2751k flash --help&apos;)</source>
+        <translation>flash: podaj jeden plik oprogramowania (spróbuj &apos;vexa2751k flash --help&apos;)</translation>
+    </message>
+    <message>
+        <source>flash: --wait takes a number of seconds from 1 to 86400</source>
+        <translation>flash: --wait przyjmuje liczbę sekund od 1 do 86400</translation>
+    </message>
+    <message>
+        <source>%1: refused: %2</source>
+        <translation>%1: odrzucono: %2</translation>
+    </message>
+    <message>
+        <source>Kept in the test history as test %1.</source>
+        <translation>Zapisano w historii jako pomiar %1.</translation>
+    </message>
+    <message>
+        <source>warning: the reading could not be kept in the test history (%1): %2 (%3)</source>
+        <translation>ostrzeżenie: nie udało się zapisać odczytu w historii (%1): %2 (%3)</translation>
+    </message>
+    <message>
+        <source>six cylinders in </source>
+        <translation>sześć cylindrów w </translation>
+    </message>
+    <message>
+        <source>pressure curve in </source>
+        <translation>krzywa ciśnienia w </translation>
+    </message>
+    <message>
+        <source> (firmware %1 or later)</source>
+        <translation> (oprogramowanie %1 lub nowsze)</translation>
+    </message>
+    <message>
+        <source>cannot open the log file %1: %2</source>
+        <translation>nie można otworzyć pliku dziennika %1: %2</translation>
+    </message>
+    <message>
+        <source>read: which test? </source>
+        <translation>read: który pomiar? </translation>
+    </message>
+    <message>
+        <source>read: one test only (try &apos;vexa2751k read --help&apos;)</source>
+        <translation>read: tylko jeden pomiar (spróbuj &apos;vexa2751k read --help&apos;)</translation>
+    </message>
+    <message>
+        <source>read: unknown test &apos;%1&apos;: %2</source>
+        <translation>read: nieznany pomiar &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>%1 samples, peak %2 %3</source>
+        <translation>próbek: %1, szczyt %2 %3</translation>
+    </message>
+    <message>
+        <source>eeprom: unexpected argument &apos;%1&apos; (try &apos;vexa2751k eeprom --help&apos;)</source>
+        <translation>eeprom: nieoczekiwany argument &apos;%1&apos; (spróbuj &apos;vexa2751k eeprom --help&apos;)</translation>
+    </message>
+    <message>
+        <source>no command given: devices, read, eeprom or flash (try &apos;vexa2751k --help&apos;)</source>
+        <translation>nie podano polecenia: devices, read, eeprom lub flash (spróbuj &apos;vexa2751k --help&apos;)</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos; (try &apos;vexa2751k --help&apos;)</source>
+        <translation>nieznane polecenie &apos;%1&apos; (spróbuj &apos;vexa2751k --help&apos;)</translation>
+    </message>
+    <message>
+        <source>the tester at %1 cannot be opened: %2; fix: %3</source>
+        <translation>nie można otworzyć testera na %1: %2; rozwiązanie: %3</translation>
+    </message>
+    <message>
+        <source>no tester found: plug the 2751K in, turn it on and select USB&gt;PC</source>
+        <translation>nie znaleziono testera: podłącz 2751K, włącz go i wybierz USB&gt;PC</translation>
+    </message>
+    <message>
+        <source>No data has been received! Select USB&gt;PC function in 2751K</source>
+        <translation>Nie odebrano danych! Wybierz funkcję USB&gt;PC w 2751K</translation>
+    </message>
+    <message>
+        <source>the tester sent a reply that could not be read: &quot;%1&quot;</source>
+        <translation>tester wysłał odpowiedź, której nie można odczytać: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>interrupted before the reading was asked for; nothing was changed on the tester</source>
+        <translation>przerwano przed zażądaniem odczytu; w testerze nic nie zmieniono</translation>
+    </message>
+    <message>
+        <source>No data available ! (the tester holds no such curve)</source>
+        <translation>Brak danych! (tester nie ma takiej krzywej)</translation>
+    </message>
+    <message>
+        <source>interrupted before the EEPROM dump was asked for; nothing was changed on the tester</source>
+        <translation>przerwano przed zażądaniem zrzutu EEPROM; w testerze nic nie zmieniono</translation>
+    </message>
+    <message>
+        <source>reading the EEPROM (addresses 0 to %1) ...</source>
+        <translation>odczyt EEPROM (adresy od 0 do %1) ...</translation>
+    </message>
+    <message>
+        <source> during the download (after sample %1 of %2)</source>
+        <translation> podczas pobierania (po próbce %1 z %2)</translation>
+    </message>
+    <message>
+        <source> during the EEPROM dump</source>
+        <translation> podczas zrzutu EEPROM</translation>
+    </message>
+    <message>
+        <source>the tester was unplugged%1; plug it in again and repeat</source>
+        <translation>tester został odłączony%1; podłącz go ponownie i powtórz</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::reports::OutputOptionsDialog</name>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Long side</source>
+        <translation>Dłuższa krawędź</translation>
+    </message>
+    <message>
+        <source>Short side</source>
+        <translation>Krótsza krawędź</translation>
+    </message>
+    <message>
+        <source>Send report to</source>
+        <translation>Wyślij raport do</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Drukarka</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nazwa:</translation>
+    </message>
+    <message>
+        <source>Default printer</source>
+        <translation>Drukarka domyślna</translation>
+    </message>
+    <message>
+        <source>Preview Setup</source>
+        <translation>Ustawienia podglądu</translation>
+    </message>
+    <message>
+        <source>Zoom (%):</source>
+        <translation>Powiększenie (%):</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>&amp;Podgląd</translation>
+    </message>
+    <message>
+        <source>P&amp;rinter</source>
+        <translation>&amp;Drukarka</translation>
+    </message>
+    <message>
+        <source>Printer &amp;Setup...</source>
+        <translation>&amp;Ustawienia drukarki...</translation>
+    </message>
+    <message>
+        <source>&amp;Copies:</source>
+        <translation>&amp;Kopie:</translation>
+    </message>
+    <message>
+        <source>C&amp;ollate</source>
+        <translation>S&amp;ortuj</translation>
+    </message>
+    <message>
+        <source>&amp;Duplex:</source>
+        <translation>Druk &amp;dwustronny:</translation>
+    </message>
+    <message>
+        <source>Preview Se&amp;tup...</source>
+        <translation>Ustawienia p&amp;odglądu...</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::reports::ReportPreviewDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Zapisz...</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>Whole page</source>
+        <translation>Cała strona</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Zapisz raport</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::session::TesterSession</name>
+    <message>
+        <source>the tester did not answer for %1 seconds</source>
+        <translation>tester nie odpowiadał przez %1 s</translation>
+    </message>
+    <message>
+        <source>for %1 seconds the tester sent only replies that could not be used (%2, the last: %3)</source>
+        <translation>przez %1 s tester wysyłał tylko bezużyteczne odpowiedzi (%2, ostatnia: %3)</translation>
+    </message>
+    <message>
+        <source>1 reply</source>
+        <translation>1 odpowiedź</translation>
+    </message>
+    <message>
+        <source>%1 replies</source>
+        <translation>%1 odpowiedzi</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::update::Updater</name>
+    <message>
+        <source>Transfer timed out</source>
+        <translation>Przekroczono czas transferu</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be verified (%2) and has been deleted.</source>
+        <translation>Nie udało się zweryfikować pliku &quot;%1&quot; (%2); został usunięty.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be verified (%2); it could not be deleted and is not used.</source>
+        <translation>Nie udało się zweryfikować pliku &quot;%1&quot; (%2); nie można go usunąć i nie zostanie użyty.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached over a verified encrypted connection (TLS): %1.
+Nothing was downloaded.</source>
+        <translation>Nie udało się połączyć z serwerem aktualizacji przez zweryfikowane połączenie szyfrowane (TLS): %1.
+Nic nie pobrano.</translation>
+    </message>
+    <message>
+        <source>Version %1 of Vexa_2751K is available, but this program cannot update itself: its folder &quot;%2&quot; cannot be written.
+
+If the program was installed as a package, install the newer package (with your system&apos;s package manager or software centre). Otherwise ask whoever installed it to put the new version in place.</source>
+        <translation>Dostępna jest wersja %1 programu Vexa_2751K, ale ten program nie może zaktualizować się sam: nie można zapisywać w jego folderze &quot;%2&quot;.
+
+Jeśli program zainstalowano jako pakiet, zainstaluj nowszy pakiet (menedżerem pakietów lub centrum oprogramowania systemu). W przeciwnym razie poproś osobę, która go zainstalowała, o wstawienie nowej wersji.</translation>
+    </message>
+    <message>
+        <source>New firmware for 2751K has been found,<byte value="xd"/>
+press OK to update.</source>
+        <translation>Znaleziono nowe oprogramowanie dla 2751K,<byte value="xd"/>
+naciśnij OK, aby zaktualizować.</translation>
+    </message>
+</context>
+</TS>
