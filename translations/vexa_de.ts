@@ -92,6 +92,206 @@ Schlägt es weiter fehl, direkt am Rechner anmelden (die Regel erlaubt dem lokal
     </message>
 </context>
 <context>
+    <name>Diagnosis</name>
+    <message>
+        <source>reference: test %1 of %2</source>
+        <translation>Referenz: Prüfung %1 vom %2</translation>
+    </message>
+    <message>
+        <source>no verdict</source>
+        <translation>kein Befund</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>gut</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>prüfen</translation>
+    </message>
+    <message>
+        <source>fault</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>lowest cylinder at least %1 %2</source>
+        <translation>niedrigster Zylinder mindestens %1 %2</translation>
+    </message>
+    <message>
+        <source>lowest cylinder at least %1 % of the highest</source>
+        <translation>niedrigster Zylinder mindestens %1 % des höchsten</translation>
+    </message>
+    <message>
+        <source>cylinders at most %1 %2 apart</source>
+        <translation>Zylinder höchstens %1 %2 auseinander</translation>
+    </message>
+    <message>
+        <source>peak at least %1 %2</source>
+        <translation>Spitze mindestens %1 %2</translation>
+    </message>
+    <message>
+        <source>peak at most %1 %2</source>
+        <translation>Spitze höchstens %1 %2</translation>
+    </message>
+    <message>
+        <source>stable level at least %1 %2</source>
+        <translation>stabiler Wert mindestens %1 %2</translation>
+    </message>
+    <message>
+        <source>stable level at most %1 %2</source>
+        <translation>stabiler Wert höchstens %1 %2</translation>
+    </message>
+    <message>
+        <source>peak within ±%1 % of the reference&apos;s %2</source>
+        <translation>Spitze innerhalb ±%1 % der %2 der Referenz</translation>
+    </message>
+    <message>
+        <source>stable level within ±%1 % of the reference&apos;s %2</source>
+        <translation>stabiler Wert innerhalb ±%1 % der %2 der Referenz</translation>
+    </message>
+    <message>
+        <source>check: %1</source>
+        <translation>prüfen: %1</translation>
+    </message>
+    <message>
+        <source>fault: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+    <message>
+        <source>%1 away</source>
+        <translation>%1 Abweichung</translation>
+    </message>
+    <message>
+        <source>cylinder %1</source>
+        <translation>Zylinder %1</translation>
+    </message>
+    <message>
+        <source>cylinders %1</source>
+        <translation>Zylinder %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; measured %3; limit from %4</source>
+        <translation>%1: %2; gemessen %3; Grenze laut %4</translation>
+    </message>
+    <message>
+        <source>Cylinder %1: try a wet test (a little oil in the cylinder, then measure again): a rise points at the rings, no rise at the valves.</source>
+        <translation>Zylinder %1: eine Nassprüfung machen (etwas Öl in den Zylinder, dann erneut messen): ein Anstieg weist auf die Kolbenringe, kein Anstieg auf die Ventile.</translation>
+    </message>
+    <message>
+        <source>Cylinder %1: on a diesel a wet test is not advised (oil can damage the engine and the result is not conclusive); look at the valves, the rings and the injector seal instead.</source>
+        <translation>Zylinder %1: bei einem Diesel ist eine Nassprüfung nicht ratsam (Öl kann den Motor beschädigen und das Ergebnis ist nicht eindeutig); stattdessen Ventile, Kolbenringe und Injektordichtung prüfen.</translation>
+    </message>
+    <message>
+        <source>Cylinders %1 are neighbours and both low: check the head gasket between them.</source>
+        <translation>Die Zylinder %1 liegen nebeneinander und sind beide niedrig: die Zylinderkopfdichtung zwischen ihnen prüfen.</translation>
+    </message>
+    <message>
+        <source>engine limits for %1</source>
+        <translation>Motorgrenzwerte für %1</translation>
+    </message>
+    <message>
+        <source>default: petrol service-manual minimums run from 6,9 to 10,8 bar</source>
+        <translation>Vorgabe: die Mindestwerte der Werkstatthandbücher für Benziner reichen von 6,9 bis 10,8 bar</translation>
+    </message>
+    <message>
+        <source>default: diesel service-manual limits run from 18 to 24 bar</source>
+        <translation>Vorgabe: die Grenzwerte der Werkstatthandbücher für Diesel reichen von 18 bis 24 bar</translation>
+    </message>
+    <message>
+        <source>default: manuals ask 70 to 75 % of the highest; check at CompressionWarnPercent (%1 %)</source>
+        <translation>Vorgabe: Handbücher verlangen 70 bis 75 % des höchsten; prüfen ab CompressionWarnPercent (%1 %)</translation>
+    </message>
+    <message>
+        <source>default: manuals allow 1 to 3 bar between cylinders; within 10 % is good practice</source>
+        <translation>Vorgabe: Handbücher erlauben 1 bis 3 bar zwischen den Zylindern; innerhalb von 10 % ist gute Praxis</translation>
+    </message>
+    <message>
+        <source>default: diesel manuals allow 2 to 3 bar between cylinders</source>
+        <translation>Vorgabe: Diesel-Handbücher erlauben 2 bis 3 bar zwischen den Zylindern</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosisPanel</name>
+    <message>
+        <source>Verdict: %1</source>
+        <translation>Befund: %1</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Hinweis: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every rule met (%n rule(s) applied).</source>
+        <translation>
+            <numerusform>Regel erfüllt (%n Regel angewendet).</numerusform>
+            <numerusform>Alle Regeln erfüllt (%n Regeln angewendet).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cyl # %1</source>
+        <translation>Zyl. Nr. %1</translation>
+    </message>
+    <message>
+        <source>%1 bar</source>
+        <translation>%1 bar</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>nicht gemessen</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Streuung</translation>
+    </message>
+    <message>
+        <source>No cylinder was measured.</source>
+        <translation>Es wurde kein Zylinder gemessen.</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Spitze</translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation>Nr. %1</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Tiefstwert</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>Stable level</source>
+        <translation>Stabiler Wert</translation>
+    </message>
+    <message>
+        <source>Stable for</source>
+        <translation>Stabil über</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sample(s)</source>
+        <translation>
+            <numerusform>%n Messwert</numerusform>
+            <numerusform>%n Messwerte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Messwerte</translation>
+    </message>
+    <message>
+        <source>No rule applies: a curve is judged by the limits or the reference curve of the vehicle&apos;s engine code (see the history).</source>
+        <translation>Keine Regel greift: eine Kurve wird nach den Grenzwerten oder der Referenzkurve des Motorcodes des Fahrzeugs beurteilt (siehe Verlauf).</translation>
+    </message>
+</context>
+<context>
     <name>FlashSequence</name>
     <message>
         <source>the tester did not answer in time</source>
@@ -299,6 +499,54 @@ Schlägt es weiter fehl, direkt am Rechner anmelden (die Regel erlaubt dem lokal
     <message>
         <source>D&amp;elete</source>
         <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>The engine code selects the engine&apos;s limits and reference curves.</source>
+        <translation>Der Motorcode wählt die Grenzwerte und Referenzkurven des Motors.</translation>
+    </message>
+    <message>
+        <source>Engine c&amp;ode</source>
+        <translation>Motor&amp;code</translation>
+    </message>
+    <message>
+        <source>Mark as reference</source>
+        <translation>Als Referenz markieren</translation>
+    </message>
+    <message>
+        <source>Opening the shared history on %1 ...</source>
+        <translation>Gemeinsamer Verlauf auf %1 wird geöffnet ...</translation>
+    </message>
+    <message>
+        <source>This curve is the reference for engine %1.</source>
+        <translation>Diese Kurve ist die Referenz für Motor %1.</translation>
+    </message>
+    <message>
+        <source>Grey: the reference for engine %1 (test of %2).</source>
+        <translation>Grau: die Referenz für Motor %1 (Prüfung vom %2).</translation>
+    </message>
+    <message>
+        <source>Judged now: kept without a verdict.</source>
+        <translation>Jetzt beurteilt: ohne Befund gespeichert.</translation>
+    </message>
+    <message>
+        <source>Unmark reference</source>
+        <translation>Referenz aufheben</translation>
+    </message>
+    <message>
+        <source>Only a curve can be a reference.</source>
+        <translation>Nur eine Kurve kann Referenz sein.</translation>
+    </message>
+    <message>
+        <source>Enter the vehicle&apos;s engine code first: a reference is kept per engine code.</source>
+        <translation>Zuerst den Motorcode des Fahrzeugs eingeben: eine Referenz wird je Motorcode gespeichert.</translation>
+    </message>
+    <message>
+        <source>A new curve of this kind for engine %1 is drawn over this one in grey.</source>
+        <translation>Eine neue Kurve dieser Art für Motor %1 wird grau über diese gezeichnet.</translation>
+    </message>
+    <message>
+        <source>The reference could not be changed: %1</source>
+        <translation>Die Referenz konnte nicht geändert werden: %1</translation>
     </message>
 </context>
 <context>
@@ -554,6 +802,54 @@ Am 2751K die Funktion USB&gt;PC wählen und die Daten erneut lesen.</translation
         <source>%1: peak %2 %3, lowest %4 %3, %5 samples</source>
         <translation>%1: Spitze %2 %3, niedrigster Wert %4 %3, %5 Messpunkte</translation>
     </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Update from folder...</source>
+        <translation>Aus Ordner aktualisieren...</translation>
+    </message>
+    <message>
+        <source>Folder with the update files</source>
+        <translation>Ordner mit den Aktualisierungsdateien</translation>
+    </message>
+    <message>
+        <source>Restore previous version</source>
+        <translation>Vorherige Version wiederherstellen</translation>
+    </message>
+    <message>
+        <source>From the folder:</source>
+        <translation>Aus dem Ordner:</translation>
+    </message>
+    <message>
+        <source>The folder holds nothing newer than this program and the tester.</source>
+        <translation>Der Ordner enthält nichts Neueres als dieses Programm und das Prüfgerät.</translation>
+    </message>
+    <message>
+        <source>2751K in bootloader mode: no firmware on this PC to restore it; use Tools &gt; Update from folder... with the update files</source>
+        <translation>2751K im Bootloader-Modus: keine Firmware auf diesem PC, um es wiederherzustellen; Werkzeuge &gt; Aus Ordner aktualisieren... mit den Aktualisierungsdateien verwenden</translation>
+    </message>
+    <message>
+        <source>Tester in bootloader mode</source>
+        <translation>Prüfgerät im Bootloader-Modus</translation>
+    </message>
+    <message>
+        <source>The 2751K is in bootloader mode: its firmware was not completely written.
+
+Restore firmware %1, kept on this PC from an earlier update?
+
+(Or choose No and use Tools &gt; Update from folder... with the update files.)</source>
+        <translation>Das 2751K ist im Bootloader-Modus: seine Firmware wurde nicht vollständig geschrieben.
+
+Firmware %1 wiederherstellen, die von einer früheren Aktualisierung auf diesem PC gespeichert ist?
+
+(Oder Nein wählen und Werkzeuge &gt; Aus Ordner aktualisieren... mit den Aktualisierungsdateien verwenden.)</translation>
+    </message>
+    <message>
+        <source>The updater could not be started; see the log.</source>
+        <translation>Das Aktualisierungsprogramm konnte nicht gestartet werden; siehe Protokoll.</translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>
@@ -720,10 +1016,6 @@ Am 2751K die Funktion USB&gt;PC wählen und die Daten erneut lesen.</translation
         <translation>Im Prüfungsverlauf als Prüfung %1 gespeichert.</translation>
     </message>
     <message>
-        <source>warning: the reading could not be kept in the test history (%1): %2 (%3)</source>
-        <translation>Warnung: Die Messung konnte nicht im Prüfungsverlauf gespeichert werden (%1): %2 (%3)</translation>
-    </message>
-    <message>
         <source>six cylinders in </source>
         <translation>sechs Zylinder in </translation>
     </message>
@@ -758,10 +1050,6 @@ Am 2751K die Funktion USB&gt;PC wählen und die Daten erneut lesen.</translation
     <message>
         <source>eeprom: unexpected argument &apos;%1&apos; (try &apos;vexa2751k eeprom --help&apos;)</source>
         <translation>eeprom: unerwartetes Argument &apos;%1&apos; (siehe &apos;vexa2751k eeprom --help&apos;)</translation>
-    </message>
-    <message>
-        <source>no command given: devices, read, eeprom or flash (try &apos;vexa2751k --help&apos;)</source>
-        <translation>kein Befehl angegeben: devices, read, eeprom oder flash (siehe &apos;vexa2751k --help&apos;)</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos; (try &apos;vexa2751k --help&apos;)</source>
@@ -810,6 +1098,165 @@ Am 2751K die Funktion USB&gt;PC wählen und die Daten erneut lesen.</translation
     <message>
         <source>the tester was unplugged%1; plug it in again and repeat</source>
         <translation>das Prüfgerät wurde abgezogen%1; wieder anstecken und wiederholen</translation>
+    </message>
+    <message>
+        <source>flash: --kept takes a firmware version number (try &apos;vexa2751k flash --help&apos;)</source>
+        <translation>flash: --kept erwartet eine Firmware-Versionsnummer (siehe &apos;vexa2751k flash --help&apos;)</translation>
+    </message>
+    <message>
+        <source>The history holds no limits for engine %1: the default limits apply.</source>
+        <translation>Der Verlauf enthält keine Grenzwerte für Motor %1: es gelten die Standardgrenzwerte.</translation>
+    </message>
+    <message>
+        <source>the reading could not be kept in the test history (%1): %2 (%3)</source>
+        <translation>die Messung konnte nicht im Prüfungsverlauf gespeichert werden (%1): %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 %</source>
+        <translation>%1: %2 %</translation>
+    </message>
+    <message>
+        <source>%1: not measured</source>
+        <translation>%1: nicht gemessen</translation>
+    </message>
+    <message>
+        <source>measures: lowest %1 bar (cylinder %2), highest %3 bar (cylinder %4), spread %5 bar</source>
+        <translation>Messwerte: niedrigster %1 bar (Zylinder %2), höchster %3 bar (Zylinder %4), Streuung %5 bar</translation>
+    </message>
+    <message>
+        <source>share of the highest: %1</source>
+        <translation>Anteil am höchsten: %1</translation>
+    </message>
+    <message>
+        <source>measures: peak %1 %2 at sample %3, lowest %4 %2, mean %5 %2, stable level %6 %2 over %7 samples</source>
+        <translation>Messwerte: Spitze %1 %2 bei Messwert %3, Tiefstwert %4 %2, Mittelwert %5 %2, stabiler Wert %6 %2 über %7 Messwerte</translation>
+    </message>
+    <message>
+        <source>verdict: %1</source>
+        <translation>Befund: %1</translation>
+    </message>
+    <message>
+        <source>hint: %1</source>
+        <translation>Hinweis: %1</translation>
+    </message>
+    <message>
+        <source>no command given: devices, read, eeprom, flash or update (try &apos;vexa2751k --help&apos;)</source>
+        <translation>kein Befehl angegeben: devices, read, eeprom, flash oder update (siehe &apos;vexa2751k --help&apos;)</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::history::HistoryModel</name>
+    <message>
+        <source>unknown date</source>
+        <translation>unbekanntes Datum</translation>
+    </message>
+    <message>
+        <source>unknown test</source>
+        <translation>unbekannte Prüfung</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::history::HistoryStore</name>
+    <message>
+        <source>its kind of test is not known</source>
+        <translation>ihre Prüfungsart ist unbekannt</translation>
+    </message>
+    <message>
+        <source>its date is impossible</source>
+        <translation>ihr Datum ist unmöglich</translation>
+    </message>
+    <message>
+        <source>a cylinder&apos;s value is beyond what a tester sends</source>
+        <translation>ein Zylinderwert liegt außerhalb dessen, was ein Prüfgerät sendet</translation>
+    </message>
+    <message>
+        <source>its number of samples is impossible</source>
+        <translation>ihre Anzahl Messwerte ist unmöglich</translation>
+    </message>
+    <message>
+        <source>the test is damaged: %1.</source>
+        <translation>die Prüfung ist beschädigt: %1.</translation>
+    </message>
+    <message>
+        <source>its peak is beyond what a tester sends</source>
+        <translation>ihre Spitze liegt außerhalb dessen, was ein Prüfgerät sendet</translation>
+    </message>
+    <message>
+        <source>its curve is missing</source>
+        <translation>ihre Kurve fehlt</translation>
+    </message>
+    <message>
+        <source>its curve does not match its number of samples</source>
+        <translation>ihre Kurve passt nicht zu ihrer Anzahl Messwerte</translation>
+    </message>
+    <message>
+        <source>a sample is beyond what a tester sends</source>
+        <translation>ein Messwert liegt außerhalb dessen, was ein Prüfgerät sendet</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database could not be reached.</source>
+        <translation>die Datenbank des Verlaufs war nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>the history is in use by another program and could not be written in time.</source>
+        <translation>der Verlauf wird von einem anderen Programm benutzt und konnte nicht rechtzeitig geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>the history can only be read (its file or its server takes no changes).</source>
+        <translation>der Verlauf kann nur gelesen werden (seine Datei oder sein Server nimmt keine Änderungen an).</translation>
+    </message>
+    <message>
+        <source>there is no room left for the history.</source>
+        <translation>für den Verlauf ist kein Platz mehr.</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database is damaged.</source>
+        <translation>die Datenbank des Verlaufs ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>the history was made by a newer version of this program, so it is only shown, not changed.</source>
+        <translation>der Verlauf wurde von einer neueren Version dieses Programms angelegt und wird daher nur angezeigt, nicht geändert.</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database reported a fault.</source>
+        <translation>die Datenbank des Verlaufs hat einen Fehler gemeldet.</translation>
+    </message>
+    <message>
+        <source>limits need an engine code.</source>
+        <translation>Grenzwerte brauchen einen Motorcode.</translation>
+    </message>
+    <message>
+        <source>that test is not in the history.</source>
+        <translation>diese Prüfung ist nicht im Verlauf.</translation>
+    </message>
+    <message>
+        <source>only a kept curve can be a reference.</source>
+        <translation>nur eine gespeicherte Kurve kann Referenz sein.</translation>
+    </message>
+    <message>
+        <source>a reference needs the vehicle&apos;s engine code.</source>
+        <translation>eine Referenz braucht den Motorcode des Fahrzeugs.</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::measurements::CurveChart</name>
+    <message>
+        <source>Drag a frame from top left to bottom right to zoom in.
+Double-click, right-click or press Esc to see the whole curve again.</source>
+        <translation>Zum Vergrößern einen Rahmen von links oben nach rechts unten ziehen.
+Doppelklick, Rechtsklick oder Esc zeigt wieder die ganze Kurve.</translation>
+    </message>
+    <message>
+        <source>Sample %1: %2</source>
+        <translation>Messwert %1: %2</translation>
+    </message>
+    <message>
+        <source>Peak %1</source>
+        <translation>Spitze %1</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1413,26 @@ Wurde das Programm als Paket installiert, bitte das neuere Paket installieren (m
 press OK to update.</source>
         <translation>Neue Firmware für den 2751K gefunden,<byte value="xd"/>
 zum Aktualisieren OK drücken.</translation>
+    </message>
+    <message>
+        <source>This program was installed as a package: its folder &quot;%1&quot; cannot be written. Go back to the previous version with your system&apos;s package manager (for example: sudo apt-get install vexa-2751k=VERSION).</source>
+        <translation>Dieses Programm wurde als Paket installiert: sein Ordner &quot;%1&quot; ist nicht beschreibbar. Mit der Paketverwaltung des Systems zur vorherigen Version zurückkehren (zum Beispiel: sudo apt-get install vexa-2751k=VERSION).</translation>
+    </message>
+    <message>
+        <source>There is no previous version (%1) in &quot;%2&quot;.</source>
+        <translation>Es gibt keine vorherige Version (%1) in &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The previous version has no kept signature, so it cannot be checked; it is not put back.</source>
+        <translation>Die vorherige Version hat keine gespeicherte Signatur und kann daher nicht geprüft werden; sie wird nicht zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>The previous version does not match its kept signature (%1); it is not put back.</source>
+        <translation>Die vorherige Version passt nicht zu ihrer gespeicherten Signatur (%1); sie wird nicht zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>Version %1 of Vexa_2751K is put back when the program ends.</source>
+        <translation>Version %1 von Vexa_2751K wird beim Beenden des Programms zurückgesetzt.</translation>
     </message>
 </context>
 </TS>

@@ -92,6 +92,206 @@ Si sigue fallando, inicie sesión en el propio ordenador (la regla permite abrir
     </message>
 </context>
 <context>
+    <name>Diagnosis</name>
+    <message>
+        <source>reference: test %1 of %2</source>
+        <translation>referencia: prueba %1 del %2</translation>
+    </message>
+    <message>
+        <source>no verdict</source>
+        <translation>sin diagnóstico</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>bien</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>revisar</translation>
+    </message>
+    <message>
+        <source>fault</source>
+        <translation>avería</translation>
+    </message>
+    <message>
+        <source>lowest cylinder at least %1 %2</source>
+        <translation>cilindro más bajo al menos %1 %2</translation>
+    </message>
+    <message>
+        <source>lowest cylinder at least %1 % of the highest</source>
+        <translation>cilindro más bajo al menos el %1 % del más alto</translation>
+    </message>
+    <message>
+        <source>cylinders at most %1 %2 apart</source>
+        <translation>diferencia entre cilindros como máximo %1 %2</translation>
+    </message>
+    <message>
+        <source>peak at least %1 %2</source>
+        <translation>pico al menos %1 %2</translation>
+    </message>
+    <message>
+        <source>peak at most %1 %2</source>
+        <translation>pico como máximo %1 %2</translation>
+    </message>
+    <message>
+        <source>stable level at least %1 %2</source>
+        <translation>nivel estable al menos %1 %2</translation>
+    </message>
+    <message>
+        <source>stable level at most %1 %2</source>
+        <translation>nivel estable como máximo %1 %2</translation>
+    </message>
+    <message>
+        <source>peak within ±%1 % of the reference&apos;s %2</source>
+        <translation>pico dentro de ±%1 % del %2 de la referencia</translation>
+    </message>
+    <message>
+        <source>stable level within ±%1 % of the reference&apos;s %2</source>
+        <translation>nivel estable dentro de ±%1 % del %2 de la referencia</translation>
+    </message>
+    <message>
+        <source>check: %1</source>
+        <translation>revisar: %1</translation>
+    </message>
+    <message>
+        <source>fault: %1</source>
+        <translation>avería: %1</translation>
+    </message>
+    <message>
+        <source>%1 away</source>
+        <translation>%1 de desviación</translation>
+    </message>
+    <message>
+        <source>cylinder %1</source>
+        <translation>cilindro %1</translation>
+    </message>
+    <message>
+        <source>cylinders %1</source>
+        <translation>cilindros %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; measured %3; limit from %4</source>
+        <translation>%1: %2; medido %3; límite según %4</translation>
+    </message>
+    <message>
+        <source>Cylinder %1: try a wet test (a little oil in the cylinder, then measure again): a rise points at the rings, no rise at the valves.</source>
+        <translation>Cilindro %1: haga una prueba húmeda (un poco de aceite en el cilindro y vuelva a medir): si sube, apunta a los segmentos; si no sube, a las válvulas.</translation>
+    </message>
+    <message>
+        <source>Cylinder %1: on a diesel a wet test is not advised (oil can damage the engine and the result is not conclusive); look at the valves, the rings and the injector seal instead.</source>
+        <translation>Cilindro %1: en un diésel no se aconseja la prueba húmeda (el aceite puede dañar el motor y el resultado no es concluyente); revise en su lugar las válvulas, los segmentos y la junta del inyector.</translation>
+    </message>
+    <message>
+        <source>Cylinders %1 are neighbours and both low: check the head gasket between them.</source>
+        <translation>Los cilindros %1 son contiguos y ambos bajos: revise la junta de culata entre ellos.</translation>
+    </message>
+    <message>
+        <source>engine limits for %1</source>
+        <translation>límites del motor %1</translation>
+    </message>
+    <message>
+        <source>default: petrol service-manual minimums run from 6,9 to 10,8 bar</source>
+        <translation>por defecto: los mínimos de los manuales de taller de gasolina van de 6,9 a 10,8 bar</translation>
+    </message>
+    <message>
+        <source>default: diesel service-manual limits run from 18 to 24 bar</source>
+        <translation>por defecto: los límites de los manuales de taller diésel van de 18 a 24 bar</translation>
+    </message>
+    <message>
+        <source>default: manuals ask 70 to 75 % of the highest; check at CompressionWarnPercent (%1 %)</source>
+        <translation>por defecto: los manuales piden del 70 al 75 % del más alto; revisar a partir de CompressionWarnPercent (%1 %)</translation>
+    </message>
+    <message>
+        <source>default: manuals allow 1 to 3 bar between cylinders; within 10 % is good practice</source>
+        <translation>por defecto: los manuales admiten de 1 a 3 bar entre cilindros; dentro del 10 % es buena práctica</translation>
+    </message>
+    <message>
+        <source>default: diesel manuals allow 2 to 3 bar between cylinders</source>
+        <translation>por defecto: los manuales diésel admiten de 2 a 3 bar entre cilindros</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosisPanel</name>
+    <message>
+        <source>Verdict: %1</source>
+        <translation>Diagnóstico: %1</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Consejo: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every rule met (%n rule(s) applied).</source>
+        <translation>
+            <numerusform>Se cumple la regla (%n regla aplicada).</numerusform>
+            <numerusform>Se cumplen todas las reglas (%n reglas aplicadas).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cyl # %1</source>
+        <translation>Cil. n.º %1</translation>
+    </message>
+    <message>
+        <source>%1 bar</source>
+        <translation>%1 bar</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>no medido</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Diferencia</translation>
+    </message>
+    <message>
+        <source>No cylinder was measured.</source>
+        <translation>No se midió ningún cilindro.</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Pico</translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation>n.º %1</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Stable level</source>
+        <translation>Nivel estable</translation>
+    </message>
+    <message>
+        <source>Stable for</source>
+        <translation>Estable durante</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sample(s)</source>
+        <translation>
+            <numerusform>%n muestra</numerusform>
+            <numerusform>%n muestras</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Muestras</translation>
+    </message>
+    <message>
+        <source>No rule applies: a curve is judged by the limits or the reference curve of the vehicle&apos;s engine code (see the history).</source>
+        <translation>No se aplica ninguna regla: una curva se juzga por los límites o la curva de referencia del código de motor del vehículo (vea el historial).</translation>
+    </message>
+</context>
+<context>
     <name>FlashSequence</name>
     <message>
         <source>the tester did not answer in time</source>
@@ -299,6 +499,54 @@ Si sigue fallando, inicie sesión en el propio ordenador (la regla permite abrir
     <message>
         <source>D&amp;elete</source>
         <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>The engine code selects the engine&apos;s limits and reference curves.</source>
+        <translation>El código de motor selecciona los límites y las curvas de referencia del motor.</translation>
+    </message>
+    <message>
+        <source>Engine c&amp;ode</source>
+        <translation>Código de mo&amp;tor</translation>
+    </message>
+    <message>
+        <source>Mark as reference</source>
+        <translation>Marcar como referencia</translation>
+    </message>
+    <message>
+        <source>Opening the shared history on %1 ...</source>
+        <translation>Abriendo el historial compartido en %1 ...</translation>
+    </message>
+    <message>
+        <source>This curve is the reference for engine %1.</source>
+        <translation>Esta curva es la referencia del motor %1.</translation>
+    </message>
+    <message>
+        <source>Grey: the reference for engine %1 (test of %2).</source>
+        <translation>En gris: la referencia del motor %1 (prueba del %2).</translation>
+    </message>
+    <message>
+        <source>Judged now: kept without a verdict.</source>
+        <translation>Diagnosticada ahora: se guardó sin diagnóstico.</translation>
+    </message>
+    <message>
+        <source>Unmark reference</source>
+        <translation>Quitar referencia</translation>
+    </message>
+    <message>
+        <source>Only a curve can be a reference.</source>
+        <translation>Solo una curva puede ser referencia.</translation>
+    </message>
+    <message>
+        <source>Enter the vehicle&apos;s engine code first: a reference is kept per engine code.</source>
+        <translation>Introduzca primero el código de motor del vehículo: la referencia se guarda por código de motor.</translation>
+    </message>
+    <message>
+        <source>A new curve of this kind for engine %1 is drawn over this one in grey.</source>
+        <translation>Una nueva curva de este tipo para el motor %1 se dibuja sobre esta en gris.</translation>
+    </message>
+    <message>
+        <source>The reference could not be changed: %1</source>
+        <translation>No se pudo cambiar la referencia: %1</translation>
     </message>
 </context>
 <context>
@@ -554,6 +802,54 @@ Seleccione la función USB&gt;PC en el 2751K y lea los datos de nuevo.</translat
         <source>%1: peak %2 %3, lowest %4 %3, %5 samples</source>
         <translation>%1: pico %2 %3, mínimo %4 %3, %5 muestras</translation>
     </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Update from folder...</source>
+        <translation>Actualizar desde carpeta...</translation>
+    </message>
+    <message>
+        <source>Folder with the update files</source>
+        <translation>Carpeta con los archivos de actualización</translation>
+    </message>
+    <message>
+        <source>Restore previous version</source>
+        <translation>Restaurar la versión anterior</translation>
+    </message>
+    <message>
+        <source>From the folder:</source>
+        <translation>Desde la carpeta:</translation>
+    </message>
+    <message>
+        <source>The folder holds nothing newer than this program and the tester.</source>
+        <translation>La carpeta no contiene nada más reciente que este programa y el comprobador.</translation>
+    </message>
+    <message>
+        <source>2751K in bootloader mode: no firmware on this PC to restore it; use Tools &gt; Update from folder... with the update files</source>
+        <translation>2751K en modo bootloader: no hay firmware en este PC para recuperarlo; use Herramientas &gt; Actualizar desde carpeta... con los archivos de actualización</translation>
+    </message>
+    <message>
+        <source>Tester in bootloader mode</source>
+        <translation>Comprobador en modo bootloader</translation>
+    </message>
+    <message>
+        <source>The 2751K is in bootloader mode: its firmware was not completely written.
+
+Restore firmware %1, kept on this PC from an earlier update?
+
+(Or choose No and use Tools &gt; Update from folder... with the update files.)</source>
+        <translation>El 2751K está en modo bootloader: su firmware no se escribió por completo.
+
+¿Restaurar el firmware %1, guardado en este PC de una actualización anterior?
+
+(O elija No y use Herramientas &gt; Actualizar desde carpeta... con los archivos de actualización.)</translation>
+    </message>
+    <message>
+        <source>The updater could not be started; see the log.</source>
+        <translation>No se pudo iniciar el actualizador; vea el registro.</translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>
@@ -720,10 +1016,6 @@ Seleccione la función USB&gt;PC en el 2751K y lea los datos de nuevo.</translat
         <translation>Guardada en el historial como prueba %1.</translation>
     </message>
     <message>
-        <source>warning: the reading could not be kept in the test history (%1): %2 (%3)</source>
-        <translation>aviso: la lectura no se ha podido guardar en el historial (%1): %2 (%3)</translation>
-    </message>
-    <message>
         <source>six cylinders in </source>
         <translation>seis cilindros en </translation>
     </message>
@@ -758,10 +1050,6 @@ Seleccione la función USB&gt;PC en el 2751K y lea los datos de nuevo.</translat
     <message>
         <source>eeprom: unexpected argument &apos;%1&apos; (try &apos;vexa2751k eeprom --help&apos;)</source>
         <translation>eeprom: argumento inesperado &apos;%1&apos; (pruebe &apos;vexa2751k eeprom --help&apos;)</translation>
-    </message>
-    <message>
-        <source>no command given: devices, read, eeprom or flash (try &apos;vexa2751k --help&apos;)</source>
-        <translation>no se ha indicado ninguna orden: devices, read, eeprom o flash (pruebe &apos;vexa2751k --help&apos;)</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos; (try &apos;vexa2751k --help&apos;)</source>
@@ -810,6 +1098,165 @@ Seleccione la función USB&gt;PC en el 2751K y lea los datos de nuevo.</translat
     <message>
         <source>the tester was unplugged%1; plug it in again and repeat</source>
         <translation>el comprobador se ha desconectado%1; vuelva a conectarlo y repita</translation>
+    </message>
+    <message>
+        <source>flash: --kept takes a firmware version number (try &apos;vexa2751k flash --help&apos;)</source>
+        <translation>flash: --kept requiere un número de versión de firmware (pruebe &apos;vexa2751k flash --help&apos;)</translation>
+    </message>
+    <message>
+        <source>The history holds no limits for engine %1: the default limits apply.</source>
+        <translation>El historial no tiene límites para el motor %1: se aplican los límites por defecto.</translation>
+    </message>
+    <message>
+        <source>the reading could not be kept in the test history (%1): %2 (%3)</source>
+        <translation>la lectura no se pudo guardar en el historial de pruebas (%1): %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 %</source>
+        <translation>%1: %2 %</translation>
+    </message>
+    <message>
+        <source>%1: not measured</source>
+        <translation>%1: no medido</translation>
+    </message>
+    <message>
+        <source>measures: lowest %1 bar (cylinder %2), highest %3 bar (cylinder %4), spread %5 bar</source>
+        <translation>medidas: mínimo %1 bar (cilindro %2), máximo %3 bar (cilindro %4), diferencia %5 bar</translation>
+    </message>
+    <message>
+        <source>share of the highest: %1</source>
+        <translation>proporción respecto al más alto: %1</translation>
+    </message>
+    <message>
+        <source>measures: peak %1 %2 at sample %3, lowest %4 %2, mean %5 %2, stable level %6 %2 over %7 samples</source>
+        <translation>medidas: pico %1 %2 en la muestra %3, mínimo %4 %2, media %5 %2, nivel estable %6 %2 durante %7 muestras</translation>
+    </message>
+    <message>
+        <source>verdict: %1</source>
+        <translation>diagnóstico: %1</translation>
+    </message>
+    <message>
+        <source>hint: %1</source>
+        <translation>consejo: %1</translation>
+    </message>
+    <message>
+        <source>no command given: devices, read, eeprom, flash or update (try &apos;vexa2751k --help&apos;)</source>
+        <translation>no se indicó ningún comando: devices, read, eeprom, flash o update (pruebe &apos;vexa2751k --help&apos;)</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::history::HistoryModel</name>
+    <message>
+        <source>unknown date</source>
+        <translation>fecha desconocida</translation>
+    </message>
+    <message>
+        <source>unknown test</source>
+        <translation>prueba desconocida</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::history::HistoryStore</name>
+    <message>
+        <source>its kind of test is not known</source>
+        <translation>su tipo de prueba es desconocido</translation>
+    </message>
+    <message>
+        <source>its date is impossible</source>
+        <translation>su fecha es imposible</translation>
+    </message>
+    <message>
+        <source>a cylinder&apos;s value is beyond what a tester sends</source>
+        <translation>el valor de un cilindro supera lo que envía un comprobador</translation>
+    </message>
+    <message>
+        <source>its number of samples is impossible</source>
+        <translation>su número de muestras es imposible</translation>
+    </message>
+    <message>
+        <source>the test is damaged: %1.</source>
+        <translation>la prueba está dañada: %1.</translation>
+    </message>
+    <message>
+        <source>its peak is beyond what a tester sends</source>
+        <translation>su pico supera lo que envía un comprobador</translation>
+    </message>
+    <message>
+        <source>its curve is missing</source>
+        <translation>falta su curva</translation>
+    </message>
+    <message>
+        <source>its curve does not match its number of samples</source>
+        <translation>su curva no coincide con su número de muestras</translation>
+    </message>
+    <message>
+        <source>a sample is beyond what a tester sends</source>
+        <translation>una muestra supera lo que envía un comprobador</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>dañada: %1</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database could not be reached.</source>
+        <translation>no se pudo acceder a la base de datos del historial.</translation>
+    </message>
+    <message>
+        <source>the history is in use by another program and could not be written in time.</source>
+        <translation>otro programa está usando el historial y no se pudo escribir a tiempo.</translation>
+    </message>
+    <message>
+        <source>the history can only be read (its file or its server takes no changes).</source>
+        <translation>el historial solo se puede leer (su archivo o su servidor no admite cambios).</translation>
+    </message>
+    <message>
+        <source>there is no room left for the history.</source>
+        <translation>no queda espacio para el historial.</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database is damaged.</source>
+        <translation>la base de datos del historial está dañada.</translation>
+    </message>
+    <message>
+        <source>the history was made by a newer version of this program, so it is only shown, not changed.</source>
+        <translation>el historial lo creó una versión más reciente de este programa, así que solo se muestra, no se modifica.</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database reported a fault.</source>
+        <translation>la base de datos del historial informó de un fallo.</translation>
+    </message>
+    <message>
+        <source>limits need an engine code.</source>
+        <translation>los límites necesitan un código de motor.</translation>
+    </message>
+    <message>
+        <source>that test is not in the history.</source>
+        <translation>esa prueba no está en el historial.</translation>
+    </message>
+    <message>
+        <source>only a kept curve can be a reference.</source>
+        <translation>solo una curva guardada puede ser referencia.</translation>
+    </message>
+    <message>
+        <source>a reference needs the vehicle&apos;s engine code.</source>
+        <translation>una referencia necesita el código de motor del vehículo.</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::measurements::CurveChart</name>
+    <message>
+        <source>Drag a frame from top left to bottom right to zoom in.
+Double-click, right-click or press Esc to see the whole curve again.</source>
+        <translation>Arrastre un recuadro de arriba a la izquierda hacia abajo a la derecha para ampliar.
+Haga doble clic, clic derecho o pulse Esc para volver a ver toda la curva.</translation>
+    </message>
+    <message>
+        <source>Sample %1: %2</source>
+        <translation>Muestra %1: %2</translation>
+    </message>
+    <message>
+        <source>Peak %1</source>
+        <translation>Pico %1</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1413,26 @@ Si el programa se instaló como paquete, instale el paquete más reciente (con e
 press OK to update.</source>
         <translation>Se ha encontrado un firmware nuevo para el 2751K,<byte value="xd"/>
 pulse OK para actualizar.</translation>
+    </message>
+    <message>
+        <source>This program was installed as a package: its folder &quot;%1&quot; cannot be written. Go back to the previous version with your system&apos;s package manager (for example: sudo apt-get install vexa-2751k=VERSION).</source>
+        <translation>Este programa se instaló como paquete: su carpeta &quot;%1&quot; no se puede escribir. Vuelva a la versión anterior con el gestor de paquetes del sistema (por ejemplo: sudo apt-get install vexa-2751k=VERSION).</translation>
+    </message>
+    <message>
+        <source>There is no previous version (%1) in &quot;%2&quot;.</source>
+        <translation>No hay versión anterior (%1) en &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The previous version has no kept signature, so it cannot be checked; it is not put back.</source>
+        <translation>La versión anterior no tiene firma guardada, así que no se puede comprobar; no se restaura.</translation>
+    </message>
+    <message>
+        <source>The previous version does not match its kept signature (%1); it is not put back.</source>
+        <translation>La versión anterior no coincide con su firma guardada (%1); no se restaura.</translation>
+    </message>
+    <message>
+        <source>Version %1 of Vexa_2751K is put back when the program ends.</source>
+        <translation>La versión %1 de Vexa_2751K se restaura al cerrar el programa.</translation>
     </message>
 </context>
 </TS>

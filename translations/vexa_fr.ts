@@ -92,6 +92,206 @@ Si cela échoue encore, ouvrez une session sur l&apos;ordinateur lui-même (la r
     </message>
 </context>
 <context>
+    <name>Diagnosis</name>
+    <message>
+        <source>reference: test %1 of %2</source>
+        <translation>référence : test %1 du %2</translation>
+    </message>
+    <message>
+        <source>no verdict</source>
+        <translation>pas de verdict</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>bon</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>à vérifier</translation>
+    </message>
+    <message>
+        <source>fault</source>
+        <translation>défaut</translation>
+    </message>
+    <message>
+        <source>lowest cylinder at least %1 %2</source>
+        <translation>cylindre le plus bas au moins %1 %2</translation>
+    </message>
+    <message>
+        <source>lowest cylinder at least %1 % of the highest</source>
+        <translation>cylindre le plus bas au moins %1 % du plus haut</translation>
+    </message>
+    <message>
+        <source>cylinders at most %1 %2 apart</source>
+        <translation>écart entre cylindres au plus %1 %2</translation>
+    </message>
+    <message>
+        <source>peak at least %1 %2</source>
+        <translation>pic au moins %1 %2</translation>
+    </message>
+    <message>
+        <source>peak at most %1 %2</source>
+        <translation>pic au plus %1 %2</translation>
+    </message>
+    <message>
+        <source>stable level at least %1 %2</source>
+        <translation>niveau stable au moins %1 %2</translation>
+    </message>
+    <message>
+        <source>stable level at most %1 %2</source>
+        <translation>niveau stable au plus %1 %2</translation>
+    </message>
+    <message>
+        <source>peak within ±%1 % of the reference&apos;s %2</source>
+        <translation>pic à ±%1 % près du %2 de la référence</translation>
+    </message>
+    <message>
+        <source>stable level within ±%1 % of the reference&apos;s %2</source>
+        <translation>niveau stable à ±%1 % près du %2 de la référence</translation>
+    </message>
+    <message>
+        <source>check: %1</source>
+        <translation>à vérifier : %1</translation>
+    </message>
+    <message>
+        <source>fault: %1</source>
+        <translation>défaut : %1</translation>
+    </message>
+    <message>
+        <source>%1 away</source>
+        <translation>%1 d&apos;écart</translation>
+    </message>
+    <message>
+        <source>cylinder %1</source>
+        <translation>cylindre %1</translation>
+    </message>
+    <message>
+        <source>cylinders %1</source>
+        <translation>cylindres %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; measured %3; limit from %4</source>
+        <translation>%1 : %2 ; mesuré %3 ; limite selon %4</translation>
+    </message>
+    <message>
+        <source>Cylinder %1: try a wet test (a little oil in the cylinder, then measure again): a rise points at the rings, no rise at the valves.</source>
+        <translation>Cylindre %1 : faites un test humide (un peu d&apos;huile dans le cylindre, puis mesurez à nouveau) : une hausse désigne les segments, aucune hausse les soupapes.</translation>
+    </message>
+    <message>
+        <source>Cylinder %1: on a diesel a wet test is not advised (oil can damage the engine and the result is not conclusive); look at the valves, the rings and the injector seal instead.</source>
+        <translation>Cylindre %1 : sur un diesel, le test humide est déconseillé (l&apos;huile peut endommager le moteur et le résultat n&apos;est pas concluant) ; contrôlez plutôt les soupapes, les segments et le joint d&apos;injecteur.</translation>
+    </message>
+    <message>
+        <source>Cylinders %1 are neighbours and both low: check the head gasket between them.</source>
+        <translation>Les cylindres %1 sont voisins et tous deux bas : contrôlez le joint de culasse entre eux.</translation>
+    </message>
+    <message>
+        <source>engine limits for %1</source>
+        <translation>limites du moteur %1</translation>
+    </message>
+    <message>
+        <source>default: petrol service-manual minimums run from 6,9 to 10,8 bar</source>
+        <translation>par défaut : les minimums des manuels d&apos;atelier essence vont de 6,9 à 10,8 bar</translation>
+    </message>
+    <message>
+        <source>default: diesel service-manual limits run from 18 to 24 bar</source>
+        <translation>par défaut : les limites des manuels d&apos;atelier diesel vont de 18 à 24 bar</translation>
+    </message>
+    <message>
+        <source>default: manuals ask 70 to 75 % of the highest; check at CompressionWarnPercent (%1 %)</source>
+        <translation>par défaut : les manuels demandent 70 à 75 % du plus haut ; à vérifier à CompressionWarnPercent (%1 %)</translation>
+    </message>
+    <message>
+        <source>default: manuals allow 1 to 3 bar between cylinders; within 10 % is good practice</source>
+        <translation>par défaut : les manuels admettent 1 à 3 bar entre cylindres ; moins de 10 % est une bonne pratique</translation>
+    </message>
+    <message>
+        <source>default: diesel manuals allow 2 to 3 bar between cylinders</source>
+        <translation>par défaut : les manuels diesel admettent 2 à 3 bar entre cylindres</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosisPanel</name>
+    <message>
+        <source>Verdict: %1</source>
+        <translation>Verdict : %1</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Conseil : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every rule met (%n rule(s) applied).</source>
+        <translation>
+            <numerusform>Règle respectée (%n règle appliquée).</numerusform>
+            <numerusform>Toutes les règles respectées (%n règles appliquées).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cyl # %1</source>
+        <translation>Cyl. n° %1</translation>
+    </message>
+    <message>
+        <source>%1 bar</source>
+        <translation>%1 bar</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>non mesuré</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Écart</translation>
+    </message>
+    <message>
+        <source>No cylinder was measured.</source>
+        <translation>Aucun cylindre n&apos;a été mesuré.</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Pic</translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation>n° %1</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Stable level</source>
+        <translation>Niveau stable</translation>
+    </message>
+    <message>
+        <source>Stable for</source>
+        <translation>Stable pendant</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sample(s)</source>
+        <translation>
+            <numerusform>%n échantillon</numerusform>
+            <numerusform>%n échantillons</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Échantillons</translation>
+    </message>
+    <message>
+        <source>No rule applies: a curve is judged by the limits or the reference curve of the vehicle&apos;s engine code (see the history).</source>
+        <translation>Aucune règle ne s&apos;applique : une courbe est jugée selon les limites ou la courbe de référence du code moteur du véhicule (voir l&apos;historique).</translation>
+    </message>
+</context>
+<context>
     <name>FlashSequence</name>
     <message>
         <source>the tester did not answer in time</source>
@@ -299,6 +499,54 @@ Si cela échoue encore, ouvrez une session sur l&apos;ordinateur lui-même (la r
     <message>
         <source>D&amp;elete</source>
         <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>The engine code selects the engine&apos;s limits and reference curves.</source>
+        <translation>Le code moteur sélectionne les limites et les courbes de référence du moteur.</translation>
+    </message>
+    <message>
+        <source>Engine c&amp;ode</source>
+        <translation>Code m&amp;oteur</translation>
+    </message>
+    <message>
+        <source>Mark as reference</source>
+        <translation>Marquer comme référence</translation>
+    </message>
+    <message>
+        <source>Opening the shared history on %1 ...</source>
+        <translation>Ouverture de l&apos;historique partagé sur %1 ...</translation>
+    </message>
+    <message>
+        <source>This curve is the reference for engine %1.</source>
+        <translation>Cette courbe est la référence du moteur %1.</translation>
+    </message>
+    <message>
+        <source>Grey: the reference for engine %1 (test of %2).</source>
+        <translation>En gris : la référence du moteur %1 (test du %2).</translation>
+    </message>
+    <message>
+        <source>Judged now: kept without a verdict.</source>
+        <translation>Jugé maintenant : enregistré sans verdict.</translation>
+    </message>
+    <message>
+        <source>Unmark reference</source>
+        <translation>Retirer la référence</translation>
+    </message>
+    <message>
+        <source>Only a curve can be a reference.</source>
+        <translation>Seule une courbe peut servir de référence.</translation>
+    </message>
+    <message>
+        <source>Enter the vehicle&apos;s engine code first: a reference is kept per engine code.</source>
+        <translation>Saisissez d&apos;abord le code moteur du véhicule : une référence est enregistrée par code moteur.</translation>
+    </message>
+    <message>
+        <source>A new curve of this kind for engine %1 is drawn over this one in grey.</source>
+        <translation>Une nouvelle courbe de ce type pour le moteur %1 est tracée en gris sur celle-ci.</translation>
+    </message>
+    <message>
+        <source>The reference could not be changed: %1</source>
+        <translation>Impossible de modifier la référence : %1</translation>
     </message>
 </context>
 <context>
@@ -554,6 +802,54 @@ Choisissez la fonction USB&gt;PC sur le 2751K et relisez les données.</translat
         <source>%1: peak %2 %3, lowest %4 %3, %5 samples</source>
         <translation>%1 : pic %2 %3, minimum %4 %3, %5 échantillons</translation>
     </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Update from folder...</source>
+        <translation>Mettre à jour depuis un dossier...</translation>
+    </message>
+    <message>
+        <source>Folder with the update files</source>
+        <translation>Dossier contenant les fichiers de mise à jour</translation>
+    </message>
+    <message>
+        <source>Restore previous version</source>
+        <translation>Restaurer la version précédente</translation>
+    </message>
+    <message>
+        <source>From the folder:</source>
+        <translation>Depuis le dossier :</translation>
+    </message>
+    <message>
+        <source>The folder holds nothing newer than this program and the tester.</source>
+        <translation>Le dossier ne contient rien de plus récent que ce programme et le testeur.</translation>
+    </message>
+    <message>
+        <source>2751K in bootloader mode: no firmware on this PC to restore it; use Tools &gt; Update from folder... with the update files</source>
+        <translation>2751K en mode bootloader : aucun micrologiciel sur ce PC pour le restaurer ; utilisez Outils &gt; Mettre à jour depuis un dossier... avec les fichiers de mise à jour</translation>
+    </message>
+    <message>
+        <source>Tester in bootloader mode</source>
+        <translation>Testeur en mode bootloader</translation>
+    </message>
+    <message>
+        <source>The 2751K is in bootloader mode: its firmware was not completely written.
+
+Restore firmware %1, kept on this PC from an earlier update?
+
+(Or choose No and use Tools &gt; Update from folder... with the update files.)</source>
+        <translation>Le 2751K est en mode bootloader : son micrologiciel n&apos;a pas été entièrement écrit.
+
+Restaurer le micrologiciel %1, conservé sur ce PC depuis une mise à jour précédente ?
+
+(Ou choisissez Non et utilisez Outils &gt; Mettre à jour depuis un dossier... avec les fichiers de mise à jour.)</translation>
+    </message>
+    <message>
+        <source>The updater could not be started; see the log.</source>
+        <translation>Impossible de lancer le programme de mise à jour ; voir le journal.</translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>
@@ -720,10 +1016,6 @@ Choisissez la fonction USB&gt;PC sur le 2751K et relisez les données.</translat
         <translation>Conservé dans l&apos;historique comme test %1.</translation>
     </message>
     <message>
-        <source>warning: the reading could not be kept in the test history (%1): %2 (%3)</source>
-        <translation>avertissement : la lecture n&apos;a pas pu être conservée dans l&apos;historique (%1) : %2 (%3)</translation>
-    </message>
-    <message>
         <source>six cylinders in </source>
         <translation>six cylindres en </translation>
     </message>
@@ -758,10 +1050,6 @@ Choisissez la fonction USB&gt;PC sur le 2751K et relisez les données.</translat
     <message>
         <source>eeprom: unexpected argument &apos;%1&apos; (try &apos;vexa2751k eeprom --help&apos;)</source>
         <translation>eeprom : argument inattendu &apos;%1&apos; (essayez &apos;vexa2751k eeprom --help&apos;)</translation>
-    </message>
-    <message>
-        <source>no command given: devices, read, eeprom or flash (try &apos;vexa2751k --help&apos;)</source>
-        <translation>aucune commande : devices, read, eeprom ou flash (essayez &apos;vexa2751k --help&apos;)</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos; (try &apos;vexa2751k --help&apos;)</source>
@@ -810,6 +1098,165 @@ Choisissez la fonction USB&gt;PC sur le 2751K et relisez les données.</translat
     <message>
         <source>the tester was unplugged%1; plug it in again and repeat</source>
         <translation>le testeur a été débranché%1 ; rebranchez-le et recommencez</translation>
+    </message>
+    <message>
+        <source>flash: --kept takes a firmware version number (try &apos;vexa2751k flash --help&apos;)</source>
+        <translation>flash : --kept attend un numéro de version du micrologiciel (essayez &apos;vexa2751k flash --help&apos;)</translation>
+    </message>
+    <message>
+        <source>The history holds no limits for engine %1: the default limits apply.</source>
+        <translation>L&apos;historique ne contient pas de limites pour le moteur %1 : les limites par défaut s&apos;appliquent.</translation>
+    </message>
+    <message>
+        <source>the reading could not be kept in the test history (%1): %2 (%3)</source>
+        <translation>la lecture n&apos;a pas pu être enregistrée dans l&apos;historique des tests (%1) : %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 %</source>
+        <translation>%1 : %2 %</translation>
+    </message>
+    <message>
+        <source>%1: not measured</source>
+        <translation>%1 : non mesuré</translation>
+    </message>
+    <message>
+        <source>measures: lowest %1 bar (cylinder %2), highest %3 bar (cylinder %4), spread %5 bar</source>
+        <translation>mesures : minimum %1 bar (cylindre %2), maximum %3 bar (cylindre %4), écart %5 bar</translation>
+    </message>
+    <message>
+        <source>share of the highest: %1</source>
+        <translation>part du plus haut : %1</translation>
+    </message>
+    <message>
+        <source>measures: peak %1 %2 at sample %3, lowest %4 %2, mean %5 %2, stable level %6 %2 over %7 samples</source>
+        <translation>mesures : pic %1 %2 à l&apos;échantillon %3, minimum %4 %2, moyenne %5 %2, niveau stable %6 %2 sur %7 échantillons</translation>
+    </message>
+    <message>
+        <source>verdict: %1</source>
+        <translation>verdict : %1</translation>
+    </message>
+    <message>
+        <source>hint: %1</source>
+        <translation>conseil : %1</translation>
+    </message>
+    <message>
+        <source>no command given: devices, read, eeprom, flash or update (try &apos;vexa2751k --help&apos;)</source>
+        <translation>aucune commande donnée : devices, read, eeprom, flash ou update (essayez &apos;vexa2751k --help&apos;)</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::history::HistoryModel</name>
+    <message>
+        <source>unknown date</source>
+        <translation>date inconnue</translation>
+    </message>
+    <message>
+        <source>unknown test</source>
+        <translation>test inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::history::HistoryStore</name>
+    <message>
+        <source>its kind of test is not known</source>
+        <translation>son type de test est inconnu</translation>
+    </message>
+    <message>
+        <source>its date is impossible</source>
+        <translation>sa date est impossible</translation>
+    </message>
+    <message>
+        <source>a cylinder&apos;s value is beyond what a tester sends</source>
+        <translation>la valeur d&apos;un cylindre dépasse ce qu&apos;envoie un testeur</translation>
+    </message>
+    <message>
+        <source>its number of samples is impossible</source>
+        <translation>son nombre d&apos;échantillons est impossible</translation>
+    </message>
+    <message>
+        <source>the test is damaged: %1.</source>
+        <translation>le test est endommagé : %1.</translation>
+    </message>
+    <message>
+        <source>its peak is beyond what a tester sends</source>
+        <translation>son pic dépasse ce qu&apos;envoie un testeur</translation>
+    </message>
+    <message>
+        <source>its curve is missing</source>
+        <translation>sa courbe manque</translation>
+    </message>
+    <message>
+        <source>its curve does not match its number of samples</source>
+        <translation>sa courbe ne correspond pas à son nombre d&apos;échantillons</translation>
+    </message>
+    <message>
+        <source>a sample is beyond what a tester sends</source>
+        <translation>un échantillon dépasse ce qu&apos;envoie un testeur</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>endommagé : %1</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database could not be reached.</source>
+        <translation>la base de données de l&apos;historique est injoignable.</translation>
+    </message>
+    <message>
+        <source>the history is in use by another program and could not be written in time.</source>
+        <translation>l&apos;historique est utilisé par un autre programme et n&apos;a pas pu être écrit à temps.</translation>
+    </message>
+    <message>
+        <source>the history can only be read (its file or its server takes no changes).</source>
+        <translation>l&apos;historique est en lecture seule (son fichier ou son serveur n&apos;accepte aucune modification).</translation>
+    </message>
+    <message>
+        <source>there is no room left for the history.</source>
+        <translation>il ne reste plus de place pour l&apos;historique.</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database is damaged.</source>
+        <translation>la base de données de l&apos;historique est endommagée.</translation>
+    </message>
+    <message>
+        <source>the history was made by a newer version of this program, so it is only shown, not changed.</source>
+        <translation>l&apos;historique a été créé par une version plus récente de ce programme : il est seulement affiché, pas modifié.</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database reported a fault.</source>
+        <translation>la base de données de l&apos;historique a signalé une erreur.</translation>
+    </message>
+    <message>
+        <source>limits need an engine code.</source>
+        <translation>les limites exigent un code moteur.</translation>
+    </message>
+    <message>
+        <source>that test is not in the history.</source>
+        <translation>ce test n&apos;est pas dans l&apos;historique.</translation>
+    </message>
+    <message>
+        <source>only a kept curve can be a reference.</source>
+        <translation>seule une courbe enregistrée peut servir de référence.</translation>
+    </message>
+    <message>
+        <source>a reference needs the vehicle&apos;s engine code.</source>
+        <translation>une référence exige le code moteur du véhicule.</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::measurements::CurveChart</name>
+    <message>
+        <source>Drag a frame from top left to bottom right to zoom in.
+Double-click, right-click or press Esc to see the whole curve again.</source>
+        <translation>Tracez un cadre du coin supérieur gauche vers le coin inférieur droit pour zoomer.
+Double-cliquez, cliquez droit ou appuyez sur Échap pour revoir toute la courbe.</translation>
+    </message>
+    <message>
+        <source>Sample %1: %2</source>
+        <translation>Échantillon %1 : %2</translation>
+    </message>
+    <message>
+        <source>Peak %1</source>
+        <translation>Pic %1</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1413,26 @@ Si le programme a été installé sous forme de paquet, installez le paquet plus
 press OK to update.</source>
         <translation>Un nouveau micrologiciel pour le 2751K a été trouvé,<byte value="xd"/>
 appuyez sur OK pour mettre à jour.</translation>
+    </message>
+    <message>
+        <source>This program was installed as a package: its folder &quot;%1&quot; cannot be written. Go back to the previous version with your system&apos;s package manager (for example: sudo apt-get install vexa-2751k=VERSION).</source>
+        <translation>Ce programme a été installé en tant que paquet : son dossier &quot;%1&quot; n&apos;est pas accessible en écriture. Revenez à la version précédente avec le gestionnaire de paquets du système (par exemple : sudo apt-get install vexa-2751k=VERSION).</translation>
+    </message>
+    <message>
+        <source>There is no previous version (%1) in &quot;%2&quot;.</source>
+        <translation>Il n&apos;y a pas de version précédente (%1) dans &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The previous version has no kept signature, so it cannot be checked; it is not put back.</source>
+        <translation>La version précédente n&apos;a pas de signature conservée, elle ne peut donc pas être vérifiée ; elle n&apos;est pas remise en place.</translation>
+    </message>
+    <message>
+        <source>The previous version does not match its kept signature (%1); it is not put back.</source>
+        <translation>La version précédente ne correspond pas à sa signature conservée (%1) ; elle n&apos;est pas remise en place.</translation>
+    </message>
+    <message>
+        <source>Version %1 of Vexa_2751K is put back when the program ends.</source>
+        <translation>La version %1 de Vexa_2751K est remise en place à la fermeture du programme.</translation>
     </message>
 </context>
 </TS>

@@ -92,6 +92,204 @@ Ha továbbra sem sikerül, jelentkezzen be közvetlenül a számítógépen (a s
     </message>
 </context>
 <context>
+    <name>Diagnosis</name>
+    <message>
+        <source>reference: test %1 of %2</source>
+        <translation>referencia: %1. mérés, %2</translation>
+    </message>
+    <message>
+        <source>no verdict</source>
+        <translation>nincs értékelés</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>jó</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>ellenőrizendő</translation>
+    </message>
+    <message>
+        <source>fault</source>
+        <translation>hiba</translation>
+    </message>
+    <message>
+        <source>lowest cylinder at least %1 %2</source>
+        <translation>a legalacsonyabb henger legalább %1 %2</translation>
+    </message>
+    <message>
+        <source>lowest cylinder at least %1 % of the highest</source>
+        <translation>a legalacsonyabb henger legalább a legmagasabb %1 %-a</translation>
+    </message>
+    <message>
+        <source>cylinders at most %1 %2 apart</source>
+        <translation>a hengerek közti eltérés legfeljebb %1 %2</translation>
+    </message>
+    <message>
+        <source>peak at least %1 %2</source>
+        <translation>csúcs legalább %1 %2</translation>
+    </message>
+    <message>
+        <source>peak at most %1 %2</source>
+        <translation>csúcs legfeljebb %1 %2</translation>
+    </message>
+    <message>
+        <source>stable level at least %1 %2</source>
+        <translation>stabil szint legalább %1 %2</translation>
+    </message>
+    <message>
+        <source>stable level at most %1 %2</source>
+        <translation>stabil szint legfeljebb %1 %2</translation>
+    </message>
+    <message>
+        <source>peak within ±%1 % of the reference&apos;s %2</source>
+        <translation>csúcs a referencia %2 értékének ±%1 %-án belül</translation>
+    </message>
+    <message>
+        <source>stable level within ±%1 % of the reference&apos;s %2</source>
+        <translation>stabil szint a referencia %2 értékének ±%1 %-án belül</translation>
+    </message>
+    <message>
+        <source>check: %1</source>
+        <translation>ellenőrizendő: %1</translation>
+    </message>
+    <message>
+        <source>fault: %1</source>
+        <translation>hiba: %1</translation>
+    </message>
+    <message>
+        <source>%1 away</source>
+        <translation>%1 eltérés</translation>
+    </message>
+    <message>
+        <source>cylinder %1</source>
+        <translation>%1. henger</translation>
+    </message>
+    <message>
+        <source>cylinders %1</source>
+        <translation>hengerek: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; measured %3; limit from %4</source>
+        <translation>%1: %2; mért érték %3; határérték forrása: %4</translation>
+    </message>
+    <message>
+        <source>Cylinder %1: try a wet test (a little oil in the cylinder, then measure again): a rise points at the rings, no rise at the valves.</source>
+        <translation>%1. henger: végezzen olajos próbát (kevés olaj a hengerbe, majd újramérés): ha nő az érték, a dugattyúgyűrűk, ha nem, a szelepek a hibásak.</translation>
+    </message>
+    <message>
+        <source>Cylinder %1: on a diesel a wet test is not advised (oil can damage the engine and the result is not conclusive); look at the valves, the rings and the injector seal instead.</source>
+        <translation>%1. henger: dízelmotornál az olajos próba nem ajánlott (az olaj károsíthatja a motort, és az eredmény nem egyértelmű); ellenőrizze inkább a szelepeket, a dugattyúgyűrűket és a befecskendező tömítését.</translation>
+    </message>
+    <message>
+        <source>Cylinders %1 are neighbours and both low: check the head gasket between them.</source>
+        <translation>A(z) %1 hengerek szomszédosak és mindkettő alacsony: ellenőrizze a köztük lévő hengerfejtömítést.</translation>
+    </message>
+    <message>
+        <source>engine limits for %1</source>
+        <translation>a(z) %1 motor határértékei</translation>
+    </message>
+    <message>
+        <source>default: petrol service-manual minimums run from 6,9 to 10,8 bar</source>
+        <translation>alapértelmezés: a benzinmotorok szervizkönyvi minimumai 6,9 és 10,8 bar között vannak</translation>
+    </message>
+    <message>
+        <source>default: diesel service-manual limits run from 18 to 24 bar</source>
+        <translation>alapértelmezés: a dízelmotorok szervizkönyvi határértékei 18 és 24 bar között vannak</translation>
+    </message>
+    <message>
+        <source>default: manuals ask 70 to 75 % of the highest; check at CompressionWarnPercent (%1 %)</source>
+        <translation>alapértelmezés: a kézikönyvek a legmagasabb 70–75 %-át kérik; ellenőrizendő a CompressionWarnPercent értéknél (%1 %)</translation>
+    </message>
+    <message>
+        <source>default: manuals allow 1 to 3 bar between cylinders; within 10 % is good practice</source>
+        <translation>alapértelmezés: a kézikönyvek 1–3 bar eltérést engednek a hengerek között; 10 %-on belül jó gyakorlat</translation>
+    </message>
+    <message>
+        <source>default: diesel manuals allow 2 to 3 bar between cylinders</source>
+        <translation>alapértelmezés: a dízel kézikönyvek 2–3 bar eltérést engednek a hengerek között</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosisPanel</name>
+    <message>
+        <source>Verdict: %1</source>
+        <translation>Értékelés: %1</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Tipp: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every rule met (%n rule(s) applied).</source>
+        <translation>
+            <numerusform>Minden szabály teljesül (%n szabály alkalmazva).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cyl # %1</source>
+        <translation>%1. henger</translation>
+    </message>
+    <message>
+        <source>%1 bar</source>
+        <translation>%1 bar</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>nincs mérve</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Eltérés</translation>
+    </message>
+    <message>
+        <source>No cylinder was measured.</source>
+        <translation>Egyik henger sincs megmérve.</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Csúcs</translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Legkisebb</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Átlag</translation>
+    </message>
+    <message>
+        <source>Stable level</source>
+        <translation>Stabil szint</translation>
+    </message>
+    <message>
+        <source>Stable for</source>
+        <translation>Stabil ennyi ideig</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sample(s)</source>
+        <translation>
+            <numerusform>%n mintavétel</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Mintavételek</translation>
+    </message>
+    <message>
+        <source>No rule applies: a curve is judged by the limits or the reference curve of the vehicle&apos;s engine code (see the history).</source>
+        <translation>Nincs alkalmazható szabály: a görbét a jármű motorkódjához tartozó határértékek vagy referenciagörbe alapján kell értékelni (lásd az előzményeket).</translation>
+    </message>
+</context>
+<context>
     <name>FlashSequence</name>
     <message>
         <source>the tester did not answer in time</source>
@@ -299,6 +497,54 @@ Ha továbbra sem sikerül, jelentkezzen be közvetlenül a számítógépen (a s
     <message>
         <source>D&amp;elete</source>
         <translation>&amp;Törlés</translation>
+    </message>
+    <message>
+        <source>The engine code selects the engine&apos;s limits and reference curves.</source>
+        <translation>A motorkód választja ki a motor határértékeit és referenciagörbéit.</translation>
+    </message>
+    <message>
+        <source>Engine c&amp;ode</source>
+        <translation>Motor&amp;kód</translation>
+    </message>
+    <message>
+        <source>Mark as reference</source>
+        <translation>Megjelölés referenciaként</translation>
+    </message>
+    <message>
+        <source>Opening the shared history on %1 ...</source>
+        <translation>A közös előzmények megnyitása itt: %1 ...</translation>
+    </message>
+    <message>
+        <source>This curve is the reference for engine %1.</source>
+        <translation>Ez a görbe a(z) %1 motor referenciája.</translation>
+    </message>
+    <message>
+        <source>Grey: the reference for engine %1 (test of %2).</source>
+        <translation>Szürke: a(z) %1 motor referenciája (mérés ideje: %2).</translation>
+    </message>
+    <message>
+        <source>Judged now: kept without a verdict.</source>
+        <translation>Most értékelve: értékelés nélkül lett mentve.</translation>
+    </message>
+    <message>
+        <source>Unmark reference</source>
+        <translation>Referencia megszüntetése</translation>
+    </message>
+    <message>
+        <source>Only a curve can be a reference.</source>
+        <translation>Csak görbe lehet referencia.</translation>
+    </message>
+    <message>
+        <source>Enter the vehicle&apos;s engine code first: a reference is kept per engine code.</source>
+        <translation>Először adja meg a jármű motorkódját: a referencia motorkódonként tárolódik.</translation>
+    </message>
+    <message>
+        <source>A new curve of this kind for engine %1 is drawn over this one in grey.</source>
+        <translation>A(z) %1 motor új, ilyen fajtájú görbéje fölé ez szürkén rajzolódik ki.</translation>
+    </message>
+    <message>
+        <source>The reference could not be changed: %1</source>
+        <translation>A referencia nem módosítható: %1</translation>
     </message>
 </context>
 <context>
@@ -554,6 +800,54 @@ Válassza ki az USB&gt;PC funkciót a 2751K-n, és olvassa be újra az adatokat.
         <source>%1: peak %2 %3, lowest %4 %3, %5 samples</source>
         <translation>%1: csúcs %2 %3, legkisebb %4 %3, %5 minta</translation>
     </message>
+    <message>
+        <source>Tools</source>
+        <translation>Eszközök</translation>
+    </message>
+    <message>
+        <source>Update from folder...</source>
+        <translation>Frissítés mappából...</translation>
+    </message>
+    <message>
+        <source>Folder with the update files</source>
+        <translation>A frissítőfájlokat tartalmazó mappa</translation>
+    </message>
+    <message>
+        <source>Restore previous version</source>
+        <translation>Előző verzió visszaállítása</translation>
+    </message>
+    <message>
+        <source>From the folder:</source>
+        <translation>A mappából:</translation>
+    </message>
+    <message>
+        <source>The folder holds nothing newer than this program and the tester.</source>
+        <translation>A mappában nincs újabb, mint ez a program és a műszer.</translation>
+    </message>
+    <message>
+        <source>2751K in bootloader mode: no firmware on this PC to restore it; use Tools &gt; Update from folder... with the update files</source>
+        <translation>2751K bootloader módban: ezen a gépen nincs firmware a helyreállításához; használja az Eszközök &gt; Frissítés mappából... menüpontot a frissítőfájlokkal</translation>
+    </message>
+    <message>
+        <source>Tester in bootloader mode</source>
+        <translation>A műszer bootloader módban</translation>
+    </message>
+    <message>
+        <source>The 2751K is in bootloader mode: its firmware was not completely written.
+
+Restore firmware %1, kept on this PC from an earlier update?
+
+(Or choose No and use Tools &gt; Update from folder... with the update files.)</source>
+        <translation>A 2751K bootloader módban van: a firmware-e nem íródott be teljesen.
+
+Visszaállítja a(z) %1 firmware-t, amelyet egy korábbi frissítésből ez a gép őriz?
+
+(Vagy válassza a Nem gombot, és használja az Eszközök &gt; Frissítés mappából... menüpontot a frissítőfájlokkal.)</translation>
+    </message>
+    <message>
+        <source>The updater could not be started; see the log.</source>
+        <translation>A frissítő nem indítható el; lásd a naplót.</translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>
@@ -720,10 +1014,6 @@ Válassza ki az USB&gt;PC funkciót a 2751K-n, és olvassa be újra az adatokat.
         <translation>Elmentve az előzményekbe %1. mérésként.</translation>
     </message>
     <message>
-        <source>warning: the reading could not be kept in the test history (%1): %2 (%3)</source>
-        <translation>figyelmeztetés: a mérés nem menthető az előzményekbe (%1): %2 (%3)</translation>
-    </message>
-    <message>
         <source>six cylinders in </source>
         <translation>hat henger, mértékegység: </translation>
     </message>
@@ -758,10 +1048,6 @@ Válassza ki az USB&gt;PC funkciót a 2751K-n, és olvassa be újra az adatokat.
     <message>
         <source>eeprom: unexpected argument &apos;%1&apos; (try &apos;vexa2751k eeprom --help&apos;)</source>
         <translation>eeprom: váratlan argumentum: &apos;%1&apos; (lásd: &apos;vexa2751k eeprom --help&apos;)</translation>
-    </message>
-    <message>
-        <source>no command given: devices, read, eeprom or flash (try &apos;vexa2751k --help&apos;)</source>
-        <translation>nincs megadva parancs: devices, read, eeprom vagy flash (lásd: &apos;vexa2751k --help&apos;)</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos; (try &apos;vexa2751k --help&apos;)</source>
@@ -810,6 +1096,165 @@ Válassza ki az USB&gt;PC funkciót a 2751K-n, és olvassa be újra az adatokat.
     <message>
         <source>the tester was unplugged%1; plug it in again and repeat</source>
         <translation>a műszert kihúzták%1; csatlakoztassa újra, és ismételje meg</translation>
+    </message>
+    <message>
+        <source>flash: --kept takes a firmware version number (try &apos;vexa2751k flash --help&apos;)</source>
+        <translation>flash: a --kept egy firmware-verziószámot vár (próbálja: &apos;vexa2751k flash --help&apos;)</translation>
+    </message>
+    <message>
+        <source>The history holds no limits for engine %1: the default limits apply.</source>
+        <translation>Az előzmények nem tartalmaznak határértéket a(z) %1 motorhoz: az alapértelmezett határértékek érvényesek.</translation>
+    </message>
+    <message>
+        <source>the reading could not be kept in the test history (%1): %2 (%3)</source>
+        <translation>a kiolvasás nem menthető a mérési előzményekbe (%1): %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 %</source>
+        <translation>%1: %2 %</translation>
+    </message>
+    <message>
+        <source>%1: not measured</source>
+        <translation>%1: nincs mérve</translation>
+    </message>
+    <message>
+        <source>measures: lowest %1 bar (cylinder %2), highest %3 bar (cylinder %4), spread %5 bar</source>
+        <translation>mért értékek: legkisebb %1 bar (%2. henger), legnagyobb %3 bar (%4. henger), eltérés %5 bar</translation>
+    </message>
+    <message>
+        <source>share of the highest: %1</source>
+        <translation>a legmagasabbhoz viszonyítva: %1</translation>
+    </message>
+    <message>
+        <source>measures: peak %1 %2 at sample %3, lowest %4 %2, mean %5 %2, stable level %6 %2 over %7 samples</source>
+        <translation>mért értékek: csúcs %1 %2 a(z) %3. mintavételnél, legkisebb %4 %2, átlag %5 %2, stabil szint %6 %2 %7 mintavételen át</translation>
+    </message>
+    <message>
+        <source>verdict: %1</source>
+        <translation>értékelés: %1</translation>
+    </message>
+    <message>
+        <source>hint: %1</source>
+        <translation>tipp: %1</translation>
+    </message>
+    <message>
+        <source>no command given: devices, read, eeprom, flash or update (try &apos;vexa2751k --help&apos;)</source>
+        <translation>nincs megadva parancs: devices, read, eeprom, flash vagy update (próbálja: &apos;vexa2751k --help&apos;)</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::history::HistoryModel</name>
+    <message>
+        <source>unknown date</source>
+        <translation>ismeretlen dátum</translation>
+    </message>
+    <message>
+        <source>unknown test</source>
+        <translation>ismeretlen mérés</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::history::HistoryStore</name>
+    <message>
+        <source>its kind of test is not known</source>
+        <translation>a mérés fajtája ismeretlen</translation>
+    </message>
+    <message>
+        <source>its date is impossible</source>
+        <translation>a dátuma lehetetlen</translation>
+    </message>
+    <message>
+        <source>a cylinder&apos;s value is beyond what a tester sends</source>
+        <translation>egy henger értéke túllépi, amit egy műszer küldhet</translation>
+    </message>
+    <message>
+        <source>its number of samples is impossible</source>
+        <translation>a mintavételek száma lehetetlen</translation>
+    </message>
+    <message>
+        <source>the test is damaged: %1.</source>
+        <translation>a mérés sérült: %1.</translation>
+    </message>
+    <message>
+        <source>its peak is beyond what a tester sends</source>
+        <translation>a csúcsa túllépi, amit egy műszer küldhet</translation>
+    </message>
+    <message>
+        <source>its curve is missing</source>
+        <translation>hiányzik a görbéje</translation>
+    </message>
+    <message>
+        <source>its curve does not match its number of samples</source>
+        <translation>a görbéje nem egyezik a mintavételek számával</translation>
+    </message>
+    <message>
+        <source>a sample is beyond what a tester sends</source>
+        <translation>egy mintavétel túllépi, amit egy műszer küldhet</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>sérült: %1</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database could not be reached.</source>
+        <translation>az előzmények adatbázisa nem érhető el.</translation>
+    </message>
+    <message>
+        <source>the history is in use by another program and could not be written in time.</source>
+        <translation>az előzményeket egy másik program használja, és nem írhatók időben.</translation>
+    </message>
+    <message>
+        <source>the history can only be read (its file or its server takes no changes).</source>
+        <translation>az előzmények csak olvashatók (a fájljuk vagy a kiszolgálójuk nem fogad változtatást).</translation>
+    </message>
+    <message>
+        <source>there is no room left for the history.</source>
+        <translation>nincs több hely az előzmények számára.</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database is damaged.</source>
+        <translation>az előzmények adatbázisa sérült.</translation>
+    </message>
+    <message>
+        <source>the history was made by a newer version of this program, so it is only shown, not changed.</source>
+        <translation>az előzményeket a program egy újabb verziója készítette, ezért csak megjelenítjük, nem módosítjuk.</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database reported a fault.</source>
+        <translation>az előzmények adatbázisa hibát jelzett.</translation>
+    </message>
+    <message>
+        <source>limits need an engine code.</source>
+        <translation>a határértékekhez motorkód kell.</translation>
+    </message>
+    <message>
+        <source>that test is not in the history.</source>
+        <translation>ez a mérés nincs az előzmények között.</translation>
+    </message>
+    <message>
+        <source>only a kept curve can be a reference.</source>
+        <translation>csak mentett görbe lehet referencia.</translation>
+    </message>
+    <message>
+        <source>a reference needs the vehicle&apos;s engine code.</source>
+        <translation>a referenciához a jármű motorkódja kell.</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::measurements::CurveChart</name>
+    <message>
+        <source>Drag a frame from top left to bottom right to zoom in.
+Double-click, right-click or press Esc to see the whole curve again.</source>
+        <translation>Nagyításhoz húzzon keretet a bal felső saroktól a jobb alsó felé.
+Dupla kattintás, jobb kattintás vagy az Esc ismét a teljes görbét mutatja.</translation>
+    </message>
+    <message>
+        <source>Sample %1: %2</source>
+        <translation>%1. mintavétel: %2</translation>
+    </message>
+    <message>
+        <source>Peak %1</source>
+        <translation>Csúcs: %1</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1411,26 @@ Ha a programot csomagként telepítették, telepítse az újabb csomagot (a rend
 press OK to update.</source>
         <translation>Új firmware érhető el a 2751K-hoz,<byte value="xd"/>
 a frissítéshez nyomja meg az OK gombot.</translation>
+    </message>
+    <message>
+        <source>This program was installed as a package: its folder &quot;%1&quot; cannot be written. Go back to the previous version with your system&apos;s package manager (for example: sudo apt-get install vexa-2751k=VERSION).</source>
+        <translation>Ez a program csomagként lett telepítve: a(z) &quot;%1&quot; mappája nem írható. Térjen vissza az előző verzióra a rendszer csomagkezelőjével (például: sudo apt-get install vexa-2751k=VERSION).</translation>
+    </message>
+    <message>
+        <source>There is no previous version (%1) in &quot;%2&quot;.</source>
+        <translation>Nincs előző verzió (%1) itt: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The previous version has no kept signature, so it cannot be checked; it is not put back.</source>
+        <translation>Az előző verziónak nincs megőrzött aláírása, így nem ellenőrizhető; nem kerül vissza.</translation>
+    </message>
+    <message>
+        <source>The previous version does not match its kept signature (%1); it is not put back.</source>
+        <translation>Az előző verzió nem egyezik a megőrzött aláírásával (%1); nem kerül vissza.</translation>
+    </message>
+    <message>
+        <source>Version %1 of Vexa_2751K is put back when the program ends.</source>
+        <translation>A Vexa_2751K %1 verziója a program bezárásakor kerül vissza.</translation>
     </message>
 </context>
 </TS>

@@ -92,6 +92,206 @@ Se non funziona ancora, accedere direttamente dal computer (la regola consente a
     </message>
 </context>
 <context>
+    <name>Diagnosis</name>
+    <message>
+        <source>reference: test %1 of %2</source>
+        <translation>riferimento: prova %1 del %2</translation>
+    </message>
+    <message>
+        <source>no verdict</source>
+        <translation>nessun esito</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>buono</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>da controllare</translation>
+    </message>
+    <message>
+        <source>fault</source>
+        <translation>guasto</translation>
+    </message>
+    <message>
+        <source>lowest cylinder at least %1 %2</source>
+        <translation>cilindro più basso almeno %1 %2</translation>
+    </message>
+    <message>
+        <source>lowest cylinder at least %1 % of the highest</source>
+        <translation>cilindro più basso almeno il %1 % del più alto</translation>
+    </message>
+    <message>
+        <source>cylinders at most %1 %2 apart</source>
+        <translation>differenza tra i cilindri al massimo %1 %2</translation>
+    </message>
+    <message>
+        <source>peak at least %1 %2</source>
+        <translation>picco almeno %1 %2</translation>
+    </message>
+    <message>
+        <source>peak at most %1 %2</source>
+        <translation>picco al massimo %1 %2</translation>
+    </message>
+    <message>
+        <source>stable level at least %1 %2</source>
+        <translation>livello stabile almeno %1 %2</translation>
+    </message>
+    <message>
+        <source>stable level at most %1 %2</source>
+        <translation>livello stabile al massimo %1 %2</translation>
+    </message>
+    <message>
+        <source>peak within ±%1 % of the reference&apos;s %2</source>
+        <translation>picco entro ±%1 % del %2 del riferimento</translation>
+    </message>
+    <message>
+        <source>stable level within ±%1 % of the reference&apos;s %2</source>
+        <translation>livello stabile entro ±%1 % del %2 del riferimento</translation>
+    </message>
+    <message>
+        <source>check: %1</source>
+        <translation>da controllare: %1</translation>
+    </message>
+    <message>
+        <source>fault: %1</source>
+        <translation>guasto: %1</translation>
+    </message>
+    <message>
+        <source>%1 away</source>
+        <translation>%1 di scarto</translation>
+    </message>
+    <message>
+        <source>cylinder %1</source>
+        <translation>cilindro %1</translation>
+    </message>
+    <message>
+        <source>cylinders %1</source>
+        <translation>cilindri %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; measured %3; limit from %4</source>
+        <translation>%1: %2; misurato %3; limite da %4</translation>
+    </message>
+    <message>
+        <source>Cylinder %1: try a wet test (a little oil in the cylinder, then measure again): a rise points at the rings, no rise at the valves.</source>
+        <translation>Cilindro %1: provare una prova a umido (un po&apos; d&apos;olio nel cilindro, poi misurare di nuovo): se sale, indica le fasce elastiche; se non sale, le valvole.</translation>
+    </message>
+    <message>
+        <source>Cylinder %1: on a diesel a wet test is not advised (oil can damage the engine and the result is not conclusive); look at the valves, the rings and the injector seal instead.</source>
+        <translation>Cilindro %1: su un diesel la prova a umido è sconsigliata (l&apos;olio può danneggiare il motore e il risultato non è conclusivo); controllare invece le valvole, le fasce elastiche e la guarnizione dell&apos;iniettore.</translation>
+    </message>
+    <message>
+        <source>Cylinders %1 are neighbours and both low: check the head gasket between them.</source>
+        <translation>I cilindri %1 sono adiacenti ed entrambi bassi: controllare la guarnizione della testata tra di essi.</translation>
+    </message>
+    <message>
+        <source>engine limits for %1</source>
+        <translation>limiti del motore %1</translation>
+    </message>
+    <message>
+        <source>default: petrol service-manual minimums run from 6,9 to 10,8 bar</source>
+        <translation>predefinito: i minimi dei manuali d&apos;officina per motori a benzina vanno da 6,9 a 10,8 bar</translation>
+    </message>
+    <message>
+        <source>default: diesel service-manual limits run from 18 to 24 bar</source>
+        <translation>predefinito: i limiti dei manuali d&apos;officina per motori diesel vanno da 18 a 24 bar</translation>
+    </message>
+    <message>
+        <source>default: manuals ask 70 to 75 % of the highest; check at CompressionWarnPercent (%1 %)</source>
+        <translation>predefinito: i manuali chiedono dal 70 al 75 % del più alto; da controllare a CompressionWarnPercent (%1 %)</translation>
+    </message>
+    <message>
+        <source>default: manuals allow 1 to 3 bar between cylinders; within 10 % is good practice</source>
+        <translation>predefinito: i manuali ammettono da 1 a 3 bar tra i cilindri; entro il 10 % è buona pratica</translation>
+    </message>
+    <message>
+        <source>default: diesel manuals allow 2 to 3 bar between cylinders</source>
+        <translation>predefinito: i manuali diesel ammettono da 2 a 3 bar tra i cilindri</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosisPanel</name>
+    <message>
+        <source>Verdict: %1</source>
+        <translation>Esito: %1</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Suggerimento: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every rule met (%n rule(s) applied).</source>
+        <translation>
+            <numerusform>Regola rispettata (%n regola applicata).</numerusform>
+            <numerusform>Tutte le regole rispettate (%n regole applicate).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cyl # %1</source>
+        <translation>Cil. n. %1</translation>
+    </message>
+    <message>
+        <source>%1 bar</source>
+        <translation>%1 bar</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>non misurato</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Differenza</translation>
+    </message>
+    <message>
+        <source>No cylinder was measured.</source>
+        <translation>Nessun cilindro è stato misurato.</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Picco</translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation>n. %1</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Minimo</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Stable level</source>
+        <translation>Livello stabile</translation>
+    </message>
+    <message>
+        <source>Stable for</source>
+        <translation>Stabile per</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sample(s)</source>
+        <translation>
+            <numerusform>%n campione</numerusform>
+            <numerusform>%n campioni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Campioni</translation>
+    </message>
+    <message>
+        <source>No rule applies: a curve is judged by the limits or the reference curve of the vehicle&apos;s engine code (see the history).</source>
+        <translation>Nessuna regola applicabile: una curva è valutata in base ai limiti o alla curva di riferimento del codice motore del veicolo (vedere l&apos;archivio).</translation>
+    </message>
+</context>
+<context>
     <name>FlashSequence</name>
     <message>
         <source>the tester did not answer in time</source>
@@ -299,6 +499,54 @@ Se non funziona ancora, accedere direttamente dal computer (la regola consente a
     <message>
         <source>D&amp;elete</source>
         <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>The engine code selects the engine&apos;s limits and reference curves.</source>
+        <translation>Il codice motore seleziona i limiti e le curve di riferimento del motore.</translation>
+    </message>
+    <message>
+        <source>Engine c&amp;ode</source>
+        <translation>Codice m&amp;otore</translation>
+    </message>
+    <message>
+        <source>Mark as reference</source>
+        <translation>Segna come riferimento</translation>
+    </message>
+    <message>
+        <source>Opening the shared history on %1 ...</source>
+        <translation>Apertura dell&apos;archivio condiviso su %1 ...</translation>
+    </message>
+    <message>
+        <source>This curve is the reference for engine %1.</source>
+        <translation>Questa curva è il riferimento per il motore %1.</translation>
+    </message>
+    <message>
+        <source>Grey: the reference for engine %1 (test of %2).</source>
+        <translation>In grigio: il riferimento per il motore %1 (prova del %2).</translation>
+    </message>
+    <message>
+        <source>Judged now: kept without a verdict.</source>
+        <translation>Valutata ora: salvata senza esito.</translation>
+    </message>
+    <message>
+        <source>Unmark reference</source>
+        <translation>Rimuovi riferimento</translation>
+    </message>
+    <message>
+        <source>Only a curve can be a reference.</source>
+        <translation>Solo una curva può essere un riferimento.</translation>
+    </message>
+    <message>
+        <source>Enter the vehicle&apos;s engine code first: a reference is kept per engine code.</source>
+        <translation>Inserire prima il codice motore del veicolo: il riferimento è salvato per codice motore.</translation>
+    </message>
+    <message>
+        <source>A new curve of this kind for engine %1 is drawn over this one in grey.</source>
+        <translation>Una nuova curva di questo tipo per il motore %1 viene disegnata in grigio sopra questa.</translation>
+    </message>
+    <message>
+        <source>The reference could not be changed: %1</source>
+        <translation>Impossibile cambiare il riferimento: %1</translation>
     </message>
 </context>
 <context>
@@ -554,6 +802,54 @@ Selezionare la funzione USB&gt;PC sul 2751K e leggere di nuovo i dati.</translat
         <source>%1: peak %2 %3, lowest %4 %3, %5 samples</source>
         <translation>%1: picco %2 %3, minimo %4 %3, %5 campioni</translation>
     </message>
+    <message>
+        <source>Tools</source>
+        <translation>Strumenti</translation>
+    </message>
+    <message>
+        <source>Update from folder...</source>
+        <translation>Aggiorna da cartella...</translation>
+    </message>
+    <message>
+        <source>Folder with the update files</source>
+        <translation>Cartella con i file di aggiornamento</translation>
+    </message>
+    <message>
+        <source>Restore previous version</source>
+        <translation>Ripristina la versione precedente</translation>
+    </message>
+    <message>
+        <source>From the folder:</source>
+        <translation>Dalla cartella:</translation>
+    </message>
+    <message>
+        <source>The folder holds nothing newer than this program and the tester.</source>
+        <translation>La cartella non contiene nulla di più recente di questo programma e del tester.</translation>
+    </message>
+    <message>
+        <source>2751K in bootloader mode: no firmware on this PC to restore it; use Tools &gt; Update from folder... with the update files</source>
+        <translation>2751K in modalità bootloader: nessun firmware su questo PC per ripristinarlo; usare Strumenti &gt; Aggiorna da cartella... con i file di aggiornamento</translation>
+    </message>
+    <message>
+        <source>Tester in bootloader mode</source>
+        <translation>Tester in modalità bootloader</translation>
+    </message>
+    <message>
+        <source>The 2751K is in bootloader mode: its firmware was not completely written.
+
+Restore firmware %1, kept on this PC from an earlier update?
+
+(Or choose No and use Tools &gt; Update from folder... with the update files.)</source>
+        <translation>Il 2751K è in modalità bootloader: il suo firmware non è stato scritto completamente.
+
+Ripristinare il firmware %1, conservato su questo PC da un aggiornamento precedente?
+
+(Oppure scegliere No e usare Strumenti &gt; Aggiorna da cartella... con i file di aggiornamento.)</translation>
+    </message>
+    <message>
+        <source>The updater could not be started; see the log.</source>
+        <translation>Impossibile avviare il programma di aggiornamento; vedere il registro.</translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>
@@ -720,10 +1016,6 @@ Selezionare la funzione USB&gt;PC sul 2751K e leggere di nuovo i dati.</translat
         <translation>Salvata nell&apos;archivio come prova %1.</translation>
     </message>
     <message>
-        <source>warning: the reading could not be kept in the test history (%1): %2 (%3)</source>
-        <translation>avviso: la lettura non è stata salvata nell&apos;archivio (%1): %2 (%3)</translation>
-    </message>
-    <message>
         <source>six cylinders in </source>
         <translation>sei cilindri in </translation>
     </message>
@@ -758,10 +1050,6 @@ Selezionare la funzione USB&gt;PC sul 2751K e leggere di nuovo i dati.</translat
     <message>
         <source>eeprom: unexpected argument &apos;%1&apos; (try &apos;vexa2751k eeprom --help&apos;)</source>
         <translation>eeprom: argomento inatteso &apos;%1&apos; (provare &apos;vexa2751k eeprom --help&apos;)</translation>
-    </message>
-    <message>
-        <source>no command given: devices, read, eeprom or flash (try &apos;vexa2751k --help&apos;)</source>
-        <translation>nessun comando indicato: devices, read, eeprom o flash (provare &apos;vexa2751k --help&apos;)</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos; (try &apos;vexa2751k --help&apos;)</source>
@@ -810,6 +1098,165 @@ Selezionare la funzione USB&gt;PC sul 2751K e leggere di nuovo i dati.</translat
     <message>
         <source>the tester was unplugged%1; plug it in again and repeat</source>
         <translation>il tester è stato scollegato%1; ricollegarlo e ripetere</translation>
+    </message>
+    <message>
+        <source>flash: --kept takes a firmware version number (try &apos;vexa2751k flash --help&apos;)</source>
+        <translation>flash: --kept richiede un numero di versione del firmware (provare &apos;vexa2751k flash --help&apos;)</translation>
+    </message>
+    <message>
+        <source>The history holds no limits for engine %1: the default limits apply.</source>
+        <translation>L&apos;archivio non contiene limiti per il motore %1: si applicano i limiti predefiniti.</translation>
+    </message>
+    <message>
+        <source>the reading could not be kept in the test history (%1): %2 (%3)</source>
+        <translation>la lettura non è stata salvata nell&apos;archivio prove (%1): %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 %</source>
+        <translation>%1: %2 %</translation>
+    </message>
+    <message>
+        <source>%1: not measured</source>
+        <translation>%1: non misurato</translation>
+    </message>
+    <message>
+        <source>measures: lowest %1 bar (cylinder %2), highest %3 bar (cylinder %4), spread %5 bar</source>
+        <translation>misure: minimo %1 bar (cilindro %2), massimo %3 bar (cilindro %4), differenza %5 bar</translation>
+    </message>
+    <message>
+        <source>share of the highest: %1</source>
+        <translation>quota del più alto: %1</translation>
+    </message>
+    <message>
+        <source>measures: peak %1 %2 at sample %3, lowest %4 %2, mean %5 %2, stable level %6 %2 over %7 samples</source>
+        <translation>misure: picco %1 %2 al campione %3, minimo %4 %2, media %5 %2, livello stabile %6 %2 per %7 campioni</translation>
+    </message>
+    <message>
+        <source>verdict: %1</source>
+        <translation>esito: %1</translation>
+    </message>
+    <message>
+        <source>hint: %1</source>
+        <translation>suggerimento: %1</translation>
+    </message>
+    <message>
+        <source>no command given: devices, read, eeprom, flash or update (try &apos;vexa2751k --help&apos;)</source>
+        <translation>nessun comando indicato: devices, read, eeprom, flash o update (provare &apos;vexa2751k --help&apos;)</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::history::HistoryModel</name>
+    <message>
+        <source>unknown date</source>
+        <translation>data sconosciuta</translation>
+    </message>
+    <message>
+        <source>unknown test</source>
+        <translation>prova sconosciuta</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::history::HistoryStore</name>
+    <message>
+        <source>its kind of test is not known</source>
+        <translation>il suo tipo di prova è sconosciuto</translation>
+    </message>
+    <message>
+        <source>its date is impossible</source>
+        <translation>la sua data è impossibile</translation>
+    </message>
+    <message>
+        <source>a cylinder&apos;s value is beyond what a tester sends</source>
+        <translation>il valore di un cilindro supera ciò che un tester invia</translation>
+    </message>
+    <message>
+        <source>its number of samples is impossible</source>
+        <translation>il suo numero di campioni è impossibile</translation>
+    </message>
+    <message>
+        <source>the test is damaged: %1.</source>
+        <translation>la prova è danneggiata: %1.</translation>
+    </message>
+    <message>
+        <source>its peak is beyond what a tester sends</source>
+        <translation>il suo picco supera ciò che un tester invia</translation>
+    </message>
+    <message>
+        <source>its curve is missing</source>
+        <translation>manca la sua curva</translation>
+    </message>
+    <message>
+        <source>its curve does not match its number of samples</source>
+        <translation>la sua curva non corrisponde al suo numero di campioni</translation>
+    </message>
+    <message>
+        <source>a sample is beyond what a tester sends</source>
+        <translation>un campione supera ciò che un tester invia</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>danneggiata: %1</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database could not be reached.</source>
+        <translation>impossibile raggiungere il database dell&apos;archivio.</translation>
+    </message>
+    <message>
+        <source>the history is in use by another program and could not be written in time.</source>
+        <translation>l&apos;archivio è in uso da un altro programma e non è stato possibile scriverlo in tempo.</translation>
+    </message>
+    <message>
+        <source>the history can only be read (its file or its server takes no changes).</source>
+        <translation>l&apos;archivio è di sola lettura (il suo file o il suo server non accetta modifiche).</translation>
+    </message>
+    <message>
+        <source>there is no room left for the history.</source>
+        <translation>non c&apos;è più spazio per l&apos;archivio.</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database is damaged.</source>
+        <translation>il database dell&apos;archivio è danneggiato.</translation>
+    </message>
+    <message>
+        <source>the history was made by a newer version of this program, so it is only shown, not changed.</source>
+        <translation>l&apos;archivio è stato creato da una versione più recente di questo programma, quindi viene solo mostrato, non modificato.</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database reported a fault.</source>
+        <translation>il database dell&apos;archivio ha segnalato un errore.</translation>
+    </message>
+    <message>
+        <source>limits need an engine code.</source>
+        <translation>i limiti richiedono un codice motore.</translation>
+    </message>
+    <message>
+        <source>that test is not in the history.</source>
+        <translation>quella prova non è nell&apos;archivio.</translation>
+    </message>
+    <message>
+        <source>only a kept curve can be a reference.</source>
+        <translation>solo una curva salvata può essere un riferimento.</translation>
+    </message>
+    <message>
+        <source>a reference needs the vehicle&apos;s engine code.</source>
+        <translation>un riferimento richiede il codice motore del veicolo.</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::measurements::CurveChart</name>
+    <message>
+        <source>Drag a frame from top left to bottom right to zoom in.
+Double-click, right-click or press Esc to see the whole curve again.</source>
+        <translation>Trascinare un riquadro dall&apos;alto a sinistra in basso a destra per ingrandire.
+Doppio clic, clic destro o Esc per rivedere l&apos;intera curva.</translation>
+    </message>
+    <message>
+        <source>Sample %1: %2</source>
+        <translation>Campione %1: %2</translation>
+    </message>
+    <message>
+        <source>Peak %1</source>
+        <translation>Picco %1</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1413,26 @@ Se il programma è stato installato come pacchetto, installare il pacchetto più
 press OK to update.</source>
         <translation>È stato trovato un nuovo firmware per il 2751K,<byte value="xd"/>
 premere OK per aggiornare.</translation>
+    </message>
+    <message>
+        <source>This program was installed as a package: its folder &quot;%1&quot; cannot be written. Go back to the previous version with your system&apos;s package manager (for example: sudo apt-get install vexa-2751k=VERSION).</source>
+        <translation>Questo programma è stato installato come pacchetto: la sua cartella &quot;%1&quot; non è scrivibile. Tornare alla versione precedente con il gestore di pacchetti del sistema (per esempio: sudo apt-get install vexa-2751k=VERSION).</translation>
+    </message>
+    <message>
+        <source>There is no previous version (%1) in &quot;%2&quot;.</source>
+        <translation>Non c&apos;è una versione precedente (%1) in &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The previous version has no kept signature, so it cannot be checked; it is not put back.</source>
+        <translation>La versione precedente non ha una firma conservata, quindi non può essere verificata; non viene ripristinata.</translation>
+    </message>
+    <message>
+        <source>The previous version does not match its kept signature (%1); it is not put back.</source>
+        <translation>La versione precedente non corrisponde alla sua firma conservata (%1); non viene ripristinata.</translation>
+    </message>
+    <message>
+        <source>Version %1 of Vexa_2751K is put back when the program ends.</source>
+        <translation>La versione %1 di Vexa_2751K viene ripristinata alla chiusura del programma.</translation>
     </message>
 </context>
 </TS>

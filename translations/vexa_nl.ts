@@ -92,6 +92,206 @@ Lukt het nog steeds niet, meld u dan aan op de computer zelf (de regel laat de l
     </message>
 </context>
 <context>
+    <name>Diagnosis</name>
+    <message>
+        <source>reference: test %1 of %2</source>
+        <translation>referentie: test %1 van %2</translation>
+    </message>
+    <message>
+        <source>no verdict</source>
+        <translation>geen oordeel</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>goed</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>controleren</translation>
+    </message>
+    <message>
+        <source>fault</source>
+        <translation>defect</translation>
+    </message>
+    <message>
+        <source>lowest cylinder at least %1 %2</source>
+        <translation>laagste cilinder minstens %1 %2</translation>
+    </message>
+    <message>
+        <source>lowest cylinder at least %1 % of the highest</source>
+        <translation>laagste cilinder minstens %1 % van de hoogste</translation>
+    </message>
+    <message>
+        <source>cylinders at most %1 %2 apart</source>
+        <translation>verschil tussen cilinders hoogstens %1 %2</translation>
+    </message>
+    <message>
+        <source>peak at least %1 %2</source>
+        <translation>piek minstens %1 %2</translation>
+    </message>
+    <message>
+        <source>peak at most %1 %2</source>
+        <translation>piek hoogstens %1 %2</translation>
+    </message>
+    <message>
+        <source>stable level at least %1 %2</source>
+        <translation>stabiel niveau minstens %1 %2</translation>
+    </message>
+    <message>
+        <source>stable level at most %1 %2</source>
+        <translation>stabiel niveau hoogstens %1 %2</translation>
+    </message>
+    <message>
+        <source>peak within ±%1 % of the reference&apos;s %2</source>
+        <translation>piek binnen ±%1 % van de %2 van de referentie</translation>
+    </message>
+    <message>
+        <source>stable level within ±%1 % of the reference&apos;s %2</source>
+        <translation>stabiel niveau binnen ±%1 % van de %2 van de referentie</translation>
+    </message>
+    <message>
+        <source>check: %1</source>
+        <translation>controleren: %1</translation>
+    </message>
+    <message>
+        <source>fault: %1</source>
+        <translation>defect: %1</translation>
+    </message>
+    <message>
+        <source>%1 away</source>
+        <translation>%1 afwijking</translation>
+    </message>
+    <message>
+        <source>cylinder %1</source>
+        <translation>cilinder %1</translation>
+    </message>
+    <message>
+        <source>cylinders %1</source>
+        <translation>cilinders %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; measured %3; limit from %4</source>
+        <translation>%1: %2; gemeten %3; grens volgens %4</translation>
+    </message>
+    <message>
+        <source>Cylinder %1: try a wet test (a little oil in the cylinder, then measure again): a rise points at the rings, no rise at the valves.</source>
+        <translation>Cilinder %1: doe een natte test (een beetje olie in de cilinder, dan opnieuw meten): een stijging wijst op de zuigerveren, geen stijging op de kleppen.</translation>
+    </message>
+    <message>
+        <source>Cylinder %1: on a diesel a wet test is not advised (oil can damage the engine and the result is not conclusive); look at the valves, the rings and the injector seal instead.</source>
+        <translation>Cilinder %1: bij een diesel wordt een natte test afgeraden (olie kan de motor beschadigen en het resultaat is niet doorslaggevend); controleer in plaats daarvan de kleppen, de zuigerveren en de verstuiverafdichting.</translation>
+    </message>
+    <message>
+        <source>Cylinders %1 are neighbours and both low: check the head gasket between them.</source>
+        <translation>De cilinders %1 liggen naast elkaar en zijn beide laag: controleer de koppakking ertussen.</translation>
+    </message>
+    <message>
+        <source>engine limits for %1</source>
+        <translation>grenzen voor motor %1</translation>
+    </message>
+    <message>
+        <source>default: petrol service-manual minimums run from 6,9 to 10,8 bar</source>
+        <translation>standaard: de minima uit de werkplaatshandboeken voor benzine lopen van 6,9 tot 10,8 bar</translation>
+    </message>
+    <message>
+        <source>default: diesel service-manual limits run from 18 to 24 bar</source>
+        <translation>standaard: de grenzen uit de werkplaatshandboeken voor diesel lopen van 18 tot 24 bar</translation>
+    </message>
+    <message>
+        <source>default: manuals ask 70 to 75 % of the highest; check at CompressionWarnPercent (%1 %)</source>
+        <translation>standaard: handboeken vragen 70 tot 75 % van de hoogste; controleren bij CompressionWarnPercent (%1 %)</translation>
+    </message>
+    <message>
+        <source>default: manuals allow 1 to 3 bar between cylinders; within 10 % is good practice</source>
+        <translation>standaard: handboeken staan 1 tot 3 bar tussen cilinders toe; binnen 10 % is goed gebruik</translation>
+    </message>
+    <message>
+        <source>default: diesel manuals allow 2 to 3 bar between cylinders</source>
+        <translation>standaard: dieselhandboeken staan 2 tot 3 bar tussen cilinders toe</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosisPanel</name>
+    <message>
+        <source>Verdict: %1</source>
+        <translation>Oordeel: %1</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Tip: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every rule met (%n rule(s) applied).</source>
+        <translation>
+            <numerusform>Regel nageleefd (%n regel toegepast).</numerusform>
+            <numerusform>Alle regels nageleefd (%n regels toegepast).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cyl # %1</source>
+        <translation>Cil. nr. %1</translation>
+    </message>
+    <message>
+        <source>%1 bar</source>
+        <translation>%1 bar</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>niet gemeten</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Spreiding</translation>
+    </message>
+    <message>
+        <source>No cylinder was measured.</source>
+        <translation>Er is geen cilinder gemeten.</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Piek</translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation>nr. %1</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Laagste</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Gemiddelde</translation>
+    </message>
+    <message>
+        <source>Stable level</source>
+        <translation>Stabiel niveau</translation>
+    </message>
+    <message>
+        <source>Stable for</source>
+        <translation>Stabiel gedurende</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sample(s)</source>
+        <translation>
+            <numerusform>%n meetpunt</numerusform>
+            <numerusform>%n meetpunten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Meetpunten</translation>
+    </message>
+    <message>
+        <source>No rule applies: a curve is judged by the limits or the reference curve of the vehicle&apos;s engine code (see the history).</source>
+        <translation>Er geldt geen regel: een curve wordt beoordeeld op de grenzen of de referentiecurve van de motorcode van het voertuig (zie de geschiedenis).</translation>
+    </message>
+</context>
+<context>
     <name>FlashSequence</name>
     <message>
         <source>the tester did not answer in time</source>
@@ -299,6 +499,54 @@ Lukt het nog steeds niet, meld u dan aan op de computer zelf (de regel laat de l
     <message>
         <source>D&amp;elete</source>
         <translation>Ver&amp;wijderen</translation>
+    </message>
+    <message>
+        <source>The engine code selects the engine&apos;s limits and reference curves.</source>
+        <translation>De motorcode bepaalt de grenzen en referentiecurven van de motor.</translation>
+    </message>
+    <message>
+        <source>Engine c&amp;ode</source>
+        <translation>Motor&amp;code</translation>
+    </message>
+    <message>
+        <source>Mark as reference</source>
+        <translation>Als referentie markeren</translation>
+    </message>
+    <message>
+        <source>Opening the shared history on %1 ...</source>
+        <translation>Gedeelde geschiedenis op %1 openen ...</translation>
+    </message>
+    <message>
+        <source>This curve is the reference for engine %1.</source>
+        <translation>Deze curve is de referentie voor motor %1.</translation>
+    </message>
+    <message>
+        <source>Grey: the reference for engine %1 (test of %2).</source>
+        <translation>Grijs: de referentie voor motor %1 (test van %2).</translation>
+    </message>
+    <message>
+        <source>Judged now: kept without a verdict.</source>
+        <translation>Nu beoordeeld: bewaard zonder oordeel.</translation>
+    </message>
+    <message>
+        <source>Unmark reference</source>
+        <translation>Referentie opheffen</translation>
+    </message>
+    <message>
+        <source>Only a curve can be a reference.</source>
+        <translation>Alleen een curve kan een referentie zijn.</translation>
+    </message>
+    <message>
+        <source>Enter the vehicle&apos;s engine code first: a reference is kept per engine code.</source>
+        <translation>Voer eerst de motorcode van het voertuig in: een referentie wordt per motorcode bewaard.</translation>
+    </message>
+    <message>
+        <source>A new curve of this kind for engine %1 is drawn over this one in grey.</source>
+        <translation>Een nieuwe curve van dit type voor motor %1 wordt in grijs over deze getekend.</translation>
+    </message>
+    <message>
+        <source>The reference could not be changed: %1</source>
+        <translation>De referentie kon niet worden gewijzigd: %1</translation>
     </message>
 </context>
 <context>
@@ -554,6 +802,54 @@ Kies de functie USB&gt;PC op de 2751K en lees de gegevens opnieuw.</translation>
         <source>%1: peak %2 %3, lowest %4 %3, %5 samples</source>
         <translation>%1: piek %2 %3, laagste %4 %3, %5 meetpunten</translation>
     </message>
+    <message>
+        <source>Tools</source>
+        <translation>Extra</translation>
+    </message>
+    <message>
+        <source>Update from folder...</source>
+        <translation>Bijwerken vanuit map...</translation>
+    </message>
+    <message>
+        <source>Folder with the update files</source>
+        <translation>Map met de updatebestanden</translation>
+    </message>
+    <message>
+        <source>Restore previous version</source>
+        <translation>Vorige versie herstellen</translation>
+    </message>
+    <message>
+        <source>From the folder:</source>
+        <translation>Uit de map:</translation>
+    </message>
+    <message>
+        <source>The folder holds nothing newer than this program and the tester.</source>
+        <translation>De map bevat niets nieuwers dan dit programma en de tester.</translation>
+    </message>
+    <message>
+        <source>2751K in bootloader mode: no firmware on this PC to restore it; use Tools &gt; Update from folder... with the update files</source>
+        <translation>2751K in bootloadermodus: geen firmware op deze pc om hem te herstellen; gebruik Extra &gt; Bijwerken vanuit map... met de updatebestanden</translation>
+    </message>
+    <message>
+        <source>Tester in bootloader mode</source>
+        <translation>Tester in bootloadermodus</translation>
+    </message>
+    <message>
+        <source>The 2751K is in bootloader mode: its firmware was not completely written.
+
+Restore firmware %1, kept on this PC from an earlier update?
+
+(Or choose No and use Tools &gt; Update from folder... with the update files.)</source>
+        <translation>De 2751K staat in bootloadermodus: zijn firmware is niet volledig geschreven.
+
+Firmware %1 herstellen, op deze pc bewaard van een eerdere update?
+
+(Of kies Nee en gebruik Extra &gt; Bijwerken vanuit map... met de updatebestanden.)</translation>
+    </message>
+    <message>
+        <source>The updater could not be started; see the log.</source>
+        <translation>Het updateprogramma kon niet worden gestart; zie het logboek.</translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>
@@ -720,10 +1016,6 @@ Kies de functie USB&gt;PC op de 2751K en lees de gegevens opnieuw.</translation>
         <translation>Bewaard in de testgeschiedenis als test %1.</translation>
     </message>
     <message>
-        <source>warning: the reading could not be kept in the test history (%1): %2 (%3)</source>
-        <translation>waarschuwing: de meting kon niet in de testgeschiedenis worden bewaard (%1): %2 (%3)</translation>
-    </message>
-    <message>
         <source>six cylinders in </source>
         <translation>zes cilinders in </translation>
     </message>
@@ -758,10 +1050,6 @@ Kies de functie USB&gt;PC op de 2751K en lees de gegevens opnieuw.</translation>
     <message>
         <source>eeprom: unexpected argument &apos;%1&apos; (try &apos;vexa2751k eeprom --help&apos;)</source>
         <translation>eeprom: onverwacht argument &apos;%1&apos; (probeer &apos;vexa2751k eeprom --help&apos;)</translation>
-    </message>
-    <message>
-        <source>no command given: devices, read, eeprom or flash (try &apos;vexa2751k --help&apos;)</source>
-        <translation>geen opdracht opgegeven: devices, read, eeprom of flash (probeer &apos;vexa2751k --help&apos;)</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos; (try &apos;vexa2751k --help&apos;)</source>
@@ -810,6 +1098,165 @@ Kies de functie USB&gt;PC op de 2751K en lees de gegevens opnieuw.</translation>
     <message>
         <source>the tester was unplugged%1; plug it in again and repeat</source>
         <translation>de tester is losgekoppeld%1; sluit hem opnieuw aan en herhaal</translation>
+    </message>
+    <message>
+        <source>flash: --kept takes a firmware version number (try &apos;vexa2751k flash --help&apos;)</source>
+        <translation>flash: --kept verwacht een versienummer van de firmware (probeer &apos;vexa2751k flash --help&apos;)</translation>
+    </message>
+    <message>
+        <source>The history holds no limits for engine %1: the default limits apply.</source>
+        <translation>De geschiedenis bevat geen grenzen voor motor %1: de standaardgrenzen gelden.</translation>
+    </message>
+    <message>
+        <source>the reading could not be kept in the test history (%1): %2 (%3)</source>
+        <translation>de uitlezing kon niet in de testgeschiedenis worden bewaard (%1): %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 %</source>
+        <translation>%1: %2 %</translation>
+    </message>
+    <message>
+        <source>%1: not measured</source>
+        <translation>%1: niet gemeten</translation>
+    </message>
+    <message>
+        <source>measures: lowest %1 bar (cylinder %2), highest %3 bar (cylinder %4), spread %5 bar</source>
+        <translation>metingen: laagste %1 bar (cilinder %2), hoogste %3 bar (cilinder %4), spreiding %5 bar</translation>
+    </message>
+    <message>
+        <source>share of the highest: %1</source>
+        <translation>aandeel van de hoogste: %1</translation>
+    </message>
+    <message>
+        <source>measures: peak %1 %2 at sample %3, lowest %4 %2, mean %5 %2, stable level %6 %2 over %7 samples</source>
+        <translation>metingen: piek %1 %2 bij meetpunt %3, laagste %4 %2, gemiddelde %5 %2, stabiel niveau %6 %2 over %7 meetpunten</translation>
+    </message>
+    <message>
+        <source>verdict: %1</source>
+        <translation>oordeel: %1</translation>
+    </message>
+    <message>
+        <source>hint: %1</source>
+        <translation>tip: %1</translation>
+    </message>
+    <message>
+        <source>no command given: devices, read, eeprom, flash or update (try &apos;vexa2751k --help&apos;)</source>
+        <translation>geen opdracht gegeven: devices, read, eeprom, flash of update (probeer &apos;vexa2751k --help&apos;)</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::history::HistoryModel</name>
+    <message>
+        <source>unknown date</source>
+        <translation>onbekende datum</translation>
+    </message>
+    <message>
+        <source>unknown test</source>
+        <translation>onbekende test</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::history::HistoryStore</name>
+    <message>
+        <source>its kind of test is not known</source>
+        <translation>het soort test is onbekend</translation>
+    </message>
+    <message>
+        <source>its date is impossible</source>
+        <translation>de datum is onmogelijk</translation>
+    </message>
+    <message>
+        <source>a cylinder&apos;s value is beyond what a tester sends</source>
+        <translation>de waarde van een cilinder ligt buiten wat een tester stuurt</translation>
+    </message>
+    <message>
+        <source>its number of samples is impossible</source>
+        <translation>het aantal meetpunten is onmogelijk</translation>
+    </message>
+    <message>
+        <source>the test is damaged: %1.</source>
+        <translation>de test is beschadigd: %1.</translation>
+    </message>
+    <message>
+        <source>its peak is beyond what a tester sends</source>
+        <translation>de piek ligt buiten wat een tester stuurt</translation>
+    </message>
+    <message>
+        <source>its curve is missing</source>
+        <translation>de curve ontbreekt</translation>
+    </message>
+    <message>
+        <source>its curve does not match its number of samples</source>
+        <translation>de curve klopt niet met het aantal meetpunten</translation>
+    </message>
+    <message>
+        <source>a sample is beyond what a tester sends</source>
+        <translation>een meetpunt ligt buiten wat een tester stuurt</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>beschadigd: %1</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database could not be reached.</source>
+        <translation>de database van de geschiedenis was niet bereikbaar.</translation>
+    </message>
+    <message>
+        <source>the history is in use by another program and could not be written in time.</source>
+        <translation>de geschiedenis is in gebruik door een ander programma en kon niet op tijd worden geschreven.</translation>
+    </message>
+    <message>
+        <source>the history can only be read (its file or its server takes no changes).</source>
+        <translation>de geschiedenis kan alleen worden gelezen (het bestand of de server neemt geen wijzigingen aan).</translation>
+    </message>
+    <message>
+        <source>there is no room left for the history.</source>
+        <translation>er is geen ruimte meer voor de geschiedenis.</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database is damaged.</source>
+        <translation>de database van de geschiedenis is beschadigd.</translation>
+    </message>
+    <message>
+        <source>the history was made by a newer version of this program, so it is only shown, not changed.</source>
+        <translation>de geschiedenis is gemaakt door een nieuwere versie van dit programma en wordt dus alleen getoond, niet gewijzigd.</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database reported a fault.</source>
+        <translation>de database van de geschiedenis meldde een fout.</translation>
+    </message>
+    <message>
+        <source>limits need an engine code.</source>
+        <translation>grenzen hebben een motorcode nodig.</translation>
+    </message>
+    <message>
+        <source>that test is not in the history.</source>
+        <translation>die test staat niet in de geschiedenis.</translation>
+    </message>
+    <message>
+        <source>only a kept curve can be a reference.</source>
+        <translation>alleen een bewaarde curve kan een referentie zijn.</translation>
+    </message>
+    <message>
+        <source>a reference needs the vehicle&apos;s engine code.</source>
+        <translation>een referentie heeft de motorcode van het voertuig nodig.</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::measurements::CurveChart</name>
+    <message>
+        <source>Drag a frame from top left to bottom right to zoom in.
+Double-click, right-click or press Esc to see the whole curve again.</source>
+        <translation>Sleep een kader van linksboven naar rechtsonder om in te zoomen.
+Dubbelklik, klik rechts of druk op Esc om de hele curve weer te zien.</translation>
+    </message>
+    <message>
+        <source>Sample %1: %2</source>
+        <translation>Meetpunt %1: %2</translation>
+    </message>
+    <message>
+        <source>Peak %1</source>
+        <translation>Piek %1</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1413,26 @@ Is het programma als pakket geïnstalleerd, installeer dan het nieuwere pakket (
 press OK to update.</source>
         <translation>Er is nieuwe firmware voor de 2751K gevonden,<byte value="xd"/>
 druk op OK om bij te werken.</translation>
+    </message>
+    <message>
+        <source>This program was installed as a package: its folder &quot;%1&quot; cannot be written. Go back to the previous version with your system&apos;s package manager (for example: sudo apt-get install vexa-2751k=VERSION).</source>
+        <translation>Dit programma is als pakket geïnstalleerd: de map &quot;%1&quot; is niet schrijfbaar. Ga terug naar de vorige versie met het pakketbeheer van het systeem (bijvoorbeeld: sudo apt-get install vexa-2751k=VERSION).</translation>
+    </message>
+    <message>
+        <source>There is no previous version (%1) in &quot;%2&quot;.</source>
+        <translation>Er is geen vorige versie (%1) in &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The previous version has no kept signature, so it cannot be checked; it is not put back.</source>
+        <translation>De vorige versie heeft geen bewaarde handtekening en kan dus niet worden gecontroleerd; ze wordt niet teruggezet.</translation>
+    </message>
+    <message>
+        <source>The previous version does not match its kept signature (%1); it is not put back.</source>
+        <translation>De vorige versie komt niet overeen met haar bewaarde handtekening (%1); ze wordt niet teruggezet.</translation>
+    </message>
+    <message>
+        <source>Version %1 of Vexa_2751K is put back when the program ends.</source>
+        <translation>Versie %1 van Vexa_2751K wordt teruggezet wanneer het programma stopt.</translation>
     </message>
 </context>
 </TS>

@@ -92,6 +92,208 @@ Jeśli nadal się nie udaje, zaloguj się bezpośrednio przy komputerze (reguła
     </message>
 </context>
 <context>
+    <name>Diagnosis</name>
+    <message>
+        <source>reference: test %1 of %2</source>
+        <translation>wzorzec: pomiar %1 z %2</translation>
+    </message>
+    <message>
+        <source>no verdict</source>
+        <translation>brak oceny</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>dobry</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>do sprawdzenia</translation>
+    </message>
+    <message>
+        <source>fault</source>
+        <translation>usterka</translation>
+    </message>
+    <message>
+        <source>lowest cylinder at least %1 %2</source>
+        <translation>najniższy cylinder co najmniej %1 %2</translation>
+    </message>
+    <message>
+        <source>lowest cylinder at least %1 % of the highest</source>
+        <translation>najniższy cylinder co najmniej %1 % najwyższego</translation>
+    </message>
+    <message>
+        <source>cylinders at most %1 %2 apart</source>
+        <translation>różnica między cylindrami najwyżej %1 %2</translation>
+    </message>
+    <message>
+        <source>peak at least %1 %2</source>
+        <translation>szczyt co najmniej %1 %2</translation>
+    </message>
+    <message>
+        <source>peak at most %1 %2</source>
+        <translation>szczyt najwyżej %1 %2</translation>
+    </message>
+    <message>
+        <source>stable level at least %1 %2</source>
+        <translation>poziom stabilny co najmniej %1 %2</translation>
+    </message>
+    <message>
+        <source>stable level at most %1 %2</source>
+        <translation>poziom stabilny najwyżej %1 %2</translation>
+    </message>
+    <message>
+        <source>peak within ±%1 % of the reference&apos;s %2</source>
+        <translation>szczyt w granicach ±%1 % wartości wzorca %2</translation>
+    </message>
+    <message>
+        <source>stable level within ±%1 % of the reference&apos;s %2</source>
+        <translation>poziom stabilny w granicach ±%1 % wartości wzorca %2</translation>
+    </message>
+    <message>
+        <source>check: %1</source>
+        <translation>do sprawdzenia: %1</translation>
+    </message>
+    <message>
+        <source>fault: %1</source>
+        <translation>usterka: %1</translation>
+    </message>
+    <message>
+        <source>%1 away</source>
+        <translation>odchylenie %1</translation>
+    </message>
+    <message>
+        <source>cylinder %1</source>
+        <translation>cylinder %1</translation>
+    </message>
+    <message>
+        <source>cylinders %1</source>
+        <translation>cylindry %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; measured %3; limit from %4</source>
+        <translation>%1: %2; zmierzono %3; granica wg %4</translation>
+    </message>
+    <message>
+        <source>Cylinder %1: try a wet test (a little oil in the cylinder, then measure again): a rise points at the rings, no rise at the valves.</source>
+        <translation>Cylinder %1: wykonaj próbę olejową (trochę oleju do cylindra, potem zmierz ponownie): wzrost wskazuje na pierścienie, brak wzrostu na zawory.</translation>
+    </message>
+    <message>
+        <source>Cylinder %1: on a diesel a wet test is not advised (oil can damage the engine and the result is not conclusive); look at the valves, the rings and the injector seal instead.</source>
+        <translation>Cylinder %1: w dieslu próba olejowa nie jest zalecana (olej może uszkodzić silnik, a wynik nie jest rozstrzygający); zamiast tego sprawdź zawory, pierścienie i uszczelkę wtryskiwacza.</translation>
+    </message>
+    <message>
+        <source>Cylinders %1 are neighbours and both low: check the head gasket between them.</source>
+        <translation>Cylindry %1 sąsiadują ze sobą i oba mają niskie ciśnienie: sprawdź uszczelkę pod głowicą między nimi.</translation>
+    </message>
+    <message>
+        <source>engine limits for %1</source>
+        <translation>granice dla silnika %1</translation>
+    </message>
+    <message>
+        <source>default: petrol service-manual minimums run from 6,9 to 10,8 bar</source>
+        <translation>domyślnie: minima z instrukcji serwisowych dla benzyny wynoszą od 6,9 do 10,8 bar</translation>
+    </message>
+    <message>
+        <source>default: diesel service-manual limits run from 18 to 24 bar</source>
+        <translation>domyślnie: granice z instrukcji serwisowych dla diesla wynoszą od 18 do 24 bar</translation>
+    </message>
+    <message>
+        <source>default: manuals ask 70 to 75 % of the highest; check at CompressionWarnPercent (%1 %)</source>
+        <translation>domyślnie: instrukcje wymagają 70–75 % najwyższego; do sprawdzenia przy CompressionWarnPercent (%1 %)</translation>
+    </message>
+    <message>
+        <source>default: manuals allow 1 to 3 bar between cylinders; within 10 % is good practice</source>
+        <translation>domyślnie: instrukcje dopuszczają 1–3 bar różnicy między cylindrami; do 10 % to dobra praktyka</translation>
+    </message>
+    <message>
+        <source>default: diesel manuals allow 2 to 3 bar between cylinders</source>
+        <translation>domyślnie: instrukcje dla diesla dopuszczają 2–3 bar różnicy między cylindrami</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosisPanel</name>
+    <message>
+        <source>Verdict: %1</source>
+        <translation>Ocena: %1</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Wskazówka: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every rule met (%n rule(s) applied).</source>
+        <translation>
+            <numerusform>Wszystkie reguły spełnione (zastosowano %n regułę).</numerusform>
+            <numerusform>Wszystkie reguły spełnione (zastosowano %n reguły).</numerusform>
+            <numerusform>Wszystkie reguły spełnione (zastosowano %n reguł).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cyl # %1</source>
+        <translation>Cyl. nr %1</translation>
+    </message>
+    <message>
+        <source>%1 bar</source>
+        <translation>%1 bar</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>nie zmierzono</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Rozrzut</translation>
+    </message>
+    <message>
+        <source>No cylinder was measured.</source>
+        <translation>Nie zmierzono żadnego cylindra.</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Szczyt</translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation>nr %1</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Średnia</translation>
+    </message>
+    <message>
+        <source>Stable level</source>
+        <translation>Poziom stabilny</translation>
+    </message>
+    <message>
+        <source>Stable for</source>
+        <translation>Stabilny przez</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sample(s)</source>
+        <translation>
+            <numerusform>%n próbka</numerusform>
+            <numerusform>%n próbki</numerusform>
+            <numerusform>%n próbek</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Próbki</translation>
+    </message>
+    <message>
+        <source>No rule applies: a curve is judged by the limits or the reference curve of the vehicle&apos;s engine code (see the history).</source>
+        <translation>Żadna reguła nie ma zastosowania: krzywą ocenia się według granic lub krzywej wzorcowej kodu silnika pojazdu (zob. historię).</translation>
+    </message>
+</context>
+<context>
     <name>FlashSequence</name>
     <message>
         <source>the tester did not answer in time</source>
@@ -299,6 +501,54 @@ Jeśli nadal się nie udaje, zaloguj się bezpośrednio przy komputerze (reguła
     <message>
         <source>D&amp;elete</source>
         <translation>U&amp;suń</translation>
+    </message>
+    <message>
+        <source>The engine code selects the engine&apos;s limits and reference curves.</source>
+        <translation>Kod silnika wybiera granice i krzywe wzorcowe silnika.</translation>
+    </message>
+    <message>
+        <source>Engine c&amp;ode</source>
+        <translation>Kod sil&amp;nika</translation>
+    </message>
+    <message>
+        <source>Mark as reference</source>
+        <translation>Oznacz jako wzorzec</translation>
+    </message>
+    <message>
+        <source>Opening the shared history on %1 ...</source>
+        <translation>Otwieranie wspólnej historii na %1 ...</translation>
+    </message>
+    <message>
+        <source>This curve is the reference for engine %1.</source>
+        <translation>Ta krzywa jest wzorcem dla silnika %1.</translation>
+    </message>
+    <message>
+        <source>Grey: the reference for engine %1 (test of %2).</source>
+        <translation>Na szaro: wzorzec dla silnika %1 (pomiar z %2).</translation>
+    </message>
+    <message>
+        <source>Judged now: kept without a verdict.</source>
+        <translation>Oceniono teraz: zapisano bez oceny.</translation>
+    </message>
+    <message>
+        <source>Unmark reference</source>
+        <translation>Usuń oznaczenie wzorca</translation>
+    </message>
+    <message>
+        <source>Only a curve can be a reference.</source>
+        <translation>Wzorcem może być tylko krzywa.</translation>
+    </message>
+    <message>
+        <source>Enter the vehicle&apos;s engine code first: a reference is kept per engine code.</source>
+        <translation>Najpierw wpisz kod silnika pojazdu: wzorzec jest zapisywany dla każdego kodu silnika.</translation>
+    </message>
+    <message>
+        <source>A new curve of this kind for engine %1 is drawn over this one in grey.</source>
+        <translation>Nowa krzywa tego rodzaju dla silnika %1 jest rysowana na szaro na tej krzywej.</translation>
+    </message>
+    <message>
+        <source>The reference could not be changed: %1</source>
+        <translation>Nie można zmienić wzorca: %1</translation>
     </message>
 </context>
 <context>
@@ -554,6 +804,54 @@ Wybierz funkcję USB&gt;PC w 2751K i odczytaj dane ponownie.</translation>
         <source>%1: peak %2 %3, lowest %4 %3, %5 samples</source>
         <translation>%1: szczyt %2 %3, minimum %4 %3, próbek: %5</translation>
     </message>
+    <message>
+        <source>Tools</source>
+        <translation>Narzędzia</translation>
+    </message>
+    <message>
+        <source>Update from folder...</source>
+        <translation>Aktualizuj z folderu...</translation>
+    </message>
+    <message>
+        <source>Folder with the update files</source>
+        <translation>Folder z plikami aktualizacji</translation>
+    </message>
+    <message>
+        <source>Restore previous version</source>
+        <translation>Przywróć poprzednią wersję</translation>
+    </message>
+    <message>
+        <source>From the folder:</source>
+        <translation>Z folderu:</translation>
+    </message>
+    <message>
+        <source>The folder holds nothing newer than this program and the tester.</source>
+        <translation>Folder nie zawiera niczego nowszego niż ten program i tester.</translation>
+    </message>
+    <message>
+        <source>2751K in bootloader mode: no firmware on this PC to restore it; use Tools &gt; Update from folder... with the update files</source>
+        <translation>2751K w trybie bootloadera: brak oprogramowania na tym komputerze do jego przywrócenia; użyj Narzędzia &gt; Aktualizuj z folderu... z plikami aktualizacji</translation>
+    </message>
+    <message>
+        <source>Tester in bootloader mode</source>
+        <translation>Tester w trybie bootloadera</translation>
+    </message>
+    <message>
+        <source>The 2751K is in bootloader mode: its firmware was not completely written.
+
+Restore firmware %1, kept on this PC from an earlier update?
+
+(Or choose No and use Tools &gt; Update from folder... with the update files.)</source>
+        <translation>2751K jest w trybie bootloadera: jego oprogramowanie nie zostało zapisane w całości.
+
+Przywrócić oprogramowanie %1, zachowane na tym komputerze z wcześniejszej aktualizacji?
+
+(Albo wybierz Nie i użyj Narzędzia &gt; Aktualizuj z folderu... z plikami aktualizacji.)</translation>
+    </message>
+    <message>
+        <source>The updater could not be started; see the log.</source>
+        <translation>Nie można uruchomić aktualizatora; zob. dziennik.</translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>
@@ -720,10 +1018,6 @@ Wybierz funkcję USB&gt;PC w 2751K i odczytaj dane ponownie.</translation>
         <translation>Zapisano w historii jako pomiar %1.</translation>
     </message>
     <message>
-        <source>warning: the reading could not be kept in the test history (%1): %2 (%3)</source>
-        <translation>ostrzeżenie: nie udało się zapisać odczytu w historii (%1): %2 (%3)</translation>
-    </message>
-    <message>
         <source>six cylinders in </source>
         <translation>sześć cylindrów w </translation>
     </message>
@@ -758,10 +1052,6 @@ Wybierz funkcję USB&gt;PC w 2751K i odczytaj dane ponownie.</translation>
     <message>
         <source>eeprom: unexpected argument &apos;%1&apos; (try &apos;vexa2751k eeprom --help&apos;)</source>
         <translation>eeprom: nieoczekiwany argument &apos;%1&apos; (spróbuj &apos;vexa2751k eeprom --help&apos;)</translation>
-    </message>
-    <message>
-        <source>no command given: devices, read, eeprom or flash (try &apos;vexa2751k --help&apos;)</source>
-        <translation>nie podano polecenia: devices, read, eeprom lub flash (spróbuj &apos;vexa2751k --help&apos;)</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos; (try &apos;vexa2751k --help&apos;)</source>
@@ -810,6 +1100,165 @@ Wybierz funkcję USB&gt;PC w 2751K i odczytaj dane ponownie.</translation>
     <message>
         <source>the tester was unplugged%1; plug it in again and repeat</source>
         <translation>tester został odłączony%1; podłącz go ponownie i powtórz</translation>
+    </message>
+    <message>
+        <source>flash: --kept takes a firmware version number (try &apos;vexa2751k flash --help&apos;)</source>
+        <translation>flash: --kept wymaga numeru wersji oprogramowania (spróbuj &apos;vexa2751k flash --help&apos;)</translation>
+    </message>
+    <message>
+        <source>The history holds no limits for engine %1: the default limits apply.</source>
+        <translation>Historia nie zawiera granic dla silnika %1: obowiązują granice domyślne.</translation>
+    </message>
+    <message>
+        <source>the reading could not be kept in the test history (%1): %2 (%3)</source>
+        <translation>odczytu nie udało się zapisać w historii pomiarów (%1): %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 %</source>
+        <translation>%1: %2 %</translation>
+    </message>
+    <message>
+        <source>%1: not measured</source>
+        <translation>%1: nie zmierzono</translation>
+    </message>
+    <message>
+        <source>measures: lowest %1 bar (cylinder %2), highest %3 bar (cylinder %4), spread %5 bar</source>
+        <translation>pomiary: najniższy %1 bar (cylinder %2), najwyższy %3 bar (cylinder %4), rozrzut %5 bar</translation>
+    </message>
+    <message>
+        <source>share of the highest: %1</source>
+        <translation>udział najwyższego: %1</translation>
+    </message>
+    <message>
+        <source>measures: peak %1 %2 at sample %3, lowest %4 %2, mean %5 %2, stable level %6 %2 over %7 samples</source>
+        <translation>pomiary: szczyt %1 %2 w próbce %3, minimum %4 %2, średnia %5 %2, poziom stabilny %6 %2 przez %7 próbek</translation>
+    </message>
+    <message>
+        <source>verdict: %1</source>
+        <translation>ocena: %1</translation>
+    </message>
+    <message>
+        <source>hint: %1</source>
+        <translation>wskazówka: %1</translation>
+    </message>
+    <message>
+        <source>no command given: devices, read, eeprom, flash or update (try &apos;vexa2751k --help&apos;)</source>
+        <translation>nie podano polecenia: devices, read, eeprom, flash lub update (spróbuj &apos;vexa2751k --help&apos;)</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::history::HistoryModel</name>
+    <message>
+        <source>unknown date</source>
+        <translation>nieznana data</translation>
+    </message>
+    <message>
+        <source>unknown test</source>
+        <translation>nieznany pomiar</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::history::HistoryStore</name>
+    <message>
+        <source>its kind of test is not known</source>
+        <translation>jego rodzaj pomiaru jest nieznany</translation>
+    </message>
+    <message>
+        <source>its date is impossible</source>
+        <translation>jego data jest niemożliwa</translation>
+    </message>
+    <message>
+        <source>a cylinder&apos;s value is beyond what a tester sends</source>
+        <translation>wartość cylindra wykracza poza to, co wysyła tester</translation>
+    </message>
+    <message>
+        <source>its number of samples is impossible</source>
+        <translation>jego liczba próbek jest niemożliwa</translation>
+    </message>
+    <message>
+        <source>the test is damaged: %1.</source>
+        <translation>pomiar jest uszkodzony: %1.</translation>
+    </message>
+    <message>
+        <source>its peak is beyond what a tester sends</source>
+        <translation>jego szczyt wykracza poza to, co wysyła tester</translation>
+    </message>
+    <message>
+        <source>its curve is missing</source>
+        <translation>brak jego krzywej</translation>
+    </message>
+    <message>
+        <source>its curve does not match its number of samples</source>
+        <translation>jego krzywa nie zgadza się z liczbą próbek</translation>
+    </message>
+    <message>
+        <source>a sample is beyond what a tester sends</source>
+        <translation>próbka wykracza poza to, co wysyła tester</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>uszkodzony: %1</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database could not be reached.</source>
+        <translation>nie można połączyć się z bazą danych historii.</translation>
+    </message>
+    <message>
+        <source>the history is in use by another program and could not be written in time.</source>
+        <translation>historia jest używana przez inny program i nie udało się jej zapisać na czas.</translation>
+    </message>
+    <message>
+        <source>the history can only be read (its file or its server takes no changes).</source>
+        <translation>historię można tylko odczytać (jej plik lub serwer nie przyjmuje zmian).</translation>
+    </message>
+    <message>
+        <source>there is no room left for the history.</source>
+        <translation>brak miejsca na historię.</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database is damaged.</source>
+        <translation>baza danych historii jest uszkodzona.</translation>
+    </message>
+    <message>
+        <source>the history was made by a newer version of this program, so it is only shown, not changed.</source>
+        <translation>historię utworzyła nowsza wersja tego programu, więc jest tylko wyświetlana, bez zmian.</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database reported a fault.</source>
+        <translation>baza danych historii zgłosiła błąd.</translation>
+    </message>
+    <message>
+        <source>limits need an engine code.</source>
+        <translation>granice wymagają kodu silnika.</translation>
+    </message>
+    <message>
+        <source>that test is not in the history.</source>
+        <translation>tego pomiaru nie ma w historii.</translation>
+    </message>
+    <message>
+        <source>only a kept curve can be a reference.</source>
+        <translation>wzorcem może być tylko zapisana krzywa.</translation>
+    </message>
+    <message>
+        <source>a reference needs the vehicle&apos;s engine code.</source>
+        <translation>wzorzec wymaga kodu silnika pojazdu.</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::measurements::CurveChart</name>
+    <message>
+        <source>Drag a frame from top left to bottom right to zoom in.
+Double-click, right-click or press Esc to see the whole curve again.</source>
+        <translation>Przeciągnij ramkę od lewego górnego do prawego dolnego rogu, aby powiększyć.
+Kliknij dwukrotnie, prawym przyciskiem lub naciśnij Esc, aby znów zobaczyć całą krzywą.</translation>
+    </message>
+    <message>
+        <source>Sample %1: %2</source>
+        <translation>Próbka %1: %2</translation>
+    </message>
+    <message>
+        <source>Peak %1</source>
+        <translation>Szczyt %1</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1415,26 @@ Jeśli program zainstalowano jako pakiet, zainstaluj nowszy pakiet (menedżerem 
 press OK to update.</source>
         <translation>Znaleziono nowe oprogramowanie dla 2751K,<byte value="xd"/>
 naciśnij OK, aby zaktualizować.</translation>
+    </message>
+    <message>
+        <source>This program was installed as a package: its folder &quot;%1&quot; cannot be written. Go back to the previous version with your system&apos;s package manager (for example: sudo apt-get install vexa-2751k=VERSION).</source>
+        <translation>Ten program zainstalowano jako pakiet: jego folderu &quot;%1&quot; nie można zapisać. Wróć do poprzedniej wersji menedżerem pakietów systemu (na przykład: sudo apt-get install vexa-2751k=VERSION).</translation>
+    </message>
+    <message>
+        <source>There is no previous version (%1) in &quot;%2&quot;.</source>
+        <translation>Brak poprzedniej wersji (%1) w &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The previous version has no kept signature, so it cannot be checked; it is not put back.</source>
+        <translation>Poprzednia wersja nie ma zachowanego podpisu, więc nie można jej sprawdzić; nie zostaje przywrócona.</translation>
+    </message>
+    <message>
+        <source>The previous version does not match its kept signature (%1); it is not put back.</source>
+        <translation>Poprzednia wersja nie zgadza się z zachowanym podpisem (%1); nie zostaje przywrócona.</translation>
+    </message>
+    <message>
+        <source>Version %1 of Vexa_2751K is put back when the program ends.</source>
+        <translation>Wersja %1 programu Vexa_2751K zostanie przywrócona po zamknięciu programu.</translation>
     </message>
 </context>
 </TS>

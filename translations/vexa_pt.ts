@@ -92,6 +92,206 @@ Se continuar a falhar, inicie sessão no próprio computador (a regra permite ao
     </message>
 </context>
 <context>
+    <name>Diagnosis</name>
+    <message>
+        <source>reference: test %1 of %2</source>
+        <translation>referência: teste %1 de %2</translation>
+    </message>
+    <message>
+        <source>no verdict</source>
+        <translation>sem veredicto</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>bom</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>verificar</translation>
+    </message>
+    <message>
+        <source>fault</source>
+        <translation>avaria</translation>
+    </message>
+    <message>
+        <source>lowest cylinder at least %1 %2</source>
+        <translation>cilindro mais baixo pelo menos %1 %2</translation>
+    </message>
+    <message>
+        <source>lowest cylinder at least %1 % of the highest</source>
+        <translation>cilindro mais baixo pelo menos %1 % do mais alto</translation>
+    </message>
+    <message>
+        <source>cylinders at most %1 %2 apart</source>
+        <translation>diferença entre cilindros no máximo %1 %2</translation>
+    </message>
+    <message>
+        <source>peak at least %1 %2</source>
+        <translation>pico pelo menos %1 %2</translation>
+    </message>
+    <message>
+        <source>peak at most %1 %2</source>
+        <translation>pico no máximo %1 %2</translation>
+    </message>
+    <message>
+        <source>stable level at least %1 %2</source>
+        <translation>nível estável pelo menos %1 %2</translation>
+    </message>
+    <message>
+        <source>stable level at most %1 %2</source>
+        <translation>nível estável no máximo %1 %2</translation>
+    </message>
+    <message>
+        <source>peak within ±%1 % of the reference&apos;s %2</source>
+        <translation>pico dentro de ±%1 % do %2 da referência</translation>
+    </message>
+    <message>
+        <source>stable level within ±%1 % of the reference&apos;s %2</source>
+        <translation>nível estável dentro de ±%1 % do %2 da referência</translation>
+    </message>
+    <message>
+        <source>check: %1</source>
+        <translation>verificar: %1</translation>
+    </message>
+    <message>
+        <source>fault: %1</source>
+        <translation>avaria: %1</translation>
+    </message>
+    <message>
+        <source>%1 away</source>
+        <translation>%1 de desvio</translation>
+    </message>
+    <message>
+        <source>cylinder %1</source>
+        <translation>cilindro %1</translation>
+    </message>
+    <message>
+        <source>cylinders %1</source>
+        <translation>cilindros %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; measured %3; limit from %4</source>
+        <translation>%1: %2; medido %3; limite segundo %4</translation>
+    </message>
+    <message>
+        <source>Cylinder %1: try a wet test (a little oil in the cylinder, then measure again): a rise points at the rings, no rise at the valves.</source>
+        <translation>Cilindro %1: faça um teste húmido (um pouco de óleo no cilindro e volte a medir): uma subida aponta para os segmentos, sem subida para as válvulas.</translation>
+    </message>
+    <message>
+        <source>Cylinder %1: on a diesel a wet test is not advised (oil can damage the engine and the result is not conclusive); look at the valves, the rings and the injector seal instead.</source>
+        <translation>Cilindro %1: num diesel não se aconselha o teste húmido (o óleo pode danificar o motor e o resultado não é conclusivo); verifique antes as válvulas, os segmentos e a vedação do injetor.</translation>
+    </message>
+    <message>
+        <source>Cylinders %1 are neighbours and both low: check the head gasket between them.</source>
+        <translation>Os cilindros %1 são vizinhos e ambos baixos: verifique a junta da cabeça entre eles.</translation>
+    </message>
+    <message>
+        <source>engine limits for %1</source>
+        <translation>limites do motor %1</translation>
+    </message>
+    <message>
+        <source>default: petrol service-manual minimums run from 6,9 to 10,8 bar</source>
+        <translation>predefinição: os mínimos dos manuais de oficina a gasolina vão de 6,9 a 10,8 bar</translation>
+    </message>
+    <message>
+        <source>default: diesel service-manual limits run from 18 to 24 bar</source>
+        <translation>predefinição: os limites dos manuais de oficina diesel vão de 18 a 24 bar</translation>
+    </message>
+    <message>
+        <source>default: manuals ask 70 to 75 % of the highest; check at CompressionWarnPercent (%1 %)</source>
+        <translation>predefinição: os manuais pedem 70 a 75 % do mais alto; verificar a partir de CompressionWarnPercent (%1 %)</translation>
+    </message>
+    <message>
+        <source>default: manuals allow 1 to 3 bar between cylinders; within 10 % is good practice</source>
+        <translation>predefinição: os manuais admitem 1 a 3 bar entre cilindros; dentro de 10 % é boa prática</translation>
+    </message>
+    <message>
+        <source>default: diesel manuals allow 2 to 3 bar between cylinders</source>
+        <translation>predefinição: os manuais diesel admitem 2 a 3 bar entre cilindros</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosisPanel</name>
+    <message>
+        <source>Verdict: %1</source>
+        <translation>Veredicto: %1</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Sugestão: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every rule met (%n rule(s) applied).</source>
+        <translation>
+            <numerusform>Regra cumprida (%n regra aplicada).</numerusform>
+            <numerusform>Todas as regras cumpridas (%n regras aplicadas).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cyl # %1</source>
+        <translation>Cil. n.º %1</translation>
+    </message>
+    <message>
+        <source>%1 bar</source>
+        <translation>%1 bar</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>não medido</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Diferença</translation>
+    </message>
+    <message>
+        <source>No cylinder was measured.</source>
+        <translation>Nenhum cilindro foi medido.</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Pico</translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation>n.º %1</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>Stable level</source>
+        <translation>Nível estável</translation>
+    </message>
+    <message>
+        <source>Stable for</source>
+        <translation>Estável durante</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sample(s)</source>
+        <translation>
+            <numerusform>%n amostra</numerusform>
+            <numerusform>%n amostras</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Amostras</translation>
+    </message>
+    <message>
+        <source>No rule applies: a curve is judged by the limits or the reference curve of the vehicle&apos;s engine code (see the history).</source>
+        <translation>Nenhuma regra se aplica: uma curva é avaliada pelos limites ou pela curva de referência do código do motor do veículo (ver o histórico).</translation>
+    </message>
+</context>
+<context>
     <name>FlashSequence</name>
     <message>
         <source>the tester did not answer in time</source>
@@ -299,6 +499,54 @@ Se continuar a falhar, inicie sessão no próprio computador (a regra permite ao
     <message>
         <source>D&amp;elete</source>
         <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>The engine code selects the engine&apos;s limits and reference curves.</source>
+        <translation>O código do motor seleciona os limites e as curvas de referência do motor.</translation>
+    </message>
+    <message>
+        <source>Engine c&amp;ode</source>
+        <translation>Código do mo&amp;tor</translation>
+    </message>
+    <message>
+        <source>Mark as reference</source>
+        <translation>Marcar como referência</translation>
+    </message>
+    <message>
+        <source>Opening the shared history on %1 ...</source>
+        <translation>A abrir o histórico partilhado em %1 ...</translation>
+    </message>
+    <message>
+        <source>This curve is the reference for engine %1.</source>
+        <translation>Esta curva é a referência do motor %1.</translation>
+    </message>
+    <message>
+        <source>Grey: the reference for engine %1 (test of %2).</source>
+        <translation>A cinzento: a referência do motor %1 (teste de %2).</translation>
+    </message>
+    <message>
+        <source>Judged now: kept without a verdict.</source>
+        <translation>Avaliado agora: guardado sem veredicto.</translation>
+    </message>
+    <message>
+        <source>Unmark reference</source>
+        <translation>Retirar referência</translation>
+    </message>
+    <message>
+        <source>Only a curve can be a reference.</source>
+        <translation>Só uma curva pode ser referência.</translation>
+    </message>
+    <message>
+        <source>Enter the vehicle&apos;s engine code first: a reference is kept per engine code.</source>
+        <translation>Introduza primeiro o código do motor do veículo: a referência é guardada por código do motor.</translation>
+    </message>
+    <message>
+        <source>A new curve of this kind for engine %1 is drawn over this one in grey.</source>
+        <translation>Uma nova curva deste tipo para o motor %1 é desenhada a cinzento sobre esta.</translation>
+    </message>
+    <message>
+        <source>The reference could not be changed: %1</source>
+        <translation>Não foi possível alterar a referência: %1</translation>
     </message>
 </context>
 <context>
@@ -554,6 +802,54 @@ Selecione a função USB&gt;PC no 2751K e leia os dados novamente.</translation>
         <source>%1: peak %2 %3, lowest %4 %3, %5 samples</source>
         <translation>%1: pico %2 %3, mínimo %4 %3, %5 amostras</translation>
     </message>
+    <message>
+        <source>Tools</source>
+        <translation>Ferramentas</translation>
+    </message>
+    <message>
+        <source>Update from folder...</source>
+        <translation>Atualizar a partir de pasta...</translation>
+    </message>
+    <message>
+        <source>Folder with the update files</source>
+        <translation>Pasta com os ficheiros de atualização</translation>
+    </message>
+    <message>
+        <source>Restore previous version</source>
+        <translation>Repor a versão anterior</translation>
+    </message>
+    <message>
+        <source>From the folder:</source>
+        <translation>Da pasta:</translation>
+    </message>
+    <message>
+        <source>The folder holds nothing newer than this program and the tester.</source>
+        <translation>A pasta não contém nada mais recente do que este programa e o aparelho de teste.</translation>
+    </message>
+    <message>
+        <source>2751K in bootloader mode: no firmware on this PC to restore it; use Tools &gt; Update from folder... with the update files</source>
+        <translation>2751K em modo bootloader: não há firmware neste PC para o recuperar; use Ferramentas &gt; Atualizar a partir de pasta... com os ficheiros de atualização</translation>
+    </message>
+    <message>
+        <source>Tester in bootloader mode</source>
+        <translation>Aparelho de teste em modo bootloader</translation>
+    </message>
+    <message>
+        <source>The 2751K is in bootloader mode: its firmware was not completely written.
+
+Restore firmware %1, kept on this PC from an earlier update?
+
+(Or choose No and use Tools &gt; Update from folder... with the update files.)</source>
+        <translation>O 2751K está em modo bootloader: o seu firmware não foi escrito por completo.
+
+Repor o firmware %1, guardado neste PC de uma atualização anterior?
+
+(Ou escolha Não e use Ferramentas &gt; Atualizar a partir de pasta... com os ficheiros de atualização.)</translation>
+    </message>
+    <message>
+        <source>The updater could not be started; see the log.</source>
+        <translation>Não foi possível iniciar o atualizador; veja o registo.</translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>
@@ -720,10 +1016,6 @@ Selecione a função USB&gt;PC no 2751K e leia os dados novamente.</translation>
         <translation>Guardado no histórico como teste %1.</translation>
     </message>
     <message>
-        <source>warning: the reading could not be kept in the test history (%1): %2 (%3)</source>
-        <translation>aviso: a leitura não pôde ser guardada no histórico (%1): %2 (%3)</translation>
-    </message>
-    <message>
         <source>six cylinders in </source>
         <translation>seis cilindros em </translation>
     </message>
@@ -758,10 +1050,6 @@ Selecione a função USB&gt;PC no 2751K e leia os dados novamente.</translation>
     <message>
         <source>eeprom: unexpected argument &apos;%1&apos; (try &apos;vexa2751k eeprom --help&apos;)</source>
         <translation>eeprom: argumento inesperado &apos;%1&apos; (experimente &apos;vexa2751k eeprom --help&apos;)</translation>
-    </message>
-    <message>
-        <source>no command given: devices, read, eeprom or flash (try &apos;vexa2751k --help&apos;)</source>
-        <translation>nenhum comando indicado: devices, read, eeprom ou flash (experimente &apos;vexa2751k --help&apos;)</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos; (try &apos;vexa2751k --help&apos;)</source>
@@ -810,6 +1098,165 @@ Selecione a função USB&gt;PC no 2751K e leia os dados novamente.</translation>
     <message>
         <source>the tester was unplugged%1; plug it in again and repeat</source>
         <translation>o aparelho de teste foi desligado%1; volte a ligá-lo e repita</translation>
+    </message>
+    <message>
+        <source>flash: --kept takes a firmware version number (try &apos;vexa2751k flash --help&apos;)</source>
+        <translation>flash: --kept requer um número de versão do firmware (experimente &apos;vexa2751k flash --help&apos;)</translation>
+    </message>
+    <message>
+        <source>The history holds no limits for engine %1: the default limits apply.</source>
+        <translation>O histórico não tem limites para o motor %1: aplicam-se os limites predefinidos.</translation>
+    </message>
+    <message>
+        <source>the reading could not be kept in the test history (%1): %2 (%3)</source>
+        <translation>a leitura não pôde ser guardada no histórico de testes (%1): %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 %</source>
+        <translation>%1: %2 %</translation>
+    </message>
+    <message>
+        <source>%1: not measured</source>
+        <translation>%1: não medido</translation>
+    </message>
+    <message>
+        <source>measures: lowest %1 bar (cylinder %2), highest %3 bar (cylinder %4), spread %5 bar</source>
+        <translation>medidas: mínimo %1 bar (cilindro %2), máximo %3 bar (cilindro %4), diferença %5 bar</translation>
+    </message>
+    <message>
+        <source>share of the highest: %1</source>
+        <translation>proporção do mais alto: %1</translation>
+    </message>
+    <message>
+        <source>measures: peak %1 %2 at sample %3, lowest %4 %2, mean %5 %2, stable level %6 %2 over %7 samples</source>
+        <translation>medidas: pico %1 %2 na amostra %3, mínimo %4 %2, média %5 %2, nível estável %6 %2 durante %7 amostras</translation>
+    </message>
+    <message>
+        <source>verdict: %1</source>
+        <translation>veredicto: %1</translation>
+    </message>
+    <message>
+        <source>hint: %1</source>
+        <translation>sugestão: %1</translation>
+    </message>
+    <message>
+        <source>no command given: devices, read, eeprom, flash or update (try &apos;vexa2751k --help&apos;)</source>
+        <translation>nenhum comando indicado: devices, read, eeprom, flash ou update (experimente &apos;vexa2751k --help&apos;)</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::history::HistoryModel</name>
+    <message>
+        <source>unknown date</source>
+        <translation>data desconhecida</translation>
+    </message>
+    <message>
+        <source>unknown test</source>
+        <translation>teste desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::history::HistoryStore</name>
+    <message>
+        <source>its kind of test is not known</source>
+        <translation>o seu tipo de teste é desconhecido</translation>
+    </message>
+    <message>
+        <source>its date is impossible</source>
+        <translation>a sua data é impossível</translation>
+    </message>
+    <message>
+        <source>a cylinder&apos;s value is beyond what a tester sends</source>
+        <translation>o valor de um cilindro ultrapassa o que um aparelho de teste envia</translation>
+    </message>
+    <message>
+        <source>its number of samples is impossible</source>
+        <translation>o seu número de amostras é impossível</translation>
+    </message>
+    <message>
+        <source>the test is damaged: %1.</source>
+        <translation>o teste está danificado: %1.</translation>
+    </message>
+    <message>
+        <source>its peak is beyond what a tester sends</source>
+        <translation>o seu pico ultrapassa o que um aparelho de teste envia</translation>
+    </message>
+    <message>
+        <source>its curve is missing</source>
+        <translation>falta a sua curva</translation>
+    </message>
+    <message>
+        <source>its curve does not match its number of samples</source>
+        <translation>a sua curva não corresponde ao seu número de amostras</translation>
+    </message>
+    <message>
+        <source>a sample is beyond what a tester sends</source>
+        <translation>uma amostra ultrapassa o que um aparelho de teste envia</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>danificado: %1</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database could not be reached.</source>
+        <translation>não foi possível aceder à base de dados do histórico.</translation>
+    </message>
+    <message>
+        <source>the history is in use by another program and could not be written in time.</source>
+        <translation>o histórico está a ser usado por outro programa e não pôde ser escrito a tempo.</translation>
+    </message>
+    <message>
+        <source>the history can only be read (its file or its server takes no changes).</source>
+        <translation>o histórico só pode ser lido (o seu ficheiro ou servidor não aceita alterações).</translation>
+    </message>
+    <message>
+        <source>there is no room left for the history.</source>
+        <translation>não resta espaço para o histórico.</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database is damaged.</source>
+        <translation>a base de dados do histórico está danificada.</translation>
+    </message>
+    <message>
+        <source>the history was made by a newer version of this program, so it is only shown, not changed.</source>
+        <translation>o histórico foi criado por uma versão mais recente deste programa, por isso só é mostrado, não alterado.</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database reported a fault.</source>
+        <translation>a base de dados do histórico comunicou uma falha.</translation>
+    </message>
+    <message>
+        <source>limits need an engine code.</source>
+        <translation>os limites precisam de um código do motor.</translation>
+    </message>
+    <message>
+        <source>that test is not in the history.</source>
+        <translation>esse teste não está no histórico.</translation>
+    </message>
+    <message>
+        <source>only a kept curve can be a reference.</source>
+        <translation>só uma curva guardada pode ser referência.</translation>
+    </message>
+    <message>
+        <source>a reference needs the vehicle&apos;s engine code.</source>
+        <translation>uma referência precisa do código do motor do veículo.</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::measurements::CurveChart</name>
+    <message>
+        <source>Drag a frame from top left to bottom right to zoom in.
+Double-click, right-click or press Esc to see the whole curve again.</source>
+        <translation>Arraste um retângulo do canto superior esquerdo para o inferior direito para ampliar.
+Faça duplo clique, clique direito ou prima Esc para voltar a ver a curva inteira.</translation>
+    </message>
+    <message>
+        <source>Sample %1: %2</source>
+        <translation>Amostra %1: %2</translation>
+    </message>
+    <message>
+        <source>Peak %1</source>
+        <translation>Pico %1</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1413,26 @@ Se o programa foi instalado como pacote, instale o pacote mais recente (com o ge
 press OK to update.</source>
         <translation>Foi encontrado novo firmware para o 2751K,<byte value="xd"/>
 prima OK para atualizar.</translation>
+    </message>
+    <message>
+        <source>This program was installed as a package: its folder &quot;%1&quot; cannot be written. Go back to the previous version with your system&apos;s package manager (for example: sudo apt-get install vexa-2751k=VERSION).</source>
+        <translation>Este programa foi instalado como pacote: a sua pasta &quot;%1&quot; não pode ser escrita. Volte à versão anterior com o gestor de pacotes do sistema (por exemplo: sudo apt-get install vexa-2751k=VERSION).</translation>
+    </message>
+    <message>
+        <source>There is no previous version (%1) in &quot;%2&quot;.</source>
+        <translation>Não há versão anterior (%1) em &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The previous version has no kept signature, so it cannot be checked; it is not put back.</source>
+        <translation>A versão anterior não tem assinatura guardada, por isso não pode ser verificada; não é reposta.</translation>
+    </message>
+    <message>
+        <source>The previous version does not match its kept signature (%1); it is not put back.</source>
+        <translation>A versão anterior não corresponde à sua assinatura guardada (%1); não é reposta.</translation>
+    </message>
+    <message>
+        <source>Version %1 of Vexa_2751K is put back when the program ends.</source>
+        <translation>A versão %1 do Vexa_2751K é reposta quando o programa terminar.</translation>
     </message>
 </context>
 </TS>

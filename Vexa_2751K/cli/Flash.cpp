@@ -243,7 +243,7 @@ int runFlash(const QStringList& arguments)
                                 {QStringLiteral("--kept")}, QStringLiteral("flash"));
     if (!args)
         return Usage;
-    const bool kept = args->flags.contains(QCoreApplication::translate("vexa2751k", "--kept"));
+    const bool kept = args->flags.contains(QStringLiteral("--kept"));
     qint32 keptVersion = 0;
     if (kept && args->plain.size() == 1) {
         bool ok = false;
