@@ -328,7 +328,9 @@ TEST_F(CliFixture, SharedHistoryFaultsAndWarningsAreOneLineEach)
     };
     for (const Case& c : cases) {
         configureHistory(c.setting);
-        const CliRun r = cli({QStringLiteral("read"), QStringLiteral("petrol")}, 60000);
+        // JSON: the reading's verdict goes with the result on standard output, and standard
+        // error holds only what the history said.
+        const CliRun r = cli({QStringLiteral("read"), QStringLiteral("petrol"), QStringLiteral("--json")}, 60000);
         EXPECT_EQ(r.exit, c.exit) << qPrintable(c.setting) << "\n" << r.err.toStdString();
         const QStringList lines = r.errLines();
         const QStringList matching = lines.filter(QLatin1String(c.expected));

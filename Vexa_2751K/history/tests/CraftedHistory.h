@@ -126,9 +126,12 @@ inline QString craftHistory(const QString& file, const QList<CraftedRow>& rows)
             QStringLiteral("INSERT INTO history_meta VALUES ('schema_version', '%1')").arg(HistoryStore::kSchemaVersion),
             QStringLiteral("CREATE TABLE tests (id INTEGER PRIMARY KEY AUTOINCREMENT, taken_ms, kind, c1, c2, c3, c4, c5, "
                            "c6, sample_count, peak, firmware, program, plate, vin, make_model, mileage, customer, notes, "
-                           "search)"),
+                           "search, engine_code DEFAULT '', verdict DEFAULT '')"),
             QStringLiteral("CREATE INDEX tests_taken ON tests (taken_ms, id)"),
             QStringLiteral("CREATE TABLE curves (test_id INTEGER PRIMARY KEY, samples)"),
+            QStringLiteral("CREATE TABLE engine_limits (engine_code, kind, minimum, spread, peak_min, peak_max, "
+                           "stable_min, stable_max, PRIMARY KEY (engine_code, kind))"),
+            QStringLiteral("CREATE TABLE curve_references (kind, engine_code, test_id UNIQUE, PRIMARY KEY (kind, engine_code))"),
         };
         for (const QString& s : schema)
             if (why.isEmpty() && !q.exec(s))
