@@ -108,7 +108,8 @@ void HistoryModel::noteLostConnection(bool watchExpired)
 {
     if (m_error && (watchExpired || m_store->connectionLost())) {
         m_error.fault = StoreFault::Unreachable;
-        m_error.message = QCoreApplication::translate("vexa::history::HistoryStore", "the history's database could not be reached.");
+        m_error.message = QCoreApplication::translate("vexa::history::HistoryStore",
+                                                      "the history's database could not be reached.");
         m_error.passing = true;
     }
 }

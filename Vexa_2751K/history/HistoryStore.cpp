@@ -214,11 +214,15 @@ StoreError makeError(StoreFault fault, QString detail, bool passing = false)
 {
     static const char* const texts[] = {
         "",
-        QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "the history is in use by another program and could not be written in time."),
-        QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "the history can only be read (its file or its server takes no changes)."),
+        QT_TRANSLATE_NOOP("vexa::history::HistoryStore",
+                          "the history is in use by another program and could not be written in time."),
+        QT_TRANSLATE_NOOP("vexa::history::HistoryStore",
+                          "the history can only be read (its file or its server takes no changes)."),
         QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "there is no room left for the history."),
         QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "the history's database is damaged."),
-        QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "the history was made by a newer version of this program, so it is only shown, not changed."),
+        QT_TRANSLATE_NOOP(
+            "vexa::history::HistoryStore",
+            "the history was made by a newer version of this program, so it is only shown, not changed."),
         QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "the history's database could not be reached."),
         QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "the history's database reported a fault."),
     };
@@ -1182,11 +1186,13 @@ StoreError HistoryStore::markReference(qint64 id)
     q.finish();
     if (!kind || isCompression(*kind)) {
         db.rollback();
-        return refusal(QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "only a kept curve can be a reference."));
+        return refusal(
+            QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "only a kept curve can be a reference."));
     }
     if (code.isEmpty()) {
         db.rollback();
-        return refusal(QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "a reference needs the vehicle's engine code."));
+        return refusal(
+            QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "a reference needs the vehicle's engine code."));
     }
     QSqlQuery del(db), ins(db);
     bool ok = del.prepare(QStringLiteral("DELETE FROM curve_references WHERE (kind = ? AND engine_code = ?) OR test_id = ?")) &&

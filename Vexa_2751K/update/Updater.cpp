@@ -828,7 +828,8 @@ bool Updater::startRecovery(const KeptFirmware& image)
         return false;
     m_updaterStarted = true;
     log(QStringLiteral("Recuperación con el firmware %1").arg(checked->version));
-    return m_hooks.startDetached(updaterPath(), {QStringLiteral("English"), QStringLiteral("--image"), checked->path});
+    return m_hooks.startDetached(updaterPath(),
+                                 {m_hooks.updaterLanguage, QStringLiteral("--image"), checked->path});
 }
 
 void Updater::closeDown()
