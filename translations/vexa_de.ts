@@ -1381,6 +1381,44 @@ Doppelklick, Rechtsklick oder Esc zeigt wieder die ganze Kurve.</translation>
     </message>
 </context>
 <context>
+    <name>vexa::update::KeptFirmware</name>
+    <message>
+        <source>no firmware is kept</source>
+        <translation>keine Firmware gespeichert</translation>
+    </message>
+    <message>
+        <source>no firmware %1 is kept</source>
+        <translation>keine Firmware %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>the kept firmware %1 could not be verified (%2)</source>
+        <translation>die gespeicherte Firmware %1 konnte nicht geprüft werden (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::update::UpdateSource</name>
+    <message>
+        <source>the signature file is missing in the folder</source>
+        <translation>die Signaturdatei fehlt im Ordner</translation>
+    </message>
+    <message>
+        <source>the signature file is not one</source>
+        <translation>die Signaturdatei ist keine Signatur</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>larger than its limit of %1 bytes</source>
+        <translation>größer als die Grenze von %1 Byte</translation>
+    </message>
+    <message>
+        <source>cannot store %1</source>
+        <translation>%1 kann nicht abgelegt werden</translation>
+    </message>
+</context>
+<context>
     <name>vexa::update::Updater</name>
     <message>
         <source>Transfer timed out</source>

@@ -1381,6 +1381,44 @@ Haga doble clic, clic derecho o pulse Esc para volver a ver toda la curva.</tran
     </message>
 </context>
 <context>
+    <name>vexa::update::KeptFirmware</name>
+    <message>
+        <source>no firmware is kept</source>
+        <translation>no hay ningún firmware guardado</translation>
+    </message>
+    <message>
+        <source>no firmware %1 is kept</source>
+        <translation>no hay guardado ningún firmware %1</translation>
+    </message>
+    <message>
+        <source>the kept firmware %1 could not be verified (%2)</source>
+        <translation>no se pudo comprobar el firmware guardado %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::update::UpdateSource</name>
+    <message>
+        <source>the signature file is missing in the folder</source>
+        <translation>falta el archivo de firma en la carpeta</translation>
+    </message>
+    <message>
+        <source>the signature file is not one</source>
+        <translation>el archivo de firma no es una firma</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>no se puede escribir %1</translation>
+    </message>
+    <message>
+        <source>larger than its limit of %1 bytes</source>
+        <translation>mayor que su límite de %1 bytes</translation>
+    </message>
+    <message>
+        <source>cannot store %1</source>
+        <translation>no se puede guardar %1</translation>
+    </message>
+</context>
+<context>
     <name>vexa::update::Updater</name>
     <message>
         <source>Transfer timed out</source>

@@ -1381,6 +1381,44 @@ Double-cliquez, cliquez droit ou appuyez sur Échap pour revoir toute la courbe.
     </message>
 </context>
 <context>
+    <name>vexa::update::KeptFirmware</name>
+    <message>
+        <source>no firmware is kept</source>
+        <translation>aucun micrologiciel n&apos;est conservé</translation>
+    </message>
+    <message>
+        <source>no firmware %1 is kept</source>
+        <translation>aucun micrologiciel %1 n&apos;est conservé</translation>
+    </message>
+    <message>
+        <source>the kept firmware %1 could not be verified (%2)</source>
+        <translation>le micrologiciel conservé %1 n&apos;a pas pu être vérifié (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::update::UpdateSource</name>
+    <message>
+        <source>the signature file is missing in the folder</source>
+        <translation>le fichier de signature manque dans le dossier</translation>
+    </message>
+    <message>
+        <source>the signature file is not one</source>
+        <translation>le fichier de signature n&apos;en est pas une</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>impossible d&apos;écrire %1</translation>
+    </message>
+    <message>
+        <source>larger than its limit of %1 bytes</source>
+        <translation>plus grand que sa limite de %1 octets</translation>
+    </message>
+    <message>
+        <source>cannot store %1</source>
+        <translation>impossible d&apos;enregistrer %1</translation>
+    </message>
+</context>
+<context>
     <name>vexa::update::Updater</name>
     <message>
         <source>Transfer timed out</source>

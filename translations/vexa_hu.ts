@@ -1379,6 +1379,44 @@ Dupla kattintás, jobb kattintás vagy az Esc ismét a teljes görbét mutatja.<
     </message>
 </context>
 <context>
+    <name>vexa::update::KeptFirmware</name>
+    <message>
+        <source>no firmware is kept</source>
+        <translation>nincs megőrzött firmware</translation>
+    </message>
+    <message>
+        <source>no firmware %1 is kept</source>
+        <translation>nincs megőrzött %1 firmware</translation>
+    </message>
+    <message>
+        <source>the kept firmware %1 could not be verified (%2)</source>
+        <translation>a megőrzött %1 firmware nem ellenőrizhető (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::update::UpdateSource</name>
+    <message>
+        <source>the signature file is missing in the folder</source>
+        <translation>az aláírásfájl hiányzik a mappából</translation>
+    </message>
+    <message>
+        <source>the signature file is not one</source>
+        <translation>az aláírásfájl nem aláírás</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>%1 nem írható</translation>
+    </message>
+    <message>
+        <source>larger than its limit of %1 bytes</source>
+        <translation>nagyobb a(z) %1 bájtos korlátjánál</translation>
+    </message>
+    <message>
+        <source>cannot store %1</source>
+        <translation>%1 nem menthető</translation>
+    </message>
+</context>
+<context>
     <name>vexa::update::Updater</name>
     <message>
         <source>Transfer timed out</source>

@@ -1381,6 +1381,44 @@ Doppio clic, clic destro o Esc per rivedere l&apos;intera curva.</translation>
     </message>
 </context>
 <context>
+    <name>vexa::update::KeptFirmware</name>
+    <message>
+        <source>no firmware is kept</source>
+        <translation>nessun firmware è conservato</translation>
+    </message>
+    <message>
+        <source>no firmware %1 is kept</source>
+        <translation>nessun firmware %1 è conservato</translation>
+    </message>
+    <message>
+        <source>the kept firmware %1 could not be verified (%2)</source>
+        <translation>impossibile verificare il firmware conservato %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::update::UpdateSource</name>
+    <message>
+        <source>the signature file is missing in the folder</source>
+        <translation>manca il file di firma nella cartella</translation>
+    </message>
+    <message>
+        <source>the signature file is not one</source>
+        <translation>il file di firma non è una firma</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>impossibile scrivere %1</translation>
+    </message>
+    <message>
+        <source>larger than its limit of %1 bytes</source>
+        <translation>più grande del suo limite di %1 byte</translation>
+    </message>
+    <message>
+        <source>cannot store %1</source>
+        <translation>impossibile salvare %1</translation>
+    </message>
+</context>
+<context>
     <name>vexa::update::Updater</name>
     <message>
         <source>Transfer timed out</source>

@@ -1381,6 +1381,44 @@ Dubbelklik, klik rechts of druk op Esc om de hele curve weer te zien.</translati
     </message>
 </context>
 <context>
+    <name>vexa::update::KeptFirmware</name>
+    <message>
+        <source>no firmware is kept</source>
+        <translation>er is geen firmware bewaard</translation>
+    </message>
+    <message>
+        <source>no firmware %1 is kept</source>
+        <translation>er is geen firmware %1 bewaard</translation>
+    </message>
+    <message>
+        <source>the kept firmware %1 could not be verified (%2)</source>
+        <translation>de bewaarde firmware %1 kon niet worden gecontroleerd (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::update::UpdateSource</name>
+    <message>
+        <source>the signature file is missing in the folder</source>
+        <translation>het handtekeningbestand ontbreekt in de map</translation>
+    </message>
+    <message>
+        <source>the signature file is not one</source>
+        <translation>het handtekeningbestand is geen handtekening</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>kan %1 niet schrijven</translation>
+    </message>
+    <message>
+        <source>larger than its limit of %1 bytes</source>
+        <translation>groter dan de grens van %1 bytes</translation>
+    </message>
+    <message>
+        <source>cannot store %1</source>
+        <translation>kan %1 niet opslaan</translation>
+    </message>
+</context>
+<context>
     <name>vexa::update::Updater</name>
     <message>
         <source>Transfer timed out</source>

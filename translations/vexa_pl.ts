@@ -1383,6 +1383,44 @@ Kliknij dwukrotnie, prawym przyciskiem lub naciśnij Esc, aby znów zobaczyć ca
     </message>
 </context>
 <context>
+    <name>vexa::update::KeptFirmware</name>
+    <message>
+        <source>no firmware is kept</source>
+        <translation>nie zachowano żadnego oprogramowania</translation>
+    </message>
+    <message>
+        <source>no firmware %1 is kept</source>
+        <translation>nie zachowano oprogramowania %1</translation>
+    </message>
+    <message>
+        <source>the kept firmware %1 could not be verified (%2)</source>
+        <translation>nie można sprawdzić zachowanego oprogramowania %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::update::UpdateSource</name>
+    <message>
+        <source>the signature file is missing in the folder</source>
+        <translation>w folderze brak pliku podpisu</translation>
+    </message>
+    <message>
+        <source>the signature file is not one</source>
+        <translation>plik podpisu nie jest podpisem</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>nie można zapisać %1</translation>
+    </message>
+    <message>
+        <source>larger than its limit of %1 bytes</source>
+        <translation>większy niż jego limit %1 bajtów</translation>
+    </message>
+    <message>
+        <source>cannot store %1</source>
+        <translation>nie można zapisać %1</translation>
+    </message>
+</context>
+<context>
     <name>vexa::update::Updater</name>
     <message>
         <source>Transfer timed out</source>

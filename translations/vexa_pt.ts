@@ -1381,6 +1381,44 @@ Faça duplo clique, clique direito ou prima Esc para voltar a ver a curva inteir
     </message>
 </context>
 <context>
+    <name>vexa::update::KeptFirmware</name>
+    <message>
+        <source>no firmware is kept</source>
+        <translation>não há firmware guardado</translation>
+    </message>
+    <message>
+        <source>no firmware %1 is kept</source>
+        <translation>não há firmware %1 guardado</translation>
+    </message>
+    <message>
+        <source>the kept firmware %1 could not be verified (%2)</source>
+        <translation>não foi possível verificar o firmware guardado %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::update::UpdateSource</name>
+    <message>
+        <source>the signature file is missing in the folder</source>
+        <translation>falta o ficheiro de assinatura na pasta</translation>
+    </message>
+    <message>
+        <source>the signature file is not one</source>
+        <translation>o ficheiro de assinatura não é uma assinatura</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>não é possível escrever %1</translation>
+    </message>
+    <message>
+        <source>larger than its limit of %1 bytes</source>
+        <translation>maior do que o seu limite de %1 bytes</translation>
+    </message>
+    <message>
+        <source>cannot store %1</source>
+        <translation>não é possível guardar %1</translation>
+    </message>
+</context>
+<context>
     <name>vexa::update::Updater</name>
     <message>
         <source>Transfer timed out</source>
