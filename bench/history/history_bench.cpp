@@ -226,7 +226,8 @@ void measureLongNotes(const QString& folder)
     }
     auto* form = new HistoryForm(location, {}, 75);
     form->show();
-    QTest::qWaitForWindowExposed(form);
+    if (!QTest::qWaitForWindowExposed(form))
+        std::fprintf(stderr, "the history window was never shown: its figures include the first paint\n");
     for (const auto& [id, size] : ids) {
         QElapsedTimer timer;
         timer.start();
