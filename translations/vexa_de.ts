@@ -474,7 +474,7 @@ Schlägt es weiter fehl, direkt am Rechner anmelden (die Regel erlaubt dem lokal
     </message>
     <message>
         <source>&amp;Report</source>
-        <translation>&amp;Bericht</translation>
+        <translation>Be&amp;richt</translation>
     </message>
     <message>
         <source>&amp;Save PDF</source>
@@ -490,11 +490,11 @@ Schlägt es weiter fehl, direkt am Rechner anmelden (die Regel erlaubt dem lokal
     </message>
     <message>
         <source>S&amp;ave SVG</source>
-        <translation>S&amp;VG speichern</translation>
+        <translation>SVG spe&amp;ichern</translation>
     </message>
     <message>
         <source>&amp;Compare</source>
-        <translation>&amp;Vergleichen</translation>
+        <translation>V&amp;ergleichen</translation>
     </message>
     <message>
         <source>D&amp;elete</source>

@@ -446,7 +446,7 @@ Si sigue fallando, inicie sesión en el propio ordenador (la regla permite abrir
     </message>
     <message>
         <source>Save &amp;details</source>
-        <translation>Guardar &amp;datos</translation>
+        <translation>Guardar d&amp;atos</translation>
     </message>
     <message>
         <source>Registration &amp;plate</source>
@@ -458,7 +458,7 @@ Si sigue fallando, inicie sesión en el propio ordenador (la regla permite abrir
     </message>
     <message>
         <source>&amp;Make and model</source>
-        <translation>Marca y mo&amp;delo</translation>
+        <translation>Marca y mod&amp;elo</translation>
     </message>
     <message>
         <source>M&amp;ileage</source>
@@ -490,7 +490,7 @@ Si sigue fallando, inicie sesión en el propio ordenador (la regla permite abrir
     </message>
     <message>
         <source>S&amp;ave SVG</source>
-        <translation>Guardar S&amp;VG</translation>
+        <translation>Guardar &amp;SVG</translation>
     </message>
     <message>
         <source>&amp;Compare</source>

@@ -446,7 +446,7 @@ Si cela échoue encore, ouvrez une session sur l&apos;ordinateur lui-même (la r
     </message>
     <message>
         <source>Save &amp;details</source>
-        <translation>Enregistrer les &amp;données</translation>
+        <translation>&amp;Enregistrer les données</translation>
     </message>
     <message>
         <source>Registration &amp;plate</source>
@@ -490,11 +490,11 @@ Si cela échoue encore, ouvrez une session sur l&apos;ordinateur lui-même (la r
     </message>
     <message>
         <source>S&amp;ave SVG</source>
-        <translation>Enregistrer S&amp;VG</translation>
+        <translation>Enregis&amp;trer SVG</translation>
     </message>
     <message>
         <source>&amp;Compare</source>
-        <translation>Co&amp;mparer</translation>
+        <translation>C&amp;omparer</translation>
     </message>
     <message>
         <source>D&amp;elete</source>
@@ -506,7 +506,7 @@ Si cela échoue encore, ouvrez une session sur l&apos;ordinateur lui-même (la r
     </message>
     <message>
         <source>Engine c&amp;ode</source>
-        <translation>Code m&amp;oteur</translation>
+        <translation>Code mote&amp;ur</translation>
     </message>
     <message>
         <source>Mark as reference</source>

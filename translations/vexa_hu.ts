@@ -440,7 +440,7 @@ Ha továbbra sem sikerül, jelentkezzen be közvetlenül a számítógépen (a s
     </message>
     <message>
         <source>&amp;To</source>
-        <translation>&amp;Eddig</translation>
+        <translation>Ed&amp;dig</translation>
     </message>
     <message>
         <source>Save &amp;details</source>
@@ -452,7 +452,7 @@ Ha továbbra sem sikerül, jelentkezzen be közvetlenül a számítógépen (a s
     </message>
     <message>
         <source>&amp;VIN</source>
-        <translation>&amp;Alvázszám</translation>
+        <translation>A&amp;lvázszám</translation>
     </message>
     <message>
         <source>&amp;Make and model</source>
@@ -464,7 +464,7 @@ Ha továbbra sem sikerül, jelentkezzen be közvetlenül a számítógépen (a s
     </message>
     <message>
         <source>C&amp;ustomer</source>
-        <translation>Ü&amp;gyfél</translation>
+        <translation>Üg&amp;yfél</translation>
     </message>
     <message>
         <source>&amp;Notes</source>
@@ -484,7 +484,7 @@ Ha továbbra sem sikerül, jelentkezzen be közvetlenül a számítógépen (a s
     </message>
     <message>
         <source>Save PN&amp;G</source>
-        <translation>PN&amp;G mentése</translation>
+        <translation>P&amp;NG mentése</translation>
     </message>
     <message>
         <source>S&amp;ave SVG</source>

@@ -446,7 +446,7 @@ Se non funziona ancora, accedere direttamente dal computer (la regola consente a
     </message>
     <message>
         <source>Save &amp;details</source>
-        <translation>Salva &amp;dati</translation>
+        <translation>Salva dat&amp;i</translation>
     </message>
     <message>
         <source>Registration &amp;plate</source>
@@ -462,7 +462,7 @@ Se non funziona ancora, accedere direttamente dal computer (la regola consente a
     </message>
     <message>
         <source>M&amp;ileage</source>
-        <translation>Chilo&amp;metraggio</translation>
+        <translation>C&amp;hilometraggio</translation>
     </message>
     <message>
         <source>C&amp;ustomer</source>
@@ -490,11 +490,11 @@ Se non funziona ancora, accedere direttamente dal computer (la regola consente a
     </message>
     <message>
         <source>S&amp;ave SVG</source>
-        <translation>Salva S&amp;VG</translation>
+        <translation>Sa&amp;lva SVG</translation>
     </message>
     <message>
         <source>&amp;Compare</source>
-        <translation>&amp;Confronta</translation>
+        <translation>Con&amp;fronta</translation>
     </message>
     <message>
         <source>D&amp;elete</source>

@@ -454,7 +454,7 @@ Lukt het nog steeds niet, meld u dan aan op de computer zelf (de regel laat de l
     </message>
     <message>
         <source>&amp;VIN</source>
-        <translation>&amp;VIN</translation>
+        <translation>V&amp;IN</translation>
     </message>
     <message>
         <source>&amp;Make and model</source>
@@ -486,11 +486,11 @@ Lukt het nog steeds niet, meld u dan aan op de computer zelf (de regel laat de l
     </message>
     <message>
         <source>Save PN&amp;G</source>
-        <translation>PN&amp;G opslaan</translation>
+        <translation>PNG &amp;opslaan</translation>
     </message>
     <message>
         <source>S&amp;ave SVG</source>
-        <translation>S&amp;VG opslaan</translation>
+        <translation>SVG opsl&amp;aan</translation>
     </message>
     <message>
         <source>&amp;Compare</source>

@@ -444,11 +444,11 @@ Jeśli nadal się nie udaje, zaloguj się bezpośrednio przy komputerze (reguła
     </message>
     <message>
         <source>&amp;To</source>
-        <translation>D&amp;o</translation>
+        <translation>&amp;Do</translation>
     </message>
     <message>
         <source>Save &amp;details</source>
-        <translation>Zapisz &amp;dane</translation>
+        <translation>Zapisz d&amp;ane</translation>
     </message>
     <message>
         <source>Registration &amp;plate</source>
@@ -476,15 +476,15 @@ Jeśli nadal się nie udaje, zaloguj się bezpośrednio przy komputerze (reguła
     </message>
     <message>
         <source>&amp;Report</source>
-        <translation>&amp;Raport</translation>
+        <translation>Rapor&amp;t</translation>
     </message>
     <message>
         <source>&amp;Save PDF</source>
-        <translation>Zapisz &amp;PDF</translation>
+        <translation>Zapisz PD&amp;F</translation>
     </message>
     <message>
         <source>E&amp;xport CSV</source>
-        <translation>E&amp;ksportuj CSV</translation>
+        <translation>&amp;Eksportuj CSV</translation>
     </message>
     <message>
         <source>Save PN&amp;G</source>
@@ -492,11 +492,11 @@ Jeśli nadal się nie udaje, zaloguj się bezpośrednio przy komputerze (reguła
     </message>
     <message>
         <source>S&amp;ave SVG</source>
-        <translation>Zapisz S&amp;VG</translation>
+        <translation>&amp;Zapisz SVG</translation>
     </message>
     <message>
         <source>&amp;Compare</source>
-        <translation>P&amp;orównaj</translation>
+        <translation>Poró&amp;wnaj</translation>
     </message>
     <message>
         <source>D&amp;elete</source>

@@ -446,7 +446,7 @@ Se continuar a falhar, inicie sessão no próprio computador (a regra permite ao
     </message>
     <message>
         <source>Save &amp;details</source>
-        <translation>Guardar &amp;dados</translation>
+        <translation>G&amp;uardar dados</translation>
     </message>
     <message>
         <source>Registration &amp;plate</source>
@@ -474,7 +474,7 @@ Se continuar a falhar, inicie sessão no próprio computador (a regra permite ao
     </message>
     <message>
         <source>&amp;Report</source>
-        <translation>&amp;Relatório</translation>
+        <translation>Relatór&amp;io</translation>
     </message>
     <message>
         <source>&amp;Save PDF</source>
@@ -490,7 +490,7 @@ Se continuar a falhar, inicie sessão no próprio computador (a regra permite ao
     </message>
     <message>
         <source>S&amp;ave SVG</source>
-        <translation>Guardar S&amp;VG</translation>
+        <translation>Guardar &amp;SVG</translation>
     </message>
     <message>
         <source>&amp;Compare</source>
