@@ -1319,7 +1319,7 @@ Doppelklick, Rechtsklick oder Esc zeigt wieder die ganze Kurve.</translation>
     </message>
     <message>
         <source>&amp;Duplex:</source>
-        <translation>&amp;Duplex:</translation>
+        <translation>D&amp;uplex:</translation>
     </message>
     <message>
         <source>Preview Se&amp;tup...</source>

@@ -1311,7 +1311,7 @@ Haga doble clic, clic derecho o pulse Esc para volver a ver toda la curva.</tran
     </message>
     <message>
         <source>&amp;Copies:</source>
-        <translation>&amp;Copias:</translation>
+        <translation>Co&amp;pias:</translation>
     </message>
     <message>
         <source>C&amp;ollate</source>

@@ -1311,7 +1311,7 @@ Double-cliquez, cliquez droit ou appuyez sur Échap pour revoir toute la courbe.
     </message>
     <message>
         <source>&amp;Copies:</source>
-        <translation>&amp;Copies :</translation>
+        <translation>C&amp;opies :</translation>
     </message>
     <message>
         <source>C&amp;ollate</source>
@@ -1323,7 +1323,7 @@ Double-cliquez, cliquez droit ou appuyez sur Échap pour revoir toute la courbe.
     </message>
     <message>
         <source>Preview Se&amp;tup...</source>
-        <translation>Réglage de l&apos;ap&amp;erçu...</translation>
+        <translation>Ré&amp;glage de l&apos;aperçu...</translation>
     </message>
 </context>
 <context>

@@ -768,7 +768,7 @@ Selezionare la funzione USB&gt;PC sul 2751K e leggere di nuovo i dati.</translat
     </message>
     <message>
         <source>&amp;History</source>
-        <translation>Arc&amp;hivio</translation>
+        <translation>&amp;Archivio</translation>
     </message>
     <message>
         <source>Read the selected test from the tester (F5)</source>
@@ -1307,7 +1307,7 @@ Doppio clic, clic destro o Esc per rivedere l&apos;intera curva.</translation>
     </message>
     <message>
         <source>Printer &amp;Setup...</source>
-        <translation>Impo&amp;stazioni stampante...</translation>
+        <translation>&amp;Impostazioni stampante...</translation>
     </message>
     <message>
         <source>&amp;Copies:</source>

@@ -1323,7 +1323,7 @@ Dubbelklik, klik rechts of druk op Esc om de hele curve weer te zien.</translati
     </message>
     <message>
         <source>Preview Se&amp;tup...</source>
-        <translation>Voorbeeld&amp;instellingen...</translation>
+        <translation>Voorbeeldin&amp;stellingen...</translation>
     </message>
 </context>
 <context>

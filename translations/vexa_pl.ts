@@ -1321,11 +1321,11 @@ Kliknij dwukrotnie, prawym przyciskiem lub naciśnij Esc, aby znów zobaczyć ca
     </message>
     <message>
         <source>&amp;Duplex:</source>
-        <translation>Druk &amp;dwustronny:</translation>
+        <translation>Druk d&amp;wustronny:</translation>
     </message>
     <message>
         <source>Preview Se&amp;tup...</source>
-        <translation>Ustawienia p&amp;odglądu...</translation>
+        <translation>Ustawienia podg&amp;lądu...</translation>
     </message>
 </context>
 <context>

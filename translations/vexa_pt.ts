@@ -1311,7 +1311,7 @@ Faça duplo clique, clique direito ou prima Esc para voltar a ver a curva inteir
     </message>
     <message>
         <source>&amp;Copies:</source>
-        <translation>&amp;Cópias:</translation>
+        <translation>Có&amp;pias:</translation>
     </message>
     <message>
         <source>C&amp;ollate</source>
