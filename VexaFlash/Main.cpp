@@ -53,7 +53,7 @@ QIcon makeIcon()
 TPrincipal::TPrincipal(PrincipalOptions options, QWidget* parent) : QWidget(parent), m_options(std::move(options))
 {
     setObjectName(QStringLiteral("Principal"));
-    setWindowTitle(QStringLiteral("2751K software updater"));
+    setWindowTitle(tr("2751K software updater"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(484, 251);
@@ -138,7 +138,7 @@ void TPrincipal::testerOpenFailed(const vexa::hid::HidDevice* d)
            QString::fromStdString(vexa::hid::describeOpenError(d->openError())));
     if (vexa::link::isBootloader(d->info()) && d->openError().kind != vexa::hid::OpenErrorKind::BadReportLength)
         vexa::ui::showInformation(this, QString::fromStdString(vexa::hid::openFailureMessage(
-                                            "The 2751K tester in bootloader mode", d->openError())));
+                                            tr("The 2751K tester in bootloader mode").toStdString(), d->openError())));
 }
 
 void TPrincipal::testerFound()
@@ -187,8 +187,7 @@ void TPrincipal::Actualizar()
     Image = loadImageFile(path.toStdString());
     if (!Image.ok()) {
         addLog(QStringLiteral("Fichero rechazado: ") + QString::fromStdString(Image.message));
-        updateFailed(QStringLiteral("the firmware file cannot be used (") + QString::fromStdString(Image.message) +
-                     QStringLiteral(")"));
+        updateFailed(tr("the firmware file cannot be used (%1)").arg(QString::fromStdString(Image.message)));
         return;
     }
     addLog(QStringLiteral("Fichero cargado"));
@@ -236,7 +235,7 @@ void TPrincipal::memo2SetLine(int index, const QString& line)
 void TPrincipal::updateFailed(const QString& reason)
 {
     addLog(QStringLiteral("Actualización fallida: ") + reason);
-    const QString message = QStringLiteral("Update failed: ") + reason + QLatin1Char('.');
+    const QString message = tr("Update failed: %1.").arg(reason);
     memo2Add(message);
     memo2Add(text(TextTurnOff));
     memo2Add(text(TextWaiting));
@@ -278,4 +277,13 @@ void TPrincipal::stopReplyTimer() { m_replyTimer.stop(); }
 
 void TPrincipal::flashFinished() {}
 
-void TPrincipal::flashFailed(const std::string& reason) { updateFailed(QString::fromStdString(reason)); }
+// The sequence's reasons, in the updater's language.
+[[maybe_unused]] static const char* const kSequenceReasons[] = {
+    QT_TRANSLATE_NOOP("FlashSequence", "the tester did not answer in time"),
+    QT_TRANSLATE_NOOP("FlashSequence", "the connection to the tester was lost during the update"),
+};
+
+void TPrincipal::flashFailed(const std::string& reason)
+{
+    updateFailed(QCoreApplication::translate("FlashSequence", reason.c_str()));
+}

@@ -140,6 +140,8 @@ QPixmap DiagnosisPanel::levelIcon(Level level, int size) {
 void DiagnosisPanel::showVerdict(const Verdict& verdict, const QString& noRule) {
     m_level = verdict.level;
     lblVerdictIcon->setPixmap(levelIcon(verdict.level, lblVerdictIcon->width()));
+    // The icon is only a picture: a screen reader hears the verdict it stands for.
+    lblVerdictIcon->setAccessibleName(tr("Verdict: %1").arg(levelText(verdict.level)));
     QString word = levelText(verdict.level);
     if (!word.isEmpty())
         word[0] = word[0].toUpper();

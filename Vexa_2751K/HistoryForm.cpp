@@ -2,6 +2,7 @@
 #include "HistoryForm.h"
 
 #include "DiagnosisPanel.h"
+#include <QCoreApplication>
 
 #include "charts/ChartPicture.h"
 #include "charts/CompressionChart.h"
@@ -78,7 +79,7 @@ QString legendLabel(const KeptTest& t)
 {
     const QString vehicle = HistoryModel::vehicleText(t.vehicle);
     return t.takenUtc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")) + QStringLiteral(", ") +
-           (vehicle.isEmpty() ? QStringLiteral("no vehicle") : vehicle);
+           (vehicle.isEmpty() ? QCoreApplication::translate("HistoryForm", "no vehicle") : vehicle);
 }
 
 // At most two points (the lowest and highest) per bucket: the overlay costs the screen's width,
@@ -126,7 +127,7 @@ QPushButton* button(const QString& caption, const char* name, QWidget* parent)
 CompareForm::CompareForm(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("CompareForm"));
-    setWindowTitle(QStringLiteral("Compare tests"));
+    setWindowTitle(QCoreApplication::translate("HistoryForm", "Compare tests"));
     setAttribute(Qt::WA_DeleteOnClose);
     chartView = new QChartView(this);
     chartView->setRenderHint(QPainter::Antialiasing);
@@ -143,7 +144,7 @@ CompareForm* CompareForm::create(const QList<KeptTest>& tests, QWidget* parent, 
         return !isCompression(t.kind) && t.kind == tests.first().kind;
     });
     if (tests.size() < 2 || (!allCompression && !allCurves)) {
-        *whyNot = QStringLiteral("Select two or more tests of one sort: compression tests, or curves of one kind.");
+        *whyNot = QCoreApplication::translate("HistoryForm", "Select two or more tests of one sort: compression tests, or curves of one kind.");
         return nullptr;
     }
     auto* form = new CompareForm(parent);
@@ -153,7 +154,7 @@ CompareForm* CompareForm::create(const QList<KeptTest>& tests, QWidget* parent, 
     chart->legend()->setAlignment(Qt::AlignBottom);
     int colour = 0;
     if (allCompression) {
-        chart->setTitle(QStringLiteral("Compression (bar)"));
+        chart->setTitle(QCoreApplication::translate("HistoryForm", "Compression (bar)"));
         auto* series = new QBarSeries;
         for (const KeptTest& t : tests) {
             auto* set = new QBarSet(legendLabel(t));
@@ -177,9 +178,9 @@ CompareForm* CompareForm::create(const QList<KeptTest>& tests, QWidget* parent, 
         values->setMin(0);
         values->applyNiceNumbers();
     } else {
-        chart->setTitle(QStringLiteral("Pressure curves (%1)").arg(sampleUnit(tests.first().kind)));
+        chart->setTitle(QCoreApplication::translate("HistoryForm", "Pressure curves (%1)").arg(sampleUnit(tests.first().kind)));
         auto* x = new QValueAxis;
-        x->setTitleText(QStringLiteral("Sample"));
+        x->setTitleText(QCoreApplication::translate("HistoryForm", "Sample"));
         x->setLabelFormat(QStringLiteral("%.0f"));
         auto* y = new QValueAxis;
         y->setLabelFormat(sampleScale(tests.first().kind) < 1 ? QStringLiteral("%.1f") : QStringLiteral("%.0f"));
@@ -225,7 +226,7 @@ HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int c
       m_makerAddress(std::move(makerAddress)), m_warnPercent(compressionWarnPercent)
 {
     setObjectName(QStringLiteral("HistoryForm"));
-    setWindowTitle(QStringLiteral("Test history"));
+    setWindowTitle(QCoreApplication::translate("HistoryForm", "Test history"));
     askSaveFileName = [this](const QString& caption, const QString& filter) {
         return QFileDialog::getSaveFileName(this, caption, QString(), filter);
     };
@@ -233,16 +234,16 @@ HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int c
     // Filter row.
     edFilter = new QLineEdit(this);
     edFilter->setObjectName(QStringLiteral("edFilter"));
-    edFilter->setPlaceholderText(QStringLiteral("Search plate, customer, notes"));
+    edFilter->setPlaceholderText(QCoreApplication::translate("HistoryForm", "Search plate, customer, notes"));
     edFilter->setClearButtonEnabled(true);
     edFilter->setMinimumWidth(200);
     cbKind = new QComboBox(this);
     cbKind->setObjectName(QStringLiteral("cbKind"));
-    cbKind->addItem(QStringLiteral("All tests"), -1);
+    cbKind->addItem(QCoreApplication::translate("HistoryForm", "All tests"), -1);
     for (const vexa::measurements::TestInfo& test : vexa::measurements::testCatalogue())
-        cbKind->addItem(QString::fromLatin1(test.caption), int(test.kind));
-    chkFrom = new QCheckBox(QStringLiteral("From"), this);
-    chkTo = new QCheckBox(QStringLiteral("To"), this);
+        cbKind->addItem(vexa::measurements::catalogueText(test.caption), int(test.kind));
+    chkFrom = new QCheckBox(QCoreApplication::translate("HistoryForm", "&From"), this);
+    chkTo = new QCheckBox(QCoreApplication::translate("HistoryForm", "&To"), this);
     edFrom = new QDateEdit(QDate::currentDate().addMonths(-1), this);
     edTo = new QDateEdit(QDate::currentDate(), this);
     for (QDateEdit* d : {edFrom, edTo}) {
@@ -315,15 +316,15 @@ HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int c
         c.setPosition(m_notesInsertEnd, QTextCursor::KeepAnchor);
         c.removeSelectedText();
     });
-    btnSaveDetails = button(QStringLiteral("Save details"), "btnSaveDetails", this);
+    btnSaveDetails = button(QCoreApplication::translate("HistoryForm", "Save &details"), "btnSaveDetails", this);
     auto* details = new QFormLayout;
-    details->addRow(QStringLiteral("Registration plate"), edPlate);
-    details->addRow(QStringLiteral("VIN"), edVin);
-    details->addRow(QStringLiteral("Make and model"), edMakeModel);
-    details->addRow(QStringLiteral("Mileage"), edMileage);
-    details->addRow(QStringLiteral("Customer"), edCustomer);
-    details->addRow(tr("Engine code"), edEngineCode);
-    details->addRow(QStringLiteral("Notes"), edNotes);
+    details->addRow(QCoreApplication::translate("HistoryForm", "Registration &plate"), edPlate);
+    details->addRow(QCoreApplication::translate("HistoryForm", "&VIN"), edVin);
+    details->addRow(QCoreApplication::translate("HistoryForm", "&Make and model"), edMakeModel);
+    details->addRow(QCoreApplication::translate("HistoryForm", "M&ileage"), edMileage);
+    details->addRow(QCoreApplication::translate("HistoryForm", "C&ustomer"), edCustomer);
+    details->addRow(QCoreApplication::translate("HistoryForm", "Engine c&ode"), edEngineCode);
+    details->addRow(QCoreApplication::translate("HistoryForm", "&Notes"), edNotes);
     details->addRow(QString(), btnSaveDetails);
     lblTest = new QLabel(this);
     lblTest->setObjectName(QStringLiteral("lblTest"));
@@ -352,13 +353,13 @@ HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int c
     chart1->setFixedSize(561, 369);
     Chart2->setFixedSize(561, 369);
 
-    btnReport = button(QStringLiteral("Report"), "btnReport", this);
-    btnSavePdf = button(QStringLiteral("Save PDF"), "btnSavePdf", this);
-    btnExportCsv = button(QStringLiteral("Export CSV"), "btnExportCsv", this);
-    btnSavePng = button(QStringLiteral("Save PNG"), "btnSavePng", this);
-    btnSaveSvg = button(QStringLiteral("Save SVG"), "btnSaveSvg", this);
-    btnCompare = button(QStringLiteral("Compare"), "btnCompare", this);
-    btnDelete = button(QStringLiteral("Delete"), "btnDelete", this);
+    btnReport = button(QCoreApplication::translate("HistoryForm", "&Report"), "btnReport", this);
+    btnSavePdf = button(QCoreApplication::translate("HistoryForm", "&Save PDF"), "btnSavePdf", this);
+    btnExportCsv = button(QCoreApplication::translate("HistoryForm", "E&xport CSV"), "btnExportCsv", this);
+    btnSavePng = button(QCoreApplication::translate("HistoryForm", "Save PN&G"), "btnSavePng", this);
+    btnSaveSvg = button(QCoreApplication::translate("HistoryForm", "S&ave SVG"), "btnSaveSvg", this);
+    btnCompare = button(QCoreApplication::translate("HistoryForm", "&Compare"), "btnCompare", this);
+    btnDelete = button(QCoreApplication::translate("HistoryForm", "D&elete"), "btnDelete", this);
     btnReference = button(tr("Mark as reference"), "btnReference", this);
     btnReference->setEnabled(false);
     auto* top = new QHBoxLayout;
@@ -473,12 +474,12 @@ void HistoryForm::showStore(const StoreError& e)
     lvTests->setModel(m_model);
     connect(lvTests->selectionModel(), &QItemSelectionModel::selectionChanged, this, &HistoryForm::selectionChanged);
     if (e)
-        m_stateText = QStringLiteral("The history cannot be shown: %1").arg(e.message);
+        m_stateText = QCoreApplication::translate("HistoryForm", "The history cannot be shown: %1").arg(e.message);
     else if (m_store->readOnly())
-        m_stateText = QStringLiteral("Shown read-only: %1").arg(m_store->readOnlyReason().message);
+        m_stateText = QCoreApplication::translate("HistoryForm", "Shown read-only: %1").arg(m_store->readOnlyReason().message);
     else
         m_stateText = m_store->location().kind == StoreLocation::Kind::PostgreSQL
-            ? QStringLiteral("Shared history on %1").arg(m_store->location().host)
+            ? QCoreApplication::translate("HistoryForm", "Shared history on %1").arg(m_store->location().host)
             : QString();
     lblState->setText(m_stateText);
     filterChanged();
@@ -501,7 +502,7 @@ void HistoryForm::filterChanged()
     m_model->setFilter(f);
     // A fault of an earlier read goes once the list reads again.
     lblState->setText(m_model->lastError()
-                          ? QStringLiteral("The history cannot be read: %1").arg(m_model->lastError().message)
+                          ? QCoreApplication::translate("HistoryForm", "The history cannot be read: %1").arg(m_model->lastError().message)
                           : m_stateText);
     if (m_model->lastError().fault == StoreFault::Unreachable)
         reconnectLater(); // the server stopped answering
@@ -604,7 +605,7 @@ void HistoryForm::openTest(qint64 id)
         return;
     }
     const KeptTest& t = *m_current;
-    lblTest->setText(QStringLiteral("%1, %2 (tester firmware %3, program %4)")
+    lblTest->setText(QCoreApplication::translate("HistoryForm", "%1, %2 (tester firmware %3, program %4)")
                          .arg(t.takenUtc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), kindName(t.kind))
                          .arg(t.firmwareVersion)
                          .arg(t.programVersion / 100.0, 0, 'f', 2));
@@ -696,15 +697,18 @@ void HistoryForm::showAnalysis()
         lblAnalysis->clear();
         return;
     }
-    QString html = QStringLiteral("<b>Compression analysis</b> (each cylinder against the highest; "
-                                  "below %1 % is flagged)<table>")
-                       .arg(m_warnPercent);
+    QString html = QCoreApplication::translate("HistoryForm", "<b>Compression analysis</b> (each cylinder against the highest; "
+                                                          "below %1 % is flagged)")
+                       .arg(m_warnPercent) +
+                   QStringLiteral("<table>");
     const QLocale comma = vexa::measurements::chartLocale();
     for (const CylinderShare& s : analyseCompression(m_current->cylinderTenths, m_warnPercent)) {
-        html += QStringLiteral("<tr><td>Cyl # %1</td><td align=right>&nbsp;%2 bar</td><td align=right>&nbsp;%3 %</td>%4</tr>")
+        html += (QStringLiteral("<tr><td>") + QCoreApplication::translate("HistoryForm", "Cyl # %1") +
+                 QStringLiteral("</td><td align=right>&nbsp;%2 bar</td><td align=right>&nbsp;%3 %</td>%4</tr>"))
                     .arg(s.cylinder)
                     .arg(comma.toString(s.bar, 'f', 1), comma.toString(s.percentOfHighest, 'f', 0),
-                         s.low ? QStringLiteral("<td><font color=#c00000>&nbsp;<b>low</b></font></td>") : QString());
+                         s.low ? QStringLiteral("<td><font color=#c00000>&nbsp;<b>%1</b></font></td>")
+                                   .arg(QCoreApplication::translate("HistoryForm", "low")) : QString());
     }
     lblAnalysis->setText(html + QStringLiteral("</table>"));
 }
@@ -727,7 +731,7 @@ void HistoryForm::saveDetails()
     if (v == m_current->vehicle)
         return;
     if (const StoreError e = m_store->updateVehicle(m_current->id, v)) {
-        vexa::ui::showInformation(this, QStringLiteral("The vehicle details could not be saved: %1").arg(e.message));
+        vexa::ui::showInformation(this, QCoreApplication::translate("HistoryForm", "The vehicle details could not be saved: %1").arg(e.message));
         return;
     }
     m_current->vehicle = v;
@@ -757,8 +761,8 @@ vexa::reports::ReportProject* HistoryForm::openReport()
             project->SetParam(vexa::measurements::cylinderParamName(n),
                               vexa::measurements::cylinderReportText(n, m_current->cylinderBar(n)));
     }
-    if (const vexa::reports::ReportError error = vexa::reports::openProjectAs(*project, QString::fromLatin1(test.reportTitle))) {
-        vexa::ui::showInformation(this, QStringLiteral("The report could not be opened.\r\n") + error.message);
+    if (const vexa::reports::ReportError error = vexa::reports::openProjectAs(*project, vexa::measurements::catalogueText(test.reportTitle))) {
+        vexa::ui::showInformation(this, QCoreApplication::translate("HistoryForm", "The report could not be opened.\r\n") + error.message);
         return nullptr;
     }
     return project;
@@ -782,7 +786,7 @@ bool HistoryForm::savePdf(const QString& fileName)
         error = vexa::reports::ReportSystem::savePdf(*document, fileName);
     project->Close();
     if (error) {
-        vexa::ui::showInformation(this, QStringLiteral("The report could not be saved.\r\n") + error.message);
+        vexa::ui::showInformation(this, QCoreApplication::translate("HistoryForm", "The report could not be saved.\r\n") + error.message);
         return false;
     }
     return true;
@@ -790,7 +794,7 @@ bool HistoryForm::savePdf(const QString& fileName)
 
 void HistoryForm::btnSavePdfClick()
 {
-    const QString name = askSaveFileName(QStringLiteral("Save the report as PDF"), QStringLiteral("PDF (*.pdf)"));
+    const QString name = askSaveFileName(QCoreApplication::translate("HistoryForm", "Save the report as PDF"), QStringLiteral("PDF (*.pdf)"));
     if (!name.isEmpty())
         savePdf(name);
 }
@@ -801,7 +805,7 @@ bool HistoryForm::saveCsv(const QString& fileName, const QLocale& locale)
     QSaveFile file(fileName);
     if (tests.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(exportCsv(tests, locale)) < 0 ||
         !file.commit()) {
-        vexa::ui::showInformation(this, QStringLiteral("The tests could not be exported to %1.").arg(fileName));
+        vexa::ui::showInformation(this, QCoreApplication::translate("HistoryForm", "The tests could not be exported to %1.").arg(fileName));
         return false;
     }
     return true;
@@ -809,7 +813,7 @@ bool HistoryForm::saveCsv(const QString& fileName, const QLocale& locale)
 
 void HistoryForm::btnExportCsvClick()
 {
-    const QString name = askSaveFileName(QStringLiteral("Export the selected tests"), QStringLiteral("CSV (*.csv)"));
+    const QString name = askSaveFileName(QCoreApplication::translate("HistoryForm", "Export the selected tests"), QStringLiteral("CSV (*.csv)"));
     if (!name.isEmpty())
         saveCsv(name);
 }
@@ -836,7 +840,7 @@ bool HistoryForm::saveChartPng(const QString& fileName)
         picture.play(&p);
     }
     if (!image.save(fileName, "PNG")) {
-        vexa::ui::showInformation(this, QStringLiteral("The chart could not be saved as %1.").arg(fileName));
+        vexa::ui::showInformation(this, QCoreApplication::translate("HistoryForm", "The chart could not be saved as %1.").arg(fileName));
         return false;
     }
     return true;
@@ -844,7 +848,7 @@ bool HistoryForm::saveChartPng(const QString& fileName)
 
 void HistoryForm::btnSavePngClick()
 {
-    const QString name = askSaveFileName(QStringLiteral("Save the chart as PNG"), QStringLiteral("PNG (*.png)"));
+    const QString name = askSaveFileName(QCoreApplication::translate("HistoryForm", "Save the chart as PNG"), QStringLiteral("PNG (*.png)"));
     if (!name.isEmpty())
         saveChartPng(name);
 }
@@ -864,7 +868,7 @@ bool HistoryForm::saveChartSvg(const QString& fileName)
     svg.setDescription(kindName(m_current->kind));
     QPainter p;
     if (!p.begin(&svg)) {
-        vexa::ui::showInformation(this, QStringLiteral("The chart could not be saved as %1.").arg(fileName));
+        vexa::ui::showInformation(this, QCoreApplication::translate("HistoryForm", "The chart could not be saved as %1.").arg(fileName));
         return false;
     }
     p.translate(-r.topLeft());
@@ -875,7 +879,7 @@ bool HistoryForm::saveChartSvg(const QString& fileName)
 
 void HistoryForm::btnSaveSvgClick()
 {
-    const QString name = askSaveFileName(QStringLiteral("Save the chart as SVG"), QStringLiteral("SVG (*.svg)"));
+    const QString name = askSaveFileName(QCoreApplication::translate("HistoryForm", "Save the chart as SVG"), QStringLiteral("SVG (*.svg)"));
     if (!name.isEmpty())
         saveChartSvg(name);
 }
@@ -898,12 +902,12 @@ void HistoryForm::btnDeleteClick()
     if (ids.isEmpty() || m_store->readOnly())
         return;
     const QString text = ids.size() == 1
-        ? QStringLiteral("Delete this test and its vehicle details for good?")
-        : QStringLiteral("Delete these %1 tests and their vehicle details for good?").arg(ids.size());
-    if (!vexa::ui::askQuestion(this, QStringLiteral("Delete"), text))
+        ? QCoreApplication::translate("HistoryForm", "Delete this test and its vehicle details for good?")
+        : QCoreApplication::translate("HistoryForm", "Delete these %1 tests and their vehicle details for good?").arg(ids.size());
+    if (!vexa::ui::askQuestion(this, QCoreApplication::translate("HistoryForm", "Delete"), text))
         return;
     if (const StoreError e = m_store->remove(ids)) {
-        vexa::ui::showInformation(this, QStringLiteral("The tests could not be deleted: %1").arg(e.message));
+        vexa::ui::showInformation(this, QCoreApplication::translate("HistoryForm", "The tests could not be deleted: %1").arg(e.message));
         return;
     }
     m_current.reset();

@@ -14,6 +14,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -40,7 +41,7 @@ TForm1::TForm1(Form1Options options, QWidget* parent)
 {
     initResources();
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Vexa 2751K pressure tester"));
+    setWindowTitle(tr("Vexa 2751K pressure tester"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(797, 509);
@@ -56,14 +57,14 @@ TForm1::TForm1(Form1Options options, QWidget* parent)
     imgUsb->setObjectName(QStringLiteral("imgUsb"));
     imgUsb->move(8, 8);
 
-    auto* RadioGroup1 = new QGroupBox(QStringLiteral("Select function"), this);
+    auto* RadioGroup1 = new QGroupBox(tr("Select function"), this);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setGeometry(8, 48, 185, 153);
     RadioGroup1Items = new QButtonGroup(this);
     RadioGroup1Items->setObjectName(QStringLiteral("RadioGroup1Items"));
     auto* radioLayout = new QVBoxLayout(RadioGroup1);
     for (const vexa::measurements::ReadingChoice& choice : vexa::measurements::readingChoices()) {
-        auto* r = new QRadioButton(QString::fromLatin1(choice.caption), RadioGroup1);
+        auto* r = new QRadioButton(vexa::measurements::catalogueText(choice.caption), RadioGroup1);
         radioLayout->addWidget(r);
         RadioGroup1Items->addButton(r, vexa::measurements::readingItem(choice.kind));
     }
@@ -77,16 +78,16 @@ TForm1::TForm1(Form1Options options, QWidget* parent)
     // picks on high-density screens): nothing to scale on an ordinary screen.
     Image1->setPixmap(QIcon(QStringLiteral(":/images/maker_logo.png")).pixmap(Image1->size(), devicePixelRatioF()));
 
-    btnHome = makeButton(this, "btnHome", QStringLiteral("Home"), {176, 448, 121, 25});
-    btnReaddata = makeButton(this, "btnReaddata", QStringLiteral("Read data"), {347, 448, 121, 25}, true, false);
-    btnReport = makeButton(this, "btnReport", QStringLiteral("Report"), {518, 448, 121, 25}, true, false);
+    btnHome = makeButton(this, "btnHome", tr("H&ome"), {176, 448, 121, 25});
+    btnReaddata = makeButton(this, "btnReaddata", tr("&Read data"), {347, 448, 121, 25}, true, false);
+    btnReport = makeButton(this, "btnReport", tr("Re&port"), {518, 448, 121, 25}, true, false);
     auto* btn1 = makeButton(this, "btn1", QStringLiteral("Gráfico"), {8, 220, 75, 25}, false, false);
-    auto* btn3 = makeButton(this, "btn3", QStringLiteral("Save to PDF"), {8, 250, 75, 25}, false, false);
+    auto* btn3 = makeButton(this, "btn3", tr("Save to PDF"), {8, 250, 75, 25}, false, false);
     auto* btn2 = makeButton(this, "btn2", QStringLiteral("Conectar FTP"), {8, 280, 75, 25}, false);
     auto* btn4 = makeButton(this, "btn4", QStringLiteral("Desonectar FTP"), {8, 310, 75, 25}, false);
     auto* btn5 = makeButton(this, "btn5", QStringLiteral("Directorio Actual"), {8, 340, 75, 25}, false);
     auto* btn6 = makeButton(this, "btn6", QStringLiteral("Descargar fichero"), {8, 370, 75, 25}, false);
-    auto* btnEEPROM = makeButton(this, "btnEEPROM", QStringLiteral("Read EEPROM"), {681, 448, 97, 25}, false);
+    auto* btnEEPROM = makeButton(this, "btnEEPROM", tr("Read EEPROM"), {681, 448, 97, 25}, false);
 
     auto* StatusBar = new QStatusBar(this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
@@ -111,7 +112,7 @@ TForm1::TForm1(Form1Options options, QWidget* parent)
     pb1 = new vexa::ui::GradientProgressBar(this);
     pb1->setObjectName(QStringLiteral("pb1"));
     pb1->setGeometry(49, 408, 704, 25);
-    pb1->setCaptionFormat(QStringLiteral("Progress...[%d%%]"));
+    pb1->setCaptionFormat(tr("Progress...[%d%%]"));
     pb1->setFillGradient(Qt::green, Qt::yellow);
     pb1->setBackgroundGradient(Qt::black, Qt::green);
     pb1->hide();
@@ -157,6 +158,40 @@ TForm1::TForm1(Form1Options options, QWidget* parent)
 
     // The controls that the later chart set-up added must stay below the buttons and bar.
     pb1->raise();
+    setupKeyboard();
+}
+
+void TForm1::setupKeyboard()
+{
+    // Each shortcut does what its button does, and only when the button could be pressed.
+    const std::pair<QPushButton*, QKeySequence> keys[] = {
+        {btnReaddata, QKeySequence(Qt::Key_F5)},
+        {btnReport, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {btnHome, QKeySequence(Qt::ALT | Qt::Key_Home)},
+    };
+    for (const auto& [button, key] : keys) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, button, [button = button] {
+            if (button->isEnabled() && button->isVisible())
+                button->click();
+        });
+    }
+    btnReaddata->setToolTip(tr("Read the selected test from the tester (F5)"));
+    btnReport->setToolTip(tr("Preview, print or save the report (Ctrl+P)"));
+    btnHome->setToolTip(tr("Back to the start view (Alt+Home)"));
+    // Names for screen readers where a control shows no words of its own.
+    imgUsb->setAccessibleName(tr("Tester connection"));
+    findChild<QLabel*>(QStringLiteral("Image1"))->setAccessibleName(QStringLiteral("Vexa"));
+    StatusPanels[0]->setAccessibleName(tr("Tester state"));
+    StatusPanels[1]->setAccessibleName(tr("Program version"));
+    // Tab goes as the work goes: the test, then reading, the report, back home, the history.
+    QWidget* order[] = {RadioGroup1Items->buttons().last(), btnReaddata, btnReport, btnHome, findChild<QPushButton*>(QStringLiteral("btnHistory"))};
+    for (size_t i = 0; i + 1 < std::size(order); ++i) {
+        if (order[i] && order[i + 1])
+            setTabOrder(order[i], order[i + 1]);
+    }
+    if (QAbstractButton* first = RadioGroup1Items->checkedButton())
+        first->setFocus();
 }
 
 TForm1::~TForm1()
@@ -171,7 +206,7 @@ void TForm1::FormCreate()
     // The grey logo until a tester is found.
     loadUsbLogo("USB_Logo_BN");
     // Version text with a point; every later number uses a comma (see measurements).
-    StatusPanels[1]->setText(QStringLiteral("Version %1").arg(ProgramVersion / 100.0, 1, 'f', 2));
+    StatusPanels[1]->setText(tr("Version %1").arg(ProgramVersion / 100.0, 1, 'f', 2));
 }
 
 void TForm1::loadUsbLogo(const char* name)
@@ -211,7 +246,7 @@ void TForm1::DetectarUsb()
 
 void TForm1::testerFound()
 {
-    StatusPanels[0]->setText(QStringLiteral("2751K connected"));
+    StatusPanels[0]->setText(tr("2751K connected"));
     loadUsbLogo("USB_Logo");
     btnReaddata->setEnabled(true);
     Memo1->clearLog();
@@ -222,25 +257,25 @@ void TForm1::testerFound()
 void TForm1::noTester(const vexa::link::Presence& presence)
 {
     addLog(QStringLiteral("Waiting for device ...."));
-    StatusPanels[0]->setText(QStringLiteral("Waiting for device ...."));
+    StatusPanels[0]->setText(tr("Waiting for device ...."));
     btnReaddata->setEnabled(false);
     // Say what is there instead: a bootloader (the updater's) or a tester that cannot be opened.
     m_bootloaderPresent = presence.bootloader;
     if (presence.bootloader) {
-        StatusPanels[0]->setText(QStringLiteral("2751K in bootloader mode (left to the updater)"));
+        StatusPanels[0]->setText(tr("2751K in bootloader mode (left to the updater)"));
         addLog(QStringLiteral("A 2751K in bootloader mode is present: left to the updater"));
         offerRecovery();
     } else {
         m_recoveryOffered = false; // the next bootloader plugged in is offered again
         if (presence.unopenable)
-            StatusPanels[0]->setText(QStringLiteral("2751K found but cannot be opened"));
+            StatusPanels[0]->setText(tr("2751K found but cannot be opened"));
     }
 }
 
 void TForm1::testerLost()
 {
     addLog(QStringLiteral("Liberado!"));
-    StatusPanels[0]->setText(QStringLiteral("Waiting for device ...."));
+    StatusPanels[0]->setText(tr("Waiting for device ...."));
     loadUsbLogo("USB_Logo_BN");
     btnReaddata->setEnabled(false);
 }
@@ -255,7 +290,7 @@ void TForm1::reportOpenFailures(const std::vector<const vexa::hid::HidDevice*>& 
         if (error.kind == vexa::hid::OpenErrorKind::BadReportLength)
             continue; // not a tester we take: the log says why
         vexa::ui::showInformation(
-            this, QString::fromStdString(vexa::hid::openFailureMessage("The 2751K tester", error)));
+            this, QString::fromStdString(vexa::hid::openFailureMessage(tr("The 2751K tester").toStdString(), error)));
     }
 }
 
@@ -271,8 +306,8 @@ void TForm1::updateDue() { LaunchVexaFlash(); }
 // A reply whose numeric field did not convert: the user is told, nothing stays stuck.
 void TForm1::replyUnreadable(const QString&)
 {
-    vexa::ui::showInformation(this, QStringLiteral("The tester sent a reply that could not be read.\r\n"
-                                                   "Please try again."));
+    vexa::ui::showInformation(this, tr("The tester sent a reply that could not be read.\r\n"
+                                       "Please try again."));
     // Nothing stays stuck: reading can start again if a tester is there.
     btnReaddata->setEnabled(m_model->testerHeld());
 }
@@ -281,7 +316,7 @@ void TForm1::Timer1Timer() { m_model->session().Timer1Timer(); }
 
 void TForm1::noReply()
 {
-    vexa::ui::showInformation(this, QStringLiteral("No data has been received!\r\nSelect USB>PC function in 2751K"));
+    vexa::ui::showInformation(this, tr("No data has been received!\r\nSelect USB>PC function in 2751K"));
     btnReaddata->setEnabled(true);
 }
 

@@ -152,6 +152,9 @@ private:
     void testerLost();
     void reportOpenFailures(const std::vector<const vexa::hid::HidDevice*>& failures);
 
+    void describeCompressionChart(vexa::measurements::CompressionKind kind, const std::array<double, 6>& values);
+    void describeCurveChart();
+    void setupKeyboard();
     void FormCreate();
     void setupMeasurements();
     void setupReports();

@@ -19,10 +19,10 @@ using namespace vexa::history;
 void TForm1::setupHistory()
 {
     // Left of "Home", where the window has no control.
-    auto* btnHistory = new QPushButton(QStringLiteral("History"), this);
+    auto* btnHistory = new QPushButton(tr("&History"), this);
     btnHistory->setObjectName(QStringLiteral("btnHistory"));
     btnHistory->setGeometry(8, 448, 121, 25);
-    btnHistory->setToolTip(QStringLiteral("Kept tests (Ctrl+H)"));
+    btnHistory->setToolTip(tr("Kept tests (Ctrl+H)"));
     connect(btnHistory, &QPushButton::clicked, this, &TForm1::btnHistoryClick);
     auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+H")), this);
     connect(shortcut, &QShortcut::activated, this, &TForm1::btnHistoryClick);
@@ -77,7 +77,7 @@ void TForm1::HistoryKeeperFailed(const StoreError& error, bool tellUser)
     addLog(QStringLiteral("Historial no guardado (%1): %2")
                .arg(m_model->historyKeeper()->location().describe(), error.detail));
     if (tellUser)
-        vexa::ui::showInformation(this, QStringLiteral("This reading could not be kept in the test history: %1\r\n"
-                                                       "It can still be reported and printed as usual.")
+        vexa::ui::showInformation(this, tr("This reading could not be kept in the test history: %1\r\n"
+                                           "It can still be reported and printed as usual.")
                                             .arg(error.message));
 }

@@ -16,6 +16,8 @@
 #include "ui/LogMemo.h"
 #include "widgets/GradientProgressBar.h"
 
+#include <algorithm>
+
 using namespace vexa::measurements;
 
 void TForm1::setupMeasurements()
@@ -55,7 +57,7 @@ void TForm1::btnReaddataClick()
     setUpCurveChart(*Chart2, choice->kind);
     if (started == vexa::session::TesterSession::ReadStart::Refused) {
         vexa::ui::showInformation(
-            this, QStringLiteral("Option not available, 2751K firmware must be updated to enable this function."));
+            this, tr("Option not available, 2751K firmware must be updated to enable this function."));
         btnReaddata->setEnabled(true);
     }
 }
@@ -69,6 +71,7 @@ void TForm1::compressionRead(CompressionKind kind, const QString&, int readable)
     if (readable < kCylinders)
         return; // what was done so far stays; the chart is not shown
     showCompressionBars(*chart1, kind, values);
+    describeCompressionChart(kind, values);
     chart1->show();
     btnReport->setEnabled(true);
     // A late reply (after the no-reply message re-enabled it) still ends in the result view.
@@ -80,7 +83,7 @@ void TForm1::compressionRead(CompressionKind kind, const QString&, int readable)
 void TForm1::noCurveData()
 {
     // "Read data" stays disabled until "Home", as after any finished reading.
-    vexa::ui::showInformation(this, QStringLiteral("No data available !"));
+    vexa::ui::showInformation(this, tr("No data available !"));
 }
 
 void TForm1::curveStarted(CurveTest)
@@ -95,6 +98,7 @@ void TForm1::curveSample(const CurveDownload::SampleResult& result)
         pb1->setPercent(result.percent);
     if (result.complete) {
         syncChart2();
+        describeCurveChart();
         Chart2->show();
         btnReport->setEnabled(true);
         btnReaddata->setEnabled(false);
@@ -128,8 +132,8 @@ void TForm1::endCurveProgress()
 void TForm1::curveGivenUp(const QString& cause)
 {
     endCurveProgress();
-    vexa::ui::showInformation(this, QStringLiteral("The curve download has stopped: %1.\r\nSelect USB>PC function "
-                                                   "in 2751K and read the data again.")
+    vexa::ui::showInformation(this, tr("The curve download has stopped: %1.\r\nSelect USB>PC function "
+                                       "in 2751K and read the data again.")
                                         .arg(cause));
     btnReaddata->setEnabled(m_model->testerHeld());
 }
@@ -156,4 +160,31 @@ QPicture TForm1::Chart2Picture()
 {
     syncChart2();
     return Chart2->picture();
+}
+
+// What the charts show, for screen readers: the test and its values with the comma.
+void TForm1::describeCompressionChart(CompressionKind kind, const std::array<double, 6>& values)
+{
+    QStringList cylinders;
+    for (int n = 1; n <= kCylinders; ++n)
+        cylinders << QStringLiteral("%1: %2").arg(n).arg(formatDecimal1(values[size_t(n - 1)], 1));
+    chart1->setAccessibleName(catalogueText(testInfo(kind).caption));
+    chart1->setAccessibleDescription(tr("%1, cylinders in bar: %2")
+                                         .arg(catalogueText(testInfo(kind).caption), cylinders.join(QStringLiteral("; "))));
+}
+
+void TForm1::describeCurveChart()
+{
+    const CurveDownload& curve = m_model->session().curve();
+    const auto test = curve.curveTest();
+    const QList<double>& values = curve.curveValues();
+    if (!test || values.isEmpty())
+        return;
+    const TestInfo& info = testInfo(*test);
+    const auto [lowest, peak] = std::minmax_element(values.begin(), values.end());
+    Chart2->setAccessibleName(catalogueText(info.caption));
+    Chart2->setAccessibleDescription(tr("%1: peak %2 %3, lowest %4 %3, %5 samples")
+                                         .arg(catalogueText(info.caption), formatDecimal1(*peak, 1),
+                                              QString::fromLatin1(info.unit), formatDecimal1(*lowest, 1))
+                                         .arg(values.size()));
 }

@@ -57,7 +57,7 @@ ReportProject* TForm1::reportProjectFor(int item, QString* title) const {
             return nullptr;
         test = &testInfo(*shown);
     }
-    *title = QString::fromLatin1(test->reportTitle);
+    *title = catalogueText(test->reportTitle);
     return RvSystem1->project(QLatin1StringView(test->reportLayout));
 }
 
@@ -67,7 +67,7 @@ namespace {
 bool openProject(QWidget* parent, ReportProject& project, const QString& title) {
     if (const vexa::reports::ReportError error = vexa::reports::openProjectAs(project, title)) {
         vexa::ui::showInformation(parent,
-                                  QStringLiteral("The report could not be opened.\r\n") + error.message);
+                                  TForm1::tr("The report could not be opened.\r\n") + error.message);
         return false;
     }
     return true;
@@ -95,5 +95,5 @@ void TForm1::btn3Click() {
         error = vexa::reports::ReportSystem::savePdf(*document, QStringLiteral("test.pdf"));
     project->Close();
     if (error)
-        vexa::ui::showInformation(this, QStringLiteral("The report could not be saved.\r\n") + error.message);
+        vexa::ui::showInformation(this, tr("The report could not be saved.\r\n") + error.message);
 }

@@ -1,13 +1,17 @@
 // Vexa_2751K: the workstation program for the Vexa 2751K pressure tester.
 #include "Main_2751K.h"
 #include "ui/Dialogs.h"
+#include "ui/Theme.h"
 #include "version/Version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFont>
 
+#include "i18n/Language.h"
 #include "settings/Settings.h"
+
+#include <QProcessEnvironment>
 
 #include <cstdio>
 
@@ -69,6 +73,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Vexa_2751K: %s\n", refused.toLocal8Bit().constData());
         return 2;
     }
+    // The language before the first window: the Language setting, else the desktop's. Only that
+    // one language's translations are loaded.
+    const vexa::settings::Settings startSettings =
+        vexa::settings::loadSettings(options.settingsFile.isEmpty() ? vexa::settings::defaultSettingsPath()
+                                                                    : options.settingsFile);
+    vexa::i18n::installTranslations(
+        app, vexa::i18n::chosenLanguageIndex(startSettings.language, QProcessEnvironment::systemEnvironment()));
+    // The windows' colours (Theme=dark/light); reports and PDFs keep their own light ones.
+    vexa::ui::applyTheme(app, vexa::ui::themeFromSetting(startSettings.theme));
     TForm1 form(std::move(options));
     form.show();
     return app.exec();

@@ -66,5 +66,6 @@ function(vexa_add_gtest name)
   target_precompile_headers(${name} REUSE_FROM vexa_test_pch)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+    # English unless a test asks for a language: the programs the tests start follow the desktop.
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANGUAGE=en" TIMEOUT 300)
 endfunction()

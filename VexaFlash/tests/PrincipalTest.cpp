@@ -3,6 +3,8 @@
 #include "BootloaderPersonality.h"
 #include "FlashTestSupport.h"
 #include "Main.h"
+#include "core/MessageTexts.h"
+#include "i18n/Language.h"
 #include "TesterPersonality.h"
 #include "VirtualDevice.h"
 #include "testsupport/ChildProgram.h"
@@ -269,6 +271,27 @@ TEST_F(PrincipalTest, EmulatorProgramComesBackInNormalModeAfterTheReset)
     EXPECT_TRUE(emulator.waitForFinished(5000));
     EXPECT_EQ(emulator.exitCode(), 0);
     EXPECT_FALSE(QFile::exists(hidDir + QStringLiteral("/tester.json")));
+}
+
+// The updater's texts outside its message table follow its language word too; the table's own
+// rows stay as they are (German turns the tester off with the English row's text).
+TEST_F(PrincipalTest, AFailureIsToldInTheUpdatersLanguage)
+{
+    const QString word = QStringLiteral("German");
+    ASSERT_TRUE(vexa::i18n::installTranslations(*QCoreApplication::instance(), vexa::flash::languageIndexFor(word)));
+    ASSERT_TRUE(bootDevice->plug()); // no image file
+    open({word});
+    const bool shown = waitUntil([this] { return !boxes.empty(); });
+    const QString title = window->windowTitle();
+    vexa::i18n::removeTranslations(*QCoreApplication::instance());
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(title, QString::fromUtf8("2751K Software-Aktualisierung"));
+    EXPECT_TRUE(boxes[0].text.startsWith(
+        QString::fromUtf8("Aktualisierung fehlgeschlagen: die Firmware-Datei ist nicht verwendbar (")))
+        << boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes[0].text.endsWith(
+        QStringLiteral("Turn off the device, then press power button until device is detected.")))
+        << boxes[0].text.toStdString();
 }
 
 struct BadFile {

@@ -51,7 +51,7 @@ CurveChart::CurveChart(QWidget* parent) : QChartView(parent)
     // The zoom is animated by hand below; series animations would replay every point.
     c->setAnimationOptions(QChart::NoAnimation);
     // As designed: the common-rail test's caption, until a reading sets its own.
-    c->setTitle(QString::fromLatin1(testInfo(TestKind::HighPressure).caption));
+    c->setTitle(catalogueText(testInfo(TestKind::HighPressure).caption));
     c->setTitleFont(chartFont(17, true));
     // White panel, silver border with rounded corners, small top margin.
     c->setBackgroundBrush(Qt::white);

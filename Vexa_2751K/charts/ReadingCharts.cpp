@@ -21,7 +21,7 @@ void setUpCurveChart(CurveChart& chart, TestKind kind)
     const TestInfo& test = testInfo(kind);
     if (test.setsCurveChart) {
         chart.setLeftAxisRange(test.axisMin, test.axisMax);
-        chart.setTitleText(QString::fromLatin1(test.chartTitle));
+        chart.setTitleText(catalogueText(test.chartTitle));
         chart.setValueFormat(QString::fromLatin1(test.unit), test.tenths ? 1 : 0);
     }
 }

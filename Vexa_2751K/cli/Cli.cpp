@@ -1,5 +1,6 @@
 #include "Cli.h"
 
+#include <QCoreApplication>
 #include "version/Version.h"
 
 #include <QFileInfo>
@@ -36,7 +37,7 @@ void outputFailed(const QString& what, int systemError)
         ::_exit(128 + SIGPIPE);
     }
     if (!g_outputFailed)
-        error(QStringLiteral("cannot write %1: %2").arg(what, QString::fromLocal8Bit(std::strerror(systemError))));
+        error(QCoreApplication::translate("vexa2751k", "cannot write %1: %2").arg(what, QString::fromLocal8Bit(std::strerror(systemError))));
     g_outputFailed = true;
 }
 
@@ -56,7 +57,7 @@ bool writeAll(int fd, const char* data, qint64 size, int& systemError)
     return true;
 }
 
-const QString kStandardOutput = QStringLiteral("to standard output");
+const QString kStandardOutput = QCoreApplication::translate("vexa2751k", "to standard output");
 } // namespace
 
 void out(const QString& line) { writeStdout(line.toLocal8Bit() + '\n'); }
@@ -108,7 +109,7 @@ bool writeOutputFile(const QString& path, const QByteArray& bytes)
         const QString reason = file.errorString();
         file.cancelWriting();
         if (!g_outputFailed)
-            error(QStringLiteral("cannot write %1: %2").arg(path, reason));
+            error(QCoreApplication::translate("vexa2751k", "cannot write %1: %2").arg(path, reason));
         g_outputFailed = true;
         return false;
     }
@@ -249,22 +250,22 @@ std::optional<Args> parseArgs(const QStringList& arguments, const QStringList& w
         const QString& a = arguments[i];
         if (withValue.contains(a)) {
             if (i + 1 >= arguments.size()) {
-                error(QStringLiteral("%1: %2 needs a value (try 'vexa2751k %1 --help')").arg(command, a));
+                error(QCoreApplication::translate("vexa2751k", "%1: %2 needs a value (try 'vexa2751k %1 --help')").arg(command, a));
                 return std::nullopt;
             }
             if (args.values.contains(a)) {
-                error(QStringLiteral("%1: %2 given twice (try 'vexa2751k %1 --help')").arg(command, a));
+                error(QCoreApplication::translate("vexa2751k", "%1: %2 given twice (try 'vexa2751k %1 --help')").arg(command, a));
                 return std::nullopt;
             }
             args.values.insert(a, arguments[++i]);
         } else if (flags.contains(a)) {
             if (args.flags.contains(a)) {
-                error(QStringLiteral("%1: %2 given twice (try 'vexa2751k %1 --help')").arg(command, a));
+                error(QCoreApplication::translate("vexa2751k", "%1: %2 given twice (try 'vexa2751k %1 --help')").arg(command, a));
                 return std::nullopt;
             }
             args.flags.insert(a);
         } else if (a.startsWith(QLatin1String("--"))) {
-            error(QStringLiteral("%1: unknown option %2 (try 'vexa2751k %1 --help')").arg(command, a));
+            error(QCoreApplication::translate("vexa2751k", "%1: unknown option %2 (try 'vexa2751k %1 --help')").arg(command, a));
             return std::nullopt;
         } else {
             args.plain.append(a);

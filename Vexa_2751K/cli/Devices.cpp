@@ -1,4 +1,5 @@
 // vexa2751k devices: the testers present, their mode, node and whether this user can open them.
+#include <QCoreApplication>
 #include "Cli.h"
 
 #include "link/TesterLink.h"
@@ -28,7 +29,7 @@ int runDevices(const QStringList& arguments)
     if (!args)
         return Usage;
     if (!args->plain.isEmpty()) {
-        error(QStringLiteral("devices: unexpected argument '%1' (try 'vexa2751k devices --help')").arg(args->plain.first()));
+        error(QCoreApplication::translate("vexa2751k", "devices: unexpected argument '%1' (try 'vexa2751k devices --help')").arg(args->plain.first()));
         return Usage;
     }
     auto backend = vexa::hid::makeBackendFromEnvironment();
@@ -38,27 +39,27 @@ int runDevices(const QStringList& arguments)
         const vexa::hid::DeviceInfo& info = tester.info;
         const bool bootloader = tester.bootloader();
         const vexa::link::AccessCheck& access = tester.access;
-        QString line = QStringLiteral("%1  %2  \"%3\"  ")
+        QString line = QCoreApplication::translate("vexa2751k", "%1  %2  \"%3\"  ")
                            .arg(QString::fromStdString(info.key),
                                 bootloader ? QStringLiteral("bootloader") : QStringLiteral("normal"),
                                 QString::fromStdString(info.product));
         if (access.canOpen) {
             ++usable;
-            line += bootloader ? QStringLiteral("can be opened (ready for 'vexa2751k flash FILE')")
-                               : QStringLiteral("can be opened");
+            line += bootloader ? QCoreApplication::translate("vexa2751k", "can be opened (ready for 'vexa2751k flash FILE')")
+                               : QCoreApplication::translate("vexa2751k", "can be opened");
         } else {
-            line += QStringLiteral("cannot be opened: %1; fix: %2").arg(access.reason, access.fix);
+            line += QCoreApplication::translate("vexa2751k", "cannot be opened: %1; fix: %2").arg(access.reason, access.fix);
         }
         out(line);
     }
     if (found == 0) {
-        error(QStringLiteral("no Vexa 2751K found (USB 04d8:f394, %1 devices): plug the tester in and turn it on")
+        error(QCoreApplication::translate("vexa2751k", "no Vexa 2751K found (USB 04d8:f394, %1 devices): plug the tester in and turn it on")
                   .arg(QLatin1String(backend->name())));
         return Failed;
     }
     if (usable == 0) {
-        error(QStringLiteral("%1 found, none can be opened by this user (see above)")
-                  .arg(found == 1 ? QStringLiteral("1 tester") : QStringLiteral("%1 testers").arg(found)));
+        error(QCoreApplication::translate("vexa2751k", "%1 found, none can be opened by this user (see above)")
+                  .arg(found == 1 ? QCoreApplication::translate("vexa2751k", "1 tester") : QCoreApplication::translate("vexa2751k", "%1 testers").arg(found)));
         return Failed;
     }
     return Ok;

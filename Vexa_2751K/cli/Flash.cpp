@@ -1,4 +1,5 @@
 // vexa2751k flash: the updater's loader and bootloader sequence, driven from the command line.
+#include <QCoreApplication>
 #include "Cli.h"
 
 #include "core/FlashSequence.h"
@@ -143,7 +144,7 @@ private:
         m_interrupted = true;
         if (m_phase == Phase::Flashing) {
             m_progress.reset();
-            status(QStringLiteral("stopping at the tester's next report ..."));
+            status(QCoreApplication::translate("vexa2751k", "stopping at the tester's next report ..."));
             return;
         }
         if (m_phase == Phase::Leaving) {
@@ -151,7 +152,7 @@ private:
                                         "restarts by itself"));
             return;
         }
-        done(Failed, QStringLiteral("interrupted before the tester was found; nothing was written"));
+        done(Failed, QCoreApplication::translate("vexa2751k", "interrupted before the tester was found; nothing was written"));
     }
 
     void stopNow()
@@ -209,7 +210,7 @@ private:
     }
     void flashFailed(const std::string& reason) override
     {
-        done(Failed, QStringLiteral("Update failed: %1.%2")
+        done(Failed, QCoreApplication::translate("vexa2751k", "Update failed: %1.%2")
                          .arg(QString::fromStdString(reason),
                               m_erased ? QStringLiteral(" The tester stays in bootloader mode: run 'vexa2751k flash "
                                                         "FILE' again")
@@ -248,11 +249,11 @@ int runFlash(const QStringList& arguments)
         bool ok = false;
         keptVersion = args->plain.first().toInt(&ok);
         if (!ok || keptVersion <= 0) {
-            error(QStringLiteral("flash: --kept takes a firmware version number (try 'vexa2751k flash --help')"));
+            error(QCoreApplication::translate("vexa2751k", "flash: --kept takes a firmware version number (try 'vexa2751k flash --help')"));
             return Usage;
         }
     } else if (kept ? !args->plain.isEmpty() : args->plain.size() != 1) {
-        error(QStringLiteral("flash: give one firmware file (try 'vexa2751k flash --help')"));
+        error(QCoreApplication::translate("vexa2751k", "flash: give one firmware file (try 'vexa2751k flash --help')"));
         return Usage;
     }
     int waitSeconds = kDefaultWaitSeconds;
@@ -260,7 +261,7 @@ int runFlash(const QStringList& arguments)
         bool ok = false;
         waitSeconds = args->values.value(QStringLiteral("--wait")).toInt(&ok);
         if (!ok || waitSeconds < 1 || waitSeconds > 86400) {
-            error(QStringLiteral("flash: --wait takes a number of seconds from 1 to 86400"));
+            error(QCoreApplication::translate("vexa2751k", "flash: --wait takes a number of seconds from 1 to 86400"));
             return Usage;
         }
     }
@@ -289,7 +290,7 @@ int runFlash(const QStringList& arguments)
     // The whole file is checked before any tester is looked for, let alone erased.
     const FirmwareImage image = loadImageFile(path.toStdString());
     if (!image.ok()) {
-        error(QStringLiteral("%1: refused: %2").arg(path, QString::fromStdString(image.message)));
+        error(QCoreApplication::translate("vexa2751k", "%1: refused: %2").arg(path, QString::fromStdString(image.message)));
         return Failed;
     }
     FlashRun run(image);

@@ -1,5 +1,6 @@
 #include "History.h"
 
+#include <QCoreApplication>
 #include "Cli.h"
 #include "TesterRun.h"
 
@@ -55,12 +56,12 @@ bool CliHistory::keep(const Reading& reading, const TestDiagnosis& diagnosis, co
     StoreError failure = m_failure;
     if (!failure || failure.passing) {
         if (const std::optional<qint64> id = keepWithRetries(*m_store, test, &failure)) {
-            status(QStringLiteral("Kept in the test history as test %1.").arg(*id));
+            status(QCoreApplication::translate("vexa2751k", "Kept in the test history as test %1.").arg(*id));
             return true;
         }
     }
     // The results are out, but a reading that was meant to be kept and was not is a failure.
-    error(QStringLiteral("the reading could not be kept in the test history (%1): %2 (%3)")
+    error(QCoreApplication::translate("vexa2751k", "the reading could not be kept in the test history (%1): %2 (%3)")
               .arg(m_store->location().describe(), failure.message, failure.detail.simplified()));
     return false;
 }

@@ -70,12 +70,12 @@ using vexa::measurements::testInfo;
 // "  hp       High pressure common rail   pressure curve in bar": name, caption, what it gives.
 QString testHelpLine(const TestInfo& test)
 {
-    QString what = test.isCompression() ? QStringLiteral("six cylinders in ") : QStringLiteral("pressure curve in ");
+    QString what = test.isCompression() ? QCoreApplication::translate("vexa2751k", "six cylinders in ") : QCoreApplication::translate("vexa2751k", "pressure curve in ");
     what += QLatin1String(test.unit);
     if (test.needsCurveFirmware)
-        what += QStringLiteral(" (firmware %1 or later)").arg(vexa::measurements::kCurveFirmware);
+        what += QCoreApplication::translate("vexa2751k", " (firmware %1 or later)").arg(vexa::measurements::kCurveFirmware);
     return QStringLiteral("  ") + QString::fromLatin1(test.name).leftJustified(9) +
-           QString::fromLatin1(test.caption).leftJustified(28) + what + QLatin1Char('\n');
+           vexa::measurements::catalogueText(test.caption).leftJustified(28) + what + QLatin1Char('\n');
 }
 
 QString unitOf(const Reading& r) { return QString::fromLatin1(testInfo(r.kind).unit); }
@@ -164,7 +164,7 @@ int withTester(const Args& args, const std::function<int(TesterRun&)>& job)
     if (args.values.contains(QStringLiteral("--log-file"))) {
         logFile = std::make_unique<QFile>(args.values.value(QStringLiteral("--log-file")));
         if (!logFile->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
-            error(QStringLiteral("cannot open the log file %1: %2").arg(logFile->fileName(), logFile->errorString()));
+            error(QCoreApplication::translate("vexa2751k", "cannot open the log file %1: %2").arg(logFile->fileName(), logFile->errorString()));
             return Failed;
         }
         setLogFile(logFile.get());
@@ -198,13 +198,13 @@ int runRead(const QStringList& arguments)
     if (!args)
         return Usage;
     if (args->plain.size() != 1) {
-        error(args->plain.isEmpty() ? QStringLiteral("read: which test? ") + vexa::measurements::testNamesText()
-                                    : QStringLiteral("read: one test only (try 'vexa2751k read --help')"));
+        error(args->plain.isEmpty() ? QCoreApplication::translate("vexa2751k", "read: which test? ") + vexa::measurements::testNamesText()
+                                    : QCoreApplication::translate("vexa2751k", "read: one test only (try 'vexa2751k read --help')"));
         return Usage;
     }
     const auto kind = vexa::measurements::testKindNamed(args->plain.first());
     if (!kind) {
-        error(QStringLiteral("read: unknown test '%1': %2").arg(args->plain.first(), vexa::measurements::testNamesText()));
+        error(QCoreApplication::translate("vexa2751k", "read: unknown test '%1': %2").arg(args->plain.first(), vexa::measurements::testNamesText()));
         return Usage;
     }
     // The report's charts are the window's chart widgets: a PDF needs a (display-less) GUI.
@@ -232,7 +232,7 @@ int runRead(const QStringList& arguments)
         for (const QString& line : reading.logLines)
             out(line);
     } else {
-        out(QStringLiteral("%1 samples, peak %2 %3").arg(reading.values.size()).arg(number(peakOf(reading)), unitOf(reading)));
+        out(QCoreApplication::translate("vexa2751k", "%1 samples, peak %2 %3").arg(reading.values.size()).arg(number(peakOf(reading)), unitOf(reading)));
     }
     // The reading's own lines stay alone on standard output for scripts; the judgement is for
     // the person, beside the progress and the history's word.
@@ -257,7 +257,7 @@ int runEeprom(const QStringList& arguments)
     if (!args)
         return Usage;
     if (!args->plain.isEmpty()) {
-        error(QStringLiteral("eeprom: unexpected argument '%1' (try 'vexa2751k eeprom --help')").arg(args->plain.first()));
+        error(QCoreApplication::translate("vexa2751k", "eeprom: unexpected argument '%1' (try 'vexa2751k eeprom --help')").arg(args->plain.first()));
         return Usage;
     }
     catchInterrupts();

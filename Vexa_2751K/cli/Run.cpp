@@ -1,5 +1,9 @@
 // The commands of vexa2751k (devices, readings, EEPROM, firmware): the module the program loads
 // for everything but --version (main.cpp).
+#include "i18n/Language.h"
+#include "settings/Settings.h"
+
+#include <QProcessEnvironment>
 #include "Cli.h"
 #include "CommandsModule.h"
 
@@ -54,7 +58,7 @@ extern "C" __attribute__((visibility("default"))) int vexa2751k_run(int argc, ch
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     if (arguments.isEmpty()) {
-        error(QStringLiteral("no command given: devices, read, eeprom, flash or update (try 'vexa2751k --help')"));
+        error(QCoreApplication::translate("vexa2751k", "no command given: devices, read, eeprom, flash or update (try 'vexa2751k --help')"));
         return Usage;
     }
     const QString command = arguments.takeFirst();
@@ -74,6 +78,10 @@ extern "C" __attribute__((visibility("default"))) int vexa2751k_run(int argc, ch
         return finishOutput(runRead(arguments));
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QLatin1String(kProgramName));
+    // The desktop's language (or the workstation's Language setting), as the window speaks it.
+    vexa::i18n::installTranslations(
+        app, vexa::i18n::chosenLanguageIndex(vexa::settings::loadSettings(vexa::settings::defaultSettingsPath()).language,
+                                             QProcessEnvironment::systemEnvironment()));
     if (command == QLatin1String("devices"))
         return finishOutput(runDevices(arguments));
     if (command == QLatin1String("read"))
@@ -84,6 +92,6 @@ extern "C" __attribute__((visibility("default"))) int vexa2751k_run(int argc, ch
         return finishOutput(runFlash(arguments));
     if (command == QLatin1String("update"))
         return finishOutput(runUpdate(arguments));
-    error(QStringLiteral("unknown command '%1' (try 'vexa2751k --help')").arg(command));
+    error(QCoreApplication::translate("vexa2751k", "unknown command '%1' (try 'vexa2751k --help')").arg(command));
     return Usage;
 }

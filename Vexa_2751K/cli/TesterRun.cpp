@@ -48,7 +48,7 @@ int TesterRun::connectTester()
     bool bootloader = false;
     connect(m_link, &vexa::link::TesterLink::openFailed, this, [&refusal](const vexa::hid::HidDevice* d) {
         const auto access = vexa::link::accessCheck(d->openError());
-        refusal = QStringLiteral("the tester at %1 cannot be opened: %2; fix: %3")
+        refusal = QCoreApplication::translate("vexa2751k", "the tester at %1 cannot be opened: %2; fix: %3")
                       .arg(QString::fromStdString(d->info().key), access.reason, access.fix);
     });
     connect(m_link, &vexa::link::TesterLink::noTester, this,
@@ -62,7 +62,7 @@ int TesterRun::connectTester()
             error(QStringLiteral("the tester is in bootloader mode: it only takes firmware ('vexa2751k flash "
                                  "FILE'); turn it off and on normally to read it"));
         else
-            error(QStringLiteral("no tester found: plug the 2751K in, turn it on and select USB>PC"));
+            error(QCoreApplication::translate("vexa2751k", "no tester found: plug the 2751K in, turn it on and select USB>PC"));
         return Failed;
     }
     // Only the held tester's leaving matters from now on.
@@ -121,7 +121,7 @@ void TesterRun::versionMissing()
 
 void TesterRun::noReply()
 {
-    finish(Failed, QStringLiteral("No data has been received! Select USB>PC function in 2751K"));
+    finish(Failed, QCoreApplication::translate("vexa2751k", "No data has been received! Select USB>PC function in 2751K"));
 }
 
 void TesterRun::replyUnreadable(const QString& message)
@@ -130,7 +130,7 @@ void TesterRun::replyUnreadable(const QString& message)
         finish(Ok); // as the window: the version stays unknown, readings go on
         return;
     }
-    finish(Failed, QStringLiteral("the tester sent a reply that could not be read: \"%1\"").arg(vexa::tester::printableLogLine(message.trimmed())));
+    finish(Failed, QCoreApplication::translate("vexa2751k", "the tester sent a reply that could not be read: \"%1\"").arg(vexa::tester::printableLogLine(message.trimmed())));
 }
 
 int TesterRun::read(Reading& reading)
@@ -138,7 +138,7 @@ int TesterRun::read(Reading& reading)
     const TestInfo& test = testInfo(reading.kind);
     reading.firmware = m_session->deviceFirmwareVersion();
     if (interruptRequested()) {
-        error(QStringLiteral("interrupted before the reading was asked for; nothing was changed on the tester"));
+        error(QCoreApplication::translate("vexa2751k", "interrupted before the reading was asked for; nothing was changed on the tester"));
         return Failed;
     }
     m_reading = &reading;
@@ -169,7 +169,7 @@ void TesterRun::compressionRead(CompressionKind kind, const QString& message, in
     finish(Ok);
 }
 
-void TesterRun::noCurveData() { finish(Failed, QStringLiteral("No data available ! (the tester holds no such curve)")); }
+void TesterRun::noCurveData() { finish(Failed, QCoreApplication::translate("vexa2751k", "No data available ! (the tester holds no such curve)")); }
 
 void TesterRun::curveStarted(CurveTest)
 {
@@ -200,12 +200,12 @@ void TesterRun::curveGivenUp(const QString& cause)
 int TesterRun::eeprom(QStringList& lines)
 {
     if (interruptRequested()) {
-        error(QStringLiteral("interrupted before the EEPROM dump was asked for; nothing was changed on the tester"));
+        error(QCoreApplication::translate("vexa2751k", "interrupted before the EEPROM dump was asked for; nothing was changed on the tester"));
         return Failed;
     }
     m_eepromLines = &lines;
     m_job = Job::Eeprom;
-    status(QStringLiteral("reading the EEPROM (addresses 0 to %1) ...").arg(vexa::tester::EepromDump::kLastAddress));
+    status(QCoreApplication::translate("vexa2751k", "reading the EEPROM (addresses 0 to %1) ...").arg(vexa::tester::EepromDump::kLastAddress));
     m_session->readEeprom();
     m_waiting = true;
     const int code = m_loop.exec();
@@ -230,7 +230,7 @@ void TesterRun::interrupted()
         m_session->requestStop();
         if (m_progress)
             m_progress->finish();
-        status(QStringLiteral("stopping at the tester's next report ..."));
+        status(QCoreApplication::translate("vexa2751k", "stopping at the tester's next report ..."));
         return;
     }
     finish(Failed, QStringLiteral("interrupted while waiting for the tester's reply; nothing was changed on the "
@@ -275,13 +275,13 @@ void TesterRun::testerLost()
 {
     QString what;
     if (m_job == Job::Reading && m_session->curve().running())
-        what = QStringLiteral(" during the download (after sample %1 of %2)")
+        what = QCoreApplication::translate("vexa2751k", " during the download (after sample %1 of %2)")
                    .arg(m_lastSample)
                    .arg(m_session->curve().lastIndex());
     else if (m_job == Job::Eeprom)
-        what = QStringLiteral(" during the EEPROM dump");
+        what = QCoreApplication::translate("vexa2751k", " during the EEPROM dump");
     m_session->testerLost();
-    finish(Failed, QStringLiteral("the tester was unplugged%1; plug it in again and repeat").arg(what));
+    finish(Failed, QCoreApplication::translate("vexa2751k", "the tester was unplugged%1; plug it in again and repeat").arg(what));
 }
 
 } // namespace vexa::cli

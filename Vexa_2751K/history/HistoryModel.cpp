@@ -1,6 +1,7 @@
 #include "HistoryModel.h"
 
 #include "ServerWatch.h"
+#include <QCoreApplication>
 
 namespace vexa::history {
 
@@ -77,8 +78,11 @@ QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int 
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const char* const names[ColumnCount] = {"Date and time", "Kind", "Vehicle", "Customer", "Summary"};
-    return section >= 0 && section < ColumnCount ? QString::fromLatin1(names[section]) : QVariant();
+    static const char* const names[ColumnCount] = {
+        QT_TRANSLATE_NOOP("HistoryModel", "Date and time"), QT_TRANSLATE_NOOP("HistoryModel", "Kind"),
+        QT_TRANSLATE_NOOP("HistoryModel", "Vehicle"), QT_TRANSLATE_NOOP("HistoryModel", "Customer"),
+        QT_TRANSLATE_NOOP("HistoryModel", "Summary")};
+    return section >= 0 && section < ColumnCount ? QCoreApplication::translate("HistoryModel", names[section]) : QVariant();
 }
 
 bool HistoryModel::canFetchMore(const QModelIndex& parent) const { return !parent.isValid() && !m_atEnd; }
@@ -104,7 +108,8 @@ void HistoryModel::noteLostConnection(bool watchExpired)
 {
     if (m_error && (watchExpired || m_store->connectionLost())) {
         m_error.fault = StoreFault::Unreachable;
-        m_error.message = QStringLiteral("the history's database could not be reached.");
+        m_error.message = QCoreApplication::translate("vexa::history::HistoryStore",
+                                                      "the history's database could not be reached.");
         m_error.passing = true;
     }
 }

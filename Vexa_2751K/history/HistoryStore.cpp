@@ -214,16 +214,20 @@ StoreError makeError(StoreFault fault, QString detail, bool passing = false)
 {
     static const char* const texts[] = {
         "",
-        "the history is in use by another program and could not be written in time.",
-        "the history can only be read (its file or its server takes no changes).",
-        "there is no room left for the history.",
-        "the history's database is damaged.",
-        "the history was made by a newer version of this program, so it is only shown, not changed.",
-        "the history's database could not be reached.",
-        "the history's database reported a fault.",
+        QT_TRANSLATE_NOOP("vexa::history::HistoryStore",
+                          "the history is in use by another program and could not be written in time."),
+        QT_TRANSLATE_NOOP("vexa::history::HistoryStore",
+                          "the history can only be read (its file or its server takes no changes)."),
+        QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "there is no room left for the history."),
+        QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "the history's database is damaged."),
+        QT_TRANSLATE_NOOP(
+            "vexa::history::HistoryStore",
+            "the history was made by a newer version of this program, so it is only shown, not changed."),
+        QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "the history's database could not be reached."),
+        QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "the history's database reported a fault."),
     };
     // The driver's texts come in several lines; the log and the command line take one.
-    return {fault, QString::fromLatin1(texts[int(fault)]), detail.simplified(), passing};
+    return {fault, translated(texts[int(fault)]), detail.simplified(), passing};
 }
 
 } // namespace
@@ -1052,7 +1056,7 @@ std::optional<double> realFrom(const QVariant& v)
 
 StoreError refusal(const char* text)
 {
-    return {StoreFault::Other, QCoreApplication::translate("HistoryStore", text), QString::fromLatin1(text)};
+    return {StoreFault::Other, translated(text), QString::fromLatin1(text)};
 }
 
 } // namespace
@@ -1113,7 +1117,7 @@ StoreError HistoryStore::setEngineLimits(const EngineLimits& limits)
         return m_readOnlyReason;
     const QString code = normaliseEngineCode(limits.engineCode);
     if (code.isEmpty())
-        return refusal("limits need an engine code.");
+        return refusal(QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "limits need an engine code."));
     QSqlDatabase db = database();
     if (!db.transaction())
         return fail(db.lastError());
@@ -1175,18 +1179,20 @@ StoreError HistoryStore::markReference(qint64 id)
     }
     if (!q.next()) {
         db.rollback();
-        return refusal("that test is not in the history.");
+        return refusal(QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "that test is not in the history."));
     }
     const auto kind = vexa::measurements::testKindNamed(q.value(0).toString());
     const QString code = normaliseEngineCode(q.value(1).toString());
     q.finish();
     if (!kind || isCompression(*kind)) {
         db.rollback();
-        return refusal("only a kept curve can be a reference.");
+        return refusal(
+            QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "only a kept curve can be a reference."));
     }
     if (code.isEmpty()) {
         db.rollback();
-        return refusal("a reference needs the vehicle's engine code.");
+        return refusal(
+            QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "a reference needs the vehicle's engine code."));
     }
     QSqlQuery del(db), ins(db);
     bool ok = del.prepare(QStringLiteral("DELETE FROM curve_references WHERE (kind = ? AND engine_code = ?) OR test_id = ?")) &&

@@ -1,5 +1,7 @@
 #include "KeptTest.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 #include <QLocale>
@@ -49,7 +51,7 @@ Vehicle limitedVehicle(Vehicle v, bool mark)
 
 bool isCompression(TestKind kind) { return testInfo(kind).isCompression(); }
 
-QString kindName(TestKind kind) { return QString::fromLatin1(testInfo(kind).caption); }
+QString kindName(TestKind kind) { return vexa::measurements::catalogueText(testInfo(kind).caption); }
 
 double sampleScale(TestKind kind) { return testInfo(kind).sampleScale(); }
 
@@ -90,16 +92,16 @@ QString summaryText(TestKind kind, const std::array<qint32, 6>& c, qint32 peak, 
     if (isCompression(kind)) {
         const auto lo = std::min_element(c.begin(), c.end());
         const auto hi = std::max_element(c.begin(), c.end());
-        return QStringLiteral("lowest %1 bar (cyl %2), highest %3 bar (cyl %4)")
+        return QCoreApplication::translate("KeptTest", "lowest %1 bar (cyl %2), highest %3 bar (cyl %4)")
             .arg(number(*lo / 10.0, 1))
             .arg(lo - c.begin() + 1)
             .arg(number(*hi / 10.0, 1))
             .arg(hi - c.begin() + 1);
     }
     if (sampleCount == 0)
-        return QStringLiteral("no samples");
+        return QCoreApplication::translate("KeptTest", "no samples");
     const double scale = sampleScale(kind);
-    return QStringLiteral("peak %1 %2, %3 samples")
+    return QCoreApplication::translate("KeptTest", "peak %1 %2, %3 samples")
         .arg(number(peak * scale, scale < 1 ? 1 : 0), sampleUnit(kind))
         .arg(sampleCount);
 }

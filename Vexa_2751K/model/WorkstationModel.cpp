@@ -1,5 +1,9 @@
 #include "WorkstationModel.h"
 
+#include "i18n/Language.h"
+
+#include <QProcessEnvironment>
+
 #include "history/HistoryKeeper.h"
 
 namespace vexa::model {
@@ -24,11 +28,18 @@ WorkstationModel::~WorkstationModel()
     m_session.reset();
 }
 
+QString WorkstationModel::updaterLanguage() const
+{
+    return vexa::i18n::languageWord(
+        vexa::i18n::chosenLanguageIndex(m_settings.language, QProcessEnvironment::systemEnvironment()));
+}
+
 void WorkstationModel::startUpdater(vexa::update::UpdateHooks hooks, int programVersion)
 {
     hooks.deviceFirmwareVersion = [this] { return m_session->deviceFirmwareVersion(); };
     hooks.serverFirmwareVersion = [this] { return m_session->serverFirmwareVersion(); };
     hooks.setServerFirmwareVersion = [this](qint32 v) { m_session->setServerFirmwareVersion(v); };
+    hooks.updaterLanguage = updaterLanguage();
     m_updater = new vexa::update::Updater(m_settings, std::move(hooks), programVersion, this);
 }
 

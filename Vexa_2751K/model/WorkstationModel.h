@@ -50,6 +50,9 @@ public:
 
     // The updater, once the window can answer its hooks; the firmware versions it compares are
     // the session's. Null before.
+    // The word of the language the workstation speaks (the Language setting, else the desktop's),
+    // handed to the updater as its first argument.
+    QString updaterLanguage() const;
     void startUpdater(vexa::update::UpdateHooks hooks, int programVersion);
     vexa::update::Updater* updater() const { return m_updater; }
     // The firmware download starts at most once per run; false when it had already started.

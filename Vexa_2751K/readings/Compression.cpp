@@ -1,5 +1,7 @@
 #include "Compression.h"
 
+#include <QCoreApplication>
+
 #include "tester/Protocol.h"
 
 #include <cmath>
@@ -10,7 +12,7 @@ namespace vexa::measurements {
 QString compressionLogHeading(CompressionKind kind) { return QString::fromLatin1(testInfo(kind).logHeading); }
 
 // chart1's title is the test's caption.
-QString compressionChartTitle(CompressionKind kind) { return QString::fromLatin1(testInfo(kind).caption); }
+QString compressionChartTitle(CompressionKind kind) { return catalogueText(testInfo(kind).caption); }
 
 QString cylinderLogLine(const QString& message, int n)
 {
@@ -56,11 +58,11 @@ QString formatDecimal1(double value, int width)
 
 QString cylinderReportText(int n, double bar)
 {
-    return QStringLiteral("Cylinder # %1: ").arg(n) + formatDecimal1(bar, 4) + QStringLiteral(" Bar");
+    return QCoreApplication::translate("Compression", "Cylinder # %1: %2 Bar").arg(n).arg(formatDecimal1(bar, 4));
 }
 
 QString cylinderParamName(int n) { return QStringLiteral("Cilindro_%1").arg(n); }
 
-QString cylinderBarLabel(int n) { return QStringLiteral("Cyl # %1").arg(n); }
+QString cylinderBarLabel(int n) { return QCoreApplication::translate("Compression", "Cyl # %1").arg(n); }
 
 } // namespace vexa::measurements

@@ -14,6 +14,9 @@
 
 namespace vexa::measurements {
 
+// A caption, chart title or report title of the table in the program's language.
+QString catalogueText(const char* text);
+
 // In the order of the items of "Select function".
 enum class TestKind { Petrol, Diesel, HighPressure, Turbo, FSI, TDI };
 inline constexpr int kTestKindCount = 6;

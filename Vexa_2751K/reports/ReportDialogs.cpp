@@ -74,9 +74,9 @@ void ReportStatusWindow::setText(const QString& text) {
 
 namespace {
 const std::pair<const char*, QPrinter::DuplexMode> kDuplexChoices[] = {
-    {"None", QPrinter::DuplexNone},
-    {"Long side", QPrinter::DuplexLongSide},
-    {"Short side", QPrinter::DuplexShortSide},
+    {QT_TRANSLATE_NOOP("vexa::reports::OutputOptionsDialog", "None"), QPrinter::DuplexNone},
+    {QT_TRANSLATE_NOOP("vexa::reports::OutputOptionsDialog", "Long side"), QPrinter::DuplexLongSide},
+    {QT_TRANSLATE_NOOP("vexa::reports::OutputOptionsDialog", "Short side"), QPrinter::DuplexShortSide},
 };
 } // namespace
 
@@ -86,45 +86,45 @@ OutputOptionsDialog::OutputOptionsDialog(const ReportSettings& settings, QWidget
     setWindowTitle(settings.optionsTitle);
     auto* layout = new QVBoxLayout(this);
 
-    auto* destination = new QGroupBox(QStringLiteral("Send report to"), this);
+    auto* destination = new QGroupBox(tr("Send report to"), this);
     auto* destinationLayout = new QVBoxLayout(destination);
-    previewButton = new QRadioButton(QStringLiteral("Preview"), destination);
-    printerButton = new QRadioButton(QStringLiteral("Printer"), destination);
+    previewButton = new QRadioButton(tr("Pre&view"), destination);
+    printerButton = new QRadioButton(tr("P&rinter"), destination);
     destinationLayout->addWidget(previewButton);
     destinationLayout->addWidget(printerButton);
     (settings.defaults.destination == Destination::Preview ? previewButton : printerButton)->setChecked(true);
     layout->addWidget(destination);
 
-    auto* printer = new QGroupBox(QStringLiteral("Printer"), this);
+    auto* printer = new QGroupBox(tr("Printer"), this);
     auto* form = new QFormLayout(printer);
     printerLabel = new QLabel(printer);
-    printerSetup = new QPushButton(QStringLiteral("Printer Setup..."), printer);
+    printerSetup = new QPushButton(tr("Printer &Setup..."), printer);
     auto* printerRow = new QHBoxLayout;
     printerRow->addWidget(printerLabel, 1);
     printerRow->addWidget(printerSetup);
-    form->addRow(QStringLiteral("Name:"), printerRow);
+    form->addRow(tr("Name:"), printerRow);
     copies = new QSpinBox(printer);
     copies->setRange(1, 999);
     copies->setValue(std::max(1, settings.defaults.copies));
-    form->addRow(QStringLiteral("Copies:"), copies);
-    collate = new QCheckBox(QStringLiteral("Collate"), printer);
+    form->addRow(tr("&Copies:"), copies);
+    collate = new QCheckBox(tr("C&ollate"), printer);
     collate->setChecked(settings.defaults.collate);
     form->addRow(QString(), collate);
     duplex = new QComboBox(printer);
     for (const auto& [text, mode] : kDuplexChoices) {
-        duplex->addItem(QString::fromLatin1(text), int(mode));
+        duplex->addItem(tr(text), int(mode));
         if (mode == settings.defaults.duplex)
             duplex->setCurrentIndex(duplex->count() - 1);
     }
-    form->addRow(QStringLiteral("Duplex:"), duplex);
+    form->addRow(tr("&Duplex:"), duplex);
     layout->addWidget(printer);
 
-    previewSetup = new QPushButton(QStringLiteral("Preview Setup..."), this);
+    previewSetup = new QPushButton(tr("Preview Se&tup..."), this);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->addButton(previewSetup, QDialogButtonBox::ActionRole);
     layout->addWidget(buttons);
 
-    printerLabel->setText(m_printerName.isEmpty() ? QStringLiteral("Default printer") : m_printerName);
+    printerLabel->setText(m_printerName.isEmpty() ? tr("Default printer") : m_printerName);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(printerSetup, &QPushButton::clicked, this, &OutputOptionsDialog::choosePrinter);
@@ -155,7 +155,7 @@ void OutputOptionsDialog::choosePrinter() {
     if (execReportDialog(dialog) != QDialog::Accepted)
         return;
     m_printerName = printer.printerName();
-    printerLabel->setText(m_printerName.isEmpty() ? QStringLiteral("Default printer") : m_printerName);
+    printerLabel->setText(m_printerName.isEmpty() ? tr("Default printer") : m_printerName);
     copies->setValue(printer.copyCount());
     collate->setChecked(printer.collateCopies());
     duplex->setCurrentIndex(std::max(0, duplex->findData(int(printer.duplex()))));
@@ -163,8 +163,8 @@ void OutputOptionsDialog::choosePrinter() {
 
 void OutputOptionsDialog::choosePreviewZoom() {
     QInputDialog dialog(this);
-    dialog.setWindowTitle(QStringLiteral("Preview Setup"));
-    dialog.setLabelText(QStringLiteral("Zoom (%):"));
+    dialog.setWindowTitle(tr("Preview Setup"));
+    dialog.setLabelText(tr("Zoom (%):"));
     dialog.setInputMode(QInputDialog::IntInput);
     dialog.setIntRange(10, 400);
     dialog.setIntValue(m_zoomPercent);
@@ -200,18 +200,18 @@ ReportPreviewDialog::ReportPreviewDialog(const ReportSystem& system, ReportDocum
     m_view->setZoomMode(QPrintPreviewWidget::CustomZoom);
     m_view->setZoomFactor(m_options.previewZoomPercent / 100.0);
 
-    toolBar->addAction(QStringLiteral("Print"), this, [this] { printReport(); });
-    toolBar->addAction(QStringLiteral("Save..."), this, [this] { askAndSave(); });
+    toolBar->addAction(tr("Print"), this, [this] { printReport(); });
+    toolBar->addAction(tr("Save..."), this, [this] { askAndSave(); });
     toolBar->addSeparator();
-    toolBar->addAction(QStringLiteral("Zoom in"), m_view, &QPrintPreviewWidget::zoomIn);
-    toolBar->addAction(QStringLiteral("Zoom out"), m_view, [this] { m_view->zoomOut(); });
-    toolBar->addAction(QStringLiteral("100 %"), m_view, [this] {
+    toolBar->addAction(tr("Zoom in"), m_view, &QPrintPreviewWidget::zoomIn);
+    toolBar->addAction(tr("Zoom out"), m_view, [this] { m_view->zoomOut(); });
+    toolBar->addAction(tr("100 %"), m_view, [this] {
         m_view->setZoomMode(QPrintPreviewWidget::CustomZoom);
         m_view->setZoomFactor(1.0);
     });
-    toolBar->addAction(QStringLiteral("Whole page"), m_view, &QPrintPreviewWidget::fitInView);
+    toolBar->addAction(tr("Whole page"), m_view, &QPrintPreviewWidget::fitInView);
     toolBar->addSeparator();
-    toolBar->addAction(QStringLiteral("Close"), this, &QDialog::accept);
+    toolBar->addAction(tr("Close"), this, &QDialog::accept);
 }
 
 ReportPreviewDialog::~ReportPreviewDialog() = default;
@@ -221,7 +221,7 @@ double ReportPreviewDialog::zoomPercent() const {
 }
 
 void ReportPreviewDialog::askAndSave() {
-    QFileDialog dialog(this, QStringLiteral("Save report"));
+    QFileDialog dialog(this, tr("Save report"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(
         QStringLiteral("%1 (%2)").arg(m_system.settings.pdfFormatName, m_system.settings.pdfExtension));
@@ -234,7 +234,7 @@ void ReportPreviewDialog::askAndSave() {
 bool ReportPreviewDialog::saveAsPdf(const QString& fileName) {
     const ReportError error = ReportSystem::savePdf(m_document, fileName);
     if (error)
-        ui::showInformation(this, QStringLiteral("The report could not be saved.\r\n") + error.message);
+        ui::showInformation(this, QCoreApplication::translate("ReportSystem", "The report could not be saved.\r\n") + error.message);
     return !error;
 }
 

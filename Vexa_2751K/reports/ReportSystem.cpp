@@ -1,5 +1,6 @@
 #include "ReportSystem.h"
 
+#include <QCoreApplication>
 #include "ReportDialogs.h"
 #include "ui/Dialogs.h"
 
@@ -8,6 +9,12 @@
 #include <QPdfWriter>
 #include <QPrinterInfo>
 #include <QSaveFile>
+
+// The fixed texts of the layouts (templates/*.json), translated where they are drawn.
+[[maybe_unused]] static const char* const kLayoutTexts[] = {
+    QT_TRANSLATE_NOOP("ReportTemplate", "COMPRESSION TEST"),
+    QT_TRANSLATE_NOOP("ReportTemplate", "HIGH PRESSURE COMMON RAIL"),
+};
 
 namespace vexa::reports {
 
@@ -61,7 +68,7 @@ std::optional<ReportDocument> ReportSystem::generate(const ReportProject& projec
     for (const TemplateElement& e : layout->elements) {
         ElementContent content;
         if (e.kind == ElementKind::Text)
-            content.text = e.text;
+            content.text = QCoreApplication::translate("ReportTemplate", e.text.toUtf8().constData());
         if (!e.dataField.isEmpty()) {
             const QString binding = e.dataField;
             if (e.kind == ElementKind::MetaFile && binding == rowField)
@@ -93,7 +100,7 @@ ReportSystem::Outcome ReportSystem::execute(const ReportProject& project, QWidge
         document = generate(project, &error);
     }
     if (!document) {
-        ui::showInformation(parent, QStringLiteral("The report could not be generated:\r\n") + error.message);
+        ui::showInformation(parent, QCoreApplication::translate("ReportSystem", "The report could not be generated:\r\n") + error.message);
         return Outcome::Failed;
     }
     if (options.destination == Destination::Preview) {
@@ -131,7 +138,7 @@ ReportError ReportSystem::savePdf(const ReportDocument& document, const QString&
     if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
         !file.commit())
         return {ReportErrorCode::WriteFailed,
-                QStringLiteral("\"%1\" could not be written: %2").arg(fileName, file.errorString())};
+                QCoreApplication::translate("ReportSystem", "\"%1\" could not be written: %2").arg(fileName, file.errorString())};
     return {};
 }
 
@@ -153,23 +160,23 @@ ReportError ReportSystem::print(const ReportDocument& document, QPrinter& printe
     QPainter painter;
     if (!painter.begin(&printer))
         return {ReportErrorCode::PrinterFailed,
-                QStringLiteral("The printer \"%1\" could not be started.").arg(printer.printerName())};
+                QCoreApplication::translate("ReportSystem", "The printer \"%1\" could not be started.").arg(printer.printerName())};
     renderPage(painter, document);
     if (!painter.end())
         return {ReportErrorCode::PrinterFailed,
-                QStringLiteral("The printer \"%1\" did not accept the report.").arg(printer.printerName())};
+                QCoreApplication::translate("ReportSystem", "The printer \"%1\" did not accept the report.").arg(printer.printerName())};
     return {};
 }
 
 ReportError ReportSystem::print(const ReportDocument& document, const OutputOptions& options,
                                 QWidget* parent) const {
     if (options.printerName.isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty())
-        return {ReportErrorCode::PrinterFailed, QStringLiteral("No printer is installed.")};
+        return {ReportErrorCode::PrinterFailed, QCoreApplication::translate("ReportSystem", "No printer is installed.")};
     QPrinter printer(QPrinter::HighResolution);
     configurePrinter(printer, options);
     if (!printer.isValid())
         return {ReportErrorCode::PrinterFailed,
-                QStringLiteral("The printer \"%1\" is not available.").arg(options.printerName)};
+                QCoreApplication::translate("ReportSystem", "The printer \"%1\" is not available.").arg(options.printerName)};
     return print(document, printer, parent);
 }
 

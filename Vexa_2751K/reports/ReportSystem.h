@@ -3,6 +3,7 @@
 // The report engine of the main window: projects, data connections, output options, generation,
 // preview, printing and PDF. Every window it opens goes through the hooks of ReportDialogs.h.
 
+#include <QCoreApplication>
 #include "ReportProject.h"
 #include "ReportRenderer.h"
 
@@ -33,13 +34,13 @@ struct OutputOptions {
 
 // Fixed texts and sizes of the engine's windows and print jobs.
 struct ReportSettings {
-    QString optionsTitle = QStringLiteral("Output Options");
-    QString statusTitle = QStringLiteral("Report Status");
-    QString previewTitle = QStringLiteral("Report Preview");
-    QString generatingText = QStringLiteral("Generating page %p");
-    QString printingText = QStringLiteral("Printing page %p");
+    QString optionsTitle = QCoreApplication::translate("ReportSettings", "Output Options");
+    QString statusTitle = QCoreApplication::translate("ReportSettings", "Report Status");
+    QString previewTitle = QCoreApplication::translate("ReportSettings", "Report Preview");
+    QString generatingText = QCoreApplication::translate("ReportSettings", "Generating page %p");
+    QString printingText = QCoreApplication::translate("ReportSettings", "Printing page %p");
     QString printJobTitle = QStringLiteral("Rave Report");
-    QString pdfFormatName = QStringLiteral("Adobe Acrobat (PDF)");
+    QString pdfFormatName = QCoreApplication::translate("ReportSettings", "Adobe Acrobat (PDF)");
     QString pdfExtension = QStringLiteral("*.pdf");
     QSize previewSize{1000, 700};
     OutputOptions defaults;

@@ -312,10 +312,10 @@ QString TesterSession::giveUpCause() const
 {
     const int seconds = CurveDownload::kGiveUpMs / 1000;
     if (m_unusable == 0)
-        return QStringLiteral("the tester did not answer for %1 seconds").arg(seconds);
-    return QStringLiteral("for %1 seconds the tester sent only replies that could not be used (%2, the last: %3)")
+        return tr("the tester did not answer for %1 seconds").arg(seconds);
+    return tr("for %1 seconds the tester sent only replies that could not be used (%2, the last: %3)")
         .arg(seconds)
-        .arg(m_unusable == 1 ? QStringLiteral("1 reply") : QStringLiteral("%1 replies").arg(m_unusable))
+        .arg(m_unusable == 1 ? tr("1 reply") : tr("%1 replies").arg(m_unusable))
         .arg(m_lastUnusable);
 }
 

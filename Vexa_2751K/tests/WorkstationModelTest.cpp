@@ -56,6 +56,51 @@ TEST_F(Form1Fixture, ModelKeepsAHistoryOnlyWhereTheSettingsNameOne)
     }
 }
 
+TEST_F(Form1Fixture, ModelTellsTheUpdaterTheLanguageOfTheDesktopOrTheSetting)
+{
+    // The desktop's variables as a session sets them; what the updater is started with.
+    const struct {
+        const char* language; // LANGUAGE
+        const char* lang;     // LANG
+        const char* setting;  // Language=
+        const char* word;
+    } cases[] = {
+        {"", "en_US.UTF-8", "", "English"},      {"", "es_ES.UTF-8", "", "Spanish"},
+        {"", "it_IT.UTF-8", "", "Italian"},      {"", "fr_FR.UTF-8", "", "French"},
+        {"", "pl_PL.UTF-8", "", "Polish"},       {"", "nl_NL.UTF-8", "", "Dutch"},
+        {"", "pt_PT.UTF-8", "", "Portuguese"},   {"", "de_DE.UTF-8", "", "German"},
+        {"", "hu_HU.UTF-8", "", "Hungarian"},    {"", "sv_SE.UTF-8", "", "English"},
+        {"de:es", "fr_FR.UTF-8", "", "German"},  {"", "de_DE.UTF-8", "French", "French"},
+        {"", "de_DE.UTF-8", "english", "English"}, {"", "fr_FR.UTF-8", "Latin", "French"},
+    };
+    const QByteArray savedLanguage = qgetenv("LANGUAGE"), savedLang = qgetenv("LANG"), savedAll = qgetenv("LC_ALL"),
+                     savedMessages = qgetenv("LC_MESSAGES");
+    qunsetenv("LC_ALL");
+    qunsetenv("LC_MESSAGES");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.lang) + " " + c.language + " " + c.setting);
+        qputenv("LANGUAGE", c.language);
+        qputenv("LANG", c.lang);
+        const QString path = dir.filePath(QStringLiteral("language.ini"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray("[Vexa_2751K]\nLanguage=") + c.setting + '\n');
+        f.close();
+        QuietHost host;
+        model::ModelOptions o;
+        o.settingsFile = path;
+        o.backend = hid::makeSocketBackend(dir.path().toStdString());
+        model::WorkstationModel m(std::move(o), host);
+        EXPECT_EQ(m.updaterLanguage(), QLatin1String(c.word));
+    }
+    qputenv("LANGUAGE", savedLanguage);
+    qputenv("LANG", savedLang);
+    if (!savedAll.isEmpty())
+        qputenv("LC_ALL", savedAll);
+    if (!savedMessages.isEmpty())
+        qputenv("LC_MESSAGES", savedMessages);
+}
+
 TEST_F(Form1Fixture, ModelSessionTalksToTheTesterItsLinkHolds)
 {
     plugTester();

@@ -5,6 +5,7 @@
 #include "settings/IniFile.h"
 #include "signature/Minisign.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -99,8 +100,11 @@ std::optional<KeptFirmware> takeKeptFirmware(qint32 version, const QString& publ
                                     [version](const KeptFirmware& k) { return version == 0 || k.version == version; });
     if (found == kept.end()) {
         if (problem)
-            *problem = version == 0 ? QStringLiteral("no firmware is kept")
-                                    : QStringLiteral("no firmware %1 is kept").arg(version);
+            *problem =
+                version == 0
+                    ? QCoreApplication::translate("vexa::update::KeptFirmware", "no firmware is kept")
+                    : QCoreApplication::translate("vexa::update::KeptFirmware", "no firmware %1 is kept")
+                          .arg(version);
         return std::nullopt;
     }
     const auto signature = vexa::settings::readRegularFile(signatureName(found->path), kMaxSignatureSize);
@@ -108,7 +112,10 @@ std::optional<KeptFirmware> takeKeptFirmware(qint32 version, const QString& publ
                                                     {kFirmwareFileName, found->version, std::nullopt});
     if (!result.ok()) {
         if (problem)
-            *problem = QStringLiteral("the kept firmware %1 could not be verified (%2)").arg(found->version).arg(result.message);
+            *problem = QCoreApplication::translate("vexa::update::KeptFirmware",
+                                                   "the kept firmware %1 could not be verified (%2)")
+                           .arg(found->version)
+                           .arg(result.message);
         return std::nullopt;
     }
     return *found;

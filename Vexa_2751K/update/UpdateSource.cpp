@@ -2,6 +2,7 @@
 
 #include "settings/IniFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -82,9 +83,12 @@ FolderSource::Result FolderSource::signatureOf(const QString& name, QByteArray* 
 {
     const auto read = vexa::settings::readRegularFile(signatureName(path(name)), kMaxSignatureSize);
     if (read.error == vexa::settings::FileError::Missing)
-        return fail(Outcome::Unverified, QStringLiteral("the signature file is missing in the folder"));
+        return fail(Outcome::Unverified,
+                    QCoreApplication::translate("vexa::update::UpdateSource",
+                                                "the signature file is missing in the folder"));
     if (!read.ok())
-        return fail(Outcome::Unverified, QStringLiteral("the signature file is not one"));
+        return fail(Outcome::Unverified, QCoreApplication::translate("vexa::update::UpdateSource",
+                                                                     "the signature file is not one"));
     *signature = read.data;
     return {};
 }
@@ -154,7 +158,9 @@ FolderSource::Result FolderSource::fetch(const QString& name, const QString& loc
     QFile out(partial);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         ::close(in);
-        return fail(Outcome::NotStored, QStringLiteral("cannot write ") + partial);
+        return fail(
+            Outcome::NotStored,
+            QCoreApplication::translate("vexa::update::UpdateSource", "cannot write %1").arg(partial));
     }
     qint64 total = 0;
     QByteArray block(64 * 1024, Qt::Uninitialized);
@@ -171,17 +177,25 @@ FolderSource::Result FolderSource::fetch(const QString& name, const QString& loc
             break;
         total += n;
         if (total > options.maxBytes) {
-            copied = fail(Outcome::Refused, QStringLiteral("larger than its limit of %1 bytes").arg(options.maxBytes));
+            copied = fail(Outcome::Refused, QCoreApplication::translate("vexa::update::UpdateSource",
+                                                                        "larger than its limit of %1 bytes")
+                                                .arg(options.maxBytes));
             break;
         }
         if (out.write(block.constData(), n) != n) {
-            copied = fail(Outcome::NotStored, QStringLiteral("cannot write ") + partial);
+            copied = fail(
+                Outcome::NotStored,
+                QCoreApplication::translate("vexa::update::UpdateSource", "cannot write %1").arg(partial));
             break;
         }
     }
     ::close(in);
     if (!out.flush())
-        copied = copied.ok() ? fail(Outcome::NotStored, QStringLiteral("cannot write ") + partial) : copied;
+        copied = copied.ok()
+                     ? fail(Outcome::NotStored,
+                            QCoreApplication::translate("vexa::update::UpdateSource", "cannot write %1")
+                                .arg(partial))
+                     : copied;
     out.close();
     if (!copied.ok()) {
         QFile::remove(partial);
@@ -202,7 +216,8 @@ FolderSource::Result FolderSource::fetch(const QString& name, const QString& loc
     }
     if (!installFetched(partial, local, signature, options)) {
         QFile::remove(partial);
-        return fail(Outcome::NotStored, QStringLiteral("cannot store ") + local);
+        return fail(Outcome::NotStored,
+                    QCoreApplication::translate("vexa::update::UpdateSource", "cannot store %1").arg(local));
     }
     return {};
 }

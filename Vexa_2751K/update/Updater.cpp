@@ -250,7 +250,7 @@ bool Updater::commonStatus(FtpClient* sender, StatusCode statusCode, const QStri
     case scCurrentDir:
     case scDataAvail: log(infoText); return true;
     case scProgress: log(QString::number(sender->BytesTransferred()) + QStringLiteral(" bytes Transferred")); return true;
-    case scTimeout: vexa::ui::showProgramMessage(parent(), QStringLiteral("Transfer timed out")); return true;
+    case scTimeout: vexa::ui::showProgramMessage(parent(), tr("Transfer timed out")); return true;
     default: return false;
     }
 }
@@ -403,9 +403,9 @@ void Updater::reportUnverified(const QString& path, const QString& reason)
     if (name == kDescriptorFileName)
         return;
     vexa::ui::showInformation(
-        parent(), gone ? QStringLiteral("The file \"%1\" could not be verified (%2) and has been deleted.").arg(name, reason)
-                       : QStringLiteral("The file \"%1\" could not be verified (%2); it could not be deleted and "
-                                        "is not used.")
+        parent(), gone ? tr("The file \"%1\" could not be verified (%2) and has been deleted.").arg(name, reason)
+                       : tr("The file \"%1\" could not be verified (%2); it could not be deleted and "
+                            "is not used.")
                              .arg(name, reason));
 }
 
@@ -424,8 +424,8 @@ void Updater::securityFailed(FtpClient*, const QString& reason)
     if (std::exchange(m_securityReported, true))
         return;
     vexa::ui::showInformation(parent(),
-                              QStringLiteral("The update server could not be reached over a verified encrypted "
-                                             "connection (TLS): %1.\nNothing was downloaded.")
+                              tr("The update server could not be reached over a verified encrypted "
+                                 "connection (TLS): %1.\nNothing was downloaded.")
                                   .arg(reason));
 }
 
@@ -451,10 +451,10 @@ void Updater::announceProgramNotWritable()
     log(QStringLiteral("Nueva versión %1 del programa; la carpeta %2 no se puede escribir.").arg(number, m_folder));
     vexa::ui::showInformation(
         parent(),
-        QStringLiteral("Version %1 of Vexa_2751K is available, but this program cannot update itself: its folder "
-                       "\"%2\" cannot be written.\n\nIf the program was installed as a package, install the newer "
-                       "package (with your system's package manager or software centre). Otherwise ask whoever "
-                       "installed it to put the new version in place.")
+        tr("Version %1 of Vexa_2751K is available, but this program cannot update itself: its folder "
+           "\"%2\" cannot be written.\n\nIf the program was installed as a package, install the newer "
+           "package (with your system's package manager or software centre). Otherwise ask whoever "
+           "installed it to put the new version in place.")
             .arg(number, m_folder));
 }
 
@@ -518,11 +518,11 @@ void Updater::startUpdater()
         return;
     m_imageReady = false;
     m_updaterStarted = true;
-    vexa::ui::showInformation(parent(), QStringLiteral("New firmware for 2751K has been found,\r\npress OK to update."));
+    vexa::ui::showInformation(parent(), tr("New firmware for 2751K has been found,\r\npress OK to update."));
     // Checked again: the box may have stayed open for a long time.
     if (m_closed || !verifyInFolder(kFirmwareFileName, image) || !updaterReady())
         return;
-    QStringList arguments{QStringLiteral("English")};
+    QStringList arguments{m_hooks.updaterLanguage};
     // An updater installed in a folder the user cannot write is told where the image is.
     const QString updater = updaterPath();
     if (QFileInfo(updater).absolutePath() != QFileInfo(workPath(kFirmwareFileName)).absolutePath())
@@ -828,7 +828,8 @@ bool Updater::startRecovery(const KeptFirmware& image)
         return false;
     m_updaterStarted = true;
     log(QStringLiteral("Recuperación con el firmware %1").arg(checked->version));
-    return m_hooks.startDetached(updaterPath(), {QStringLiteral("English"), QStringLiteral("--image"), checked->path});
+    return m_hooks.startDetached(updaterPath(),
+                                 {m_hooks.updaterLanguage, QStringLiteral("--image"), checked->path});
 }
 
 void Updater::closeDown()

@@ -47,6 +47,8 @@ struct UpdateHooks {
     std::function<bool(const QString& program, const QStringList& arguments)> startDetached;
     // Whether the program folder can be written; null: tried by creating a file there.
     std::function<bool(const QString& folder)> folderWritable;
+    // The updater's first argument: the word of the language the workstation speaks.
+    QString updaterLanguage = QStringLiteral("English");
 };
 
 // The per-user folder for update files when the program folder cannot be written:

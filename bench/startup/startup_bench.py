@@ -6,7 +6,10 @@
 Times N runs each (after one warm-up run) of `vexa2751k --version`, `VexaFlash --version`,
 `Vexa_2751K --version`, `VexaFlash --check IMAGE` and `objcopy -I ihex -O binary IMAGE /dev/null`
 on a full-size firmware image (688,128 random bytes in 16-byte records), and prints the best and
-the median of each, in milliseconds, with the two targets. --programs takes the three programs
+the median of each, in milliseconds, with the targets. With the benchmark `first_paint` built
+(VEXA_BUILD_BENCH), it also times the workstation's start to its first painted window in English
+(no translation loaded) and in German (ours and Qt's loaded), against the target of at most 10 %
+more for a translated start. --programs takes the three programs
 from one folder instead of a build folder (to compare with an earlier build).
 """
 
@@ -40,10 +43,12 @@ def write_full_image(path):
         f.write("".join(out))
 
 
-def time_runs(command, runs):
+def time_runs(command, runs, language=None):
     """Wall time and processor time (user and system) of each whole process, in milliseconds."""
     env = dict(os.environ)
     env.setdefault("QT_QPA_PLATFORM", "offscreen")
+    if language:
+        env["LANGUAGE"] = language
     subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env, check=True)
     times = []
     for _ in range(runs):
@@ -89,12 +94,18 @@ def main():
             ("VexaFlash --check IMAGE", [place["VexaFlash"], "--check", image]),
             ("objcopy -I ihex -O binary", [objcopy, "-I", "ihex", "-O", "binary", image, "/dev/null"]),
         ]
+        first_paint = os.path.join(args.build, "bench/startup/first_paint")
+        languages = {}
+        if not args.programs and os.access(first_paint, os.X_OK):
+            for name, language in (("first paint, English", "en"), ("first paint, German", "de")):
+                commands.append((name, [first_paint]))
+                languages[name] = language
         # Interleaved rounds, so a busy moment of the machine falls on every command alike.
         results = {name: [] for name, _ in commands}
         rounds = 3
         for r in range(rounds):
             for name, command in commands:
-                results[name] += time_runs(command, (args.runs + rounds - 1) // rounds)
+                results[name] += time_runs(command, (args.runs + rounds - 1) // rounds, languages.get(name))
     print("%-28s %9s %9s %13s   (%d runs each; processor time: user + system)"
           % ("", "best ms", "median ms", "cpu median ms", len(results[commands[0][0]])))
     for name, _ in commands:
@@ -110,6 +121,13 @@ def main():
     print("target vexa2751k --version under 15 ms: %.1f ms (median) %s" % (cli, "met" if cli < 15 else "NOT met"))
     print("target VexaFlash --check no slower than objcopy: %.1f ms against %.1f ms (medians) %s"
           % (check, plain, "met" if check <= plain else "NOT met"))
+    if "first paint, German" in results:
+        english = median("first paint, English")
+        german = median("first paint, German")
+        print("target first paint with a translation at most 10 %% slower: %.1f ms against %.1f ms (+%.1f %%) %s"
+              % (german, english, (german / english - 1) * 100, "met" if german <= english * 1.1 else "NOT met"))
+    else:
+        print("(first paint not timed: build the target first_paint with -DVEXA_BUILD_BENCH=ON)")
     return 0
 
 

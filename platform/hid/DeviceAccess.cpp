@@ -56,17 +56,24 @@ OpenError checkReportLengths(const DeviceInfo& info)
                 std::to_string(info.outputReportLength) + " bytes; at most " + std::to_string(kMaxReportLength)};
 }
 
+namespace {
+
+std::string text(const QString& translated) { return translated.toStdString(); }
+
+} // namespace
+
 std::string openErrorWords(OpenErrorKind kind)
 {
     switch (kind) {
-    case OpenErrorKind::None: return "can be opened";
-    case OpenErrorKind::PermissionDenied: return "permission denied";
-    case OpenErrorKind::Busy: return "busy";
-    case OpenErrorKind::Gone: return "gone";
-    case OpenErrorKind::BadReportLength: return "impossible report length";
+    case OpenErrorKind::None: return text(QCoreApplication::translate("DeviceAccess", "can be opened"));
+    case OpenErrorKind::PermissionDenied: return text(QCoreApplication::translate("DeviceAccess", "permission denied"));
+    case OpenErrorKind::Busy: return text(QCoreApplication::translate("DeviceAccess", "busy"));
+    case OpenErrorKind::Gone: return text(QCoreApplication::translate("DeviceAccess", "gone"));
+    case OpenErrorKind::BadReportLength:
+        return text(QCoreApplication::translate("DeviceAccess", "impossible report length"));
     case OpenErrorKind::Other: break;
     }
-    return "cannot be opened";
+    return text(QCoreApplication::translate("DeviceAccess", "cannot be opened"));
 }
 
 std::string describeOpenError(const OpenError& error)
@@ -89,6 +96,10 @@ UdevRuleSearch defaultUdevRuleSearch()
             search.copyFolders.push_back(QDir::cleanPath(folder).toStdString());
     }
     search.copyFolders.push_back("/usr/share/vexa-2751k");
+#ifdef VEXA_HID_SOURCE_DIR
+    // A program run from its build tree: the rule in the source tree.
+    search.copyFolders.push_back(VEXA_HID_SOURCE_DIR);
+#endif
     return search;
 }
 
@@ -108,40 +119,61 @@ std::string findRule(const std::vector<std::string>& folders)
 
 std::string openErrorAdvice(const OpenError& error, const UdevRuleSearch& search)
 {
-    const std::string replug = "Then unplug the tester and plug it in again.";
+    const QString replug = QCoreApplication::translate("DeviceAccess", "Then unplug the tester and plug it in again.");
     switch (error.kind) {
     case OpenErrorKind::None: return {};
     case OpenErrorKind::PermissionDenied: {
-        const std::string reload = "sudo udevadm control --reload-rules && sudo udevadm trigger";
+        // Each command stands alone on a line of its own, indented, so that it can be copied whole.
+        const QString reload = QStringLiteral("sudo udevadm control --reload-rules && sudo udevadm trigger");
         if (const std::string active = findRule(search.activeFolders); !active.empty()) {
-            return "The udev rule " + active +
-                   " is installed but was not in force when the tester was plugged in. Run:\n    " + reload + "\n" +
-                   replug + "\nIf it still fails, log in at the computer itself (the rule lets the local user "
-                            "open the tester).";
+            return text(QCoreApplication::translate(
+                            "DeviceAccess", "The udev rule %1 is installed but was not in force when the tester was "
+                                            "plugged in. Run:\n    %2\n%3\nIf it still fails, log in at the computer "
+                                            "itself (the rule lets the local user open the tester).")
+                            .arg(QString::fromStdString(active), reload, replug));
         }
         const std::string copy = findRule(search.copyFolders);
-        const std::string source = copy.empty() ? std::string(kUdevRuleName) : copy;
-        return std::string("Linux lets only the administrator open the tester until the udev rule that comes with "
-                           "the program is installed. Run:\n    sudo install -m 644 ") +
-               source + " /etc/udev/rules.d/ && " + reload + "\n" + replug;
+        const QString rule = QString::fromLatin1(kUdevRuleName);
+        // Where the rule comes from when no copy is at hand: the package installs it, a source
+        // tree has it under platform/hid/.
+        const QString where =
+            copy.empty() ? QCoreApplication::translate("DeviceAccess",
+                                                       "The package installs the rule as %1; in the program's source "
+                                                       "tree it is %2 (run the command in the folder that holds it).")
+                               .arg(QStringLiteral("/usr/lib/udev/rules.d/") + rule,
+                                    QStringLiteral("platform/hid/") + rule)
+                         : QCoreApplication::translate("DeviceAccess", "The rule is %1.").arg(QString::fromStdString(copy));
+        const QString source = copy.empty() ? rule : QString::fromStdString(copy);
+        return text(QCoreApplication::translate(
+                        "DeviceAccess", "Linux lets only the administrator open the tester until the udev rule that "
+                                        "comes with the program is installed. %1 Run:\n    %2\n%3")
+                        .arg(where, QStringLiteral("sudo install -m 644 ") + source +
+                                        QStringLiteral(" /etc/udev/rules.d/ && ") + reload,
+                             replug));
     }
     case OpenErrorKind::Busy:
-        return "Another program holds the tester: close it (the updater VexaFlash, or a second copy of this "
-               "program).\n" +
-               replug;
-    case OpenErrorKind::Gone: return "The tester left while it was being opened. Plug it in again.";
+        return text(QCoreApplication::translate("DeviceAccess",
+                                                "Another program holds the tester: close it (the updater VexaFlash, "
+                                                "or a second copy of this program).\n%1")
+                        .arg(replug));
+    case OpenErrorKind::Gone:
+        return text(QCoreApplication::translate("DeviceAccess",
+                                                "The tester left while it was being opened. Plug it in again."));
     case OpenErrorKind::BadReportLength:
-        return "The device says its reports are longer than a USB HID report can be: it is not a working 2751K "
-               "tester and is not used.";
+        return text(QCoreApplication::translate("DeviceAccess",
+                                                "The device says its reports are longer than a USB HID report can "
+                                                "be: it is not a working 2751K tester and is not used."));
     case OpenErrorKind::Other: break;
     }
-    return "Unplug the tester and plug it in again. If it happens again, try another USB port or cable.";
+    return text(QCoreApplication::translate("DeviceAccess", "Unplug the tester and plug it in again. If it happens "
+                                                            "again, try another USB port or cable."));
 }
 
 std::string openFailureMessage(const std::string& device, const OpenError& error, const UdevRuleSearch& search)
 {
-    return device + " was found but cannot be opened: " + describeOpenError(error) + ".\n\n" +
-           openErrorAdvice(error, search);
+    return text(QCoreApplication::translate("DeviceAccess", "%1 was found but cannot be opened: %2.")
+                    .arg(QString::fromStdString(device), QString::fromStdString(describeOpenError(error)))) +
+           "\n\n" + openErrorAdvice(error, search);
 }
 
 } // namespace vexa::hid

@@ -139,6 +139,8 @@ Settings loadSettings(const QString& path, SettingsReport* report)
         s.compressionWarnPercent = warn;
     s.updateUseTLS = readBool(ini, sec, QStringLiteral("UpdateUseTLS"), false);
     s.updateCAFile = ini.readString(sec, QStringLiteral("UpdateCAFile"));
+    s.language = ini.readString(sec, QStringLiteral("Language")).trimmed();
+    s.theme = ini.readString(sec, QStringLiteral("Theme")).trimmed().toLower();
     return s;
 }
 
@@ -179,6 +181,10 @@ bool saveSettings(const QString& path, const Settings& s)
         add("UpdateUseTLS", QStringLiteral("1"));
     if (!s.updateCAFile.isEmpty())
         add("UpdateCAFile", s.updateCAFile);
+    if (!s.language.isEmpty())
+        add("Language", s.language);
+    if (!s.theme.isEmpty())
+        add("Theme", s.theme);
 
     // The temporary file is created owner-only before any byte of the password is written.
     QSaveFile file(path);

@@ -32,6 +32,8 @@ struct Settings {
     int compressionWarnPercent = 75; // cylinders below this share of the highest are flagged
     bool updateUseTLS = false;     // explicit TLS on control and data connections, certificate checked
     QString updateCAFile;          // CA certificates (PEM) for the server; empty: the system's store
+    QString language;              // one of the updater's nine language words; empty: the desktop's language
+    QString theme;                 // "system", "light" or "dark"; empty: system
 
     static QStringList defaultMakerAddress();
 };

@@ -83,3 +83,41 @@ TEST_F(RuleFolders, EveryKindHasItsOwnWords)
     }
 }
 
+
+// Where the rule is, said in every case: the package's place and the source tree's file when no
+// copy is at hand, the copy itself otherwise; the command to run stands alone on one line.
+TEST_F(RuleFolders, TheAdviceSaysWhereTheRuleIsAndGivesTheCommandOnOneLine)
+{
+    const struct {
+        bool copy;
+        std::vector<std::string> where;
+        std::string command;
+    } cases[] = {
+        {false,
+         {"/usr/lib/udev/rules.d/70-vexa-2751k.rules", "platform/hid/70-vexa-2751k.rules"},
+         "sudo install -m 644 70-vexa-2751k.rules /etc/udev/rules.d/ && sudo udevadm control --reload-rules && "
+         "sudo udevadm trigger"},
+        {true,
+         {"The rule is " + copies + "/70-vexa-2751k.rules."},
+         "sudo install -m 644 " + copies +
+             "/70-vexa-2751k.rules /etc/udev/rules.d/ && sudo udevadm control --reload-rules && sudo udevadm trigger"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.copy);
+        if (c.copy)
+            putRule(copies);
+        const std::string text = hid::openErrorAdvice(kDenied, search);
+        for (const std::string& w : c.where)
+            EXPECT_TRUE(has(text, w)) << text;
+        // One line, indented, holding the whole command and nothing else.
+        EXPECT_TRUE(has(text, "\n    " + c.command + "\n")) << text;
+    }
+}
+
+TEST(DefaultRuleSearch, AProgramOfTheBuildTreeFindsTheSourceTreesRule)
+{
+    bool found = false;
+    for (const std::string& folder : hid::defaultUdevRuleSearch().copyFolders)
+        found = found || QFile::exists(QString::fromStdString(folder + "/" + hid::kUdevRuleName));
+    EXPECT_TRUE(found);
+}

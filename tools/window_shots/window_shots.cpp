@@ -3,6 +3,8 @@
 // curve with the readout under the pointer, in the main window and over its reference in the
 // history window: window_shots OUTDIR
 #include "HistoryForm.h"
+#include "i18n/Language.h"
+#include "ui/Theme.h"
 #include "Main_2751K.h"
 #include "charts/CurveChart.h"
 #include "history/HistoryKeeper.h"
@@ -14,6 +16,7 @@
 #include "ui/Dialogs.h"
 
 #include <QApplication>
+#include <QProcessEnvironment>
 #include <QFile>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -45,6 +48,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    // In the desktop's language, as the program starts (LANGUAGE=de window_shots OUT).
+    vexa::i18n::installTranslations(
+        app, vexa::i18n::desktopLanguageIndex(QProcessEnvironment::systemEnvironment()));
+    // THEME=dark: the windows' dark palette.
+    vexa::ui::applyTheme(app, vexa::ui::themeFromSetting(qEnvironmentVariable("THEME")));
     vexa::ui::setBoxHook([](const vexa::ui::BoxRequest& r) {
         std::printf("box: %s\n", qPrintable(r.text));
         return true;

@@ -77,7 +77,7 @@ bool writeReadingPdf(TestKind kind, const std::vector<double>& samples, const QS
     }
     vexa::reports::ReportProject* project = system.project(QLatin1StringView(test.reportLayout));
 
-    vexa::reports::ReportError failure = vexa::reports::openProjectAs(*project, QString::fromLatin1(test.reportTitle));
+    vexa::reports::ReportError failure = vexa::reports::openProjectAs(*project, vexa::measurements::catalogueText(test.reportTitle));
     if (!failure) {
         if (const auto document = system.generate(*project, &failure))
             failure = vexa::reports::ReportSystem::savePdf(*document, path);

@@ -1,14 +1,15 @@
 // A tester left in bootloader mode: restored from the firmware kept by an earlier update, from
 // the window (one box, the updater started on the kept image) and from the command line
 // (flash --kept), also after a flash cut off at any block.
-#include "FlashTestSupport.h"
-#include "boxes/Boxes.h"
-#include "Main_2751K.h"
-#include "tests/Form1Controls.h"
 #include "BootloaderPersonality.h"
+#include "FlashTestSupport.h"
+#include "Main_2751K.h"
 #include "UpdateFixtures.h"
+#include "UpdaterHarness.h"
 #include "VirtualDevice.h"
+#include "boxes/Boxes.h"
 #include "hid/HidBackend.h"
+#include "tests/Form1Controls.h"
 #include "testsupport/TestSupport.h"
 #include "ui/LogMemo.h"
 #include "update/KeptFirmware.h"
@@ -249,6 +250,24 @@ INSTANTIATE_TEST_SUITE_P(Window, WindowRecoveryTest,
                          ::testing::Values(WindowCase{"KeptAccepted", true, true}, WindowCase{"KeptDeclined", true, false},
                                            WindowCase{"NothingKept", false, true}),
                          [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
+
+// The recovery starts the updater in the workstation's language, as an update does.
+TEST(Recovery, TheUpdaterIsToldTheWorkstationsLanguage) {
+    UserDataFolder data;
+    MinisignKey key;
+    ASSERT_TRUE(key.valid());
+    auto s = vexa::test::makeSetup(nullptr, key);
+    vexa::test::writeFile(s->path(updaterFileName()), vexa::test::standInUpdater());
+    keepSigned(key, testImage(), 13);
+    const QString image = takeKeptFirmware(13, key.publicKeyText())->path;
+    for (const QString& language :
+         {QStringLiteral("English"), QStringLiteral("German"), QStringLiteral("Hungarian")}) {
+        vexa::test::Harness h(s->settings, 9999, {}, language);
+        ASSERT_TRUE(h.updater->startRecovery(KeptFirmware{13, image}));
+        EXPECT_EQ(h.started, (QList<QStringList>{
+                                 {s->path(updaterFileName()), language, QStringLiteral("--image"), image}}));
+    }
+}
 
 } // namespace
 

@@ -17,7 +17,7 @@ using namespace vexa::update;
 // The window's part, recorded. The boxes and beeps of the run go to the harness made last.
 struct Harness {
     explicit Harness(const vexa::settings::Settings& settings, qint32 deviceVersion = 9999,
-                     std::function<bool(const QString&)> folderWritable = {})
+                     std::function<bool(const QString&)> folderWritable = {}, QString updaterLanguage = {})
         : device(deviceVersion)
     {
         UpdateHooks h;
@@ -43,6 +43,8 @@ struct Harness {
             return true;
         });
         h.folderWritable = std::move(folderWritable);
+        if (!updaterLanguage.isEmpty())
+            h.updaterLanguage = std::move(updaterLanguage);
         h.startDetached = [this](const QString& program, const QStringList& args) {
             started << (QStringList{program} + args);
             return true;

@@ -166,6 +166,19 @@ TEST_F(UpdaterTest, MissingUpdaterIsFetchedAfterTheCheckConnectionClosed)
     EXPECT_EQ(retrieved().count(updaterFileName()), 1);
 }
 
+TEST_F(UpdaterTest, TheUpdaterIsToldTheWorkstationsLanguage)
+{
+    auto s = vexa::test::makeSetup(&server, key);
+    installUpdater(*s);
+    server.putVersion(102, 13, &key);
+    server.put(kFirmwareFileName, kFirmware, &key, 13);
+    Harness h(s->settings, 12, {}, QStringLiteral("Hungarian"));
+    h.updater->startCheck();
+    ASSERT_TRUE(waitUntil([&] { return !h.started.isEmpty(); }, 20000));
+    ASSERT_TRUE(h.settle());
+    EXPECT_EQ(h.started, (QList<QStringList>{{s->path(updaterFileName()), QStringLiteral("Hungarian")}}));
+}
+
 TEST_F(UpdaterTest, NewerFirmwareIsFetchedAndTheUpdaterStartedOnce)
 {
     auto s = vexa::test::makeSetup(&server, key);

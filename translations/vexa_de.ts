@@ -1,0 +1,1476 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>Compression</name>
+    <message>
+        <source>Cylinder # %1: %2 Bar</source>
+        <translation>Zylinder # %1: %2 Bar</translation>
+    </message>
+    <message>
+        <source>Cyl # %1</source>
+        <translation>Zyl. # %1</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceAccess</name>
+    <message>
+        <source>can be opened</source>
+        <translation>kann geöffnet werden</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>busy</source>
+        <translation>belegt</translation>
+    </message>
+    <message>
+        <source>gone</source>
+        <translation>nicht mehr vorhanden</translation>
+    </message>
+    <message>
+        <source>impossible report length</source>
+        <translation>unmögliche Berichtslänge</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Then unplug the tester and plug it in again.</source>
+        <translation>Danach das Prüfgerät abziehen und wieder anstecken.</translation>
+    </message>
+    <message>
+        <source>The udev rule %1 is installed but was not in force when the tester was plugged in. Run:
+    %2
+%3
+If it still fails, log in at the computer itself (the rule lets the local user open the tester).</source>
+        <translation>Die udev-Regel %1 ist installiert, war aber beim Anstecken des Prüfgeräts nicht aktiv. Ausführen:
+    %2
+%3
+Schlägt es weiter fehl, direkt am Rechner anmelden (die Regel erlaubt dem lokalen Benutzer, das Prüfgerät zu öffnen).</translation>
+    </message>
+    <message>
+        <source>The package installs the rule as %1; in the program&apos;s source tree it is %2 (run the command in the folder that holds it).</source>
+        <translation>Das Paket installiert die Regel als %1; im Quellbaum des Programms ist es %2 (den Befehl in dem Ordner ausführen, der sie enthält).</translation>
+    </message>
+    <message>
+        <source>The rule is %1.</source>
+        <translation>Die Regel ist %1.</translation>
+    </message>
+    <message>
+        <source>Linux lets only the administrator open the tester until the udev rule that comes with the program is installed. %1 Run:
+    %2
+%3</source>
+        <translation>Linux lässt nur den Administrator das Prüfgerät öffnen, bis die udev-Regel installiert ist, die mit dem Programm geliefert wird. %1 Ausführen:
+    %2
+%3</translation>
+    </message>
+    <message>
+        <source>Another program holds the tester: close it (the updater VexaFlash, or a second copy of this program).
+%1</source>
+        <translation>Ein anderes Programm belegt das Prüfgerät: bitte schließen (das Aktualisierungsprogramm VexaFlash oder eine zweite Kopie dieses Programms).
+%1</translation>
+    </message>
+    <message>
+        <source>The tester left while it was being opened. Plug it in again.</source>
+        <translation>Das Prüfgerät ist beim Öffnen verschwunden. Bitte wieder anstecken.</translation>
+    </message>
+    <message>
+        <source>The device says its reports are longer than a USB HID report can be: it is not a working 2751K tester and is not used.</source>
+        <translation>Das Gerät meldet längere Berichte, als ein USB-HID-Bericht sein kann: Es ist kein funktionierendes 2751K-Prüfgerät und wird nicht verwendet.</translation>
+    </message>
+    <message>
+        <source>Unplug the tester and plug it in again. If it happens again, try another USB port or cable.</source>
+        <translation>Das Prüfgerät abziehen und wieder anstecken. Passiert es erneut, einen anderen USB-Anschluss oder ein anderes Kabel verwenden.</translation>
+    </message>
+    <message>
+        <source>%1 was found but cannot be opened: %2.</source>
+        <translation>%1 wurde gefunden, kann aber nicht geöffnet werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Diagnosis</name>
+    <message>
+        <source>reference: test %1 of %2</source>
+        <translation>Referenz: Prüfung %1 vom %2</translation>
+    </message>
+    <message>
+        <source>no verdict</source>
+        <translation>kein Befund</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>gut</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>prüfen</translation>
+    </message>
+    <message>
+        <source>fault</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>lowest cylinder at least %1 %2</source>
+        <translation>niedrigster Zylinder mindestens %1 %2</translation>
+    </message>
+    <message>
+        <source>lowest cylinder at least %1 % of the highest</source>
+        <translation>niedrigster Zylinder mindestens %1 % des höchsten</translation>
+    </message>
+    <message>
+        <source>cylinders at most %1 %2 apart</source>
+        <translation>Zylinder höchstens %1 %2 auseinander</translation>
+    </message>
+    <message>
+        <source>peak at least %1 %2</source>
+        <translation>Spitze mindestens %1 %2</translation>
+    </message>
+    <message>
+        <source>peak at most %1 %2</source>
+        <translation>Spitze höchstens %1 %2</translation>
+    </message>
+    <message>
+        <source>stable level at least %1 %2</source>
+        <translation>stabiler Wert mindestens %1 %2</translation>
+    </message>
+    <message>
+        <source>stable level at most %1 %2</source>
+        <translation>stabiler Wert höchstens %1 %2</translation>
+    </message>
+    <message>
+        <source>peak within ±%1 % of the reference&apos;s %2</source>
+        <translation>Spitze innerhalb ±%1 % der %2 der Referenz</translation>
+    </message>
+    <message>
+        <source>stable level within ±%1 % of the reference&apos;s %2</source>
+        <translation>stabiler Wert innerhalb ±%1 % der %2 der Referenz</translation>
+    </message>
+    <message>
+        <source>check: %1</source>
+        <translation>prüfen: %1</translation>
+    </message>
+    <message>
+        <source>fault: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+    <message>
+        <source>%1 away</source>
+        <translation>%1 Abweichung</translation>
+    </message>
+    <message>
+        <source>cylinder %1</source>
+        <translation>Zylinder %1</translation>
+    </message>
+    <message>
+        <source>cylinders %1</source>
+        <translation>Zylinder %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; measured %3; limit from %4</source>
+        <translation>%1: %2; gemessen %3; Grenze laut %4</translation>
+    </message>
+    <message>
+        <source>Cylinder %1: try a wet test (a little oil in the cylinder, then measure again): a rise points at the rings, no rise at the valves.</source>
+        <translation>Zylinder %1: eine Nassprüfung machen (etwas Öl in den Zylinder, dann erneut messen): ein Anstieg weist auf die Kolbenringe, kein Anstieg auf die Ventile.</translation>
+    </message>
+    <message>
+        <source>Cylinder %1: on a diesel a wet test is not advised (oil can damage the engine and the result is not conclusive); look at the valves, the rings and the injector seal instead.</source>
+        <translation>Zylinder %1: bei einem Diesel ist eine Nassprüfung nicht ratsam (Öl kann den Motor beschädigen und das Ergebnis ist nicht eindeutig); stattdessen Ventile, Kolbenringe und Injektordichtung prüfen.</translation>
+    </message>
+    <message>
+        <source>Cylinders %1 are neighbours and both low: check the head gasket between them.</source>
+        <translation>Die Zylinder %1 liegen nebeneinander und sind beide niedrig: die Zylinderkopfdichtung zwischen ihnen prüfen.</translation>
+    </message>
+    <message>
+        <source>engine limits for %1</source>
+        <translation>Motorgrenzwerte für %1</translation>
+    </message>
+    <message>
+        <source>default: petrol service-manual minimums run from 6,9 to 10,8 bar</source>
+        <translation>Vorgabe: die Mindestwerte der Werkstatthandbücher für Benziner reichen von 6,9 bis 10,8 bar</translation>
+    </message>
+    <message>
+        <source>default: diesel service-manual limits run from 18 to 24 bar</source>
+        <translation>Vorgabe: die Grenzwerte der Werkstatthandbücher für Diesel reichen von 18 bis 24 bar</translation>
+    </message>
+    <message>
+        <source>default: manuals ask 70 to 75 % of the highest; check at CompressionWarnPercent (%1 %)</source>
+        <translation>Vorgabe: Handbücher verlangen 70 bis 75 % des höchsten; prüfen ab CompressionWarnPercent (%1 %)</translation>
+    </message>
+    <message>
+        <source>default: manuals allow 1 to 3 bar between cylinders; within 10 % is good practice</source>
+        <translation>Vorgabe: Handbücher erlauben 1 bis 3 bar zwischen den Zylindern; innerhalb von 10 % ist gute Praxis</translation>
+    </message>
+    <message>
+        <source>default: diesel manuals allow 2 to 3 bar between cylinders</source>
+        <translation>Vorgabe: Diesel-Handbücher erlauben 2 bis 3 bar zwischen den Zylindern</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosisPanel</name>
+    <message>
+        <source>Verdict: %1</source>
+        <translation>Befund: %1</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Hinweis: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every rule met (%n rule(s) applied).</source>
+        <translation>
+            <numerusform>Regel erfüllt (%n Regel angewendet).</numerusform>
+            <numerusform>Alle Regeln erfüllt (%n Regeln angewendet).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cyl # %1</source>
+        <translation>Zyl. Nr. %1</translation>
+    </message>
+    <message>
+        <source>%1 bar</source>
+        <translation>%1 bar</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>nicht gemessen</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Streuung</translation>
+    </message>
+    <message>
+        <source>No cylinder was measured.</source>
+        <translation>Es wurde kein Zylinder gemessen.</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Spitze</translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation>Nr. %1</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Tiefstwert</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>Stable level</source>
+        <translation>Stabiler Wert</translation>
+    </message>
+    <message>
+        <source>Stable for</source>
+        <translation>Stabil über</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sample(s)</source>
+        <translation>
+            <numerusform>%n Messwert</numerusform>
+            <numerusform>%n Messwerte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Messwerte</translation>
+    </message>
+    <message>
+        <source>No rule applies: a curve is judged by the limits or the reference curve of the vehicle&apos;s engine code (see the history).</source>
+        <translation>Keine Regel greift: eine Kurve wird nach den Grenzwerten oder der Referenzkurve des Motorcodes des Fahrzeugs beurteilt (siehe Verlauf).</translation>
+    </message>
+</context>
+<context>
+    <name>FlashSequence</name>
+    <message>
+        <source>the tester did not answer in time</source>
+        <translation>das Prüfgerät hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>the connection to the tester was lost during the update</source>
+        <translation>die Verbindung zum Prüfgerät ist während der Aktualisierung abgebrochen</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryForm</name>
+    <message>
+        <source>no vehicle</source>
+        <translation>kein Fahrzeug</translation>
+    </message>
+    <message>
+        <source>Compare tests</source>
+        <translation>Prüfungen vergleichen</translation>
+    </message>
+    <message>
+        <source>Select two or more tests of one sort: compression tests, or curves of one kind.</source>
+        <translation>Zwei oder mehr Prüfungen einer Art auswählen: Kompressionsprüfungen oder Kurven derselben Art.</translation>
+    </message>
+    <message>
+        <source>Compression (bar)</source>
+        <translation>Kompression (bar)</translation>
+    </message>
+    <message>
+        <source>Pressure curves (%1)</source>
+        <translation>Druckkurven (%1)</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Messpunkt</translation>
+    </message>
+    <message>
+        <source>Test history</source>
+        <translation>Prüfungsverlauf</translation>
+    </message>
+    <message>
+        <source>Search plate, customer, notes</source>
+        <translation>Kennzeichen, Kunde, Notizen suchen</translation>
+    </message>
+    <message>
+        <source>All tests</source>
+        <translation>Alle Prüfungen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>The history cannot be shown: %1</source>
+        <translation>Der Verlauf kann nicht angezeigt werden: %1</translation>
+    </message>
+    <message>
+        <source>Shown read-only: %1</source>
+        <translation>Nur lesend angezeigt: %1</translation>
+    </message>
+    <message>
+        <source>Shared history on %1</source>
+        <translation>Gemeinsamer Verlauf auf %1</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>Der Verlauf kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>This test cannot be read: %1</source>
+        <translation>Diese Prüfung kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>it is gone.</source>
+        <translation>sie ist nicht mehr vorhanden.</translation>
+    </message>
+    <message>
+        <source>%1, %2 (tester firmware %3, program %4)</source>
+        <translation>%1, %2 (Firmware des Prüfgeräts %3, Programm %4)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Compression analysis&lt;/b&gt; (each cylinder against the highest; below %1 % is flagged)</source>
+        <translation>&lt;b&gt;Kompressionsanalyse&lt;/b&gt; (jeder Zylinder gegenüber dem höchsten; unter %1 % markiert)</translation>
+    </message>
+    <message>
+        <source>Cyl # %1</source>
+        <translation>Zyl. # %1</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <source>The vehicle details could not be saved: %1</source>
+        <translation>Die Fahrzeugdaten konnten nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The report could not be opened.<byte value="xd"/>
+</source>
+        <translation>Der Bericht konnte nicht geöffnet werden.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The report could not be saved.<byte value="xd"/>
+</source>
+        <translation>Der Bericht konnte nicht gespeichert werden.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Save the report as PDF</source>
+        <translation>Bericht als PDF speichern</translation>
+    </message>
+    <message>
+        <source>The tests could not be exported to %1.</source>
+        <translation>Die Prüfungen konnten nicht nach %1 exportiert werden.</translation>
+    </message>
+    <message>
+        <source>Export the selected tests</source>
+        <translation>Ausgewählte Prüfungen exportieren</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved as %1.</source>
+        <translation>Das Diagramm konnte nicht als %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Save the chart as PNG</source>
+        <translation>Diagramm als PNG speichern</translation>
+    </message>
+    <message>
+        <source>Save the chart as SVG</source>
+        <translation>Diagramm als SVG speichern</translation>
+    </message>
+    <message>
+        <source>Delete this test and its vehicle details for good?</source>
+        <translation>Diese Prüfung und ihre Fahrzeugdaten endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>Delete these %1 tests and their vehicle details for good?</source>
+        <translation>Diese %1 Prüfungen und ihre Fahrzeugdaten endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>The tests could not be deleted: %1</source>
+        <translation>Die Prüfungen konnten nicht gelöscht werden: %1</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;Von</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>&amp;Bis</translation>
+    </message>
+    <message>
+        <source>Save &amp;details</source>
+        <translation>&amp;Daten speichern</translation>
+    </message>
+    <message>
+        <source>Registration &amp;plate</source>
+        <translation>&amp;Kennzeichen</translation>
+    </message>
+    <message>
+        <source>&amp;VIN</source>
+        <translation>&amp;FIN</translation>
+    </message>
+    <message>
+        <source>&amp;Make and model</source>
+        <translation>Marke und &amp;Modell</translation>
+    </message>
+    <message>
+        <source>M&amp;ileage</source>
+        <translation>Kilometer&amp;stand</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomer</source>
+        <translation>K&amp;unde</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>&amp;Notizen</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>Be&amp;richt</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF</source>
+        <translation>&amp;PDF speichern</translation>
+    </message>
+    <message>
+        <source>E&amp;xport CSV</source>
+        <translation>CSV e&amp;xportieren</translation>
+    </message>
+    <message>
+        <source>Save PN&amp;G</source>
+        <translation>PN&amp;G speichern</translation>
+    </message>
+    <message>
+        <source>S&amp;ave SVG</source>
+        <translation>SVG spe&amp;ichern</translation>
+    </message>
+    <message>
+        <source>&amp;Compare</source>
+        <translation>V&amp;ergleichen</translation>
+    </message>
+    <message>
+        <source>D&amp;elete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>The engine code selects the engine&apos;s limits and reference curves.</source>
+        <translation>Der Motorcode wählt die Grenzwerte und Referenzkurven des Motors.</translation>
+    </message>
+    <message>
+        <source>Engine c&amp;ode</source>
+        <translation>Motor&amp;code</translation>
+    </message>
+    <message>
+        <source>Mark as reference</source>
+        <translation>Als Referenz markieren</translation>
+    </message>
+    <message>
+        <source>Opening the shared history on %1 ...</source>
+        <translation>Gemeinsamer Verlauf auf %1 wird geöffnet ...</translation>
+    </message>
+    <message>
+        <source>This curve is the reference for engine %1.</source>
+        <translation>Diese Kurve ist die Referenz für Motor %1.</translation>
+    </message>
+    <message>
+        <source>Grey: the reference for engine %1 (test of %2).</source>
+        <translation>Grau: die Referenz für Motor %1 (Prüfung vom %2).</translation>
+    </message>
+    <message>
+        <source>Judged now: kept without a verdict.</source>
+        <translation>Jetzt beurteilt: ohne Befund gespeichert.</translation>
+    </message>
+    <message>
+        <source>Unmark reference</source>
+        <translation>Referenz aufheben</translation>
+    </message>
+    <message>
+        <source>Only a curve can be a reference.</source>
+        <translation>Nur eine Kurve kann Referenz sein.</translation>
+    </message>
+    <message>
+        <source>Enter the vehicle&apos;s engine code first: a reference is kept per engine code.</source>
+        <translation>Zuerst den Motorcode des Fahrzeugs eingeben: eine Referenz wird je Motorcode gespeichert.</translation>
+    </message>
+    <message>
+        <source>A new curve of this kind for engine %1 is drawn over this one in grey.</source>
+        <translation>Eine neue Kurve dieser Art für Motor %1 wird grau über diese gezeichnet.</translation>
+    </message>
+    <message>
+        <source>The reference could not be changed: %1</source>
+        <translation>Die Referenz konnte nicht geändert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryModel</name>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>Fahrzeug</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+</context>
+<context>
+    <name>KeptTest</name>
+    <message>
+        <source>lowest %1 bar (cyl %2), highest %3 bar (cyl %4)</source>
+        <translation>niedrigster %1 bar (Zyl. %2), höchster %3 bar (Zyl. %4)</translation>
+    </message>
+    <message>
+        <source>no samples</source>
+        <translation>keine Messpunkte</translation>
+    </message>
+    <message>
+        <source>peak %1 %2, %3 samples</source>
+        <translation>Spitze %1 %2, %3 Messpunkte</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSettings</name>
+    <message>
+        <source>Output Options</source>
+        <translation>Ausgabeoptionen</translation>
+    </message>
+    <message>
+        <source>Report Status</source>
+        <translation>Berichtsstatus</translation>
+    </message>
+    <message>
+        <source>Report Preview</source>
+        <translation>Berichtsvorschau</translation>
+    </message>
+    <message>
+        <source>Generating page %p</source>
+        <translation>Seite %p wird erzeugt</translation>
+    </message>
+    <message>
+        <source>Printing page %p</source>
+        <translation>Seite %p wird gedruckt</translation>
+    </message>
+    <message>
+        <source>Adobe Acrobat (PDF)</source>
+        <translation>Adobe Acrobat (PDF)</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSystem</name>
+    <message>
+        <source>The report could not be saved.<byte value="xd"/>
+</source>
+        <translation>Der Bericht konnte nicht gespeichert werden.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The report could not be generated:<byte value="xd"/>
+</source>
+        <translation>Der Bericht konnte nicht erzeugt werden:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written: %2</source>
+        <translation>„%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; could not be started.</source>
+        <translation>Der Drucker „%1“ konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the report.</source>
+        <translation>Der Drucker „%1“ hat den Bericht nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>No printer is installed.</source>
+        <translation>Es ist kein Drucker installiert.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is not available.</source>
+        <translation>Der Drucker „%1“ ist nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTemplate</name>
+    <message>
+        <source>COMPRESSION TEST</source>
+        <translation>KOMPRESSIONSPRÜFUNG</translation>
+    </message>
+    <message>
+        <source>HIGH PRESSURE COMMON RAIL</source>
+        <translation>COMMON-RAIL-HOCHDRUCK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Vexa 2751K pressure tester</source>
+        <translation>Vexa 2751K Druckprüfgerät</translation>
+    </message>
+    <message>
+        <source>Select function</source>
+        <translation>Funktion wählen</translation>
+    </message>
+    <message>
+        <source>Save to PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>Read EEPROM</source>
+        <translation>EEPROM lesen</translation>
+    </message>
+    <message>
+        <source>Progress...[%d%%]</source>
+        <translation>Fortschritt...[%d%%]</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>2751K connected</source>
+        <translation>2751K angeschlossen</translation>
+    </message>
+    <message>
+        <source>Waiting for device ....</source>
+        <translation>Warten auf Gerät ....</translation>
+    </message>
+    <message>
+        <source>2751K in bootloader mode (left to the updater)</source>
+        <translation>2751K im Bootloader-Modus (dem Aktualisierungsprogramm überlassen)</translation>
+    </message>
+    <message>
+        <source>2751K found but cannot be opened</source>
+        <translation>2751K gefunden, kann aber nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>The 2751K tester</source>
+        <translation>Das Prüfgerät 2751K</translation>
+    </message>
+    <message>
+        <source>The tester sent a reply that could not be read.<byte value="xd"/>
+Please try again.</source>
+        <translation>Das Prüfgerät hat eine unlesbare Antwort gesendet.<byte value="xd"/>
+Bitte erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>No data has been received!<byte value="xd"/>
+Select USB&gt;PC function in 2751K</source>
+        <translation>Es wurden keine Daten empfangen!<byte value="xd"/>
+Am 2751K die Funktion USB&gt;PC wählen</translation>
+    </message>
+    <message>
+        <source>Kept tests (Ctrl+H)</source>
+        <translation>Gespeicherte Prüfungen (Strg+H)</translation>
+    </message>
+    <message>
+        <source>This reading could not be kept in the test history: %1<byte value="xd"/>
+It can still be reported and printed as usual.</source>
+        <translation>Diese Messung konnte nicht im Prüfungsverlauf gespeichert werden: %1<byte value="xd"/>
+Sie kann trotzdem wie gewohnt als Bericht ausgegeben und gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Option not available, 2751K firmware must be updated to enable this function.</source>
+        <translation>Option nicht verfügbar: Die Firmware des 2751K muss aktualisiert werden, um diese Funktion zu nutzen.</translation>
+    </message>
+    <message>
+        <source>No data available !</source>
+        <translation>Keine Daten vorhanden!</translation>
+    </message>
+    <message>
+        <source>The curve download has stopped: %1.<byte value="xd"/>
+Select USB&gt;PC function in 2751K and read the data again.</source>
+        <translation>Das Herunterladen der Kurve wurde abgebrochen: %1.<byte value="xd"/>
+Am 2751K die Funktion USB&gt;PC wählen und die Daten erneut lesen.</translation>
+    </message>
+    <message>
+        <source>The report could not be opened.<byte value="xd"/>
+</source>
+        <translation>Der Bericht konnte nicht geöffnet werden.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The report could not be saved.<byte value="xd"/>
+</source>
+        <translation>Der Bericht konnte nicht gespeichert werden.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>H&amp;ome</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Read data</source>
+        <translation>Daten &amp;lesen</translation>
+    </message>
+    <message>
+        <source>Re&amp;port</source>
+        <translation>&amp;Bericht</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Verlauf</translation>
+    </message>
+    <message>
+        <source>Read the selected test from the tester (F5)</source>
+        <translation>Die gewählte Prüfung aus dem Prüfgerät lesen (F5)</translation>
+    </message>
+    <message>
+        <source>Preview, print or save the report (Ctrl+P)</source>
+        <translation>Bericht ansehen, drucken oder speichern (Strg+P)</translation>
+    </message>
+    <message>
+        <source>Back to the start view (Alt+Home)</source>
+        <translation>Zurück zur Startansicht (Alt+Pos1)</translation>
+    </message>
+    <message>
+        <source>Tester connection</source>
+        <translation>Verbindung zum Prüfgerät</translation>
+    </message>
+    <message>
+        <source>Tester state</source>
+        <translation>Zustand des Prüfgeräts</translation>
+    </message>
+    <message>
+        <source>Program version</source>
+        <translation>Programmversion</translation>
+    </message>
+    <message>
+        <source>%1, cylinders in bar: %2</source>
+        <translation>%1, Zylinder in bar: %2</translation>
+    </message>
+    <message>
+        <source>%1: peak %2 %3, lowest %4 %3, %5 samples</source>
+        <translation>%1: Spitze %2 %3, niedrigster Wert %4 %3, %5 Messpunkte</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Update from folder...</source>
+        <translation>Aus Ordner aktualisieren...</translation>
+    </message>
+    <message>
+        <source>Folder with the update files</source>
+        <translation>Ordner mit den Aktualisierungsdateien</translation>
+    </message>
+    <message>
+        <source>Restore previous version</source>
+        <translation>Vorherige Version wiederherstellen</translation>
+    </message>
+    <message>
+        <source>From the folder:</source>
+        <translation>Aus dem Ordner:</translation>
+    </message>
+    <message>
+        <source>The folder holds nothing newer than this program and the tester.</source>
+        <translation>Der Ordner enthält nichts Neueres als dieses Programm und das Prüfgerät.</translation>
+    </message>
+    <message>
+        <source>2751K in bootloader mode: no firmware on this PC to restore it; use Tools &gt; Update from folder... with the update files</source>
+        <translation>2751K im Bootloader-Modus: keine Firmware auf diesem PC, um es wiederherzustellen; Werkzeuge &gt; Aus Ordner aktualisieren... mit den Aktualisierungsdateien verwenden</translation>
+    </message>
+    <message>
+        <source>Tester in bootloader mode</source>
+        <translation>Prüfgerät im Bootloader-Modus</translation>
+    </message>
+    <message>
+        <source>The 2751K is in bootloader mode: its firmware was not completely written.
+
+Restore firmware %1, kept on this PC from an earlier update?
+
+(Or choose No and use Tools &gt; Update from folder... with the update files.)</source>
+        <translation>Das 2751K ist im Bootloader-Modus: seine Firmware wurde nicht vollständig geschrieben.
+
+Firmware %1 wiederherstellen, die von einer früheren Aktualisierung auf diesem PC gespeichert ist?
+
+(Oder Nein wählen und Werkzeuge &gt; Aus Ordner aktualisieren... mit den Aktualisierungsdateien verwenden.)</translation>
+    </message>
+    <message>
+        <source>The updater could not be started; see the log.</source>
+        <translation>Das Aktualisierungsprogramm konnte nicht gestartet werden; siehe Protokoll.</translation>
+    </message>
+</context>
+<context>
+    <name>TPrincipal</name>
+    <message>
+        <source>2751K software updater</source>
+        <translation>2751K Software-Aktualisierung</translation>
+    </message>
+    <message>
+        <source>The 2751K tester in bootloader mode</source>
+        <translation>Das Prüfgerät 2751K im Bootloader-Modus</translation>
+    </message>
+    <message>
+        <source>the firmware file cannot be used (%1)</source>
+        <translation>die Firmware-Datei ist nicht verwendbar (%1)</translation>
+    </message>
+    <message>
+        <source>Update failed: %1.</source>
+        <translation>Aktualisierung fehlgeschlagen: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TestKind</name>
+    <message>
+        <source>Petrol Compression</source>
+        <translation>Kompression Benzin</translation>
+    </message>
+    <message>
+        <source>Diesel Compression</source>
+        <translation>Kompression Diesel</translation>
+    </message>
+    <message>
+        <source>High pressure common rail</source>
+        <translation>Common-Rail-Hochdruck</translation>
+    </message>
+    <message>
+        <source>Common rail high pressure (Bar)</source>
+        <translation>Common-Rail-Hochdruck (Bar)</translation>
+    </message>
+    <message>
+        <source>Turbo pressure</source>
+        <translation>Ladedruck</translation>
+    </message>
+    <message>
+        <source>Turbo pressure (mBar)</source>
+        <translation>Ladedruck (mBar)</translation>
+    </message>
+    <message>
+        <source>TURBO PRESSURE</source>
+        <translation>LADEDRUCK</translation>
+    </message>
+    <message>
+        <source>FSI Pressure (Bar)</source>
+        <translation>FSI-Druck (Bar)</translation>
+    </message>
+    <message>
+        <source>FSI PRESSURE</source>
+        <translation>FSI-DRUCK</translation>
+    </message>
+    <message>
+        <source>TDI Pressure (Bar)</source>
+        <translation>TDI-Druck (Bar)</translation>
+    </message>
+    <message>
+        <source>TDI PRESSURE</source>
+        <translation>TDI-DRUCK</translation>
+    </message>
+</context>
+<context>
+    <name>vexa2751k</name>
+    <message>
+        <source>%1 belongs to another build</source>
+        <translation>%1 gehört zu einem anderen Build</translation>
+    </message>
+    <message>
+        <source>%1 is neither in %2 nor in %3</source>
+        <translation>%1 ist weder in %2 noch in %3</translation>
+    </message>
+    <message>
+        <source>read: PDF reports cannot be made: %1</source>
+        <translation>read: PDF-Berichte können nicht erstellt werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>to standard output</source>
+        <translation>auf die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>%1: %2 needs a value (try &apos;vexa2751k %1 --help&apos;)</source>
+        <translation>%1: %2 braucht einen Wert (siehe &apos;vexa2751k %1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1: %2 given twice (try &apos;vexa2751k %1 --help&apos;)</source>
+        <translation>%1: %2 zweimal angegeben (siehe &apos;vexa2751k %1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1: unknown option %2 (try &apos;vexa2751k %1 --help&apos;)</source>
+        <translation>%1: unbekannte Option %2 (siehe &apos;vexa2751k %1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>devices: unexpected argument &apos;%1&apos; (try &apos;vexa2751k devices --help&apos;)</source>
+        <translation>devices: unerwartetes Argument &apos;%1&apos; (siehe &apos;vexa2751k devices --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1  %2  &quot;%3&quot;  </source>
+        <translation>%1  %2  &quot;%3&quot;  </translation>
+    </message>
+    <message>
+        <source>can be opened (ready for &apos;vexa2751k flash FILE&apos;)</source>
+        <translation>kann geöffnet werden (bereit für &apos;vexa2751k flash FILE&apos;)</translation>
+    </message>
+    <message>
+        <source>can be opened</source>
+        <translation>kann geöffnet werden</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1; fix: %2</source>
+        <translation>kann nicht geöffnet werden: %1; Abhilfe: %2</translation>
+    </message>
+    <message>
+        <source>no Vexa 2751K found (USB 04d8:f394, %1 devices): plug the tester in and turn it on</source>
+        <translation>kein Vexa 2751K gefunden (USB 04d8:f394, %1 Geräte): Prüfgerät anstecken und einschalten</translation>
+    </message>
+    <message>
+        <source>%1 found, none can be opened by this user (see above)</source>
+        <translation>gefunden: %1; keines kann von diesem Benutzer geöffnet werden (siehe oben)</translation>
+    </message>
+    <message>
+        <source>1 tester</source>
+        <translation>1 Prüfgerät</translation>
+    </message>
+    <message>
+        <source>%1 testers</source>
+        <translation>%1 Prüfgeräte</translation>
+    </message>
+    <message>
+        <source>stopping at the tester&apos;s next report ...</source>
+        <translation>Anhalten beim nächsten Bericht des Prüfgeräts ...</translation>
+    </message>
+    <message>
+        <source>interrupted before the tester was found; nothing was written</source>
+        <translation>abgebrochen, bevor das Prüfgerät gefunden wurde; nichts wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>Update failed: %1.%2</source>
+        <translation>Aktualisierung fehlgeschlagen: %1.%2</translation>
+    </message>
+    <message>
+        <source>flash: give one firmware file (try &apos;vexa2751k flash --help&apos;)</source>
+        <translation>flash: eine Firmware-Datei angeben (siehe &apos;vexa2751k flash --help&apos;)</translation>
+    </message>
+    <message>
+        <source>flash: --wait takes a number of seconds from 1 to 86400</source>
+        <translation>flash: --wait erwartet eine Sekundenzahl von 1 bis 86400</translation>
+    </message>
+    <message>
+        <source>%1: refused: %2</source>
+        <translation>%1: abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>Kept in the test history as test %1.</source>
+        <translation>Im Prüfungsverlauf als Prüfung %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>six cylinders in </source>
+        <translation>sechs Zylinder in </translation>
+    </message>
+    <message>
+        <source>pressure curve in </source>
+        <translation>Druckkurve in </translation>
+    </message>
+    <message>
+        <source> (firmware %1 or later)</source>
+        <translation> (Firmware %1 oder neuer)</translation>
+    </message>
+    <message>
+        <source>cannot open the log file %1: %2</source>
+        <translation>die Protokolldatei %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>read: which test? </source>
+        <translation>read: welche Prüfung? </translation>
+    </message>
+    <message>
+        <source>read: one test only (try &apos;vexa2751k read --help&apos;)</source>
+        <translation>read: nur eine Prüfung (siehe &apos;vexa2751k read --help&apos;)</translation>
+    </message>
+    <message>
+        <source>read: unknown test &apos;%1&apos;: %2</source>
+        <translation>read: unbekannte Prüfung &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>%1 samples, peak %2 %3</source>
+        <translation>%1 Messpunkte, Spitze %2 %3</translation>
+    </message>
+    <message>
+        <source>eeprom: unexpected argument &apos;%1&apos; (try &apos;vexa2751k eeprom --help&apos;)</source>
+        <translation>eeprom: unerwartetes Argument &apos;%1&apos; (siehe &apos;vexa2751k eeprom --help&apos;)</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos; (try &apos;vexa2751k --help&apos;)</source>
+        <translation>unbekannter Befehl &apos;%1&apos; (siehe &apos;vexa2751k --help&apos;)</translation>
+    </message>
+    <message>
+        <source>the tester at %1 cannot be opened: %2; fix: %3</source>
+        <translation>das Prüfgerät an %1 kann nicht geöffnet werden: %2; Abhilfe: %3</translation>
+    </message>
+    <message>
+        <source>no tester found: plug the 2751K in, turn it on and select USB&gt;PC</source>
+        <translation>kein Prüfgerät gefunden: 2751K anstecken, einschalten und USB&gt;PC wählen</translation>
+    </message>
+    <message>
+        <source>No data has been received! Select USB&gt;PC function in 2751K</source>
+        <translation>Es wurden keine Daten empfangen! Am 2751K die Funktion USB&gt;PC wählen</translation>
+    </message>
+    <message>
+        <source>the tester sent a reply that could not be read: &quot;%1&quot;</source>
+        <translation>das Prüfgerät hat eine unlesbare Antwort gesendet: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>interrupted before the reading was asked for; nothing was changed on the tester</source>
+        <translation>abgebrochen, bevor die Messung angefordert wurde; am Prüfgerät wurde nichts geändert</translation>
+    </message>
+    <message>
+        <source>No data available ! (the tester holds no such curve)</source>
+        <translation>Keine Daten vorhanden! (das Prüfgerät hat keine solche Kurve)</translation>
+    </message>
+    <message>
+        <source>interrupted before the EEPROM dump was asked for; nothing was changed on the tester</source>
+        <translation>abgebrochen, bevor der EEPROM-Auszug angefordert wurde; am Prüfgerät wurde nichts geändert</translation>
+    </message>
+    <message>
+        <source>reading the EEPROM (addresses 0 to %1) ...</source>
+        <translation>EEPROM wird gelesen (Adressen 0 bis %1) ...</translation>
+    </message>
+    <message>
+        <source> during the download (after sample %1 of %2)</source>
+        <translation> während des Herunterladens (nach Messpunkt %1 von %2)</translation>
+    </message>
+    <message>
+        <source> during the EEPROM dump</source>
+        <translation> während des EEPROM-Auszugs</translation>
+    </message>
+    <message>
+        <source>the tester was unplugged%1; plug it in again and repeat</source>
+        <translation>das Prüfgerät wurde abgezogen%1; wieder anstecken und wiederholen</translation>
+    </message>
+    <message>
+        <source>flash: --kept takes a firmware version number (try &apos;vexa2751k flash --help&apos;)</source>
+        <translation>flash: --kept erwartet eine Firmware-Versionsnummer (siehe &apos;vexa2751k flash --help&apos;)</translation>
+    </message>
+    <message>
+        <source>The history holds no limits for engine %1: the default limits apply.</source>
+        <translation>Der Verlauf enthält keine Grenzwerte für Motor %1: es gelten die Standardgrenzwerte.</translation>
+    </message>
+    <message>
+        <source>the reading could not be kept in the test history (%1): %2 (%3)</source>
+        <translation>die Messung konnte nicht im Prüfungsverlauf gespeichert werden (%1): %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 %</source>
+        <translation>%1: %2 %</translation>
+    </message>
+    <message>
+        <source>%1: not measured</source>
+        <translation>%1: nicht gemessen</translation>
+    </message>
+    <message>
+        <source>measures: lowest %1 bar (cylinder %2), highest %3 bar (cylinder %4), spread %5 bar</source>
+        <translation>Messwerte: niedrigster %1 bar (Zylinder %2), höchster %3 bar (Zylinder %4), Streuung %5 bar</translation>
+    </message>
+    <message>
+        <source>share of the highest: %1</source>
+        <translation>Anteil am höchsten: %1</translation>
+    </message>
+    <message>
+        <source>measures: peak %1 %2 at sample %3, lowest %4 %2, mean %5 %2, stable level %6 %2 over %7 samples</source>
+        <translation>Messwerte: Spitze %1 %2 bei Messwert %3, Tiefstwert %4 %2, Mittelwert %5 %2, stabiler Wert %6 %2 über %7 Messwerte</translation>
+    </message>
+    <message>
+        <source>verdict: %1</source>
+        <translation>Befund: %1</translation>
+    </message>
+    <message>
+        <source>hint: %1</source>
+        <translation>Hinweis: %1</translation>
+    </message>
+    <message>
+        <source>no command given: devices, read, eeprom, flash or update (try &apos;vexa2751k --help&apos;)</source>
+        <translation>kein Befehl angegeben: devices, read, eeprom, flash oder update (siehe &apos;vexa2751k --help&apos;)</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::history::HistoryModel</name>
+    <message>
+        <source>unknown date</source>
+        <translation>unbekanntes Datum</translation>
+    </message>
+    <message>
+        <source>unknown test</source>
+        <translation>unbekannte Prüfung</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::history::HistoryStore</name>
+    <message>
+        <source>its kind of test is not known</source>
+        <translation>ihre Prüfungsart ist unbekannt</translation>
+    </message>
+    <message>
+        <source>its date is impossible</source>
+        <translation>ihr Datum ist unmöglich</translation>
+    </message>
+    <message>
+        <source>a cylinder&apos;s value is beyond what a tester sends</source>
+        <translation>ein Zylinderwert liegt außerhalb dessen, was ein Prüfgerät sendet</translation>
+    </message>
+    <message>
+        <source>its number of samples is impossible</source>
+        <translation>ihre Anzahl Messwerte ist unmöglich</translation>
+    </message>
+    <message>
+        <source>the test is damaged: %1.</source>
+        <translation>die Prüfung ist beschädigt: %1.</translation>
+    </message>
+    <message>
+        <source>its peak is beyond what a tester sends</source>
+        <translation>ihre Spitze liegt außerhalb dessen, was ein Prüfgerät sendet</translation>
+    </message>
+    <message>
+        <source>its curve is missing</source>
+        <translation>ihre Kurve fehlt</translation>
+    </message>
+    <message>
+        <source>its curve does not match its number of samples</source>
+        <translation>ihre Kurve passt nicht zu ihrer Anzahl Messwerte</translation>
+    </message>
+    <message>
+        <source>a sample is beyond what a tester sends</source>
+        <translation>ein Messwert liegt außerhalb dessen, was ein Prüfgerät sendet</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database could not be reached.</source>
+        <translation>die Datenbank des Verlaufs war nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>the history is in use by another program and could not be written in time.</source>
+        <translation>der Verlauf wird von einem anderen Programm benutzt und konnte nicht rechtzeitig geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>the history can only be read (its file or its server takes no changes).</source>
+        <translation>der Verlauf kann nur gelesen werden (seine Datei oder sein Server nimmt keine Änderungen an).</translation>
+    </message>
+    <message>
+        <source>there is no room left for the history.</source>
+        <translation>für den Verlauf ist kein Platz mehr.</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database is damaged.</source>
+        <translation>die Datenbank des Verlaufs ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>the history was made by a newer version of this program, so it is only shown, not changed.</source>
+        <translation>der Verlauf wurde von einer neueren Version dieses Programms angelegt und wird daher nur angezeigt, nicht geändert.</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database reported a fault.</source>
+        <translation>die Datenbank des Verlaufs hat einen Fehler gemeldet.</translation>
+    </message>
+    <message>
+        <source>limits need an engine code.</source>
+        <translation>Grenzwerte brauchen einen Motorcode.</translation>
+    </message>
+    <message>
+        <source>that test is not in the history.</source>
+        <translation>diese Prüfung ist nicht im Verlauf.</translation>
+    </message>
+    <message>
+        <source>only a kept curve can be a reference.</source>
+        <translation>nur eine gespeicherte Kurve kann Referenz sein.</translation>
+    </message>
+    <message>
+        <source>a reference needs the vehicle&apos;s engine code.</source>
+        <translation>eine Referenz braucht den Motorcode des Fahrzeugs.</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::measurements::CurveChart</name>
+    <message>
+        <source>Drag a frame from top left to bottom right to zoom in.
+Double-click, right-click or press Esc to see the whole curve again.</source>
+        <translation>Zum Vergrößern einen Rahmen von links oben nach rechts unten ziehen.
+Doppelklick, Rechtsklick oder Esc zeigt wieder die ganze Kurve.</translation>
+    </message>
+    <message>
+        <source>Sample %1: %2</source>
+        <translation>Messwert %1: %2</translation>
+    </message>
+    <message>
+        <source>Peak %1</source>
+        <translation>Spitze %1</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::reports::OutputOptionsDialog</name>
+    <message>
+        <source>None</source>
+        <translation>Kein</translation>
+    </message>
+    <message>
+        <source>Long side</source>
+        <translation>Lange Seite</translation>
+    </message>
+    <message>
+        <source>Short side</source>
+        <translation>Kurze Seite</translation>
+    </message>
+    <message>
+        <source>Send report to</source>
+        <translation>Bericht senden an</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Default printer</source>
+        <translation>Standarddrucker</translation>
+    </message>
+    <message>
+        <source>Preview Setup</source>
+        <translation>Vorschau einrichten</translation>
+    </message>
+    <message>
+        <source>Zoom (%):</source>
+        <translation>Zoom (%):</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>&amp;Vorschau</translation>
+    </message>
+    <message>
+        <source>P&amp;rinter</source>
+        <translation>&amp;Drucker</translation>
+    </message>
+    <message>
+        <source>Printer &amp;Setup...</source>
+        <translation>Drucker &amp;einrichten...</translation>
+    </message>
+    <message>
+        <source>&amp;Copies:</source>
+        <translation>&amp;Kopien:</translation>
+    </message>
+    <message>
+        <source>C&amp;ollate</source>
+        <translation>S&amp;ortieren</translation>
+    </message>
+    <message>
+        <source>&amp;Duplex:</source>
+        <translation>D&amp;uplex:</translation>
+    </message>
+    <message>
+        <source>Preview Se&amp;tup...</source>
+        <translation>Vorschau ein&amp;richten...</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::reports::ReportPreviewDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Speichern...</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>Whole page</source>
+        <translation>Ganze Seite</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Bericht speichern</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::session::TesterSession</name>
+    <message>
+        <source>the tester did not answer for %1 seconds</source>
+        <translation>das Prüfgerät hat %1 Sekunden lang nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>for %1 seconds the tester sent only replies that could not be used (%2, the last: %3)</source>
+        <translation>%1 Sekunden lang hat das Prüfgerät nur unbrauchbare Antworten gesendet (%2, die letzte: %3)</translation>
+    </message>
+    <message>
+        <source>1 reply</source>
+        <translation>1 Antwort</translation>
+    </message>
+    <message>
+        <source>%1 replies</source>
+        <translation>%1 Antworten</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::update::KeptFirmware</name>
+    <message>
+        <source>no firmware is kept</source>
+        <translation>keine Firmware gespeichert</translation>
+    </message>
+    <message>
+        <source>no firmware %1 is kept</source>
+        <translation>keine Firmware %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>the kept firmware %1 could not be verified (%2)</source>
+        <translation>die gespeicherte Firmware %1 konnte nicht geprüft werden (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::update::UpdateSource</name>
+    <message>
+        <source>the signature file is missing in the folder</source>
+        <translation>die Signaturdatei fehlt im Ordner</translation>
+    </message>
+    <message>
+        <source>the signature file is not one</source>
+        <translation>die Signaturdatei ist keine Signatur</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>larger than its limit of %1 bytes</source>
+        <translation>größer als die Grenze von %1 Byte</translation>
+    </message>
+    <message>
+        <source>cannot store %1</source>
+        <translation>%1 kann nicht abgelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::update::Updater</name>
+    <message>
+        <source>Transfer timed out</source>
+        <translation>Zeitüberschreitung bei der Übertragung</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be verified (%2) and has been deleted.</source>
+        <translation>Die Datei &quot;%1&quot; konnte nicht geprüft werden (%2) und wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be verified (%2); it could not be deleted and is not used.</source>
+        <translation>Die Datei &quot;%1&quot; konnte nicht geprüft werden (%2); sie konnte nicht gelöscht werden und wird nicht verwendet.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached over a verified encrypted connection (TLS): %1.
+Nothing was downloaded.</source>
+        <translation>Der Aktualisierungsserver war über keine geprüfte verschlüsselte Verbindung (TLS) erreichbar: %1.
+Es wurde nichts heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>Version %1 of Vexa_2751K is available, but this program cannot update itself: its folder &quot;%2&quot; cannot be written.
+
+If the program was installed as a package, install the newer package (with your system&apos;s package manager or software centre). Otherwise ask whoever installed it to put the new version in place.</source>
+        <translation>Version %1 von Vexa_2751K ist verfügbar, aber dieses Programm kann sich nicht selbst aktualisieren: In seinen Ordner &quot;%2&quot; kann nicht geschrieben werden.
+
+Wurde das Programm als Paket installiert, bitte das neuere Paket installieren (mit der Paketverwaltung oder dem Softwarecenter des Systems). Andernfalls die Person, die es installiert hat, bitten, die neue Version einzuspielen.</translation>
+    </message>
+    <message>
+        <source>New firmware for 2751K has been found,<byte value="xd"/>
+press OK to update.</source>
+        <translation>Neue Firmware für den 2751K gefunden,<byte value="xd"/>
+zum Aktualisieren OK drücken.</translation>
+    </message>
+    <message>
+        <source>This program was installed as a package: its folder &quot;%1&quot; cannot be written. Go back to the previous version with your system&apos;s package manager (for example: sudo apt-get install vexa-2751k=VERSION).</source>
+        <translation>Dieses Programm wurde als Paket installiert: sein Ordner &quot;%1&quot; ist nicht beschreibbar. Mit der Paketverwaltung des Systems zur vorherigen Version zurückkehren (zum Beispiel: sudo apt-get install vexa-2751k=VERSION).</translation>
+    </message>
+    <message>
+        <source>There is no previous version (%1) in &quot;%2&quot;.</source>
+        <translation>Es gibt keine vorherige Version (%1) in &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The previous version has no kept signature, so it cannot be checked; it is not put back.</source>
+        <translation>Die vorherige Version hat keine gespeicherte Signatur und kann daher nicht geprüft werden; sie wird nicht zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>The previous version does not match its kept signature (%1); it is not put back.</source>
+        <translation>Die vorherige Version passt nicht zu ihrer gespeicherten Signatur (%1); sie wird nicht zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>Version %1 of Vexa_2751K is put back when the program ends.</source>
+        <translation>Version %1 von Vexa_2751K wird beim Beenden des Programms zurückgesetzt.</translation>
+    </message>
+</context>
+</TS>

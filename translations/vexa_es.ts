@@ -1,0 +1,1476 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>Compression</name>
+    <message>
+        <source>Cylinder # %1: %2 Bar</source>
+        <translation>Cilindro # %1: %2 Bar</translation>
+    </message>
+    <message>
+        <source>Cyl # %1</source>
+        <translation>Cil. # %1</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceAccess</name>
+    <message>
+        <source>can be opened</source>
+        <translation>se puede abrir</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>busy</source>
+        <translation>ocupado</translation>
+    </message>
+    <message>
+        <source>gone</source>
+        <translation>desaparecido</translation>
+    </message>
+    <message>
+        <source>impossible report length</source>
+        <translation>longitud de informe imposible</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>no se puede abrir</translation>
+    </message>
+    <message>
+        <source>Then unplug the tester and plug it in again.</source>
+        <translation>Después desconecte el comprobador y vuelva a conectarlo.</translation>
+    </message>
+    <message>
+        <source>The udev rule %1 is installed but was not in force when the tester was plugged in. Run:
+    %2
+%3
+If it still fails, log in at the computer itself (the rule lets the local user open the tester).</source>
+        <translation>La regla udev %1 está instalada, pero no estaba activa cuando se conectó el comprobador. Ejecute:
+    %2
+%3
+Si sigue fallando, inicie sesión en el propio ordenador (la regla permite abrir el comprobador al usuario local).</translation>
+    </message>
+    <message>
+        <source>The package installs the rule as %1; in the program&apos;s source tree it is %2 (run the command in the folder that holds it).</source>
+        <translation>El paquete instala la regla como %1; en el árbol de fuentes del programa es %2 (ejecute la orden en la carpeta que la contiene).</translation>
+    </message>
+    <message>
+        <source>The rule is %1.</source>
+        <translation>La regla es %1.</translation>
+    </message>
+    <message>
+        <source>Linux lets only the administrator open the tester until the udev rule that comes with the program is installed. %1 Run:
+    %2
+%3</source>
+        <translation>Linux solo permite abrir el comprobador al administrador hasta que se instale la regla udev que acompaña al programa. %1 Ejecute:
+    %2
+%3</translation>
+    </message>
+    <message>
+        <source>Another program holds the tester: close it (the updater VexaFlash, or a second copy of this program).
+%1</source>
+        <translation>Otro programa tiene ocupado el comprobador: ciérrelo (el actualizador VexaFlash o una segunda copia de este programa).
+%1</translation>
+    </message>
+    <message>
+        <source>The tester left while it was being opened. Plug it in again.</source>
+        <translation>El comprobador se desconectó mientras se abría. Vuelva a conectarlo.</translation>
+    </message>
+    <message>
+        <source>The device says its reports are longer than a USB HID report can be: it is not a working 2751K tester and is not used.</source>
+        <translation>El dispositivo indica informes más largos de lo que permite un informe USB HID: no es un comprobador 2751K operativo y no se utiliza.</translation>
+    </message>
+    <message>
+        <source>Unplug the tester and plug it in again. If it happens again, try another USB port or cable.</source>
+        <translation>Desconecte el comprobador y vuelva a conectarlo. Si vuelve a ocurrir, pruebe otro puerto o cable USB.</translation>
+    </message>
+    <message>
+        <source>%1 was found but cannot be opened: %2.</source>
+        <translation>%1 se ha encontrado, pero no se puede abrir: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Diagnosis</name>
+    <message>
+        <source>reference: test %1 of %2</source>
+        <translation>referencia: prueba %1 del %2</translation>
+    </message>
+    <message>
+        <source>no verdict</source>
+        <translation>sin diagnóstico</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>bien</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>revisar</translation>
+    </message>
+    <message>
+        <source>fault</source>
+        <translation>avería</translation>
+    </message>
+    <message>
+        <source>lowest cylinder at least %1 %2</source>
+        <translation>cilindro más bajo al menos %1 %2</translation>
+    </message>
+    <message>
+        <source>lowest cylinder at least %1 % of the highest</source>
+        <translation>cilindro más bajo al menos el %1 % del más alto</translation>
+    </message>
+    <message>
+        <source>cylinders at most %1 %2 apart</source>
+        <translation>diferencia entre cilindros como máximo %1 %2</translation>
+    </message>
+    <message>
+        <source>peak at least %1 %2</source>
+        <translation>pico al menos %1 %2</translation>
+    </message>
+    <message>
+        <source>peak at most %1 %2</source>
+        <translation>pico como máximo %1 %2</translation>
+    </message>
+    <message>
+        <source>stable level at least %1 %2</source>
+        <translation>nivel estable al menos %1 %2</translation>
+    </message>
+    <message>
+        <source>stable level at most %1 %2</source>
+        <translation>nivel estable como máximo %1 %2</translation>
+    </message>
+    <message>
+        <source>peak within ±%1 % of the reference&apos;s %2</source>
+        <translation>pico dentro de ±%1 % del %2 de la referencia</translation>
+    </message>
+    <message>
+        <source>stable level within ±%1 % of the reference&apos;s %2</source>
+        <translation>nivel estable dentro de ±%1 % del %2 de la referencia</translation>
+    </message>
+    <message>
+        <source>check: %1</source>
+        <translation>revisar: %1</translation>
+    </message>
+    <message>
+        <source>fault: %1</source>
+        <translation>avería: %1</translation>
+    </message>
+    <message>
+        <source>%1 away</source>
+        <translation>%1 de desviación</translation>
+    </message>
+    <message>
+        <source>cylinder %1</source>
+        <translation>cilindro %1</translation>
+    </message>
+    <message>
+        <source>cylinders %1</source>
+        <translation>cilindros %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; measured %3; limit from %4</source>
+        <translation>%1: %2; medido %3; límite según %4</translation>
+    </message>
+    <message>
+        <source>Cylinder %1: try a wet test (a little oil in the cylinder, then measure again): a rise points at the rings, no rise at the valves.</source>
+        <translation>Cilindro %1: haga una prueba húmeda (un poco de aceite en el cilindro y vuelva a medir): si sube, apunta a los segmentos; si no sube, a las válvulas.</translation>
+    </message>
+    <message>
+        <source>Cylinder %1: on a diesel a wet test is not advised (oil can damage the engine and the result is not conclusive); look at the valves, the rings and the injector seal instead.</source>
+        <translation>Cilindro %1: en un diésel no se aconseja la prueba húmeda (el aceite puede dañar el motor y el resultado no es concluyente); revise en su lugar las válvulas, los segmentos y la junta del inyector.</translation>
+    </message>
+    <message>
+        <source>Cylinders %1 are neighbours and both low: check the head gasket between them.</source>
+        <translation>Los cilindros %1 son contiguos y ambos bajos: revise la junta de culata entre ellos.</translation>
+    </message>
+    <message>
+        <source>engine limits for %1</source>
+        <translation>límites del motor %1</translation>
+    </message>
+    <message>
+        <source>default: petrol service-manual minimums run from 6,9 to 10,8 bar</source>
+        <translation>por defecto: los mínimos de los manuales de taller de gasolina van de 6,9 a 10,8 bar</translation>
+    </message>
+    <message>
+        <source>default: diesel service-manual limits run from 18 to 24 bar</source>
+        <translation>por defecto: los límites de los manuales de taller diésel van de 18 a 24 bar</translation>
+    </message>
+    <message>
+        <source>default: manuals ask 70 to 75 % of the highest; check at CompressionWarnPercent (%1 %)</source>
+        <translation>por defecto: los manuales piden del 70 al 75 % del más alto; revisar a partir de CompressionWarnPercent (%1 %)</translation>
+    </message>
+    <message>
+        <source>default: manuals allow 1 to 3 bar between cylinders; within 10 % is good practice</source>
+        <translation>por defecto: los manuales admiten de 1 a 3 bar entre cilindros; dentro del 10 % es buena práctica</translation>
+    </message>
+    <message>
+        <source>default: diesel manuals allow 2 to 3 bar between cylinders</source>
+        <translation>por defecto: los manuales diésel admiten de 2 a 3 bar entre cilindros</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosisPanel</name>
+    <message>
+        <source>Verdict: %1</source>
+        <translation>Diagnóstico: %1</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Consejo: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every rule met (%n rule(s) applied).</source>
+        <translation>
+            <numerusform>Se cumple la regla (%n regla aplicada).</numerusform>
+            <numerusform>Se cumplen todas las reglas (%n reglas aplicadas).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cyl # %1</source>
+        <translation>Cil. n.º %1</translation>
+    </message>
+    <message>
+        <source>%1 bar</source>
+        <translation>%1 bar</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>no medido</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Diferencia</translation>
+    </message>
+    <message>
+        <source>No cylinder was measured.</source>
+        <translation>No se midió ningún cilindro.</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Pico</translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation>n.º %1</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Stable level</source>
+        <translation>Nivel estable</translation>
+    </message>
+    <message>
+        <source>Stable for</source>
+        <translation>Estable durante</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sample(s)</source>
+        <translation>
+            <numerusform>%n muestra</numerusform>
+            <numerusform>%n muestras</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Muestras</translation>
+    </message>
+    <message>
+        <source>No rule applies: a curve is judged by the limits or the reference curve of the vehicle&apos;s engine code (see the history).</source>
+        <translation>No se aplica ninguna regla: una curva se juzga por los límites o la curva de referencia del código de motor del vehículo (vea el historial).</translation>
+    </message>
+</context>
+<context>
+    <name>FlashSequence</name>
+    <message>
+        <source>the tester did not answer in time</source>
+        <translation>el comprobador no respondió a tiempo</translation>
+    </message>
+    <message>
+        <source>the connection to the tester was lost during the update</source>
+        <translation>se perdió la conexión con el comprobador durante la actualización</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryForm</name>
+    <message>
+        <source>no vehicle</source>
+        <translation>sin vehículo</translation>
+    </message>
+    <message>
+        <source>Compare tests</source>
+        <translation>Comparar pruebas</translation>
+    </message>
+    <message>
+        <source>Select two or more tests of one sort: compression tests, or curves of one kind.</source>
+        <translation>Seleccione dos o más pruebas del mismo tipo: pruebas de compresión o curvas de una misma clase.</translation>
+    </message>
+    <message>
+        <source>Compression (bar)</source>
+        <translation>Compresión (bar)</translation>
+    </message>
+    <message>
+        <source>Pressure curves (%1)</source>
+        <translation>Curvas de presión (%1)</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Muestra</translation>
+    </message>
+    <message>
+        <source>Test history</source>
+        <translation>Historial de pruebas</translation>
+    </message>
+    <message>
+        <source>Search plate, customer, notes</source>
+        <translation>Buscar matrícula, cliente, notas</translation>
+    </message>
+    <message>
+        <source>All tests</source>
+        <translation>Todas las pruebas</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>The history cannot be shown: %1</source>
+        <translation>No se puede mostrar el historial: %1</translation>
+    </message>
+    <message>
+        <source>Shown read-only: %1</source>
+        <translation>Solo lectura: %1</translation>
+    </message>
+    <message>
+        <source>Shared history on %1</source>
+        <translation>Historial compartido en %1</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>No se puede leer el historial: %1</translation>
+    </message>
+    <message>
+        <source>This test cannot be read: %1</source>
+        <translation>No se puede leer esta prueba: %1</translation>
+    </message>
+    <message>
+        <source>it is gone.</source>
+        <translation>ya no existe.</translation>
+    </message>
+    <message>
+        <source>%1, %2 (tester firmware %3, program %4)</source>
+        <translation>%1, %2 (firmware del comprobador %3, programa %4)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Compression analysis&lt;/b&gt; (each cylinder against the highest; below %1 % is flagged)</source>
+        <translation>&lt;b&gt;Análisis de compresión&lt;/b&gt; (cada cilindro frente al más alto; se marca por debajo del %1 %)</translation>
+    </message>
+    <message>
+        <source>Cyl # %1</source>
+        <translation>Cil. # %1</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>bajo</translation>
+    </message>
+    <message>
+        <source>The vehicle details could not be saved: %1</source>
+        <translation>No se han podido guardar los datos del vehículo: %1</translation>
+    </message>
+    <message>
+        <source>The report could not be opened.<byte value="xd"/>
+</source>
+        <translation>No se ha podido abrir el informe.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The report could not be saved.<byte value="xd"/>
+</source>
+        <translation>No se ha podido guardar el informe.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Save the report as PDF</source>
+        <translation>Guardar el informe como PDF</translation>
+    </message>
+    <message>
+        <source>The tests could not be exported to %1.</source>
+        <translation>No se han podido exportar las pruebas a %1.</translation>
+    </message>
+    <message>
+        <source>Export the selected tests</source>
+        <translation>Exportar las pruebas seleccionadas</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved as %1.</source>
+        <translation>No se ha podido guardar el gráfico como %1.</translation>
+    </message>
+    <message>
+        <source>Save the chart as PNG</source>
+        <translation>Guardar el gráfico como PNG</translation>
+    </message>
+    <message>
+        <source>Save the chart as SVG</source>
+        <translation>Guardar el gráfico como SVG</translation>
+    </message>
+    <message>
+        <source>Delete this test and its vehicle details for good?</source>
+        <translation>¿Borrar definitivamente esta prueba y los datos de su vehículo?</translation>
+    </message>
+    <message>
+        <source>Delete these %1 tests and their vehicle details for good?</source>
+        <translation>¿Borrar definitivamente estas %1 pruebas y los datos de sus vehículos?</translation>
+    </message>
+    <message>
+        <source>The tests could not be deleted: %1</source>
+        <translation>No se han podido borrar las pruebas: %1</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;Desde</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>&amp;Hasta</translation>
+    </message>
+    <message>
+        <source>Save &amp;details</source>
+        <translation>Guardar d&amp;atos</translation>
+    </message>
+    <message>
+        <source>Registration &amp;plate</source>
+        <translation>&amp;Matrícula</translation>
+    </message>
+    <message>
+        <source>&amp;VIN</source>
+        <translation>&amp;VIN</translation>
+    </message>
+    <message>
+        <source>&amp;Make and model</source>
+        <translation>Marca y mod&amp;elo</translation>
+    </message>
+    <message>
+        <source>M&amp;ileage</source>
+        <translation>&amp;Kilometraje</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomer</source>
+        <translation>&amp;Cliente</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>&amp;Notas</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>&amp;Informe</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF</source>
+        <translation>Guardar &amp;PDF</translation>
+    </message>
+    <message>
+        <source>E&amp;xport CSV</source>
+        <translation>E&amp;xportar CSV</translation>
+    </message>
+    <message>
+        <source>Save PN&amp;G</source>
+        <translation>Guardar PN&amp;G</translation>
+    </message>
+    <message>
+        <source>S&amp;ave SVG</source>
+        <translation>Guardar &amp;SVG</translation>
+    </message>
+    <message>
+        <source>&amp;Compare</source>
+        <translation>Compa&amp;rar</translation>
+    </message>
+    <message>
+        <source>D&amp;elete</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>The engine code selects the engine&apos;s limits and reference curves.</source>
+        <translation>El código de motor selecciona los límites y las curvas de referencia del motor.</translation>
+    </message>
+    <message>
+        <source>Engine c&amp;ode</source>
+        <translation>Código de mo&amp;tor</translation>
+    </message>
+    <message>
+        <source>Mark as reference</source>
+        <translation>Marcar como referencia</translation>
+    </message>
+    <message>
+        <source>Opening the shared history on %1 ...</source>
+        <translation>Abriendo el historial compartido en %1 ...</translation>
+    </message>
+    <message>
+        <source>This curve is the reference for engine %1.</source>
+        <translation>Esta curva es la referencia del motor %1.</translation>
+    </message>
+    <message>
+        <source>Grey: the reference for engine %1 (test of %2).</source>
+        <translation>En gris: la referencia del motor %1 (prueba del %2).</translation>
+    </message>
+    <message>
+        <source>Judged now: kept without a verdict.</source>
+        <translation>Diagnosticada ahora: se guardó sin diagnóstico.</translation>
+    </message>
+    <message>
+        <source>Unmark reference</source>
+        <translation>Quitar referencia</translation>
+    </message>
+    <message>
+        <source>Only a curve can be a reference.</source>
+        <translation>Solo una curva puede ser referencia.</translation>
+    </message>
+    <message>
+        <source>Enter the vehicle&apos;s engine code first: a reference is kept per engine code.</source>
+        <translation>Introduzca primero el código de motor del vehículo: la referencia se guarda por código de motor.</translation>
+    </message>
+    <message>
+        <source>A new curve of this kind for engine %1 is drawn over this one in grey.</source>
+        <translation>Una nueva curva de este tipo para el motor %1 se dibuja sobre esta en gris.</translation>
+    </message>
+    <message>
+        <source>The reference could not be changed: %1</source>
+        <translation>No se pudo cambiar la referencia: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryModel</name>
+    <message>
+        <source>Date and time</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>Vehículo</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+</context>
+<context>
+    <name>KeptTest</name>
+    <message>
+        <source>lowest %1 bar (cyl %2), highest %3 bar (cyl %4)</source>
+        <translation>mínimo %1 bar (cil. %2), máximo %3 bar (cil. %4)</translation>
+    </message>
+    <message>
+        <source>no samples</source>
+        <translation>sin muestras</translation>
+    </message>
+    <message>
+        <source>peak %1 %2, %3 samples</source>
+        <translation>pico %1 %2, %3 muestras</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSettings</name>
+    <message>
+        <source>Output Options</source>
+        <translation>Opciones de salida</translation>
+    </message>
+    <message>
+        <source>Report Status</source>
+        <translation>Estado del informe</translation>
+    </message>
+    <message>
+        <source>Report Preview</source>
+        <translation>Vista previa del informe</translation>
+    </message>
+    <message>
+        <source>Generating page %p</source>
+        <translation>Generando página %p</translation>
+    </message>
+    <message>
+        <source>Printing page %p</source>
+        <translation>Imprimiendo página %p</translation>
+    </message>
+    <message>
+        <source>Adobe Acrobat (PDF)</source>
+        <translation>Adobe Acrobat (PDF)</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSystem</name>
+    <message>
+        <source>The report could not be saved.<byte value="xd"/>
+</source>
+        <translation>No se ha podido guardar el informe.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The report could not be generated:<byte value="xd"/>
+</source>
+        <translation>No se ha podido generar el informe:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written: %2</source>
+        <translation>No se ha podido escribir «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; could not be started.</source>
+        <translation>No se ha podido iniciar la impresora «%1».</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the report.</source>
+        <translation>La impresora «%1» no ha aceptado el informe.</translation>
+    </message>
+    <message>
+        <source>No printer is installed.</source>
+        <translation>No hay ninguna impresora instalada.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is not available.</source>
+        <translation>La impresora «%1» no está disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTemplate</name>
+    <message>
+        <source>COMPRESSION TEST</source>
+        <translation>PRUEBA DE COMPRESIÓN</translation>
+    </message>
+    <message>
+        <source>HIGH PRESSURE COMMON RAIL</source>
+        <translation>ALTA PRESIÓN COMMON RAIL</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Vexa 2751K pressure tester</source>
+        <translation>Comprobador de presión Vexa 2751K</translation>
+    </message>
+    <message>
+        <source>Select function</source>
+        <translation>Seleccione función</translation>
+    </message>
+    <message>
+        <source>Save to PDF</source>
+        <translation>Guardar en PDF</translation>
+    </message>
+    <message>
+        <source>Read EEPROM</source>
+        <translation>Leer EEPROM</translation>
+    </message>
+    <message>
+        <source>Progress...[%d%%]</source>
+        <translation>Progreso...[%d%%]</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>2751K connected</source>
+        <translation>2751K conectado</translation>
+    </message>
+    <message>
+        <source>Waiting for device ....</source>
+        <translation>Esperando dispositivo ....</translation>
+    </message>
+    <message>
+        <source>2751K in bootloader mode (left to the updater)</source>
+        <translation>2751K en modo bootloader (se deja al actualizador)</translation>
+    </message>
+    <message>
+        <source>2751K found but cannot be opened</source>
+        <translation>2751K encontrado, pero no se puede abrir</translation>
+    </message>
+    <message>
+        <source>The 2751K tester</source>
+        <translation>El comprobador 2751K</translation>
+    </message>
+    <message>
+        <source>The tester sent a reply that could not be read.<byte value="xd"/>
+Please try again.</source>
+        <translation>El comprobador envió una respuesta que no se pudo leer.<byte value="xd"/>
+Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>No data has been received!<byte value="xd"/>
+Select USB&gt;PC function in 2751K</source>
+        <translation>¡No se han recibido datos!<byte value="xd"/>
+Seleccione la función USB&gt;PC en el 2751K</translation>
+    </message>
+    <message>
+        <source>Kept tests (Ctrl+H)</source>
+        <translation>Pruebas guardadas (Ctrl+H)</translation>
+    </message>
+    <message>
+        <source>This reading could not be kept in the test history: %1<byte value="xd"/>
+It can still be reported and printed as usual.</source>
+        <translation>Esta lectura no se ha podido guardar en el historial: %1<byte value="xd"/>
+Aun así puede generar el informe e imprimirlo como de costumbre.</translation>
+    </message>
+    <message>
+        <source>Option not available, 2751K firmware must be updated to enable this function.</source>
+        <translation>Opción no disponible: hay que actualizar el firmware del 2751K para habilitar esta función.</translation>
+    </message>
+    <message>
+        <source>No data available !</source>
+        <translation>¡No hay datos disponibles!</translation>
+    </message>
+    <message>
+        <source>The curve download has stopped: %1.<byte value="xd"/>
+Select USB&gt;PC function in 2751K and read the data again.</source>
+        <translation>La descarga de la curva se ha detenido: %1.<byte value="xd"/>
+Seleccione la función USB&gt;PC en el 2751K y lea los datos de nuevo.</translation>
+    </message>
+    <message>
+        <source>The report could not be opened.<byte value="xd"/>
+</source>
+        <translation>No se ha podido abrir el informe.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The report could not be saved.<byte value="xd"/>
+</source>
+        <translation>No se ha podido guardar el informe.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>H&amp;ome</source>
+        <translation>&amp;Inicio</translation>
+    </message>
+    <message>
+        <source>&amp;Read data</source>
+        <translation>&amp;Leer datos</translation>
+    </message>
+    <message>
+        <source>Re&amp;port</source>
+        <translation>In&amp;forme</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Historial</translation>
+    </message>
+    <message>
+        <source>Read the selected test from the tester (F5)</source>
+        <translation>Leer del comprobador la prueba seleccionada (F5)</translation>
+    </message>
+    <message>
+        <source>Preview, print or save the report (Ctrl+P)</source>
+        <translation>Vista previa, imprimir o guardar el informe (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Back to the start view (Alt+Home)</source>
+        <translation>Volver a la vista inicial (Alt+Inicio)</translation>
+    </message>
+    <message>
+        <source>Tester connection</source>
+        <translation>Conexión del comprobador</translation>
+    </message>
+    <message>
+        <source>Tester state</source>
+        <translation>Estado del comprobador</translation>
+    </message>
+    <message>
+        <source>Program version</source>
+        <translation>Versión del programa</translation>
+    </message>
+    <message>
+        <source>%1, cylinders in bar: %2</source>
+        <translation>%1, cilindros en bar: %2</translation>
+    </message>
+    <message>
+        <source>%1: peak %2 %3, lowest %4 %3, %5 samples</source>
+        <translation>%1: pico %2 %3, mínimo %4 %3, %5 muestras</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Update from folder...</source>
+        <translation>Actualizar desde carpeta...</translation>
+    </message>
+    <message>
+        <source>Folder with the update files</source>
+        <translation>Carpeta con los archivos de actualización</translation>
+    </message>
+    <message>
+        <source>Restore previous version</source>
+        <translation>Restaurar la versión anterior</translation>
+    </message>
+    <message>
+        <source>From the folder:</source>
+        <translation>Desde la carpeta:</translation>
+    </message>
+    <message>
+        <source>The folder holds nothing newer than this program and the tester.</source>
+        <translation>La carpeta no contiene nada más reciente que este programa y el comprobador.</translation>
+    </message>
+    <message>
+        <source>2751K in bootloader mode: no firmware on this PC to restore it; use Tools &gt; Update from folder... with the update files</source>
+        <translation>2751K en modo bootloader: no hay firmware en este PC para recuperarlo; use Herramientas &gt; Actualizar desde carpeta... con los archivos de actualización</translation>
+    </message>
+    <message>
+        <source>Tester in bootloader mode</source>
+        <translation>Comprobador en modo bootloader</translation>
+    </message>
+    <message>
+        <source>The 2751K is in bootloader mode: its firmware was not completely written.
+
+Restore firmware %1, kept on this PC from an earlier update?
+
+(Or choose No and use Tools &gt; Update from folder... with the update files.)</source>
+        <translation>El 2751K está en modo bootloader: su firmware no se escribió por completo.
+
+¿Restaurar el firmware %1, guardado en este PC de una actualización anterior?
+
+(O elija No y use Herramientas &gt; Actualizar desde carpeta... con los archivos de actualización.)</translation>
+    </message>
+    <message>
+        <source>The updater could not be started; see the log.</source>
+        <translation>No se pudo iniciar el actualizador; vea el registro.</translation>
+    </message>
+</context>
+<context>
+    <name>TPrincipal</name>
+    <message>
+        <source>2751K software updater</source>
+        <translation>Actualizador de software 2751K</translation>
+    </message>
+    <message>
+        <source>The 2751K tester in bootloader mode</source>
+        <translation>El comprobador 2751K en modo bootloader</translation>
+    </message>
+    <message>
+        <source>the firmware file cannot be used (%1)</source>
+        <translation>el archivo de firmware no se puede utilizar (%1)</translation>
+    </message>
+    <message>
+        <source>Update failed: %1.</source>
+        <translation>La actualización ha fallado: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TestKind</name>
+    <message>
+        <source>Petrol Compression</source>
+        <translation>Compresión gasolina</translation>
+    </message>
+    <message>
+        <source>Diesel Compression</source>
+        <translation>Compresión diésel</translation>
+    </message>
+    <message>
+        <source>High pressure common rail</source>
+        <translation>Alta presión common rail</translation>
+    </message>
+    <message>
+        <source>Common rail high pressure (Bar)</source>
+        <translation>Alta presión common rail (Bar)</translation>
+    </message>
+    <message>
+        <source>Turbo pressure</source>
+        <translation>Presión turbo</translation>
+    </message>
+    <message>
+        <source>Turbo pressure (mBar)</source>
+        <translation>Presión turbo (mBar)</translation>
+    </message>
+    <message>
+        <source>TURBO PRESSURE</source>
+        <translation>PRESIÓN TURBO</translation>
+    </message>
+    <message>
+        <source>FSI Pressure (Bar)</source>
+        <translation>Presión FSI (Bar)</translation>
+    </message>
+    <message>
+        <source>FSI PRESSURE</source>
+        <translation>PRESIÓN FSI</translation>
+    </message>
+    <message>
+        <source>TDI Pressure (Bar)</source>
+        <translation>Presión TDI (Bar)</translation>
+    </message>
+    <message>
+        <source>TDI PRESSURE</source>
+        <translation>PRESIÓN TDI</translation>
+    </message>
+</context>
+<context>
+    <name>vexa2751k</name>
+    <message>
+        <source>%1 belongs to another build</source>
+        <translation>%1 pertenece a otra compilación</translation>
+    </message>
+    <message>
+        <source>%1 is neither in %2 nor in %3</source>
+        <translation>%1 no está ni en %2 ni en %3</translation>
+    </message>
+    <message>
+        <source>read: PDF reports cannot be made: %1</source>
+        <translation>read: no se pueden generar informes PDF: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>to standard output</source>
+        <translation>en la salida estándar</translation>
+    </message>
+    <message>
+        <source>%1: %2 needs a value (try &apos;vexa2751k %1 --help&apos;)</source>
+        <translation>%1: %2 necesita un valor (pruebe &apos;vexa2751k %1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1: %2 given twice (try &apos;vexa2751k %1 --help&apos;)</source>
+        <translation>%1: %2 dado dos veces (pruebe &apos;vexa2751k %1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1: unknown option %2 (try &apos;vexa2751k %1 --help&apos;)</source>
+        <translation>%1: opción desconocida %2 (pruebe &apos;vexa2751k %1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>devices: unexpected argument &apos;%1&apos; (try &apos;vexa2751k devices --help&apos;)</source>
+        <translation>devices: argumento inesperado &apos;%1&apos; (pruebe &apos;vexa2751k devices --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1  %2  &quot;%3&quot;  </source>
+        <translation>%1  %2  &quot;%3&quot;  </translation>
+    </message>
+    <message>
+        <source>can be opened (ready for &apos;vexa2751k flash FILE&apos;)</source>
+        <translation>se puede abrir (listo para &apos;vexa2751k flash FILE&apos;)</translation>
+    </message>
+    <message>
+        <source>can be opened</source>
+        <translation>se puede abrir</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1; fix: %2</source>
+        <translation>no se puede abrir: %1; solución: %2</translation>
+    </message>
+    <message>
+        <source>no Vexa 2751K found (USB 04d8:f394, %1 devices): plug the tester in and turn it on</source>
+        <translation>no se ha encontrado ningún Vexa 2751K (USB 04d8:f394, %1 dispositivos): conecte el comprobador y enciéndalo</translation>
+    </message>
+    <message>
+        <source>%1 found, none can be opened by this user (see above)</source>
+        <translation>encontrados: %1; este usuario no puede abrir ninguno (véase arriba)</translation>
+    </message>
+    <message>
+        <source>1 tester</source>
+        <translation>1 comprobador</translation>
+    </message>
+    <message>
+        <source>%1 testers</source>
+        <translation>%1 comprobadores</translation>
+    </message>
+    <message>
+        <source>stopping at the tester&apos;s next report ...</source>
+        <translation>deteniendo en el siguiente informe del comprobador ...</translation>
+    </message>
+    <message>
+        <source>interrupted before the tester was found; nothing was written</source>
+        <translation>interrumpido antes de encontrar el comprobador; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>Update failed: %1.%2</source>
+        <translation>La actualización ha fallado: %1.%2</translation>
+    </message>
+    <message>
+        <source>flash: give one firmware file (try &apos;vexa2751k flash --help&apos;)</source>
+        <translation>flash: indique un archivo de firmware (pruebe &apos;vexa2751k flash --help&apos;)</translation>
+    </message>
+    <message>
+        <source>flash: --wait takes a number of seconds from 1 to 86400</source>
+        <translation>flash: --wait admite un número de segundos de 1 a 86400</translation>
+    </message>
+    <message>
+        <source>%1: refused: %2</source>
+        <translation>%1: rechazado: %2</translation>
+    </message>
+    <message>
+        <source>Kept in the test history as test %1.</source>
+        <translation>Guardada en el historial como prueba %1.</translation>
+    </message>
+    <message>
+        <source>six cylinders in </source>
+        <translation>seis cilindros en </translation>
+    </message>
+    <message>
+        <source>pressure curve in </source>
+        <translation>curva de presión en </translation>
+    </message>
+    <message>
+        <source> (firmware %1 or later)</source>
+        <translation> (firmware %1 o posterior)</translation>
+    </message>
+    <message>
+        <source>cannot open the log file %1: %2</source>
+        <translation>no se puede abrir el archivo de registro %1: %2</translation>
+    </message>
+    <message>
+        <source>read: which test? </source>
+        <translation>read: ¿qué prueba? </translation>
+    </message>
+    <message>
+        <source>read: one test only (try &apos;vexa2751k read --help&apos;)</source>
+        <translation>read: solo una prueba (pruebe &apos;vexa2751k read --help&apos;)</translation>
+    </message>
+    <message>
+        <source>read: unknown test &apos;%1&apos;: %2</source>
+        <translation>read: prueba desconocida &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>%1 samples, peak %2 %3</source>
+        <translation>%1 muestras, pico %2 %3</translation>
+    </message>
+    <message>
+        <source>eeprom: unexpected argument &apos;%1&apos; (try &apos;vexa2751k eeprom --help&apos;)</source>
+        <translation>eeprom: argumento inesperado &apos;%1&apos; (pruebe &apos;vexa2751k eeprom --help&apos;)</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos; (try &apos;vexa2751k --help&apos;)</source>
+        <translation>orden desconocida &apos;%1&apos; (pruebe &apos;vexa2751k --help&apos;)</translation>
+    </message>
+    <message>
+        <source>the tester at %1 cannot be opened: %2; fix: %3</source>
+        <translation>el comprobador en %1 no se puede abrir: %2; solución: %3</translation>
+    </message>
+    <message>
+        <source>no tester found: plug the 2751K in, turn it on and select USB&gt;PC</source>
+        <translation>no se ha encontrado ningún comprobador: conecte el 2751K, enciéndalo y seleccione USB&gt;PC</translation>
+    </message>
+    <message>
+        <source>No data has been received! Select USB&gt;PC function in 2751K</source>
+        <translation>¡No se han recibido datos! Seleccione la función USB&gt;PC en el 2751K</translation>
+    </message>
+    <message>
+        <source>the tester sent a reply that could not be read: &quot;%1&quot;</source>
+        <translation>el comprobador envió una respuesta que no se pudo leer: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>interrupted before the reading was asked for; nothing was changed on the tester</source>
+        <translation>interrumpido antes de pedir la lectura; no se ha cambiado nada en el comprobador</translation>
+    </message>
+    <message>
+        <source>No data available ! (the tester holds no such curve)</source>
+        <translation>¡No hay datos disponibles! (el comprobador no tiene esa curva)</translation>
+    </message>
+    <message>
+        <source>interrupted before the EEPROM dump was asked for; nothing was changed on the tester</source>
+        <translation>interrumpido antes de pedir el volcado de la EEPROM; no se ha cambiado nada en el comprobador</translation>
+    </message>
+    <message>
+        <source>reading the EEPROM (addresses 0 to %1) ...</source>
+        <translation>leyendo la EEPROM (direcciones 0 a %1) ...</translation>
+    </message>
+    <message>
+        <source> during the download (after sample %1 of %2)</source>
+        <translation> durante la descarga (tras la muestra %1 de %2)</translation>
+    </message>
+    <message>
+        <source> during the EEPROM dump</source>
+        <translation> durante el volcado de la EEPROM</translation>
+    </message>
+    <message>
+        <source>the tester was unplugged%1; plug it in again and repeat</source>
+        <translation>el comprobador se ha desconectado%1; vuelva a conectarlo y repita</translation>
+    </message>
+    <message>
+        <source>flash: --kept takes a firmware version number (try &apos;vexa2751k flash --help&apos;)</source>
+        <translation>flash: --kept requiere un número de versión de firmware (pruebe &apos;vexa2751k flash --help&apos;)</translation>
+    </message>
+    <message>
+        <source>The history holds no limits for engine %1: the default limits apply.</source>
+        <translation>El historial no tiene límites para el motor %1: se aplican los límites por defecto.</translation>
+    </message>
+    <message>
+        <source>the reading could not be kept in the test history (%1): %2 (%3)</source>
+        <translation>la lectura no se pudo guardar en el historial de pruebas (%1): %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 %</source>
+        <translation>%1: %2 %</translation>
+    </message>
+    <message>
+        <source>%1: not measured</source>
+        <translation>%1: no medido</translation>
+    </message>
+    <message>
+        <source>measures: lowest %1 bar (cylinder %2), highest %3 bar (cylinder %4), spread %5 bar</source>
+        <translation>medidas: mínimo %1 bar (cilindro %2), máximo %3 bar (cilindro %4), diferencia %5 bar</translation>
+    </message>
+    <message>
+        <source>share of the highest: %1</source>
+        <translation>proporción respecto al más alto: %1</translation>
+    </message>
+    <message>
+        <source>measures: peak %1 %2 at sample %3, lowest %4 %2, mean %5 %2, stable level %6 %2 over %7 samples</source>
+        <translation>medidas: pico %1 %2 en la muestra %3, mínimo %4 %2, media %5 %2, nivel estable %6 %2 durante %7 muestras</translation>
+    </message>
+    <message>
+        <source>verdict: %1</source>
+        <translation>diagnóstico: %1</translation>
+    </message>
+    <message>
+        <source>hint: %1</source>
+        <translation>consejo: %1</translation>
+    </message>
+    <message>
+        <source>no command given: devices, read, eeprom, flash or update (try &apos;vexa2751k --help&apos;)</source>
+        <translation>no se indicó ningún comando: devices, read, eeprom, flash o update (pruebe &apos;vexa2751k --help&apos;)</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::history::HistoryModel</name>
+    <message>
+        <source>unknown date</source>
+        <translation>fecha desconocida</translation>
+    </message>
+    <message>
+        <source>unknown test</source>
+        <translation>prueba desconocida</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::history::HistoryStore</name>
+    <message>
+        <source>its kind of test is not known</source>
+        <translation>su tipo de prueba es desconocido</translation>
+    </message>
+    <message>
+        <source>its date is impossible</source>
+        <translation>su fecha es imposible</translation>
+    </message>
+    <message>
+        <source>a cylinder&apos;s value is beyond what a tester sends</source>
+        <translation>el valor de un cilindro supera lo que envía un comprobador</translation>
+    </message>
+    <message>
+        <source>its number of samples is impossible</source>
+        <translation>su número de muestras es imposible</translation>
+    </message>
+    <message>
+        <source>the test is damaged: %1.</source>
+        <translation>la prueba está dañada: %1.</translation>
+    </message>
+    <message>
+        <source>its peak is beyond what a tester sends</source>
+        <translation>su pico supera lo que envía un comprobador</translation>
+    </message>
+    <message>
+        <source>its curve is missing</source>
+        <translation>falta su curva</translation>
+    </message>
+    <message>
+        <source>its curve does not match its number of samples</source>
+        <translation>su curva no coincide con su número de muestras</translation>
+    </message>
+    <message>
+        <source>a sample is beyond what a tester sends</source>
+        <translation>una muestra supera lo que envía un comprobador</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>dañada: %1</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database could not be reached.</source>
+        <translation>no se pudo acceder a la base de datos del historial.</translation>
+    </message>
+    <message>
+        <source>the history is in use by another program and could not be written in time.</source>
+        <translation>otro programa está usando el historial y no se pudo escribir a tiempo.</translation>
+    </message>
+    <message>
+        <source>the history can only be read (its file or its server takes no changes).</source>
+        <translation>el historial solo se puede leer (su archivo o su servidor no admite cambios).</translation>
+    </message>
+    <message>
+        <source>there is no room left for the history.</source>
+        <translation>no queda espacio para el historial.</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database is damaged.</source>
+        <translation>la base de datos del historial está dañada.</translation>
+    </message>
+    <message>
+        <source>the history was made by a newer version of this program, so it is only shown, not changed.</source>
+        <translation>el historial lo creó una versión más reciente de este programa, así que solo se muestra, no se modifica.</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database reported a fault.</source>
+        <translation>la base de datos del historial informó de un fallo.</translation>
+    </message>
+    <message>
+        <source>limits need an engine code.</source>
+        <translation>los límites necesitan un código de motor.</translation>
+    </message>
+    <message>
+        <source>that test is not in the history.</source>
+        <translation>esa prueba no está en el historial.</translation>
+    </message>
+    <message>
+        <source>only a kept curve can be a reference.</source>
+        <translation>solo una curva guardada puede ser referencia.</translation>
+    </message>
+    <message>
+        <source>a reference needs the vehicle&apos;s engine code.</source>
+        <translation>una referencia necesita el código de motor del vehículo.</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::measurements::CurveChart</name>
+    <message>
+        <source>Drag a frame from top left to bottom right to zoom in.
+Double-click, right-click or press Esc to see the whole curve again.</source>
+        <translation>Arrastre un recuadro de arriba a la izquierda hacia abajo a la derecha para ampliar.
+Haga doble clic, clic derecho o pulse Esc para volver a ver toda la curva.</translation>
+    </message>
+    <message>
+        <source>Sample %1: %2</source>
+        <translation>Muestra %1: %2</translation>
+    </message>
+    <message>
+        <source>Peak %1</source>
+        <translation>Pico %1</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::reports::OutputOptionsDialog</name>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Long side</source>
+        <translation>Lado largo</translation>
+    </message>
+    <message>
+        <source>Short side</source>
+        <translation>Lado corto</translation>
+    </message>
+    <message>
+        <source>Send report to</source>
+        <translation>Enviar informe a</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Impresora</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Default printer</source>
+        <translation>Impresora predeterminada</translation>
+    </message>
+    <message>
+        <source>Preview Setup</source>
+        <translation>Configuración de vista previa</translation>
+    </message>
+    <message>
+        <source>Zoom (%):</source>
+        <translation>Zoom (%):</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>&amp;Vista previa</translation>
+    </message>
+    <message>
+        <source>P&amp;rinter</source>
+        <translation>&amp;Impresora</translation>
+    </message>
+    <message>
+        <source>Printer &amp;Setup...</source>
+        <translation>&amp;Configurar impresora...</translation>
+    </message>
+    <message>
+        <source>&amp;Copies:</source>
+        <translation>Co&amp;pias:</translation>
+    </message>
+    <message>
+        <source>C&amp;ollate</source>
+        <translation>I&amp;ntercalar</translation>
+    </message>
+    <message>
+        <source>&amp;Duplex:</source>
+        <translation>&amp;Dúplex:</translation>
+    </message>
+    <message>
+        <source>Preview Se&amp;tup...</source>
+        <translation>Configurar vista p&amp;revia...</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::reports::ReportPreviewDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Guardar...</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Reducir</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>Whole page</source>
+        <translation>Página completa</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Guardar informe</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::session::TesterSession</name>
+    <message>
+        <source>the tester did not answer for %1 seconds</source>
+        <translation>el comprobador no respondió durante %1 segundos</translation>
+    </message>
+    <message>
+        <source>for %1 seconds the tester sent only replies that could not be used (%2, the last: %3)</source>
+        <translation>durante %1 segundos el comprobador solo envió respuestas inservibles (%2; la última: %3)</translation>
+    </message>
+    <message>
+        <source>1 reply</source>
+        <translation>1 respuesta</translation>
+    </message>
+    <message>
+        <source>%1 replies</source>
+        <translation>%1 respuestas</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::update::KeptFirmware</name>
+    <message>
+        <source>no firmware is kept</source>
+        <translation>no hay ningún firmware guardado</translation>
+    </message>
+    <message>
+        <source>no firmware %1 is kept</source>
+        <translation>no hay guardado ningún firmware %1</translation>
+    </message>
+    <message>
+        <source>the kept firmware %1 could not be verified (%2)</source>
+        <translation>no se pudo comprobar el firmware guardado %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::update::UpdateSource</name>
+    <message>
+        <source>the signature file is missing in the folder</source>
+        <translation>falta el archivo de firma en la carpeta</translation>
+    </message>
+    <message>
+        <source>the signature file is not one</source>
+        <translation>el archivo de firma no es una firma</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>no se puede escribir %1</translation>
+    </message>
+    <message>
+        <source>larger than its limit of %1 bytes</source>
+        <translation>mayor que su límite de %1 bytes</translation>
+    </message>
+    <message>
+        <source>cannot store %1</source>
+        <translation>no se puede guardar %1</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::update::Updater</name>
+    <message>
+        <source>Transfer timed out</source>
+        <translation>Tiempo de transferencia agotado</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be verified (%2) and has been deleted.</source>
+        <translation>No se ha podido verificar el archivo &quot;%1&quot; (%2) y se ha borrado.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be verified (%2); it could not be deleted and is not used.</source>
+        <translation>No se ha podido verificar el archivo &quot;%1&quot; (%2); no se ha podido borrar y no se utiliza.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached over a verified encrypted connection (TLS): %1.
+Nothing was downloaded.</source>
+        <translation>No se ha podido conectar con el servidor de actualizaciones mediante una conexión cifrada verificada (TLS): %1.
+No se ha descargado nada.</translation>
+    </message>
+    <message>
+        <source>Version %1 of Vexa_2751K is available, but this program cannot update itself: its folder &quot;%2&quot; cannot be written.
+
+If the program was installed as a package, install the newer package (with your system&apos;s package manager or software centre). Otherwise ask whoever installed it to put the new version in place.</source>
+        <translation>La versión %1 de Vexa_2751K está disponible, pero este programa no puede actualizarse solo: no se puede escribir en su carpeta &quot;%2&quot;.
+
+Si el programa se instaló como paquete, instale el paquete más reciente (con el gestor de paquetes o el centro de software del sistema). Si no, pida a quien lo instaló que coloque la nueva versión.</translation>
+    </message>
+    <message>
+        <source>New firmware for 2751K has been found,<byte value="xd"/>
+press OK to update.</source>
+        <translation>Se ha encontrado un firmware nuevo para el 2751K,<byte value="xd"/>
+pulse OK para actualizar.</translation>
+    </message>
+    <message>
+        <source>This program was installed as a package: its folder &quot;%1&quot; cannot be written. Go back to the previous version with your system&apos;s package manager (for example: sudo apt-get install vexa-2751k=VERSION).</source>
+        <translation>Este programa se instaló como paquete: su carpeta &quot;%1&quot; no se puede escribir. Vuelva a la versión anterior con el gestor de paquetes del sistema (por ejemplo: sudo apt-get install vexa-2751k=VERSION).</translation>
+    </message>
+    <message>
+        <source>There is no previous version (%1) in &quot;%2&quot;.</source>
+        <translation>No hay versión anterior (%1) en &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The previous version has no kept signature, so it cannot be checked; it is not put back.</source>
+        <translation>La versión anterior no tiene firma guardada, así que no se puede comprobar; no se restaura.</translation>
+    </message>
+    <message>
+        <source>The previous version does not match its kept signature (%1); it is not put back.</source>
+        <translation>La versión anterior no coincide con su firma guardada (%1); no se restaura.</translation>
+    </message>
+    <message>
+        <source>Version %1 of Vexa_2751K is put back when the program ends.</source>
+        <translation>La versión %1 de Vexa_2751K se restaura al cerrar el programa.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1476 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>Compression</name>
+    <message>
+        <source>Cylinder # %1: %2 Bar</source>
+        <translation>Cylindre # %1 : %2 Bar</translation>
+    </message>
+    <message>
+        <source>Cyl # %1</source>
+        <translation>Cyl. # %1</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceAccess</name>
+    <message>
+        <source>can be opened</source>
+        <translation>peut être ouvert</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>busy</source>
+        <translation>occupé</translation>
+    </message>
+    <message>
+        <source>gone</source>
+        <translation>disparu</translation>
+    </message>
+    <message>
+        <source>impossible report length</source>
+        <translation>longueur de rapport impossible</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>Then unplug the tester and plug it in again.</source>
+        <translation>Ensuite débranchez le testeur et rebranchez-le.</translation>
+    </message>
+    <message>
+        <source>The udev rule %1 is installed but was not in force when the tester was plugged in. Run:
+    %2
+%3
+If it still fails, log in at the computer itself (the rule lets the local user open the tester).</source>
+        <translation>La règle udev %1 est installée, mais n&apos;était pas active lors du branchement du testeur. Exécutez :
+    %2
+%3
+Si cela échoue encore, ouvrez une session sur l&apos;ordinateur lui-même (la règle permet à l&apos;utilisateur local d&apos;ouvrir le testeur).</translation>
+    </message>
+    <message>
+        <source>The package installs the rule as %1; in the program&apos;s source tree it is %2 (run the command in the folder that holds it).</source>
+        <translation>Le paquet installe la règle sous %1 ; dans les sources du programme, c&apos;est %2 (lancez la commande dans le dossier qui la contient).</translation>
+    </message>
+    <message>
+        <source>The rule is %1.</source>
+        <translation>La règle est %1.</translation>
+    </message>
+    <message>
+        <source>Linux lets only the administrator open the tester until the udev rule that comes with the program is installed. %1 Run:
+    %2
+%3</source>
+        <translation>Linux ne permet qu&apos;à l&apos;administrateur d&apos;ouvrir le testeur tant que la règle udev fournie avec le programme n&apos;est pas installée. %1 Exécutez :
+    %2
+%3</translation>
+    </message>
+    <message>
+        <source>Another program holds the tester: close it (the updater VexaFlash, or a second copy of this program).
+%1</source>
+        <translation>Un autre programme utilise le testeur : fermez-le (le programme de mise à jour VexaFlash ou une deuxième copie de ce programme).
+%1</translation>
+    </message>
+    <message>
+        <source>The tester left while it was being opened. Plug it in again.</source>
+        <translation>Le testeur a disparu pendant son ouverture. Rebranchez-le.</translation>
+    </message>
+    <message>
+        <source>The device says its reports are longer than a USB HID report can be: it is not a working 2751K tester and is not used.</source>
+        <translation>L&apos;appareil annonce des rapports plus longs qu&apos;un rapport USB HID ne peut l&apos;être : ce n&apos;est pas un testeur 2751K en état de marche, il n&apos;est pas utilisé.</translation>
+    </message>
+    <message>
+        <source>Unplug the tester and plug it in again. If it happens again, try another USB port or cable.</source>
+        <translation>Débranchez le testeur et rebranchez-le. Si cela se reproduit, essayez un autre port ou câble USB.</translation>
+    </message>
+    <message>
+        <source>%1 was found but cannot be opened: %2.</source>
+        <translation>%1 a été trouvé, mais ne peut pas être ouvert : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Diagnosis</name>
+    <message>
+        <source>reference: test %1 of %2</source>
+        <translation>référence : test %1 du %2</translation>
+    </message>
+    <message>
+        <source>no verdict</source>
+        <translation>pas de verdict</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>bon</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>à vérifier</translation>
+    </message>
+    <message>
+        <source>fault</source>
+        <translation>défaut</translation>
+    </message>
+    <message>
+        <source>lowest cylinder at least %1 %2</source>
+        <translation>cylindre le plus bas au moins %1 %2</translation>
+    </message>
+    <message>
+        <source>lowest cylinder at least %1 % of the highest</source>
+        <translation>cylindre le plus bas au moins %1 % du plus haut</translation>
+    </message>
+    <message>
+        <source>cylinders at most %1 %2 apart</source>
+        <translation>écart entre cylindres au plus %1 %2</translation>
+    </message>
+    <message>
+        <source>peak at least %1 %2</source>
+        <translation>pic au moins %1 %2</translation>
+    </message>
+    <message>
+        <source>peak at most %1 %2</source>
+        <translation>pic au plus %1 %2</translation>
+    </message>
+    <message>
+        <source>stable level at least %1 %2</source>
+        <translation>niveau stable au moins %1 %2</translation>
+    </message>
+    <message>
+        <source>stable level at most %1 %2</source>
+        <translation>niveau stable au plus %1 %2</translation>
+    </message>
+    <message>
+        <source>peak within ±%1 % of the reference&apos;s %2</source>
+        <translation>pic à ±%1 % près du %2 de la référence</translation>
+    </message>
+    <message>
+        <source>stable level within ±%1 % of the reference&apos;s %2</source>
+        <translation>niveau stable à ±%1 % près du %2 de la référence</translation>
+    </message>
+    <message>
+        <source>check: %1</source>
+        <translation>à vérifier : %1</translation>
+    </message>
+    <message>
+        <source>fault: %1</source>
+        <translation>défaut : %1</translation>
+    </message>
+    <message>
+        <source>%1 away</source>
+        <translation>%1 d&apos;écart</translation>
+    </message>
+    <message>
+        <source>cylinder %1</source>
+        <translation>cylindre %1</translation>
+    </message>
+    <message>
+        <source>cylinders %1</source>
+        <translation>cylindres %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; measured %3; limit from %4</source>
+        <translation>%1 : %2 ; mesuré %3 ; limite selon %4</translation>
+    </message>
+    <message>
+        <source>Cylinder %1: try a wet test (a little oil in the cylinder, then measure again): a rise points at the rings, no rise at the valves.</source>
+        <translation>Cylindre %1 : faites un test humide (un peu d&apos;huile dans le cylindre, puis mesurez à nouveau) : une hausse désigne les segments, aucune hausse les soupapes.</translation>
+    </message>
+    <message>
+        <source>Cylinder %1: on a diesel a wet test is not advised (oil can damage the engine and the result is not conclusive); look at the valves, the rings and the injector seal instead.</source>
+        <translation>Cylindre %1 : sur un diesel, le test humide est déconseillé (l&apos;huile peut endommager le moteur et le résultat n&apos;est pas concluant) ; contrôlez plutôt les soupapes, les segments et le joint d&apos;injecteur.</translation>
+    </message>
+    <message>
+        <source>Cylinders %1 are neighbours and both low: check the head gasket between them.</source>
+        <translation>Les cylindres %1 sont voisins et tous deux bas : contrôlez le joint de culasse entre eux.</translation>
+    </message>
+    <message>
+        <source>engine limits for %1</source>
+        <translation>limites du moteur %1</translation>
+    </message>
+    <message>
+        <source>default: petrol service-manual minimums run from 6,9 to 10,8 bar</source>
+        <translation>par défaut : les minimums des manuels d&apos;atelier essence vont de 6,9 à 10,8 bar</translation>
+    </message>
+    <message>
+        <source>default: diesel service-manual limits run from 18 to 24 bar</source>
+        <translation>par défaut : les limites des manuels d&apos;atelier diesel vont de 18 à 24 bar</translation>
+    </message>
+    <message>
+        <source>default: manuals ask 70 to 75 % of the highest; check at CompressionWarnPercent (%1 %)</source>
+        <translation>par défaut : les manuels demandent 70 à 75 % du plus haut ; à vérifier à CompressionWarnPercent (%1 %)</translation>
+    </message>
+    <message>
+        <source>default: manuals allow 1 to 3 bar between cylinders; within 10 % is good practice</source>
+        <translation>par défaut : les manuels admettent 1 à 3 bar entre cylindres ; moins de 10 % est une bonne pratique</translation>
+    </message>
+    <message>
+        <source>default: diesel manuals allow 2 to 3 bar between cylinders</source>
+        <translation>par défaut : les manuels diesel admettent 2 à 3 bar entre cylindres</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosisPanel</name>
+    <message>
+        <source>Verdict: %1</source>
+        <translation>Verdict : %1</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Conseil : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every rule met (%n rule(s) applied).</source>
+        <translation>
+            <numerusform>Règle respectée (%n règle appliquée).</numerusform>
+            <numerusform>Toutes les règles respectées (%n règles appliquées).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cyl # %1</source>
+        <translation>Cyl. n° %1</translation>
+    </message>
+    <message>
+        <source>%1 bar</source>
+        <translation>%1 bar</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>non mesuré</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Écart</translation>
+    </message>
+    <message>
+        <source>No cylinder was measured.</source>
+        <translation>Aucun cylindre n&apos;a été mesuré.</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Pic</translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation>n° %1</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Stable level</source>
+        <translation>Niveau stable</translation>
+    </message>
+    <message>
+        <source>Stable for</source>
+        <translation>Stable pendant</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sample(s)</source>
+        <translation>
+            <numerusform>%n échantillon</numerusform>
+            <numerusform>%n échantillons</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Échantillons</translation>
+    </message>
+    <message>
+        <source>No rule applies: a curve is judged by the limits or the reference curve of the vehicle&apos;s engine code (see the history).</source>
+        <translation>Aucune règle ne s&apos;applique : une courbe est jugée selon les limites ou la courbe de référence du code moteur du véhicule (voir l&apos;historique).</translation>
+    </message>
+</context>
+<context>
+    <name>FlashSequence</name>
+    <message>
+        <source>the tester did not answer in time</source>
+        <translation>le testeur n&apos;a pas répondu à temps</translation>
+    </message>
+    <message>
+        <source>the connection to the tester was lost during the update</source>
+        <translation>la connexion avec le testeur a été perdue pendant la mise à jour</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryForm</name>
+    <message>
+        <source>no vehicle</source>
+        <translation>aucun véhicule</translation>
+    </message>
+    <message>
+        <source>Compare tests</source>
+        <translation>Comparer les tests</translation>
+    </message>
+    <message>
+        <source>Select two or more tests of one sort: compression tests, or curves of one kind.</source>
+        <translation>Sélectionnez au moins deux tests de même sorte : des tests de compression, ou des courbes d&apos;un même type.</translation>
+    </message>
+    <message>
+        <source>Compression (bar)</source>
+        <translation>Compression (bar)</translation>
+    </message>
+    <message>
+        <source>Pressure curves (%1)</source>
+        <translation>Courbes de pression (%1)</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Échantillon</translation>
+    </message>
+    <message>
+        <source>Test history</source>
+        <translation>Historique des tests</translation>
+    </message>
+    <message>
+        <source>Search plate, customer, notes</source>
+        <translation>Rechercher immatriculation, client, notes</translation>
+    </message>
+    <message>
+        <source>All tests</source>
+        <translation>Tous les tests</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>The history cannot be shown: %1</source>
+        <translation>Impossible d&apos;afficher l&apos;historique : %1</translation>
+    </message>
+    <message>
+        <source>Shown read-only: %1</source>
+        <translation>Affiché en lecture seule : %1</translation>
+    </message>
+    <message>
+        <source>Shared history on %1</source>
+        <translation>Historique partagé sur %1</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>Impossible de lire l&apos;historique : %1</translation>
+    </message>
+    <message>
+        <source>This test cannot be read: %1</source>
+        <translation>Impossible de lire ce test : %1</translation>
+    </message>
+    <message>
+        <source>it is gone.</source>
+        <translation>il n&apos;existe plus.</translation>
+    </message>
+    <message>
+        <source>%1, %2 (tester firmware %3, program %4)</source>
+        <translation>%1, %2 (micrologiciel du testeur %3, programme %4)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Compression analysis&lt;/b&gt; (each cylinder against the highest; below %1 % is flagged)</source>
+        <translation>&lt;b&gt;Analyse de compression&lt;/b&gt; (chaque cylindre par rapport au plus élevé ; signalé en dessous de %1 %)</translation>
+    </message>
+    <message>
+        <source>Cyl # %1</source>
+        <translation>Cyl. # %1</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>The vehicle details could not be saved: %1</source>
+        <translation>Impossible d&apos;enregistrer les données du véhicule : %1</translation>
+    </message>
+    <message>
+        <source>The report could not be opened.<byte value="xd"/>
+</source>
+        <translation>Impossible d&apos;ouvrir le rapport.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The report could not be saved.<byte value="xd"/>
+</source>
+        <translation>Impossible d&apos;enregistrer le rapport.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Save the report as PDF</source>
+        <translation>Enregistrer le rapport en PDF</translation>
+    </message>
+    <message>
+        <source>The tests could not be exported to %1.</source>
+        <translation>Impossible d&apos;exporter les tests vers %1.</translation>
+    </message>
+    <message>
+        <source>Export the selected tests</source>
+        <translation>Exporter les tests sélectionnés</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved as %1.</source>
+        <translation>Impossible d&apos;enregistrer le graphique sous %1.</translation>
+    </message>
+    <message>
+        <source>Save the chart as PNG</source>
+        <translation>Enregistrer le graphique en PNG</translation>
+    </message>
+    <message>
+        <source>Save the chart as SVG</source>
+        <translation>Enregistrer le graphique en SVG</translation>
+    </message>
+    <message>
+        <source>Delete this test and its vehicle details for good?</source>
+        <translation>Supprimer définitivement ce test et les données de son véhicule ?</translation>
+    </message>
+    <message>
+        <source>Delete these %1 tests and their vehicle details for good?</source>
+        <translation>Supprimer définitivement ces %1 tests et les données de leurs véhicules ?</translation>
+    </message>
+    <message>
+        <source>The tests could not be deleted: %1</source>
+        <translation>Impossible de supprimer les tests : %1</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;Du</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>&amp;Au</translation>
+    </message>
+    <message>
+        <source>Save &amp;details</source>
+        <translation>&amp;Enregistrer les données</translation>
+    </message>
+    <message>
+        <source>Registration &amp;plate</source>
+        <translation>&amp;Immatriculation</translation>
+    </message>
+    <message>
+        <source>&amp;VIN</source>
+        <translation>&amp;VIN</translation>
+    </message>
+    <message>
+        <source>&amp;Make and model</source>
+        <translation>&amp;Marque et modèle</translation>
+    </message>
+    <message>
+        <source>M&amp;ileage</source>
+        <translation>Ki&amp;lométrage</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomer</source>
+        <translation>&amp;Client</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>&amp;Notes</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>&amp;Rapport</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF</source>
+        <translation>Enregistrer &amp;PDF</translation>
+    </message>
+    <message>
+        <source>E&amp;xport CSV</source>
+        <translation>E&amp;xporter CSV</translation>
+    </message>
+    <message>
+        <source>Save PN&amp;G</source>
+        <translation>Enregistrer PN&amp;G</translation>
+    </message>
+    <message>
+        <source>S&amp;ave SVG</source>
+        <translation>Enregis&amp;trer SVG</translation>
+    </message>
+    <message>
+        <source>&amp;Compare</source>
+        <translation>C&amp;omparer</translation>
+    </message>
+    <message>
+        <source>D&amp;elete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>The engine code selects the engine&apos;s limits and reference curves.</source>
+        <translation>Le code moteur sélectionne les limites et les courbes de référence du moteur.</translation>
+    </message>
+    <message>
+        <source>Engine c&amp;ode</source>
+        <translation>Code mote&amp;ur</translation>
+    </message>
+    <message>
+        <source>Mark as reference</source>
+        <translation>Marquer comme référence</translation>
+    </message>
+    <message>
+        <source>Opening the shared history on %1 ...</source>
+        <translation>Ouverture de l&apos;historique partagé sur %1 ...</translation>
+    </message>
+    <message>
+        <source>This curve is the reference for engine %1.</source>
+        <translation>Cette courbe est la référence du moteur %1.</translation>
+    </message>
+    <message>
+        <source>Grey: the reference for engine %1 (test of %2).</source>
+        <translation>En gris : la référence du moteur %1 (test du %2).</translation>
+    </message>
+    <message>
+        <source>Judged now: kept without a verdict.</source>
+        <translation>Jugé maintenant : enregistré sans verdict.</translation>
+    </message>
+    <message>
+        <source>Unmark reference</source>
+        <translation>Retirer la référence</translation>
+    </message>
+    <message>
+        <source>Only a curve can be a reference.</source>
+        <translation>Seule une courbe peut servir de référence.</translation>
+    </message>
+    <message>
+        <source>Enter the vehicle&apos;s engine code first: a reference is kept per engine code.</source>
+        <translation>Saisissez d&apos;abord le code moteur du véhicule : une référence est enregistrée par code moteur.</translation>
+    </message>
+    <message>
+        <source>A new curve of this kind for engine %1 is drawn over this one in grey.</source>
+        <translation>Une nouvelle courbe de ce type pour le moteur %1 est tracée en gris sur celle-ci.</translation>
+    </message>
+    <message>
+        <source>The reference could not be changed: %1</source>
+        <translation>Impossible de modifier la référence : %1</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryModel</name>
+    <message>
+        <source>Date and time</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>Véhicule</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+</context>
+<context>
+    <name>KeptTest</name>
+    <message>
+        <source>lowest %1 bar (cyl %2), highest %3 bar (cyl %4)</source>
+        <translation>minimum %1 bar (cyl. %2), maximum %3 bar (cyl. %4)</translation>
+    </message>
+    <message>
+        <source>no samples</source>
+        <translation>aucun échantillon</translation>
+    </message>
+    <message>
+        <source>peak %1 %2, %3 samples</source>
+        <translation>pic %1 %2, %3 échantillons</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSettings</name>
+    <message>
+        <source>Output Options</source>
+        <translation>Options de sortie</translation>
+    </message>
+    <message>
+        <source>Report Status</source>
+        <translation>État du rapport</translation>
+    </message>
+    <message>
+        <source>Report Preview</source>
+        <translation>Aperçu du rapport</translation>
+    </message>
+    <message>
+        <source>Generating page %p</source>
+        <translation>Génération de la page %p</translation>
+    </message>
+    <message>
+        <source>Printing page %p</source>
+        <translation>Impression de la page %p</translation>
+    </message>
+    <message>
+        <source>Adobe Acrobat (PDF)</source>
+        <translation>Adobe Acrobat (PDF)</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSystem</name>
+    <message>
+        <source>The report could not be saved.<byte value="xd"/>
+</source>
+        <translation>Impossible d&apos;enregistrer le rapport.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The report could not be generated:<byte value="xd"/>
+</source>
+        <translation>Impossible de générer le rapport :<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written: %2</source>
+        <translation>Impossible d&apos;écrire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; could not be started.</source>
+        <translation>Impossible de démarrer l&apos;imprimante « %1 ».</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the report.</source>
+        <translation>L&apos;imprimante « %1 » n&apos;a pas accepté le rapport.</translation>
+    </message>
+    <message>
+        <source>No printer is installed.</source>
+        <translation>Aucune imprimante n&apos;est installée.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is not available.</source>
+        <translation>L&apos;imprimante « %1 » n&apos;est pas disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTemplate</name>
+    <message>
+        <source>COMPRESSION TEST</source>
+        <translation>TEST DE COMPRESSION</translation>
+    </message>
+    <message>
+        <source>HIGH PRESSURE COMMON RAIL</source>
+        <translation>HAUTE PRESSION COMMON RAIL</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Vexa 2751K pressure tester</source>
+        <translation>Testeur de pression Vexa 2751K</translation>
+    </message>
+    <message>
+        <source>Select function</source>
+        <translation>Choisir la fonction</translation>
+    </message>
+    <message>
+        <source>Save to PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>Read EEPROM</source>
+        <translation>Lire l&apos;EEPROM</translation>
+    </message>
+    <message>
+        <source>Progress...[%d%%]</source>
+        <translation>Progression...[%d%%]</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>2751K connected</source>
+        <translation>2751K connecté</translation>
+    </message>
+    <message>
+        <source>Waiting for device ....</source>
+        <translation>En attente de l&apos;appareil ....</translation>
+    </message>
+    <message>
+        <source>2751K in bootloader mode (left to the updater)</source>
+        <translation>2751K en mode bootloader (laissé au programme de mise à jour)</translation>
+    </message>
+    <message>
+        <source>2751K found but cannot be opened</source>
+        <translation>2751K trouvé, mais impossible à ouvrir</translation>
+    </message>
+    <message>
+        <source>The 2751K tester</source>
+        <translation>Le testeur 2751K</translation>
+    </message>
+    <message>
+        <source>The tester sent a reply that could not be read.<byte value="xd"/>
+Please try again.</source>
+        <translation>Le testeur a envoyé une réponse illisible.<byte value="xd"/>
+Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>No data has been received!<byte value="xd"/>
+Select USB&gt;PC function in 2751K</source>
+        <translation>Aucune donnée reçue !<byte value="xd"/>
+Choisissez la fonction USB&gt;PC sur le 2751K</translation>
+    </message>
+    <message>
+        <source>Kept tests (Ctrl+H)</source>
+        <translation>Tests conservés (Ctrl+H)</translation>
+    </message>
+    <message>
+        <source>This reading could not be kept in the test history: %1<byte value="xd"/>
+It can still be reported and printed as usual.</source>
+        <translation>Cette lecture n&apos;a pas pu être conservée dans l&apos;historique : %1<byte value="xd"/>
+Vous pouvez toujours en faire le rapport et l&apos;imprimer comme d&apos;habitude.</translation>
+    </message>
+    <message>
+        <source>Option not available, 2751K firmware must be updated to enable this function.</source>
+        <translation>Option non disponible : le micrologiciel du 2751K doit être mis à jour pour activer cette fonction.</translation>
+    </message>
+    <message>
+        <source>No data available !</source>
+        <translation>Aucune donnée disponible !</translation>
+    </message>
+    <message>
+        <source>The curve download has stopped: %1.<byte value="xd"/>
+Select USB&gt;PC function in 2751K and read the data again.</source>
+        <translation>Le téléchargement de la courbe s&apos;est arrêté : %1.<byte value="xd"/>
+Choisissez la fonction USB&gt;PC sur le 2751K et relisez les données.</translation>
+    </message>
+    <message>
+        <source>The report could not be opened.<byte value="xd"/>
+</source>
+        <translation>Impossible d&apos;ouvrir le rapport.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The report could not be saved.<byte value="xd"/>
+</source>
+        <translation>Impossible d&apos;enregistrer le rapport.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>H&amp;ome</source>
+        <translation>&amp;Accueil</translation>
+    </message>
+    <message>
+        <source>&amp;Read data</source>
+        <translation>&amp;Lire les données</translation>
+    </message>
+    <message>
+        <source>Re&amp;port</source>
+        <translation>&amp;Rapport</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Historique</translation>
+    </message>
+    <message>
+        <source>Read the selected test from the tester (F5)</source>
+        <translation>Lire le test sélectionné depuis le testeur (F5)</translation>
+    </message>
+    <message>
+        <source>Preview, print or save the report (Ctrl+P)</source>
+        <translation>Aperçu, impression ou enregistrement du rapport (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Back to the start view (Alt+Home)</source>
+        <translation>Retour à la vue de départ (Alt+Origine)</translation>
+    </message>
+    <message>
+        <source>Tester connection</source>
+        <translation>Connexion du testeur</translation>
+    </message>
+    <message>
+        <source>Tester state</source>
+        <translation>État du testeur</translation>
+    </message>
+    <message>
+        <source>Program version</source>
+        <translation>Version du programme</translation>
+    </message>
+    <message>
+        <source>%1, cylinders in bar: %2</source>
+        <translation>%1, cylindres en bar : %2</translation>
+    </message>
+    <message>
+        <source>%1: peak %2 %3, lowest %4 %3, %5 samples</source>
+        <translation>%1 : pic %2 %3, minimum %4 %3, %5 échantillons</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Update from folder...</source>
+        <translation>Mettre à jour depuis un dossier...</translation>
+    </message>
+    <message>
+        <source>Folder with the update files</source>
+        <translation>Dossier contenant les fichiers de mise à jour</translation>
+    </message>
+    <message>
+        <source>Restore previous version</source>
+        <translation>Restaurer la version précédente</translation>
+    </message>
+    <message>
+        <source>From the folder:</source>
+        <translation>Depuis le dossier :</translation>
+    </message>
+    <message>
+        <source>The folder holds nothing newer than this program and the tester.</source>
+        <translation>Le dossier ne contient rien de plus récent que ce programme et le testeur.</translation>
+    </message>
+    <message>
+        <source>2751K in bootloader mode: no firmware on this PC to restore it; use Tools &gt; Update from folder... with the update files</source>
+        <translation>2751K en mode bootloader : aucun micrologiciel sur ce PC pour le restaurer ; utilisez Outils &gt; Mettre à jour depuis un dossier... avec les fichiers de mise à jour</translation>
+    </message>
+    <message>
+        <source>Tester in bootloader mode</source>
+        <translation>Testeur en mode bootloader</translation>
+    </message>
+    <message>
+        <source>The 2751K is in bootloader mode: its firmware was not completely written.
+
+Restore firmware %1, kept on this PC from an earlier update?
+
+(Or choose No and use Tools &gt; Update from folder... with the update files.)</source>
+        <translation>Le 2751K est en mode bootloader : son micrologiciel n&apos;a pas été entièrement écrit.
+
+Restaurer le micrologiciel %1, conservé sur ce PC depuis une mise à jour précédente ?
+
+(Ou choisissez Non et utilisez Outils &gt; Mettre à jour depuis un dossier... avec les fichiers de mise à jour.)</translation>
+    </message>
+    <message>
+        <source>The updater could not be started; see the log.</source>
+        <translation>Impossible de lancer le programme de mise à jour ; voir le journal.</translation>
+    </message>
+</context>
+<context>
+    <name>TPrincipal</name>
+    <message>
+        <source>2751K software updater</source>
+        <translation>Mise à jour du logiciel 2751K</translation>
+    </message>
+    <message>
+        <source>The 2751K tester in bootloader mode</source>
+        <translation>Le testeur 2751K en mode bootloader</translation>
+    </message>
+    <message>
+        <source>the firmware file cannot be used (%1)</source>
+        <translation>le fichier du micrologiciel est inutilisable (%1)</translation>
+    </message>
+    <message>
+        <source>Update failed: %1.</source>
+        <translation>Échec de la mise à jour : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TestKind</name>
+    <message>
+        <source>Petrol Compression</source>
+        <translation>Compression essence</translation>
+    </message>
+    <message>
+        <source>Diesel Compression</source>
+        <translation>Compression diesel</translation>
+    </message>
+    <message>
+        <source>High pressure common rail</source>
+        <translation>Haute pression common rail</translation>
+    </message>
+    <message>
+        <source>Common rail high pressure (Bar)</source>
+        <translation>Haute pression common rail (Bar)</translation>
+    </message>
+    <message>
+        <source>Turbo pressure</source>
+        <translation>Pression turbo</translation>
+    </message>
+    <message>
+        <source>Turbo pressure (mBar)</source>
+        <translation>Pression turbo (mBar)</translation>
+    </message>
+    <message>
+        <source>TURBO PRESSURE</source>
+        <translation>PRESSION TURBO</translation>
+    </message>
+    <message>
+        <source>FSI Pressure (Bar)</source>
+        <translation>Pression FSI (Bar)</translation>
+    </message>
+    <message>
+        <source>FSI PRESSURE</source>
+        <translation>PRESSION FSI</translation>
+    </message>
+    <message>
+        <source>TDI Pressure (Bar)</source>
+        <translation>Pression TDI (Bar)</translation>
+    </message>
+    <message>
+        <source>TDI PRESSURE</source>
+        <translation>PRESSION TDI</translation>
+    </message>
+</context>
+<context>
+    <name>vexa2751k</name>
+    <message>
+        <source>%1 belongs to another build</source>
+        <translation>%1 appartient à une autre compilation</translation>
+    </message>
+    <message>
+        <source>%1 is neither in %2 nor in %3</source>
+        <translation>%1 n&apos;est ni dans %2 ni dans %3</translation>
+    </message>
+    <message>
+        <source>read: PDF reports cannot be made: %1</source>
+        <translation>read : impossible de créer des rapports PDF : %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>to standard output</source>
+        <translation>sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>%1: %2 needs a value (try &apos;vexa2751k %1 --help&apos;)</source>
+        <translation>%1 : %2 demande une valeur (essayez &apos;vexa2751k %1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1: %2 given twice (try &apos;vexa2751k %1 --help&apos;)</source>
+        <translation>%1 : %2 donné deux fois (essayez &apos;vexa2751k %1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1: unknown option %2 (try &apos;vexa2751k %1 --help&apos;)</source>
+        <translation>%1 : option inconnue %2 (essayez &apos;vexa2751k %1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>devices: unexpected argument &apos;%1&apos; (try &apos;vexa2751k devices --help&apos;)</source>
+        <translation>devices : argument inattendu &apos;%1&apos; (essayez &apos;vexa2751k devices --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1  %2  &quot;%3&quot;  </source>
+        <translation>%1  %2  &quot;%3&quot;  </translation>
+    </message>
+    <message>
+        <source>can be opened (ready for &apos;vexa2751k flash FILE&apos;)</source>
+        <translation>peut être ouvert (prêt pour &apos;vexa2751k flash FILE&apos;)</translation>
+    </message>
+    <message>
+        <source>can be opened</source>
+        <translation>peut être ouvert</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1; fix: %2</source>
+        <translation>ne peut pas être ouvert : %1 ; solution : %2</translation>
+    </message>
+    <message>
+        <source>no Vexa 2751K found (USB 04d8:f394, %1 devices): plug the tester in and turn it on</source>
+        <translation>aucun Vexa 2751K trouvé (USB 04d8:f394, %1 appareils) : branchez le testeur et allumez-le</translation>
+    </message>
+    <message>
+        <source>%1 found, none can be opened by this user (see above)</source>
+        <translation>trouvé(s) : %1 ; aucun ne peut être ouvert par cet utilisateur (voir ci-dessus)</translation>
+    </message>
+    <message>
+        <source>1 tester</source>
+        <translation>1 testeur</translation>
+    </message>
+    <message>
+        <source>%1 testers</source>
+        <translation>%1 testeurs</translation>
+    </message>
+    <message>
+        <source>stopping at the tester&apos;s next report ...</source>
+        <translation>arrêt au prochain rapport du testeur ...</translation>
+    </message>
+    <message>
+        <source>interrupted before the tester was found; nothing was written</source>
+        <translation>interrompu avant que le testeur soit trouvé ; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>Update failed: %1.%2</source>
+        <translation>Échec de la mise à jour : %1.%2</translation>
+    </message>
+    <message>
+        <source>flash: give one firmware file (try &apos;vexa2751k flash --help&apos;)</source>
+        <translation>flash : indiquez un fichier de micrologiciel (essayez &apos;vexa2751k flash --help&apos;)</translation>
+    </message>
+    <message>
+        <source>flash: --wait takes a number of seconds from 1 to 86400</source>
+        <translation>flash : --wait prend un nombre de secondes de 1 à 86400</translation>
+    </message>
+    <message>
+        <source>%1: refused: %2</source>
+        <translation>%1 : refusé : %2</translation>
+    </message>
+    <message>
+        <source>Kept in the test history as test %1.</source>
+        <translation>Conservé dans l&apos;historique comme test %1.</translation>
+    </message>
+    <message>
+        <source>six cylinders in </source>
+        <translation>six cylindres en </translation>
+    </message>
+    <message>
+        <source>pressure curve in </source>
+        <translation>courbe de pression en </translation>
+    </message>
+    <message>
+        <source> (firmware %1 or later)</source>
+        <translation> (micrologiciel %1 ou plus récent)</translation>
+    </message>
+    <message>
+        <source>cannot open the log file %1: %2</source>
+        <translation>impossible d&apos;ouvrir le fichier journal %1 : %2</translation>
+    </message>
+    <message>
+        <source>read: which test? </source>
+        <translation>read : quel test ? </translation>
+    </message>
+    <message>
+        <source>read: one test only (try &apos;vexa2751k read --help&apos;)</source>
+        <translation>read : un seul test (essayez &apos;vexa2751k read --help&apos;)</translation>
+    </message>
+    <message>
+        <source>read: unknown test &apos;%1&apos;: %2</source>
+        <translation>read : test inconnu &apos;%1&apos; : %2</translation>
+    </message>
+    <message>
+        <source>%1 samples, peak %2 %3</source>
+        <translation>%1 échantillons, pic %2 %3</translation>
+    </message>
+    <message>
+        <source>eeprom: unexpected argument &apos;%1&apos; (try &apos;vexa2751k eeprom --help&apos;)</source>
+        <translation>eeprom : argument inattendu &apos;%1&apos; (essayez &apos;vexa2751k eeprom --help&apos;)</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos; (try &apos;vexa2751k --help&apos;)</source>
+        <translation>commande inconnue &apos;%1&apos; (essayez &apos;vexa2751k --help&apos;)</translation>
+    </message>
+    <message>
+        <source>the tester at %1 cannot be opened: %2; fix: %3</source>
+        <translation>le testeur sur %1 ne peut pas être ouvert : %2 ; solution : %3</translation>
+    </message>
+    <message>
+        <source>no tester found: plug the 2751K in, turn it on and select USB&gt;PC</source>
+        <translation>aucun testeur trouvé : branchez le 2751K, allumez-le et choisissez USB&gt;PC</translation>
+    </message>
+    <message>
+        <source>No data has been received! Select USB&gt;PC function in 2751K</source>
+        <translation>Aucune donnée reçue ! Choisissez la fonction USB&gt;PC sur le 2751K</translation>
+    </message>
+    <message>
+        <source>the tester sent a reply that could not be read: &quot;%1&quot;</source>
+        <translation>le testeur a envoyé une réponse illisible : &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>interrupted before the reading was asked for; nothing was changed on the tester</source>
+        <translation>interrompu avant la demande de lecture ; rien n&apos;a été modifié sur le testeur</translation>
+    </message>
+    <message>
+        <source>No data available ! (the tester holds no such curve)</source>
+        <translation>Aucune donnée disponible ! (le testeur n&apos;a pas cette courbe)</translation>
+    </message>
+    <message>
+        <source>interrupted before the EEPROM dump was asked for; nothing was changed on the tester</source>
+        <translation>interrompu avant la demande de vidage de l&apos;EEPROM ; rien n&apos;a été modifié sur le testeur</translation>
+    </message>
+    <message>
+        <source>reading the EEPROM (addresses 0 to %1) ...</source>
+        <translation>lecture de l&apos;EEPROM (adresses 0 à %1) ...</translation>
+    </message>
+    <message>
+        <source> during the download (after sample %1 of %2)</source>
+        <translation> pendant le téléchargement (après l&apos;échantillon %1 sur %2)</translation>
+    </message>
+    <message>
+        <source> during the EEPROM dump</source>
+        <translation> pendant le vidage de l&apos;EEPROM</translation>
+    </message>
+    <message>
+        <source>the tester was unplugged%1; plug it in again and repeat</source>
+        <translation>le testeur a été débranché%1 ; rebranchez-le et recommencez</translation>
+    </message>
+    <message>
+        <source>flash: --kept takes a firmware version number (try &apos;vexa2751k flash --help&apos;)</source>
+        <translation>flash : --kept attend un numéro de version du micrologiciel (essayez &apos;vexa2751k flash --help&apos;)</translation>
+    </message>
+    <message>
+        <source>The history holds no limits for engine %1: the default limits apply.</source>
+        <translation>L&apos;historique ne contient pas de limites pour le moteur %1 : les limites par défaut s&apos;appliquent.</translation>
+    </message>
+    <message>
+        <source>the reading could not be kept in the test history (%1): %2 (%3)</source>
+        <translation>la lecture n&apos;a pas pu être enregistrée dans l&apos;historique des tests (%1) : %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 %</source>
+        <translation>%1 : %2 %</translation>
+    </message>
+    <message>
+        <source>%1: not measured</source>
+        <translation>%1 : non mesuré</translation>
+    </message>
+    <message>
+        <source>measures: lowest %1 bar (cylinder %2), highest %3 bar (cylinder %4), spread %5 bar</source>
+        <translation>mesures : minimum %1 bar (cylindre %2), maximum %3 bar (cylindre %4), écart %5 bar</translation>
+    </message>
+    <message>
+        <source>share of the highest: %1</source>
+        <translation>part du plus haut : %1</translation>
+    </message>
+    <message>
+        <source>measures: peak %1 %2 at sample %3, lowest %4 %2, mean %5 %2, stable level %6 %2 over %7 samples</source>
+        <translation>mesures : pic %1 %2 à l&apos;échantillon %3, minimum %4 %2, moyenne %5 %2, niveau stable %6 %2 sur %7 échantillons</translation>
+    </message>
+    <message>
+        <source>verdict: %1</source>
+        <translation>verdict : %1</translation>
+    </message>
+    <message>
+        <source>hint: %1</source>
+        <translation>conseil : %1</translation>
+    </message>
+    <message>
+        <source>no command given: devices, read, eeprom, flash or update (try &apos;vexa2751k --help&apos;)</source>
+        <translation>aucune commande donnée : devices, read, eeprom, flash ou update (essayez &apos;vexa2751k --help&apos;)</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::history::HistoryModel</name>
+    <message>
+        <source>unknown date</source>
+        <translation>date inconnue</translation>
+    </message>
+    <message>
+        <source>unknown test</source>
+        <translation>test inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::history::HistoryStore</name>
+    <message>
+        <source>its kind of test is not known</source>
+        <translation>son type de test est inconnu</translation>
+    </message>
+    <message>
+        <source>its date is impossible</source>
+        <translation>sa date est impossible</translation>
+    </message>
+    <message>
+        <source>a cylinder&apos;s value is beyond what a tester sends</source>
+        <translation>la valeur d&apos;un cylindre dépasse ce qu&apos;envoie un testeur</translation>
+    </message>
+    <message>
+        <source>its number of samples is impossible</source>
+        <translation>son nombre d&apos;échantillons est impossible</translation>
+    </message>
+    <message>
+        <source>the test is damaged: %1.</source>
+        <translation>le test est endommagé : %1.</translation>
+    </message>
+    <message>
+        <source>its peak is beyond what a tester sends</source>
+        <translation>son pic dépasse ce qu&apos;envoie un testeur</translation>
+    </message>
+    <message>
+        <source>its curve is missing</source>
+        <translation>sa courbe manque</translation>
+    </message>
+    <message>
+        <source>its curve does not match its number of samples</source>
+        <translation>sa courbe ne correspond pas à son nombre d&apos;échantillons</translation>
+    </message>
+    <message>
+        <source>a sample is beyond what a tester sends</source>
+        <translation>un échantillon dépasse ce qu&apos;envoie un testeur</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>endommagé : %1</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database could not be reached.</source>
+        <translation>la base de données de l&apos;historique est injoignable.</translation>
+    </message>
+    <message>
+        <source>the history is in use by another program and could not be written in time.</source>
+        <translation>l&apos;historique est utilisé par un autre programme et n&apos;a pas pu être écrit à temps.</translation>
+    </message>
+    <message>
+        <source>the history can only be read (its file or its server takes no changes).</source>
+        <translation>l&apos;historique est en lecture seule (son fichier ou son serveur n&apos;accepte aucune modification).</translation>
+    </message>
+    <message>
+        <source>there is no room left for the history.</source>
+        <translation>il ne reste plus de place pour l&apos;historique.</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database is damaged.</source>
+        <translation>la base de données de l&apos;historique est endommagée.</translation>
+    </message>
+    <message>
+        <source>the history was made by a newer version of this program, so it is only shown, not changed.</source>
+        <translation>l&apos;historique a été créé par une version plus récente de ce programme : il est seulement affiché, pas modifié.</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database reported a fault.</source>
+        <translation>la base de données de l&apos;historique a signalé une erreur.</translation>
+    </message>
+    <message>
+        <source>limits need an engine code.</source>
+        <translation>les limites exigent un code moteur.</translation>
+    </message>
+    <message>
+        <source>that test is not in the history.</source>
+        <translation>ce test n&apos;est pas dans l&apos;historique.</translation>
+    </message>
+    <message>
+        <source>only a kept curve can be a reference.</source>
+        <translation>seule une courbe enregistrée peut servir de référence.</translation>
+    </message>
+    <message>
+        <source>a reference needs the vehicle&apos;s engine code.</source>
+        <translation>une référence exige le code moteur du véhicule.</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::measurements::CurveChart</name>
+    <message>
+        <source>Drag a frame from top left to bottom right to zoom in.
+Double-click, right-click or press Esc to see the whole curve again.</source>
+        <translation>Tracez un cadre du coin supérieur gauche vers le coin inférieur droit pour zoomer.
+Double-cliquez, cliquez droit ou appuyez sur Échap pour revoir toute la courbe.</translation>
+    </message>
+    <message>
+        <source>Sample %1: %2</source>
+        <translation>Échantillon %1 : %2</translation>
+    </message>
+    <message>
+        <source>Peak %1</source>
+        <translation>Pic %1</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::reports::OutputOptionsDialog</name>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Long side</source>
+        <translation>Bord long</translation>
+    </message>
+    <message>
+        <source>Short side</source>
+        <translation>Bord court</translation>
+    </message>
+    <message>
+        <source>Send report to</source>
+        <translation>Envoyer le rapport vers</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Imprimante</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Default printer</source>
+        <translation>Imprimante par défaut</translation>
+    </message>
+    <message>
+        <source>Preview Setup</source>
+        <translation>Réglage de l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>Zoom (%):</source>
+        <translation>Zoom (%) :</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>&amp;Aperçu</translation>
+    </message>
+    <message>
+        <source>P&amp;rinter</source>
+        <translation>&amp;Imprimante</translation>
+    </message>
+    <message>
+        <source>Printer &amp;Setup...</source>
+        <translation>&amp;Configuration de l&apos;imprimante...</translation>
+    </message>
+    <message>
+        <source>&amp;Copies:</source>
+        <translation>C&amp;opies :</translation>
+    </message>
+    <message>
+        <source>C&amp;ollate</source>
+        <translation>Ass&amp;embler</translation>
+    </message>
+    <message>
+        <source>&amp;Duplex:</source>
+        <translation>&amp;Recto verso :</translation>
+    </message>
+    <message>
+        <source>Preview Se&amp;tup...</source>
+        <translation>Ré&amp;glage de l&apos;aperçu...</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::reports::ReportPreviewDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Enregistrer...</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>Whole page</source>
+        <translation>Page entière</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Enregistrer le rapport</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::session::TesterSession</name>
+    <message>
+        <source>the tester did not answer for %1 seconds</source>
+        <translation>le testeur n&apos;a pas répondu pendant %1 secondes</translation>
+    </message>
+    <message>
+        <source>for %1 seconds the tester sent only replies that could not be used (%2, the last: %3)</source>
+        <translation>pendant %1 secondes, le testeur n&apos;a envoyé que des réponses inutilisables (%2, la dernière : %3)</translation>
+    </message>
+    <message>
+        <source>1 reply</source>
+        <translation>1 réponse</translation>
+    </message>
+    <message>
+        <source>%1 replies</source>
+        <translation>%1 réponses</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::update::KeptFirmware</name>
+    <message>
+        <source>no firmware is kept</source>
+        <translation>aucun micrologiciel n&apos;est conservé</translation>
+    </message>
+    <message>
+        <source>no firmware %1 is kept</source>
+        <translation>aucun micrologiciel %1 n&apos;est conservé</translation>
+    </message>
+    <message>
+        <source>the kept firmware %1 could not be verified (%2)</source>
+        <translation>le micrologiciel conservé %1 n&apos;a pas pu être vérifié (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::update::UpdateSource</name>
+    <message>
+        <source>the signature file is missing in the folder</source>
+        <translation>le fichier de signature manque dans le dossier</translation>
+    </message>
+    <message>
+        <source>the signature file is not one</source>
+        <translation>le fichier de signature n&apos;en est pas une</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>impossible d&apos;écrire %1</translation>
+    </message>
+    <message>
+        <source>larger than its limit of %1 bytes</source>
+        <translation>plus grand que sa limite de %1 octets</translation>
+    </message>
+    <message>
+        <source>cannot store %1</source>
+        <translation>impossible d&apos;enregistrer %1</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::update::Updater</name>
+    <message>
+        <source>Transfer timed out</source>
+        <translation>Délai de transfert dépassé</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be verified (%2) and has been deleted.</source>
+        <translation>Le fichier &quot;%1&quot; n&apos;a pas pu être vérifié (%2) et a été supprimé.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be verified (%2); it could not be deleted and is not used.</source>
+        <translation>Le fichier &quot;%1&quot; n&apos;a pas pu être vérifié (%2) ; il n&apos;a pas pu être supprimé et n&apos;est pas utilisé.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached over a verified encrypted connection (TLS): %1.
+Nothing was downloaded.</source>
+        <translation>Le serveur de mise à jour n&apos;a pas pu être joint par une connexion chiffrée vérifiée (TLS) : %1.
+Rien n&apos;a été téléchargé.</translation>
+    </message>
+    <message>
+        <source>Version %1 of Vexa_2751K is available, but this program cannot update itself: its folder &quot;%2&quot; cannot be written.
+
+If the program was installed as a package, install the newer package (with your system&apos;s package manager or software centre). Otherwise ask whoever installed it to put the new version in place.</source>
+        <translation>La version %1 de Vexa_2751K est disponible, mais ce programme ne peut pas se mettre à jour lui-même : son dossier &quot;%2&quot; n&apos;est pas accessible en écriture.
+
+Si le programme a été installé sous forme de paquet, installez le paquet plus récent (avec le gestionnaire de paquets ou la logithèque du système). Sinon, demandez à la personne qui l&apos;a installé de mettre la nouvelle version en place.</translation>
+    </message>
+    <message>
+        <source>New firmware for 2751K has been found,<byte value="xd"/>
+press OK to update.</source>
+        <translation>Un nouveau micrologiciel pour le 2751K a été trouvé,<byte value="xd"/>
+appuyez sur OK pour mettre à jour.</translation>
+    </message>
+    <message>
+        <source>This program was installed as a package: its folder &quot;%1&quot; cannot be written. Go back to the previous version with your system&apos;s package manager (for example: sudo apt-get install vexa-2751k=VERSION).</source>
+        <translation>Ce programme a été installé en tant que paquet : son dossier &quot;%1&quot; n&apos;est pas accessible en écriture. Revenez à la version précédente avec le gestionnaire de paquets du système (par exemple : sudo apt-get install vexa-2751k=VERSION).</translation>
+    </message>
+    <message>
+        <source>There is no previous version (%1) in &quot;%2&quot;.</source>
+        <translation>Il n&apos;y a pas de version précédente (%1) dans &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The previous version has no kept signature, so it cannot be checked; it is not put back.</source>
+        <translation>La version précédente n&apos;a pas de signature conservée, elle ne peut donc pas être vérifiée ; elle n&apos;est pas remise en place.</translation>
+    </message>
+    <message>
+        <source>The previous version does not match its kept signature (%1); it is not put back.</source>
+        <translation>La version précédente ne correspond pas à sa signature conservée (%1) ; elle n&apos;est pas remise en place.</translation>
+    </message>
+    <message>
+        <source>Version %1 of Vexa_2751K is put back when the program ends.</source>
+        <translation>La version %1 de Vexa_2751K est remise en place à la fermeture du programme.</translation>
+    </message>
+</context>
+</TS>

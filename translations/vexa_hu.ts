@@ -1,0 +1,1474 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hu" sourcelanguage="en">
+<context>
+    <name>Compression</name>
+    <message>
+        <source>Cylinder # %1: %2 Bar</source>
+        <translation>%1. henger: %2 Bar</translation>
+    </message>
+    <message>
+        <source>Cyl # %1</source>
+        <translation>%1. henger</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceAccess</name>
+    <message>
+        <source>can be opened</source>
+        <translation>megnyitható</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>hozzáférés megtagadva</translation>
+    </message>
+    <message>
+        <source>busy</source>
+        <translation>foglalt</translation>
+    </message>
+    <message>
+        <source>gone</source>
+        <translation>eltűnt</translation>
+    </message>
+    <message>
+        <source>impossible report length</source>
+        <translation>lehetetlen jelentéshossz</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>nem nyitható meg</translation>
+    </message>
+    <message>
+        <source>Then unplug the tester and plug it in again.</source>
+        <translation>Ezután húzza ki a műszert, és csatlakoztassa újra.</translation>
+    </message>
+    <message>
+        <source>The udev rule %1 is installed but was not in force when the tester was plugged in. Run:
+    %2
+%3
+If it still fails, log in at the computer itself (the rule lets the local user open the tester).</source>
+        <translation>A(z) %1 udev-szabály telepítve van, de nem volt érvényben, amikor a műszert csatlakoztatta. Futtassa:
+    %2
+%3
+Ha továbbra sem sikerül, jelentkezzen be közvetlenül a számítógépen (a szabály a helyi felhasználónak engedi megnyitni a műszert).</translation>
+    </message>
+    <message>
+        <source>The package installs the rule as %1; in the program&apos;s source tree it is %2 (run the command in the folder that holds it).</source>
+        <translation>A csomag %1 néven telepíti a szabályt; a program forrásfájában ez a(z) %2 (a parancsot a szabályt tartalmazó mappában futtassa).</translation>
+    </message>
+    <message>
+        <source>The rule is %1.</source>
+        <translation>A szabály: %1.</translation>
+    </message>
+    <message>
+        <source>Linux lets only the administrator open the tester until the udev rule that comes with the program is installed. %1 Run:
+    %2
+%3</source>
+        <translation>A Linux csak a rendszergazdának engedi megnyitni a műszert, amíg a programhoz mellékelt udev-szabály nincs telepítve. %1 Futtassa:
+    %2
+%3</translation>
+    </message>
+    <message>
+        <source>Another program holds the tester: close it (the updater VexaFlash, or a second copy of this program).
+%1</source>
+        <translation>Egy másik program használja a műszert: zárja be (a VexaFlash frissítőt vagy a program második példányát).
+%1</translation>
+    </message>
+    <message>
+        <source>The tester left while it was being opened. Plug it in again.</source>
+        <translation>A műszer megnyitás közben eltűnt. Csatlakoztassa újra.</translation>
+    </message>
+    <message>
+        <source>The device says its reports are longer than a USB HID report can be: it is not a working 2751K tester and is not used.</source>
+        <translation>Az eszköz hosszabb jelentéseket jelez, mint amilyen egy USB HID jelentés lehet: nem működő 2751K műszer, ezért nem használjuk.</translation>
+    </message>
+    <message>
+        <source>Unplug the tester and plug it in again. If it happens again, try another USB port or cable.</source>
+        <translation>Húzza ki a műszert, és csatlakoztassa újra. Ha ismét előfordul, próbáljon másik USB-portot vagy kábelt.</translation>
+    </message>
+    <message>
+        <source>%1 was found but cannot be opened: %2.</source>
+        <translation>%1 megtalálva, de nem nyitható meg: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Diagnosis</name>
+    <message>
+        <source>reference: test %1 of %2</source>
+        <translation>referencia: %1. mérés, %2</translation>
+    </message>
+    <message>
+        <source>no verdict</source>
+        <translation>nincs értékelés</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>jó</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>ellenőrizendő</translation>
+    </message>
+    <message>
+        <source>fault</source>
+        <translation>hiba</translation>
+    </message>
+    <message>
+        <source>lowest cylinder at least %1 %2</source>
+        <translation>a legalacsonyabb henger legalább %1 %2</translation>
+    </message>
+    <message>
+        <source>lowest cylinder at least %1 % of the highest</source>
+        <translation>a legalacsonyabb henger legalább a legmagasabb %1 %-a</translation>
+    </message>
+    <message>
+        <source>cylinders at most %1 %2 apart</source>
+        <translation>a hengerek közti eltérés legfeljebb %1 %2</translation>
+    </message>
+    <message>
+        <source>peak at least %1 %2</source>
+        <translation>csúcs legalább %1 %2</translation>
+    </message>
+    <message>
+        <source>peak at most %1 %2</source>
+        <translation>csúcs legfeljebb %1 %2</translation>
+    </message>
+    <message>
+        <source>stable level at least %1 %2</source>
+        <translation>stabil szint legalább %1 %2</translation>
+    </message>
+    <message>
+        <source>stable level at most %1 %2</source>
+        <translation>stabil szint legfeljebb %1 %2</translation>
+    </message>
+    <message>
+        <source>peak within ±%1 % of the reference&apos;s %2</source>
+        <translation>csúcs a referencia %2 értékének ±%1 %-án belül</translation>
+    </message>
+    <message>
+        <source>stable level within ±%1 % of the reference&apos;s %2</source>
+        <translation>stabil szint a referencia %2 értékének ±%1 %-án belül</translation>
+    </message>
+    <message>
+        <source>check: %1</source>
+        <translation>ellenőrizendő: %1</translation>
+    </message>
+    <message>
+        <source>fault: %1</source>
+        <translation>hiba: %1</translation>
+    </message>
+    <message>
+        <source>%1 away</source>
+        <translation>%1 eltérés</translation>
+    </message>
+    <message>
+        <source>cylinder %1</source>
+        <translation>%1. henger</translation>
+    </message>
+    <message>
+        <source>cylinders %1</source>
+        <translation>hengerek: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; measured %3; limit from %4</source>
+        <translation>%1: %2; mért érték %3; határérték forrása: %4</translation>
+    </message>
+    <message>
+        <source>Cylinder %1: try a wet test (a little oil in the cylinder, then measure again): a rise points at the rings, no rise at the valves.</source>
+        <translation>%1. henger: végezzen olajos próbát (kevés olaj a hengerbe, majd újramérés): ha nő az érték, a dugattyúgyűrűk, ha nem, a szelepek a hibásak.</translation>
+    </message>
+    <message>
+        <source>Cylinder %1: on a diesel a wet test is not advised (oil can damage the engine and the result is not conclusive); look at the valves, the rings and the injector seal instead.</source>
+        <translation>%1. henger: dízelmotornál az olajos próba nem ajánlott (az olaj károsíthatja a motort, és az eredmény nem egyértelmű); ellenőrizze inkább a szelepeket, a dugattyúgyűrűket és a befecskendező tömítését.</translation>
+    </message>
+    <message>
+        <source>Cylinders %1 are neighbours and both low: check the head gasket between them.</source>
+        <translation>A(z) %1 hengerek szomszédosak és mindkettő alacsony: ellenőrizze a köztük lévő hengerfejtömítést.</translation>
+    </message>
+    <message>
+        <source>engine limits for %1</source>
+        <translation>a(z) %1 motor határértékei</translation>
+    </message>
+    <message>
+        <source>default: petrol service-manual minimums run from 6,9 to 10,8 bar</source>
+        <translation>alapértelmezés: a benzinmotorok szervizkönyvi minimumai 6,9 és 10,8 bar között vannak</translation>
+    </message>
+    <message>
+        <source>default: diesel service-manual limits run from 18 to 24 bar</source>
+        <translation>alapértelmezés: a dízelmotorok szervizkönyvi határértékei 18 és 24 bar között vannak</translation>
+    </message>
+    <message>
+        <source>default: manuals ask 70 to 75 % of the highest; check at CompressionWarnPercent (%1 %)</source>
+        <translation>alapértelmezés: a kézikönyvek a legmagasabb 70–75 %-át kérik; ellenőrizendő a CompressionWarnPercent értéknél (%1 %)</translation>
+    </message>
+    <message>
+        <source>default: manuals allow 1 to 3 bar between cylinders; within 10 % is good practice</source>
+        <translation>alapértelmezés: a kézikönyvek 1–3 bar eltérést engednek a hengerek között; 10 %-on belül jó gyakorlat</translation>
+    </message>
+    <message>
+        <source>default: diesel manuals allow 2 to 3 bar between cylinders</source>
+        <translation>alapértelmezés: a dízel kézikönyvek 2–3 bar eltérést engednek a hengerek között</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosisPanel</name>
+    <message>
+        <source>Verdict: %1</source>
+        <translation>Értékelés: %1</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Tipp: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every rule met (%n rule(s) applied).</source>
+        <translation>
+            <numerusform>Minden szabály teljesül (%n szabály alkalmazva).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cyl # %1</source>
+        <translation>%1. henger</translation>
+    </message>
+    <message>
+        <source>%1 bar</source>
+        <translation>%1 bar</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>nincs mérve</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Eltérés</translation>
+    </message>
+    <message>
+        <source>No cylinder was measured.</source>
+        <translation>Egyik henger sincs megmérve.</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Csúcs</translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Legkisebb</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Átlag</translation>
+    </message>
+    <message>
+        <source>Stable level</source>
+        <translation>Stabil szint</translation>
+    </message>
+    <message>
+        <source>Stable for</source>
+        <translation>Stabil ennyi ideig</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sample(s)</source>
+        <translation>
+            <numerusform>%n mintavétel</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Mintavételek</translation>
+    </message>
+    <message>
+        <source>No rule applies: a curve is judged by the limits or the reference curve of the vehicle&apos;s engine code (see the history).</source>
+        <translation>Nincs alkalmazható szabály: a görbét a jármű motorkódjához tartozó határértékek vagy referenciagörbe alapján kell értékelni (lásd az előzményeket).</translation>
+    </message>
+</context>
+<context>
+    <name>FlashSequence</name>
+    <message>
+        <source>the tester did not answer in time</source>
+        <translation>a műszer nem válaszolt időben</translation>
+    </message>
+    <message>
+        <source>the connection to the tester was lost during the update</source>
+        <translation>a kapcsolat a műszerrel megszakadt a frissítés közben</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryForm</name>
+    <message>
+        <source>no vehicle</source>
+        <translation>nincs jármű</translation>
+    </message>
+    <message>
+        <source>Compare tests</source>
+        <translation>Mérések összehasonlítása</translation>
+    </message>
+    <message>
+        <source>Select two or more tests of one sort: compression tests, or curves of one kind.</source>
+        <translation>Jelöljön ki két vagy több azonos fajtájú mérést: kompressziómérést vagy azonos típusú görbéket.</translation>
+    </message>
+    <message>
+        <source>Compression (bar)</source>
+        <translation>Kompresszió (bar)</translation>
+    </message>
+    <message>
+        <source>Pressure curves (%1)</source>
+        <translation>Nyomásgörbék (%1)</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Minta</translation>
+    </message>
+    <message>
+        <source>Test history</source>
+        <translation>Mérési előzmények</translation>
+    </message>
+    <message>
+        <source>Search plate, customer, notes</source>
+        <translation>Keresés: rendszám, ügyfél, megjegyzés</translation>
+    </message>
+    <message>
+        <source>All tests</source>
+        <translation>Minden mérés</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Törlés</translation>
+    </message>
+    <message>
+        <source>The history cannot be shown: %1</source>
+        <translation>Az előzmények nem jeleníthetők meg: %1</translation>
+    </message>
+    <message>
+        <source>Shown read-only: %1</source>
+        <translation>Csak olvasható: %1</translation>
+    </message>
+    <message>
+        <source>Shared history on %1</source>
+        <translation>Közös előzmények itt: %1</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>Az előzmények nem olvashatók: %1</translation>
+    </message>
+    <message>
+        <source>This test cannot be read: %1</source>
+        <translation>Ez a mérés nem olvasható: %1</translation>
+    </message>
+    <message>
+        <source>it is gone.</source>
+        <translation>már nem létezik.</translation>
+    </message>
+    <message>
+        <source>%1, %2 (tester firmware %3, program %4)</source>
+        <translation>%1, %2 (műszer firmware %3, program %4)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Compression analysis&lt;/b&gt; (each cylinder against the highest; below %1 % is flagged)</source>
+        <translation>&lt;b&gt;Kompresszióelemzés&lt;/b&gt; (minden henger a legmagasabbhoz mérve; %1 % alatt jelölve)</translation>
+    </message>
+    <message>
+        <source>Cyl # %1</source>
+        <translation>%1. henger</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>alacsony</translation>
+    </message>
+    <message>
+        <source>The vehicle details could not be saved: %1</source>
+        <translation>A jármű adatai nem menthetők: %1</translation>
+    </message>
+    <message>
+        <source>The report could not be opened.<byte value="xd"/>
+</source>
+        <translation>A jegyzőkönyv nem nyitható meg.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The report could not be saved.<byte value="xd"/>
+</source>
+        <translation>A jegyzőkönyv nem menthető.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Save the report as PDF</source>
+        <translation>Jegyzőkönyv mentése PDF-ként</translation>
+    </message>
+    <message>
+        <source>The tests could not be exported to %1.</source>
+        <translation>A mérések nem exportálhatók ide: %1.</translation>
+    </message>
+    <message>
+        <source>Export the selected tests</source>
+        <translation>A kijelölt mérések exportálása</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved as %1.</source>
+        <translation>A diagram nem menthető ide: %1.</translation>
+    </message>
+    <message>
+        <source>Save the chart as PNG</source>
+        <translation>Diagram mentése PNG-ként</translation>
+    </message>
+    <message>
+        <source>Save the chart as SVG</source>
+        <translation>Diagram mentése SVG-ként</translation>
+    </message>
+    <message>
+        <source>Delete this test and its vehicle details for good?</source>
+        <translation>Véglegesen törli ezt a mérést és a jármű adatait?</translation>
+    </message>
+    <message>
+        <source>Delete these %1 tests and their vehicle details for good?</source>
+        <translation>Véglegesen törli ezt a(z) %1 mérést és a járművek adatait?</translation>
+    </message>
+    <message>
+        <source>The tests could not be deleted: %1</source>
+        <translation>A mérések nem törölhetők: %1</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;Ettől</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>Ed&amp;dig</translation>
+    </message>
+    <message>
+        <source>Save &amp;details</source>
+        <translation>&amp;Adatok mentése</translation>
+    </message>
+    <message>
+        <source>Registration &amp;plate</source>
+        <translation>&amp;Rendszám</translation>
+    </message>
+    <message>
+        <source>&amp;VIN</source>
+        <translation>A&amp;lvázszám</translation>
+    </message>
+    <message>
+        <source>&amp;Make and model</source>
+        <translation>&amp;Gyártmány és típus</translation>
+    </message>
+    <message>
+        <source>M&amp;ileage</source>
+        <translation>&amp;Futásteljesítmény</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomer</source>
+        <translation>Üg&amp;yfél</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>&amp;Megjegyzés</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>&amp;Jegyzőkönyv</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF</source>
+        <translation>&amp;PDF mentése</translation>
+    </message>
+    <message>
+        <source>E&amp;xport CSV</source>
+        <translation>CSV e&amp;xport</translation>
+    </message>
+    <message>
+        <source>Save PN&amp;G</source>
+        <translation>P&amp;NG mentése</translation>
+    </message>
+    <message>
+        <source>S&amp;ave SVG</source>
+        <translation>S&amp;VG mentése</translation>
+    </message>
+    <message>
+        <source>&amp;Compare</source>
+        <translation>&amp;Összehasonlítás</translation>
+    </message>
+    <message>
+        <source>D&amp;elete</source>
+        <translation>&amp;Törlés</translation>
+    </message>
+    <message>
+        <source>The engine code selects the engine&apos;s limits and reference curves.</source>
+        <translation>A motorkód választja ki a motor határértékeit és referenciagörbéit.</translation>
+    </message>
+    <message>
+        <source>Engine c&amp;ode</source>
+        <translation>Motor&amp;kód</translation>
+    </message>
+    <message>
+        <source>Mark as reference</source>
+        <translation>Megjelölés referenciaként</translation>
+    </message>
+    <message>
+        <source>Opening the shared history on %1 ...</source>
+        <translation>A közös előzmények megnyitása itt: %1 ...</translation>
+    </message>
+    <message>
+        <source>This curve is the reference for engine %1.</source>
+        <translation>Ez a görbe a(z) %1 motor referenciája.</translation>
+    </message>
+    <message>
+        <source>Grey: the reference for engine %1 (test of %2).</source>
+        <translation>Szürke: a(z) %1 motor referenciája (mérés ideje: %2).</translation>
+    </message>
+    <message>
+        <source>Judged now: kept without a verdict.</source>
+        <translation>Most értékelve: értékelés nélkül lett mentve.</translation>
+    </message>
+    <message>
+        <source>Unmark reference</source>
+        <translation>Referencia megszüntetése</translation>
+    </message>
+    <message>
+        <source>Only a curve can be a reference.</source>
+        <translation>Csak görbe lehet referencia.</translation>
+    </message>
+    <message>
+        <source>Enter the vehicle&apos;s engine code first: a reference is kept per engine code.</source>
+        <translation>Először adja meg a jármű motorkódját: a referencia motorkódonként tárolódik.</translation>
+    </message>
+    <message>
+        <source>A new curve of this kind for engine %1 is drawn over this one in grey.</source>
+        <translation>A(z) %1 motor új, ilyen fajtájú görbéje fölé ez szürkén rajzolódik ki.</translation>
+    </message>
+    <message>
+        <source>The reference could not be changed: %1</source>
+        <translation>A referencia nem módosítható: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryModel</name>
+    <message>
+        <source>Date and time</source>
+        <translation>Dátum és idő</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Fajta</translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>Jármű</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Ügyfél</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Összegzés</translation>
+    </message>
+</context>
+<context>
+    <name>KeptTest</name>
+    <message>
+        <source>lowest %1 bar (cyl %2), highest %3 bar (cyl %4)</source>
+        <translation>legkisebb %1 bar (%2. henger), legnagyobb %3 bar (%4. henger)</translation>
+    </message>
+    <message>
+        <source>no samples</source>
+        <translation>nincs minta</translation>
+    </message>
+    <message>
+        <source>peak %1 %2, %3 samples</source>
+        <translation>csúcs %1 %2, %3 minta</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSettings</name>
+    <message>
+        <source>Output Options</source>
+        <translation>Kimeneti beállítások</translation>
+    </message>
+    <message>
+        <source>Report Status</source>
+        <translation>Jegyzőkönyv állapota</translation>
+    </message>
+    <message>
+        <source>Report Preview</source>
+        <translation>Jegyzőkönyv előnézete</translation>
+    </message>
+    <message>
+        <source>Generating page %p</source>
+        <translation>%p. oldal készítése</translation>
+    </message>
+    <message>
+        <source>Printing page %p</source>
+        <translation>%p. oldal nyomtatása</translation>
+    </message>
+    <message>
+        <source>Adobe Acrobat (PDF)</source>
+        <translation>Adobe Acrobat (PDF)</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSystem</name>
+    <message>
+        <source>The report could not be saved.<byte value="xd"/>
+</source>
+        <translation>A jegyzőkönyv nem menthető.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The report could not be generated:<byte value="xd"/>
+</source>
+        <translation>A jegyzőkönyv nem készíthető el:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written: %2</source>
+        <translation>A(z) „%1” nem írható: %2</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; could not be started.</source>
+        <translation>A(z) „%1” nyomtató nem indítható el.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the report.</source>
+        <translation>A(z) „%1” nyomtató nem fogadta el a jegyzőkönyvet.</translation>
+    </message>
+    <message>
+        <source>No printer is installed.</source>
+        <translation>Nincs telepített nyomtató.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is not available.</source>
+        <translation>A(z) „%1” nyomtató nem érhető el.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTemplate</name>
+    <message>
+        <source>COMPRESSION TEST</source>
+        <translation>KOMPRESSZIÓMÉRÉS</translation>
+    </message>
+    <message>
+        <source>HIGH PRESSURE COMMON RAIL</source>
+        <translation>COMMON RAIL NAGYNYOMÁS</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Vexa 2751K pressure tester</source>
+        <translation>Vexa 2751K nyomásmérő</translation>
+    </message>
+    <message>
+        <source>Select function</source>
+        <translation>Funkció kiválasztása</translation>
+    </message>
+    <message>
+        <source>Save to PDF</source>
+        <translation>Mentés PDF-be</translation>
+    </message>
+    <message>
+        <source>Read EEPROM</source>
+        <translation>EEPROM olvasása</translation>
+    </message>
+    <message>
+        <source>Progress...[%d%%]</source>
+        <translation>Folyamatban...[%d%%]</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Verzió: %1</translation>
+    </message>
+    <message>
+        <source>2751K connected</source>
+        <translation>2751K csatlakoztatva</translation>
+    </message>
+    <message>
+        <source>Waiting for device ....</source>
+        <translation>Várakozás a műszerre ....</translation>
+    </message>
+    <message>
+        <source>2751K in bootloader mode (left to the updater)</source>
+        <translation>2751K bootloader módban (a frissítőre bízva)</translation>
+    </message>
+    <message>
+        <source>2751K found but cannot be opened</source>
+        <translation>2751K megtalálva, de nem nyitható meg</translation>
+    </message>
+    <message>
+        <source>The 2751K tester</source>
+        <translation>A 2751K műszer</translation>
+    </message>
+    <message>
+        <source>The tester sent a reply that could not be read.<byte value="xd"/>
+Please try again.</source>
+        <translation>A műszer olvashatatlan választ küldött.<byte value="xd"/>
+Próbálja újra.</translation>
+    </message>
+    <message>
+        <source>No data has been received!<byte value="xd"/>
+Select USB&gt;PC function in 2751K</source>
+        <translation>Nem érkezett adat!<byte value="xd"/>
+Válassza ki az USB&gt;PC funkciót a 2751K-n</translation>
+    </message>
+    <message>
+        <source>Kept tests (Ctrl+H)</source>
+        <translation>Mentett mérések (Ctrl+H)</translation>
+    </message>
+    <message>
+        <source>This reading could not be kept in the test history: %1<byte value="xd"/>
+It can still be reported and printed as usual.</source>
+        <translation>Ez a mérés nem menthető az előzményekbe: %1<byte value="xd"/>
+A jegyzőkönyv a szokásos módon elkészíthető és kinyomtatható.</translation>
+    </message>
+    <message>
+        <source>Option not available, 2751K firmware must be updated to enable this function.</source>
+        <translation>A lehetőség nem érhető el: a funkcióhoz frissíteni kell a 2751K firmware-ét.</translation>
+    </message>
+    <message>
+        <source>No data available !</source>
+        <translation>Nincs elérhető adat!</translation>
+    </message>
+    <message>
+        <source>The curve download has stopped: %1.<byte value="xd"/>
+Select USB&gt;PC function in 2751K and read the data again.</source>
+        <translation>A görbe letöltése leállt: %1.<byte value="xd"/>
+Válassza ki az USB&gt;PC funkciót a 2751K-n, és olvassa be újra az adatokat.</translation>
+    </message>
+    <message>
+        <source>The report could not be opened.<byte value="xd"/>
+</source>
+        <translation>A jegyzőkönyv nem nyitható meg.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The report could not be saved.<byte value="xd"/>
+</source>
+        <translation>A jegyzőkönyv nem menthető.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>H&amp;ome</source>
+        <translation>&amp;Kezdőlap</translation>
+    </message>
+    <message>
+        <source>&amp;Read data</source>
+        <translation>&amp;Adatok olvasása</translation>
+    </message>
+    <message>
+        <source>Re&amp;port</source>
+        <translation>&amp;Jegyzőkönyv</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Előzmények</translation>
+    </message>
+    <message>
+        <source>Read the selected test from the tester (F5)</source>
+        <translation>A kiválasztott mérés beolvasása a műszerből (F5)</translation>
+    </message>
+    <message>
+        <source>Preview, print or save the report (Ctrl+P)</source>
+        <translation>Jegyzőkönyv előnézete, nyomtatása vagy mentése (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Back to the start view (Alt+Home)</source>
+        <translation>Vissza a kezdőnézetre (Alt+Home)</translation>
+    </message>
+    <message>
+        <source>Tester connection</source>
+        <translation>Műszer kapcsolata</translation>
+    </message>
+    <message>
+        <source>Tester state</source>
+        <translation>Műszer állapota</translation>
+    </message>
+    <message>
+        <source>Program version</source>
+        <translation>Programverzió</translation>
+    </message>
+    <message>
+        <source>%1, cylinders in bar: %2</source>
+        <translation>%1, hengerek barban: %2</translation>
+    </message>
+    <message>
+        <source>%1: peak %2 %3, lowest %4 %3, %5 samples</source>
+        <translation>%1: csúcs %2 %3, legkisebb %4 %3, %5 minta</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Eszközök</translation>
+    </message>
+    <message>
+        <source>Update from folder...</source>
+        <translation>Frissítés mappából...</translation>
+    </message>
+    <message>
+        <source>Folder with the update files</source>
+        <translation>A frissítőfájlokat tartalmazó mappa</translation>
+    </message>
+    <message>
+        <source>Restore previous version</source>
+        <translation>Előző verzió visszaállítása</translation>
+    </message>
+    <message>
+        <source>From the folder:</source>
+        <translation>A mappából:</translation>
+    </message>
+    <message>
+        <source>The folder holds nothing newer than this program and the tester.</source>
+        <translation>A mappában nincs újabb, mint ez a program és a műszer.</translation>
+    </message>
+    <message>
+        <source>2751K in bootloader mode: no firmware on this PC to restore it; use Tools &gt; Update from folder... with the update files</source>
+        <translation>2751K bootloader módban: ezen a gépen nincs firmware a helyreállításához; használja az Eszközök &gt; Frissítés mappából... menüpontot a frissítőfájlokkal</translation>
+    </message>
+    <message>
+        <source>Tester in bootloader mode</source>
+        <translation>A műszer bootloader módban</translation>
+    </message>
+    <message>
+        <source>The 2751K is in bootloader mode: its firmware was not completely written.
+
+Restore firmware %1, kept on this PC from an earlier update?
+
+(Or choose No and use Tools &gt; Update from folder... with the update files.)</source>
+        <translation>A 2751K bootloader módban van: a firmware-e nem íródott be teljesen.
+
+Visszaállítja a(z) %1 firmware-t, amelyet egy korábbi frissítésből ez a gép őriz?
+
+(Vagy válassza a Nem gombot, és használja az Eszközök &gt; Frissítés mappából... menüpontot a frissítőfájlokkal.)</translation>
+    </message>
+    <message>
+        <source>The updater could not be started; see the log.</source>
+        <translation>A frissítő nem indítható el; lásd a naplót.</translation>
+    </message>
+</context>
+<context>
+    <name>TPrincipal</name>
+    <message>
+        <source>2751K software updater</source>
+        <translation>2751K szoftverfrissítő</translation>
+    </message>
+    <message>
+        <source>The 2751K tester in bootloader mode</source>
+        <translation>A bootloader módban lévő 2751K műszer</translation>
+    </message>
+    <message>
+        <source>the firmware file cannot be used (%1)</source>
+        <translation>a firmware-fájl nem használható (%1)</translation>
+    </message>
+    <message>
+        <source>Update failed: %1.</source>
+        <translation>A frissítés nem sikerült: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TestKind</name>
+    <message>
+        <source>Petrol Compression</source>
+        <translation>Kompresszió benzin</translation>
+    </message>
+    <message>
+        <source>Diesel Compression</source>
+        <translation>Kompresszió dízel</translation>
+    </message>
+    <message>
+        <source>High pressure common rail</source>
+        <translation>Common rail nagynyomás</translation>
+    </message>
+    <message>
+        <source>Common rail high pressure (Bar)</source>
+        <translation>Common rail nagynyomás (Bar)</translation>
+    </message>
+    <message>
+        <source>Turbo pressure</source>
+        <translation>Turbónyomás</translation>
+    </message>
+    <message>
+        <source>Turbo pressure (mBar)</source>
+        <translation>Turbónyomás (mBar)</translation>
+    </message>
+    <message>
+        <source>TURBO PRESSURE</source>
+        <translation>TURBÓNYOMÁS</translation>
+    </message>
+    <message>
+        <source>FSI Pressure (Bar)</source>
+        <translation>FSI nyomás (Bar)</translation>
+    </message>
+    <message>
+        <source>FSI PRESSURE</source>
+        <translation>FSI NYOMÁS</translation>
+    </message>
+    <message>
+        <source>TDI Pressure (Bar)</source>
+        <translation>TDI nyomás (Bar)</translation>
+    </message>
+    <message>
+        <source>TDI PRESSURE</source>
+        <translation>TDI NYOMÁS</translation>
+    </message>
+</context>
+<context>
+    <name>vexa2751k</name>
+    <message>
+        <source>%1 belongs to another build</source>
+        <translation>%1 egy másik buildhez tartozik</translation>
+    </message>
+    <message>
+        <source>%1 is neither in %2 nor in %3</source>
+        <translation>%1 nincs sem itt: %2, sem itt: %3</translation>
+    </message>
+    <message>
+        <source>read: PDF reports cannot be made: %1</source>
+        <translation>read: PDF-jegyzőkönyv nem készíthető: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 nem írható: %2</translation>
+    </message>
+    <message>
+        <source>to standard output</source>
+        <translation>a szabványos kimenetre</translation>
+    </message>
+    <message>
+        <source>%1: %2 needs a value (try &apos;vexa2751k %1 --help&apos;)</source>
+        <translation>%1: a(z) %2 értéket igényel (lásd: &apos;vexa2751k %1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1: %2 given twice (try &apos;vexa2751k %1 --help&apos;)</source>
+        <translation>%1: a(z) %2 kétszer szerepel (lásd: &apos;vexa2751k %1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1: unknown option %2 (try &apos;vexa2751k %1 --help&apos;)</source>
+        <translation>%1: ismeretlen kapcsoló: %2 (lásd: &apos;vexa2751k %1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>devices: unexpected argument &apos;%1&apos; (try &apos;vexa2751k devices --help&apos;)</source>
+        <translation>devices: váratlan argumentum: &apos;%1&apos; (lásd: &apos;vexa2751k devices --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1  %2  &quot;%3&quot;  </source>
+        <translation>%1  %2  &quot;%3&quot;  </translation>
+    </message>
+    <message>
+        <source>can be opened (ready for &apos;vexa2751k flash FILE&apos;)</source>
+        <translation>megnyitható (készen áll: &apos;vexa2751k flash FILE&apos;)</translation>
+    </message>
+    <message>
+        <source>can be opened</source>
+        <translation>megnyitható</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1; fix: %2</source>
+        <translation>nem nyitható meg: %1; megoldás: %2</translation>
+    </message>
+    <message>
+        <source>no Vexa 2751K found (USB 04d8:f394, %1 devices): plug the tester in and turn it on</source>
+        <translation>nem található Vexa 2751K (USB 04d8:f394, %1 eszköz): csatlakoztassa és kapcsolja be a műszert</translation>
+    </message>
+    <message>
+        <source>%1 found, none can be opened by this user (see above)</source>
+        <translation>találat: %1; egyiket sem nyithatja meg ez a felhasználó (lásd fent)</translation>
+    </message>
+    <message>
+        <source>1 tester</source>
+        <translation>1 műszer</translation>
+    </message>
+    <message>
+        <source>%1 testers</source>
+        <translation>%1 műszer</translation>
+    </message>
+    <message>
+        <source>stopping at the tester&apos;s next report ...</source>
+        <translation>leállás a műszer következő jelentésénél ...</translation>
+    </message>
+    <message>
+        <source>interrupted before the tester was found; nothing was written</source>
+        <translation>megszakítva a műszer megtalálása előtt; semmi sem íródott</translation>
+    </message>
+    <message>
+        <source>Update failed: %1.%2</source>
+        <translation>A frissítés nem sikerült: %1.%2</translation>
+    </message>
+    <message>
+        <source>flash: give one firmware file (try &apos;vexa2751k flash --help&apos;)</source>
+        <translation>flash: adjon meg egy firmware-fájlt (lásd: &apos;vexa2751k flash --help&apos;)</translation>
+    </message>
+    <message>
+        <source>flash: --wait takes a number of seconds from 1 to 86400</source>
+        <translation>flash: a --wait 1 és 86400 közötti másodpercszámot vár</translation>
+    </message>
+    <message>
+        <source>%1: refused: %2</source>
+        <translation>%1: elutasítva: %2</translation>
+    </message>
+    <message>
+        <source>Kept in the test history as test %1.</source>
+        <translation>Elmentve az előzményekbe %1. mérésként.</translation>
+    </message>
+    <message>
+        <source>six cylinders in </source>
+        <translation>hat henger, mértékegység: </translation>
+    </message>
+    <message>
+        <source>pressure curve in </source>
+        <translation>nyomásgörbe, mértékegység: </translation>
+    </message>
+    <message>
+        <source> (firmware %1 or later)</source>
+        <translation> (%1-es vagy újabb firmware)</translation>
+    </message>
+    <message>
+        <source>cannot open the log file %1: %2</source>
+        <translation>a(z) %1 naplófájl nem nyitható meg: %2</translation>
+    </message>
+    <message>
+        <source>read: which test? </source>
+        <translation>read: melyik mérés? </translation>
+    </message>
+    <message>
+        <source>read: one test only (try &apos;vexa2751k read --help&apos;)</source>
+        <translation>read: csak egy mérés (lásd: &apos;vexa2751k read --help&apos;)</translation>
+    </message>
+    <message>
+        <source>read: unknown test &apos;%1&apos;: %2</source>
+        <translation>read: ismeretlen mérés: &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>%1 samples, peak %2 %3</source>
+        <translation>%1 minta, csúcs %2 %3</translation>
+    </message>
+    <message>
+        <source>eeprom: unexpected argument &apos;%1&apos; (try &apos;vexa2751k eeprom --help&apos;)</source>
+        <translation>eeprom: váratlan argumentum: &apos;%1&apos; (lásd: &apos;vexa2751k eeprom --help&apos;)</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos; (try &apos;vexa2751k --help&apos;)</source>
+        <translation>ismeretlen parancs: &apos;%1&apos; (lásd: &apos;vexa2751k --help&apos;)</translation>
+    </message>
+    <message>
+        <source>the tester at %1 cannot be opened: %2; fix: %3</source>
+        <translation>a(z) %1 helyen lévő műszer nem nyitható meg: %2; megoldás: %3</translation>
+    </message>
+    <message>
+        <source>no tester found: plug the 2751K in, turn it on and select USB&gt;PC</source>
+        <translation>nem található műszer: csatlakoztassa a 2751K-t, kapcsolja be, és válassza az USB&gt;PC funkciót</translation>
+    </message>
+    <message>
+        <source>No data has been received! Select USB&gt;PC function in 2751K</source>
+        <translation>Nem érkezett adat! Válassza ki az USB&gt;PC funkciót a 2751K-n</translation>
+    </message>
+    <message>
+        <source>the tester sent a reply that could not be read: &quot;%1&quot;</source>
+        <translation>a műszer olvashatatlan választ küldött: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>interrupted before the reading was asked for; nothing was changed on the tester</source>
+        <translation>megszakítva a mérés lekérése előtt; a műszeren semmi sem változott</translation>
+    </message>
+    <message>
+        <source>No data available ! (the tester holds no such curve)</source>
+        <translation>Nincs elérhető adat! (a műszeren nincs ilyen görbe)</translation>
+    </message>
+    <message>
+        <source>interrupted before the EEPROM dump was asked for; nothing was changed on the tester</source>
+        <translation>megszakítva az EEPROM-kiírás lekérése előtt; a műszeren semmi sem változott</translation>
+    </message>
+    <message>
+        <source>reading the EEPROM (addresses 0 to %1) ...</source>
+        <translation>az EEPROM olvasása (0–%1. cím) ...</translation>
+    </message>
+    <message>
+        <source> during the download (after sample %1 of %2)</source>
+        <translation> letöltés közben (a(z) %2 mintából %1 után)</translation>
+    </message>
+    <message>
+        <source> during the EEPROM dump</source>
+        <translation> az EEPROM-kiírás közben</translation>
+    </message>
+    <message>
+        <source>the tester was unplugged%1; plug it in again and repeat</source>
+        <translation>a műszert kihúzták%1; csatlakoztassa újra, és ismételje meg</translation>
+    </message>
+    <message>
+        <source>flash: --kept takes a firmware version number (try &apos;vexa2751k flash --help&apos;)</source>
+        <translation>flash: a --kept egy firmware-verziószámot vár (próbálja: &apos;vexa2751k flash --help&apos;)</translation>
+    </message>
+    <message>
+        <source>The history holds no limits for engine %1: the default limits apply.</source>
+        <translation>Az előzmények nem tartalmaznak határértéket a(z) %1 motorhoz: az alapértelmezett határértékek érvényesek.</translation>
+    </message>
+    <message>
+        <source>the reading could not be kept in the test history (%1): %2 (%3)</source>
+        <translation>a kiolvasás nem menthető a mérési előzményekbe (%1): %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 %</source>
+        <translation>%1: %2 %</translation>
+    </message>
+    <message>
+        <source>%1: not measured</source>
+        <translation>%1: nincs mérve</translation>
+    </message>
+    <message>
+        <source>measures: lowest %1 bar (cylinder %2), highest %3 bar (cylinder %4), spread %5 bar</source>
+        <translation>mért értékek: legkisebb %1 bar (%2. henger), legnagyobb %3 bar (%4. henger), eltérés %5 bar</translation>
+    </message>
+    <message>
+        <source>share of the highest: %1</source>
+        <translation>a legmagasabbhoz viszonyítva: %1</translation>
+    </message>
+    <message>
+        <source>measures: peak %1 %2 at sample %3, lowest %4 %2, mean %5 %2, stable level %6 %2 over %7 samples</source>
+        <translation>mért értékek: csúcs %1 %2 a(z) %3. mintavételnél, legkisebb %4 %2, átlag %5 %2, stabil szint %6 %2 %7 mintavételen át</translation>
+    </message>
+    <message>
+        <source>verdict: %1</source>
+        <translation>értékelés: %1</translation>
+    </message>
+    <message>
+        <source>hint: %1</source>
+        <translation>tipp: %1</translation>
+    </message>
+    <message>
+        <source>no command given: devices, read, eeprom, flash or update (try &apos;vexa2751k --help&apos;)</source>
+        <translation>nincs megadva parancs: devices, read, eeprom, flash vagy update (próbálja: &apos;vexa2751k --help&apos;)</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::history::HistoryModel</name>
+    <message>
+        <source>unknown date</source>
+        <translation>ismeretlen dátum</translation>
+    </message>
+    <message>
+        <source>unknown test</source>
+        <translation>ismeretlen mérés</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::history::HistoryStore</name>
+    <message>
+        <source>its kind of test is not known</source>
+        <translation>a mérés fajtája ismeretlen</translation>
+    </message>
+    <message>
+        <source>its date is impossible</source>
+        <translation>a dátuma lehetetlen</translation>
+    </message>
+    <message>
+        <source>a cylinder&apos;s value is beyond what a tester sends</source>
+        <translation>egy henger értéke túllépi, amit egy műszer küldhet</translation>
+    </message>
+    <message>
+        <source>its number of samples is impossible</source>
+        <translation>a mintavételek száma lehetetlen</translation>
+    </message>
+    <message>
+        <source>the test is damaged: %1.</source>
+        <translation>a mérés sérült: %1.</translation>
+    </message>
+    <message>
+        <source>its peak is beyond what a tester sends</source>
+        <translation>a csúcsa túllépi, amit egy műszer küldhet</translation>
+    </message>
+    <message>
+        <source>its curve is missing</source>
+        <translation>hiányzik a görbéje</translation>
+    </message>
+    <message>
+        <source>its curve does not match its number of samples</source>
+        <translation>a görbéje nem egyezik a mintavételek számával</translation>
+    </message>
+    <message>
+        <source>a sample is beyond what a tester sends</source>
+        <translation>egy mintavétel túllépi, amit egy műszer küldhet</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>sérült: %1</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database could not be reached.</source>
+        <translation>az előzmények adatbázisa nem érhető el.</translation>
+    </message>
+    <message>
+        <source>the history is in use by another program and could not be written in time.</source>
+        <translation>az előzményeket egy másik program használja, és nem írhatók időben.</translation>
+    </message>
+    <message>
+        <source>the history can only be read (its file or its server takes no changes).</source>
+        <translation>az előzmények csak olvashatók (a fájljuk vagy a kiszolgálójuk nem fogad változtatást).</translation>
+    </message>
+    <message>
+        <source>there is no room left for the history.</source>
+        <translation>nincs több hely az előzmények számára.</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database is damaged.</source>
+        <translation>az előzmények adatbázisa sérült.</translation>
+    </message>
+    <message>
+        <source>the history was made by a newer version of this program, so it is only shown, not changed.</source>
+        <translation>az előzményeket a program egy újabb verziója készítette, ezért csak megjelenítjük, nem módosítjuk.</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database reported a fault.</source>
+        <translation>az előzmények adatbázisa hibát jelzett.</translation>
+    </message>
+    <message>
+        <source>limits need an engine code.</source>
+        <translation>a határértékekhez motorkód kell.</translation>
+    </message>
+    <message>
+        <source>that test is not in the history.</source>
+        <translation>ez a mérés nincs az előzmények között.</translation>
+    </message>
+    <message>
+        <source>only a kept curve can be a reference.</source>
+        <translation>csak mentett görbe lehet referencia.</translation>
+    </message>
+    <message>
+        <source>a reference needs the vehicle&apos;s engine code.</source>
+        <translation>a referenciához a jármű motorkódja kell.</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::measurements::CurveChart</name>
+    <message>
+        <source>Drag a frame from top left to bottom right to zoom in.
+Double-click, right-click or press Esc to see the whole curve again.</source>
+        <translation>Nagyításhoz húzzon keretet a bal felső saroktól a jobb alsó felé.
+Dupla kattintás, jobb kattintás vagy az Esc ismét a teljes görbét mutatja.</translation>
+    </message>
+    <message>
+        <source>Sample %1: %2</source>
+        <translation>%1. mintavétel: %2</translation>
+    </message>
+    <message>
+        <source>Peak %1</source>
+        <translation>Csúcs: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::reports::OutputOptionsDialog</name>
+    <message>
+        <source>None</source>
+        <translation>Nincs</translation>
+    </message>
+    <message>
+        <source>Long side</source>
+        <translation>Hosszú él</translation>
+    </message>
+    <message>
+        <source>Short side</source>
+        <translation>Rövid él</translation>
+    </message>
+    <message>
+        <source>Send report to</source>
+        <translation>Jegyzőkönyv küldése ide</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Nyomtató</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Név:</translation>
+    </message>
+    <message>
+        <source>Default printer</source>
+        <translation>Alapértelmezett nyomtató</translation>
+    </message>
+    <message>
+        <source>Preview Setup</source>
+        <translation>Előnézet beállítása</translation>
+    </message>
+    <message>
+        <source>Zoom (%):</source>
+        <translation>Nagyítás (%):</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>&amp;Előnézet</translation>
+    </message>
+    <message>
+        <source>P&amp;rinter</source>
+        <translation>&amp;Nyomtató</translation>
+    </message>
+    <message>
+        <source>Printer &amp;Setup...</source>
+        <translation>Nyomtató &amp;beállítása...</translation>
+    </message>
+    <message>
+        <source>&amp;Copies:</source>
+        <translation>&amp;Példányszám:</translation>
+    </message>
+    <message>
+        <source>C&amp;ollate</source>
+        <translation>Le&amp;válogatás</translation>
+    </message>
+    <message>
+        <source>&amp;Duplex:</source>
+        <translation>&amp;Kétoldalas:</translation>
+    </message>
+    <message>
+        <source>Preview Se&amp;tup...</source>
+        <translation>Előnézet be&amp;állítása...</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::reports::ReportPreviewDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Nyomtatás</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Mentés...</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Nagyítás</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Kicsinyítés</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>Whole page</source>
+        <translation>Teljes oldal</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Jegyzőkönyv mentése</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::session::TesterSession</name>
+    <message>
+        <source>the tester did not answer for %1 seconds</source>
+        <translation>a műszer %1 másodpercig nem válaszolt</translation>
+    </message>
+    <message>
+        <source>for %1 seconds the tester sent only replies that could not be used (%2, the last: %3)</source>
+        <translation>a műszer %1 másodpercig csak használhatatlan válaszokat küldött (%2, az utolsó: %3)</translation>
+    </message>
+    <message>
+        <source>1 reply</source>
+        <translation>1 válasz</translation>
+    </message>
+    <message>
+        <source>%1 replies</source>
+        <translation>%1 válasz</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::update::KeptFirmware</name>
+    <message>
+        <source>no firmware is kept</source>
+        <translation>nincs megőrzött firmware</translation>
+    </message>
+    <message>
+        <source>no firmware %1 is kept</source>
+        <translation>nincs megőrzött %1 firmware</translation>
+    </message>
+    <message>
+        <source>the kept firmware %1 could not be verified (%2)</source>
+        <translation>a megőrzött %1 firmware nem ellenőrizhető (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::update::UpdateSource</name>
+    <message>
+        <source>the signature file is missing in the folder</source>
+        <translation>az aláírásfájl hiányzik a mappából</translation>
+    </message>
+    <message>
+        <source>the signature file is not one</source>
+        <translation>az aláírásfájl nem aláírás</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>%1 nem írható</translation>
+    </message>
+    <message>
+        <source>larger than its limit of %1 bytes</source>
+        <translation>nagyobb a(z) %1 bájtos korlátjánál</translation>
+    </message>
+    <message>
+        <source>cannot store %1</source>
+        <translation>%1 nem menthető</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::update::Updater</name>
+    <message>
+        <source>Transfer timed out</source>
+        <translation>Az átvitel időtúllépés miatt megszakadt</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be verified (%2) and has been deleted.</source>
+        <translation>A(z) &quot;%1&quot; fájl nem ellenőrizhető (%2), ezért törölve lett.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be verified (%2); it could not be deleted and is not used.</source>
+        <translation>A(z) &quot;%1&quot; fájl nem ellenőrizhető (%2); nem törölhető, és nem kerül felhasználásra.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached over a verified encrypted connection (TLS): %1.
+Nothing was downloaded.</source>
+        <translation>A frissítési kiszolgáló nem érhető el ellenőrzött titkosított kapcsolaton (TLS): %1.
+Semmi sem töltődött le.</translation>
+    </message>
+    <message>
+        <source>Version %1 of Vexa_2751K is available, but this program cannot update itself: its folder &quot;%2&quot; cannot be written.
+
+If the program was installed as a package, install the newer package (with your system&apos;s package manager or software centre). Otherwise ask whoever installed it to put the new version in place.</source>
+        <translation>Elérhető a Vexa_2751K %1 verziója, de ez a program nem tudja magát frissíteni: a(z) &quot;%2&quot; mappája nem írható.
+
+Ha a programot csomagként telepítették, telepítse az újabb csomagot (a rendszer csomagkezelőjével vagy szoftverközpontjával). Ellenkező esetben kérje meg azt, aki telepítette, hogy tegye a helyére az új verziót.</translation>
+    </message>
+    <message>
+        <source>New firmware for 2751K has been found,<byte value="xd"/>
+press OK to update.</source>
+        <translation>Új firmware érhető el a 2751K-hoz,<byte value="xd"/>
+a frissítéshez nyomja meg az OK gombot.</translation>
+    </message>
+    <message>
+        <source>This program was installed as a package: its folder &quot;%1&quot; cannot be written. Go back to the previous version with your system&apos;s package manager (for example: sudo apt-get install vexa-2751k=VERSION).</source>
+        <translation>Ez a program csomagként lett telepítve: a(z) &quot;%1&quot; mappája nem írható. Térjen vissza az előző verzióra a rendszer csomagkezelőjével (például: sudo apt-get install vexa-2751k=VERSION).</translation>
+    </message>
+    <message>
+        <source>There is no previous version (%1) in &quot;%2&quot;.</source>
+        <translation>Nincs előző verzió (%1) itt: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The previous version has no kept signature, so it cannot be checked; it is not put back.</source>
+        <translation>Az előző verziónak nincs megőrzött aláírása, így nem ellenőrizhető; nem kerül vissza.</translation>
+    </message>
+    <message>
+        <source>The previous version does not match its kept signature (%1); it is not put back.</source>
+        <translation>Az előző verzió nem egyezik a megőrzött aláírásával (%1); nem kerül vissza.</translation>
+    </message>
+    <message>
+        <source>Version %1 of Vexa_2751K is put back when the program ends.</source>
+        <translation>A Vexa_2751K %1 verziója a program bezárásakor kerül vissza.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1476 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>Compression</name>
+    <message>
+        <source>Cylinder # %1: %2 Bar</source>
+        <translation>Cilindro # %1: %2 Bar</translation>
+    </message>
+    <message>
+        <source>Cyl # %1</source>
+        <translation>Cil. # %1</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceAccess</name>
+    <message>
+        <source>can be opened</source>
+        <translation>può essere aperto</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permesso negato</translation>
+    </message>
+    <message>
+        <source>busy</source>
+        <translation>occupato</translation>
+    </message>
+    <message>
+        <source>gone</source>
+        <translation>scomparso</translation>
+    </message>
+    <message>
+        <source>impossible report length</source>
+        <translation>lunghezza del report impossibile</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>non può essere aperto</translation>
+    </message>
+    <message>
+        <source>Then unplug the tester and plug it in again.</source>
+        <translation>Poi scollegare il tester e ricollegarlo.</translation>
+    </message>
+    <message>
+        <source>The udev rule %1 is installed but was not in force when the tester was plugged in. Run:
+    %2
+%3
+If it still fails, log in at the computer itself (the rule lets the local user open the tester).</source>
+        <translation>La regola udev %1 è installata, ma non era attiva quando il tester è stato collegato. Eseguire:
+    %2
+%3
+Se non funziona ancora, accedere direttamente dal computer (la regola consente all&apos;utente locale di aprire il tester).</translation>
+    </message>
+    <message>
+        <source>The package installs the rule as %1; in the program&apos;s source tree it is %2 (run the command in the folder that holds it).</source>
+        <translation>Il pacchetto installa la regola come %1; nei sorgenti del programma è %2 (eseguire il comando nella cartella che la contiene).</translation>
+    </message>
+    <message>
+        <source>The rule is %1.</source>
+        <translation>La regola è %1.</translation>
+    </message>
+    <message>
+        <source>Linux lets only the administrator open the tester until the udev rule that comes with the program is installed. %1 Run:
+    %2
+%3</source>
+        <translation>Linux consente solo all&apos;amministratore di aprire il tester finché non viene installata la regola udev fornita con il programma. %1 Eseguire:
+    %2
+%3</translation>
+    </message>
+    <message>
+        <source>Another program holds the tester: close it (the updater VexaFlash, or a second copy of this program).
+%1</source>
+        <translation>Un altro programma sta usando il tester: chiuderlo (il programma di aggiornamento VexaFlash o una seconda copia di questo programma).
+%1</translation>
+    </message>
+    <message>
+        <source>The tester left while it was being opened. Plug it in again.</source>
+        <translation>Il tester si è scollegato durante l&apos;apertura. Ricollegarlo.</translation>
+    </message>
+    <message>
+        <source>The device says its reports are longer than a USB HID report can be: it is not a working 2751K tester and is not used.</source>
+        <translation>Il dispositivo dichiara report più lunghi di quanto consenta un report USB HID: non è un tester 2751K funzionante e non viene usato.</translation>
+    </message>
+    <message>
+        <source>Unplug the tester and plug it in again. If it happens again, try another USB port or cable.</source>
+        <translation>Scollegare il tester e ricollegarlo. Se succede di nuovo, provare un&apos;altra porta o un altro cavo USB.</translation>
+    </message>
+    <message>
+        <source>%1 was found but cannot be opened: %2.</source>
+        <translation>%1 è stato trovato, ma non può essere aperto: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Diagnosis</name>
+    <message>
+        <source>reference: test %1 of %2</source>
+        <translation>riferimento: prova %1 del %2</translation>
+    </message>
+    <message>
+        <source>no verdict</source>
+        <translation>nessun esito</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>buono</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>da controllare</translation>
+    </message>
+    <message>
+        <source>fault</source>
+        <translation>guasto</translation>
+    </message>
+    <message>
+        <source>lowest cylinder at least %1 %2</source>
+        <translation>cilindro più basso almeno %1 %2</translation>
+    </message>
+    <message>
+        <source>lowest cylinder at least %1 % of the highest</source>
+        <translation>cilindro più basso almeno il %1 % del più alto</translation>
+    </message>
+    <message>
+        <source>cylinders at most %1 %2 apart</source>
+        <translation>differenza tra i cilindri al massimo %1 %2</translation>
+    </message>
+    <message>
+        <source>peak at least %1 %2</source>
+        <translation>picco almeno %1 %2</translation>
+    </message>
+    <message>
+        <source>peak at most %1 %2</source>
+        <translation>picco al massimo %1 %2</translation>
+    </message>
+    <message>
+        <source>stable level at least %1 %2</source>
+        <translation>livello stabile almeno %1 %2</translation>
+    </message>
+    <message>
+        <source>stable level at most %1 %2</source>
+        <translation>livello stabile al massimo %1 %2</translation>
+    </message>
+    <message>
+        <source>peak within ±%1 % of the reference&apos;s %2</source>
+        <translation>picco entro ±%1 % del %2 del riferimento</translation>
+    </message>
+    <message>
+        <source>stable level within ±%1 % of the reference&apos;s %2</source>
+        <translation>livello stabile entro ±%1 % del %2 del riferimento</translation>
+    </message>
+    <message>
+        <source>check: %1</source>
+        <translation>da controllare: %1</translation>
+    </message>
+    <message>
+        <source>fault: %1</source>
+        <translation>guasto: %1</translation>
+    </message>
+    <message>
+        <source>%1 away</source>
+        <translation>%1 di scarto</translation>
+    </message>
+    <message>
+        <source>cylinder %1</source>
+        <translation>cilindro %1</translation>
+    </message>
+    <message>
+        <source>cylinders %1</source>
+        <translation>cilindri %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; measured %3; limit from %4</source>
+        <translation>%1: %2; misurato %3; limite da %4</translation>
+    </message>
+    <message>
+        <source>Cylinder %1: try a wet test (a little oil in the cylinder, then measure again): a rise points at the rings, no rise at the valves.</source>
+        <translation>Cilindro %1: provare una prova a umido (un po&apos; d&apos;olio nel cilindro, poi misurare di nuovo): se sale, indica le fasce elastiche; se non sale, le valvole.</translation>
+    </message>
+    <message>
+        <source>Cylinder %1: on a diesel a wet test is not advised (oil can damage the engine and the result is not conclusive); look at the valves, the rings and the injector seal instead.</source>
+        <translation>Cilindro %1: su un diesel la prova a umido è sconsigliata (l&apos;olio può danneggiare il motore e il risultato non è conclusivo); controllare invece le valvole, le fasce elastiche e la guarnizione dell&apos;iniettore.</translation>
+    </message>
+    <message>
+        <source>Cylinders %1 are neighbours and both low: check the head gasket between them.</source>
+        <translation>I cilindri %1 sono adiacenti ed entrambi bassi: controllare la guarnizione della testata tra di essi.</translation>
+    </message>
+    <message>
+        <source>engine limits for %1</source>
+        <translation>limiti del motore %1</translation>
+    </message>
+    <message>
+        <source>default: petrol service-manual minimums run from 6,9 to 10,8 bar</source>
+        <translation>predefinito: i minimi dei manuali d&apos;officina per motori a benzina vanno da 6,9 a 10,8 bar</translation>
+    </message>
+    <message>
+        <source>default: diesel service-manual limits run from 18 to 24 bar</source>
+        <translation>predefinito: i limiti dei manuali d&apos;officina per motori diesel vanno da 18 a 24 bar</translation>
+    </message>
+    <message>
+        <source>default: manuals ask 70 to 75 % of the highest; check at CompressionWarnPercent (%1 %)</source>
+        <translation>predefinito: i manuali chiedono dal 70 al 75 % del più alto; da controllare a CompressionWarnPercent (%1 %)</translation>
+    </message>
+    <message>
+        <source>default: manuals allow 1 to 3 bar between cylinders; within 10 % is good practice</source>
+        <translation>predefinito: i manuali ammettono da 1 a 3 bar tra i cilindri; entro il 10 % è buona pratica</translation>
+    </message>
+    <message>
+        <source>default: diesel manuals allow 2 to 3 bar between cylinders</source>
+        <translation>predefinito: i manuali diesel ammettono da 2 a 3 bar tra i cilindri</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosisPanel</name>
+    <message>
+        <source>Verdict: %1</source>
+        <translation>Esito: %1</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Suggerimento: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every rule met (%n rule(s) applied).</source>
+        <translation>
+            <numerusform>Regola rispettata (%n regola applicata).</numerusform>
+            <numerusform>Tutte le regole rispettate (%n regole applicate).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cyl # %1</source>
+        <translation>Cil. n. %1</translation>
+    </message>
+    <message>
+        <source>%1 bar</source>
+        <translation>%1 bar</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>non misurato</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Differenza</translation>
+    </message>
+    <message>
+        <source>No cylinder was measured.</source>
+        <translation>Nessun cilindro è stato misurato.</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Picco</translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation>n. %1</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Minimo</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Stable level</source>
+        <translation>Livello stabile</translation>
+    </message>
+    <message>
+        <source>Stable for</source>
+        <translation>Stabile per</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sample(s)</source>
+        <translation>
+            <numerusform>%n campione</numerusform>
+            <numerusform>%n campioni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Campioni</translation>
+    </message>
+    <message>
+        <source>No rule applies: a curve is judged by the limits or the reference curve of the vehicle&apos;s engine code (see the history).</source>
+        <translation>Nessuna regola applicabile: una curva è valutata in base ai limiti o alla curva di riferimento del codice motore del veicolo (vedere l&apos;archivio).</translation>
+    </message>
+</context>
+<context>
+    <name>FlashSequence</name>
+    <message>
+        <source>the tester did not answer in time</source>
+        <translation>il tester non ha risposto in tempo</translation>
+    </message>
+    <message>
+        <source>the connection to the tester was lost during the update</source>
+        <translation>la connessione con il tester si è interrotta durante l&apos;aggiornamento</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryForm</name>
+    <message>
+        <source>no vehicle</source>
+        <translation>nessun veicolo</translation>
+    </message>
+    <message>
+        <source>Compare tests</source>
+        <translation>Confronta prove</translation>
+    </message>
+    <message>
+        <source>Select two or more tests of one sort: compression tests, or curves of one kind.</source>
+        <translation>Selezionare due o più prove dello stesso tipo: prove di compressione o curve di un unico tipo.</translation>
+    </message>
+    <message>
+        <source>Compression (bar)</source>
+        <translation>Compressione (bar)</translation>
+    </message>
+    <message>
+        <source>Pressure curves (%1)</source>
+        <translation>Curve di pressione (%1)</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Campione</translation>
+    </message>
+    <message>
+        <source>Test history</source>
+        <translation>Archivio prove</translation>
+    </message>
+    <message>
+        <source>Search plate, customer, notes</source>
+        <translation>Cerca targa, cliente, note</translation>
+    </message>
+    <message>
+        <source>All tests</source>
+        <translation>Tutte le prove</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>The history cannot be shown: %1</source>
+        <translation>Impossibile mostrare l&apos;archivio: %1</translation>
+    </message>
+    <message>
+        <source>Shown read-only: %1</source>
+        <translation>Solo lettura: %1</translation>
+    </message>
+    <message>
+        <source>Shared history on %1</source>
+        <translation>Archivio condiviso su %1</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>Impossibile leggere l&apos;archivio: %1</translation>
+    </message>
+    <message>
+        <source>This test cannot be read: %1</source>
+        <translation>Impossibile leggere questa prova: %1</translation>
+    </message>
+    <message>
+        <source>it is gone.</source>
+        <translation>non esiste più.</translation>
+    </message>
+    <message>
+        <source>%1, %2 (tester firmware %3, program %4)</source>
+        <translation>%1, %2 (firmware del tester %3, programma %4)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Compression analysis&lt;/b&gt; (each cylinder against the highest; below %1 % is flagged)</source>
+        <translation>&lt;b&gt;Analisi della compressione&lt;/b&gt; (ogni cilindro rispetto al più alto; segnalato sotto il %1 %)</translation>
+    </message>
+    <message>
+        <source>Cyl # %1</source>
+        <translation>Cil. # %1</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>basso</translation>
+    </message>
+    <message>
+        <source>The vehicle details could not be saved: %1</source>
+        <translation>Impossibile salvare i dati del veicolo: %1</translation>
+    </message>
+    <message>
+        <source>The report could not be opened.<byte value="xd"/>
+</source>
+        <translation>Impossibile aprire il rapporto.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The report could not be saved.<byte value="xd"/>
+</source>
+        <translation>Impossibile salvare il rapporto.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Save the report as PDF</source>
+        <translation>Salva il rapporto come PDF</translation>
+    </message>
+    <message>
+        <source>The tests could not be exported to %1.</source>
+        <translation>Impossibile esportare le prove in %1.</translation>
+    </message>
+    <message>
+        <source>Export the selected tests</source>
+        <translation>Esporta le prove selezionate</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved as %1.</source>
+        <translation>Impossibile salvare il grafico come %1.</translation>
+    </message>
+    <message>
+        <source>Save the chart as PNG</source>
+        <translation>Salva il grafico come PNG</translation>
+    </message>
+    <message>
+        <source>Save the chart as SVG</source>
+        <translation>Salva il grafico come SVG</translation>
+    </message>
+    <message>
+        <source>Delete this test and its vehicle details for good?</source>
+        <translation>Eliminare definitivamente questa prova e i dati del veicolo?</translation>
+    </message>
+    <message>
+        <source>Delete these %1 tests and their vehicle details for good?</source>
+        <translation>Eliminare definitivamente queste %1 prove e i dati dei veicoli?</translation>
+    </message>
+    <message>
+        <source>The tests could not be deleted: %1</source>
+        <translation>Impossibile eliminare le prove: %1</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;Da</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>&amp;A</translation>
+    </message>
+    <message>
+        <source>Save &amp;details</source>
+        <translation>Salva dat&amp;i</translation>
+    </message>
+    <message>
+        <source>Registration &amp;plate</source>
+        <translation>&amp;Targa</translation>
+    </message>
+    <message>
+        <source>&amp;VIN</source>
+        <translation>&amp;VIN</translation>
+    </message>
+    <message>
+        <source>&amp;Make and model</source>
+        <translation>Marca e &amp;modello</translation>
+    </message>
+    <message>
+        <source>M&amp;ileage</source>
+        <translation>C&amp;hilometraggio</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomer</source>
+        <translation>&amp;Cliente</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>&amp;Note</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>&amp;Rapporto</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF</source>
+        <translation>Salva &amp;PDF</translation>
+    </message>
+    <message>
+        <source>E&amp;xport CSV</source>
+        <translation>E&amp;sporta CSV</translation>
+    </message>
+    <message>
+        <source>Save PN&amp;G</source>
+        <translation>Salva PN&amp;G</translation>
+    </message>
+    <message>
+        <source>S&amp;ave SVG</source>
+        <translation>Sa&amp;lva SVG</translation>
+    </message>
+    <message>
+        <source>&amp;Compare</source>
+        <translation>Con&amp;fronta</translation>
+    </message>
+    <message>
+        <source>D&amp;elete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>The engine code selects the engine&apos;s limits and reference curves.</source>
+        <translation>Il codice motore seleziona i limiti e le curve di riferimento del motore.</translation>
+    </message>
+    <message>
+        <source>Engine c&amp;ode</source>
+        <translation>Codice m&amp;otore</translation>
+    </message>
+    <message>
+        <source>Mark as reference</source>
+        <translation>Segna come riferimento</translation>
+    </message>
+    <message>
+        <source>Opening the shared history on %1 ...</source>
+        <translation>Apertura dell&apos;archivio condiviso su %1 ...</translation>
+    </message>
+    <message>
+        <source>This curve is the reference for engine %1.</source>
+        <translation>Questa curva è il riferimento per il motore %1.</translation>
+    </message>
+    <message>
+        <source>Grey: the reference for engine %1 (test of %2).</source>
+        <translation>In grigio: il riferimento per il motore %1 (prova del %2).</translation>
+    </message>
+    <message>
+        <source>Judged now: kept without a verdict.</source>
+        <translation>Valutata ora: salvata senza esito.</translation>
+    </message>
+    <message>
+        <source>Unmark reference</source>
+        <translation>Rimuovi riferimento</translation>
+    </message>
+    <message>
+        <source>Only a curve can be a reference.</source>
+        <translation>Solo una curva può essere un riferimento.</translation>
+    </message>
+    <message>
+        <source>Enter the vehicle&apos;s engine code first: a reference is kept per engine code.</source>
+        <translation>Inserire prima il codice motore del veicolo: il riferimento è salvato per codice motore.</translation>
+    </message>
+    <message>
+        <source>A new curve of this kind for engine %1 is drawn over this one in grey.</source>
+        <translation>Una nuova curva di questo tipo per il motore %1 viene disegnata in grigio sopra questa.</translation>
+    </message>
+    <message>
+        <source>The reference could not be changed: %1</source>
+        <translation>Impossibile cambiare il riferimento: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryModel</name>
+    <message>
+        <source>Date and time</source>
+        <translation>Data e ora</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>Veicolo</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Riepilogo</translation>
+    </message>
+</context>
+<context>
+    <name>KeptTest</name>
+    <message>
+        <source>lowest %1 bar (cyl %2), highest %3 bar (cyl %4)</source>
+        <translation>minimo %1 bar (cil. %2), massimo %3 bar (cil. %4)</translation>
+    </message>
+    <message>
+        <source>no samples</source>
+        <translation>nessun campione</translation>
+    </message>
+    <message>
+        <source>peak %1 %2, %3 samples</source>
+        <translation>picco %1 %2, %3 campioni</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSettings</name>
+    <message>
+        <source>Output Options</source>
+        <translation>Opzioni di uscita</translation>
+    </message>
+    <message>
+        <source>Report Status</source>
+        <translation>Stato del rapporto</translation>
+    </message>
+    <message>
+        <source>Report Preview</source>
+        <translation>Anteprima del rapporto</translation>
+    </message>
+    <message>
+        <source>Generating page %p</source>
+        <translation>Generazione pagina %p</translation>
+    </message>
+    <message>
+        <source>Printing page %p</source>
+        <translation>Stampa pagina %p</translation>
+    </message>
+    <message>
+        <source>Adobe Acrobat (PDF)</source>
+        <translation>Adobe Acrobat (PDF)</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSystem</name>
+    <message>
+        <source>The report could not be saved.<byte value="xd"/>
+</source>
+        <translation>Impossibile salvare il rapporto.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The report could not be generated:<byte value="xd"/>
+</source>
+        <translation>Impossibile generare il rapporto:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written: %2</source>
+        <translation>Impossibile scrivere «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; could not be started.</source>
+        <translation>Impossibile avviare la stampante «%1».</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the report.</source>
+        <translation>La stampante «%1» non ha accettato il rapporto.</translation>
+    </message>
+    <message>
+        <source>No printer is installed.</source>
+        <translation>Nessuna stampante installata.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is not available.</source>
+        <translation>La stampante «%1» non è disponibile.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTemplate</name>
+    <message>
+        <source>COMPRESSION TEST</source>
+        <translation>PROVA DI COMPRESSIONE</translation>
+    </message>
+    <message>
+        <source>HIGH PRESSURE COMMON RAIL</source>
+        <translation>ALTA PRESSIONE COMMON RAIL</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Vexa 2751K pressure tester</source>
+        <translation>Tester di pressione Vexa 2751K</translation>
+    </message>
+    <message>
+        <source>Select function</source>
+        <translation>Seleziona funzione</translation>
+    </message>
+    <message>
+        <source>Save to PDF</source>
+        <translation>Salva in PDF</translation>
+    </message>
+    <message>
+        <source>Read EEPROM</source>
+        <translation>Leggi EEPROM</translation>
+    </message>
+    <message>
+        <source>Progress...[%d%%]</source>
+        <translation>In corso...[%d%%]</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>2751K connected</source>
+        <translation>2751K collegato</translation>
+    </message>
+    <message>
+        <source>Waiting for device ....</source>
+        <translation>In attesa del dispositivo ....</translation>
+    </message>
+    <message>
+        <source>2751K in bootloader mode (left to the updater)</source>
+        <translation>2751K in modalità bootloader (lasciato al programma di aggiornamento)</translation>
+    </message>
+    <message>
+        <source>2751K found but cannot be opened</source>
+        <translation>2751K trovato, ma non può essere aperto</translation>
+    </message>
+    <message>
+        <source>The 2751K tester</source>
+        <translation>Il tester 2751K</translation>
+    </message>
+    <message>
+        <source>The tester sent a reply that could not be read.<byte value="xd"/>
+Please try again.</source>
+        <translation>Il tester ha inviato una risposta illeggibile.<byte value="xd"/>
+Riprovare.</translation>
+    </message>
+    <message>
+        <source>No data has been received!<byte value="xd"/>
+Select USB&gt;PC function in 2751K</source>
+        <translation>Nessun dato ricevuto!<byte value="xd"/>
+Selezionare la funzione USB&gt;PC sul 2751K</translation>
+    </message>
+    <message>
+        <source>Kept tests (Ctrl+H)</source>
+        <translation>Prove salvate (Ctrl+H)</translation>
+    </message>
+    <message>
+        <source>This reading could not be kept in the test history: %1<byte value="xd"/>
+It can still be reported and printed as usual.</source>
+        <translation>Questa lettura non è stata salvata nell&apos;archivio: %1<byte value="xd"/>
+Può comunque essere inserita nel rapporto e stampata come al solito.</translation>
+    </message>
+    <message>
+        <source>Option not available, 2751K firmware must be updated to enable this function.</source>
+        <translation>Opzione non disponibile: aggiornare il firmware del 2751K per abilitare questa funzione.</translation>
+    </message>
+    <message>
+        <source>No data available !</source>
+        <translation>Nessun dato disponibile!</translation>
+    </message>
+    <message>
+        <source>The curve download has stopped: %1.<byte value="xd"/>
+Select USB&gt;PC function in 2751K and read the data again.</source>
+        <translation>Lo scaricamento della curva si è interrotto: %1.<byte value="xd"/>
+Selezionare la funzione USB&gt;PC sul 2751K e leggere di nuovo i dati.</translation>
+    </message>
+    <message>
+        <source>The report could not be opened.<byte value="xd"/>
+</source>
+        <translation>Impossibile aprire il rapporto.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The report could not be saved.<byte value="xd"/>
+</source>
+        <translation>Impossibile salvare il rapporto.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>H&amp;ome</source>
+        <translation>&amp;Home</translation>
+    </message>
+    <message>
+        <source>&amp;Read data</source>
+        <translation>&amp;Leggi dati</translation>
+    </message>
+    <message>
+        <source>Re&amp;port</source>
+        <translation>&amp;Rapporto</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Archivio</translation>
+    </message>
+    <message>
+        <source>Read the selected test from the tester (F5)</source>
+        <translation>Leggi dal tester la prova selezionata (F5)</translation>
+    </message>
+    <message>
+        <source>Preview, print or save the report (Ctrl+P)</source>
+        <translation>Anteprima, stampa o salva il rapporto (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Back to the start view (Alt+Home)</source>
+        <translation>Torna alla vista iniziale (Alt+Home)</translation>
+    </message>
+    <message>
+        <source>Tester connection</source>
+        <translation>Collegamento del tester</translation>
+    </message>
+    <message>
+        <source>Tester state</source>
+        <translation>Stato del tester</translation>
+    </message>
+    <message>
+        <source>Program version</source>
+        <translation>Versione del programma</translation>
+    </message>
+    <message>
+        <source>%1, cylinders in bar: %2</source>
+        <translation>%1, cilindri in bar: %2</translation>
+    </message>
+    <message>
+        <source>%1: peak %2 %3, lowest %4 %3, %5 samples</source>
+        <translation>%1: picco %2 %3, minimo %4 %3, %5 campioni</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Strumenti</translation>
+    </message>
+    <message>
+        <source>Update from folder...</source>
+        <translation>Aggiorna da cartella...</translation>
+    </message>
+    <message>
+        <source>Folder with the update files</source>
+        <translation>Cartella con i file di aggiornamento</translation>
+    </message>
+    <message>
+        <source>Restore previous version</source>
+        <translation>Ripristina la versione precedente</translation>
+    </message>
+    <message>
+        <source>From the folder:</source>
+        <translation>Dalla cartella:</translation>
+    </message>
+    <message>
+        <source>The folder holds nothing newer than this program and the tester.</source>
+        <translation>La cartella non contiene nulla di più recente di questo programma e del tester.</translation>
+    </message>
+    <message>
+        <source>2751K in bootloader mode: no firmware on this PC to restore it; use Tools &gt; Update from folder... with the update files</source>
+        <translation>2751K in modalità bootloader: nessun firmware su questo PC per ripristinarlo; usare Strumenti &gt; Aggiorna da cartella... con i file di aggiornamento</translation>
+    </message>
+    <message>
+        <source>Tester in bootloader mode</source>
+        <translation>Tester in modalità bootloader</translation>
+    </message>
+    <message>
+        <source>The 2751K is in bootloader mode: its firmware was not completely written.
+
+Restore firmware %1, kept on this PC from an earlier update?
+
+(Or choose No and use Tools &gt; Update from folder... with the update files.)</source>
+        <translation>Il 2751K è in modalità bootloader: il suo firmware non è stato scritto completamente.
+
+Ripristinare il firmware %1, conservato su questo PC da un aggiornamento precedente?
+
+(Oppure scegliere No e usare Strumenti &gt; Aggiorna da cartella... con i file di aggiornamento.)</translation>
+    </message>
+    <message>
+        <source>The updater could not be started; see the log.</source>
+        <translation>Impossibile avviare il programma di aggiornamento; vedere il registro.</translation>
+    </message>
+</context>
+<context>
+    <name>TPrincipal</name>
+    <message>
+        <source>2751K software updater</source>
+        <translation>Aggiornamento software 2751K</translation>
+    </message>
+    <message>
+        <source>The 2751K tester in bootloader mode</source>
+        <translation>Il tester 2751K in modalità bootloader</translation>
+    </message>
+    <message>
+        <source>the firmware file cannot be used (%1)</source>
+        <translation>il file del firmware non può essere usato (%1)</translation>
+    </message>
+    <message>
+        <source>Update failed: %1.</source>
+        <translation>Aggiornamento non riuscito: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TestKind</name>
+    <message>
+        <source>Petrol Compression</source>
+        <translation>Compressione benzina</translation>
+    </message>
+    <message>
+        <source>Diesel Compression</source>
+        <translation>Compressione diesel</translation>
+    </message>
+    <message>
+        <source>High pressure common rail</source>
+        <translation>Alta pressione common rail</translation>
+    </message>
+    <message>
+        <source>Common rail high pressure (Bar)</source>
+        <translation>Alta pressione common rail (Bar)</translation>
+    </message>
+    <message>
+        <source>Turbo pressure</source>
+        <translation>Pressione turbo</translation>
+    </message>
+    <message>
+        <source>Turbo pressure (mBar)</source>
+        <translation>Pressione turbo (mBar)</translation>
+    </message>
+    <message>
+        <source>TURBO PRESSURE</source>
+        <translation>PRESSIONE TURBO</translation>
+    </message>
+    <message>
+        <source>FSI Pressure (Bar)</source>
+        <translation>Pressione FSI (Bar)</translation>
+    </message>
+    <message>
+        <source>FSI PRESSURE</source>
+        <translation>PRESSIONE FSI</translation>
+    </message>
+    <message>
+        <source>TDI Pressure (Bar)</source>
+        <translation>Pressione TDI (Bar)</translation>
+    </message>
+    <message>
+        <source>TDI PRESSURE</source>
+        <translation>PRESSIONE TDI</translation>
+    </message>
+</context>
+<context>
+    <name>vexa2751k</name>
+    <message>
+        <source>%1 belongs to another build</source>
+        <translation>%1 appartiene a un&apos;altra build</translation>
+    </message>
+    <message>
+        <source>%1 is neither in %2 nor in %3</source>
+        <translation>%1 non si trova né in %2 né in %3</translation>
+    </message>
+    <message>
+        <source>read: PDF reports cannot be made: %1</source>
+        <translation>read: impossibile creare rapporti PDF: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>to standard output</source>
+        <translation>sullo standard output</translation>
+    </message>
+    <message>
+        <source>%1: %2 needs a value (try &apos;vexa2751k %1 --help&apos;)</source>
+        <translation>%1: %2 richiede un valore (provare &apos;vexa2751k %1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1: %2 given twice (try &apos;vexa2751k %1 --help&apos;)</source>
+        <translation>%1: %2 indicato due volte (provare &apos;vexa2751k %1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1: unknown option %2 (try &apos;vexa2751k %1 --help&apos;)</source>
+        <translation>%1: opzione sconosciuta %2 (provare &apos;vexa2751k %1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>devices: unexpected argument &apos;%1&apos; (try &apos;vexa2751k devices --help&apos;)</source>
+        <translation>devices: argomento inatteso &apos;%1&apos; (provare &apos;vexa2751k devices --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1  %2  &quot;%3&quot;  </source>
+        <translation>%1  %2  &quot;%3&quot;  </translation>
+    </message>
+    <message>
+        <source>can be opened (ready for &apos;vexa2751k flash FILE&apos;)</source>
+        <translation>può essere aperto (pronto per &apos;vexa2751k flash FILE&apos;)</translation>
+    </message>
+    <message>
+        <source>can be opened</source>
+        <translation>può essere aperto</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1; fix: %2</source>
+        <translation>non può essere aperto: %1; rimedio: %2</translation>
+    </message>
+    <message>
+        <source>no Vexa 2751K found (USB 04d8:f394, %1 devices): plug the tester in and turn it on</source>
+        <translation>nessun Vexa 2751K trovato (USB 04d8:f394, %1 dispositivi): collegare il tester e accenderlo</translation>
+    </message>
+    <message>
+        <source>%1 found, none can be opened by this user (see above)</source>
+        <translation>trovati: %1; nessuno può essere aperto da questo utente (vedere sopra)</translation>
+    </message>
+    <message>
+        <source>1 tester</source>
+        <translation>1 tester</translation>
+    </message>
+    <message>
+        <source>%1 testers</source>
+        <translation>%1 tester</translation>
+    </message>
+    <message>
+        <source>stopping at the tester&apos;s next report ...</source>
+        <translation>arresto al prossimo report del tester ...</translation>
+    </message>
+    <message>
+        <source>interrupted before the tester was found; nothing was written</source>
+        <translation>interrotto prima di trovare il tester; non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>Update failed: %1.%2</source>
+        <translation>Aggiornamento non riuscito: %1.%2</translation>
+    </message>
+    <message>
+        <source>flash: give one firmware file (try &apos;vexa2751k flash --help&apos;)</source>
+        <translation>flash: indicare un file di firmware (provare &apos;vexa2751k flash --help&apos;)</translation>
+    </message>
+    <message>
+        <source>flash: --wait takes a number of seconds from 1 to 86400</source>
+        <translation>flash: --wait accetta un numero di secondi da 1 a 86400</translation>
+    </message>
+    <message>
+        <source>%1: refused: %2</source>
+        <translation>%1: rifiutato: %2</translation>
+    </message>
+    <message>
+        <source>Kept in the test history as test %1.</source>
+        <translation>Salvata nell&apos;archivio come prova %1.</translation>
+    </message>
+    <message>
+        <source>six cylinders in </source>
+        <translation>sei cilindri in </translation>
+    </message>
+    <message>
+        <source>pressure curve in </source>
+        <translation>curva di pressione in </translation>
+    </message>
+    <message>
+        <source> (firmware %1 or later)</source>
+        <translation> (firmware %1 o successivo)</translation>
+    </message>
+    <message>
+        <source>cannot open the log file %1: %2</source>
+        <translation>impossibile aprire il file di log %1: %2</translation>
+    </message>
+    <message>
+        <source>read: which test? </source>
+        <translation>read: quale prova? </translation>
+    </message>
+    <message>
+        <source>read: one test only (try &apos;vexa2751k read --help&apos;)</source>
+        <translation>read: una sola prova (provare &apos;vexa2751k read --help&apos;)</translation>
+    </message>
+    <message>
+        <source>read: unknown test &apos;%1&apos;: %2</source>
+        <translation>read: prova sconosciuta &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>%1 samples, peak %2 %3</source>
+        <translation>%1 campioni, picco %2 %3</translation>
+    </message>
+    <message>
+        <source>eeprom: unexpected argument &apos;%1&apos; (try &apos;vexa2751k eeprom --help&apos;)</source>
+        <translation>eeprom: argomento inatteso &apos;%1&apos; (provare &apos;vexa2751k eeprom --help&apos;)</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos; (try &apos;vexa2751k --help&apos;)</source>
+        <translation>comando sconosciuto &apos;%1&apos; (provare &apos;vexa2751k --help&apos;)</translation>
+    </message>
+    <message>
+        <source>the tester at %1 cannot be opened: %2; fix: %3</source>
+        <translation>il tester su %1 non può essere aperto: %2; rimedio: %3</translation>
+    </message>
+    <message>
+        <source>no tester found: plug the 2751K in, turn it on and select USB&gt;PC</source>
+        <translation>nessun tester trovato: collegare il 2751K, accenderlo e selezionare USB&gt;PC</translation>
+    </message>
+    <message>
+        <source>No data has been received! Select USB&gt;PC function in 2751K</source>
+        <translation>Nessun dato ricevuto! Selezionare la funzione USB&gt;PC sul 2751K</translation>
+    </message>
+    <message>
+        <source>the tester sent a reply that could not be read: &quot;%1&quot;</source>
+        <translation>il tester ha inviato una risposta illeggibile: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>interrupted before the reading was asked for; nothing was changed on the tester</source>
+        <translation>interrotto prima di richiedere la lettura; sul tester non è cambiato nulla</translation>
+    </message>
+    <message>
+        <source>No data available ! (the tester holds no such curve)</source>
+        <translation>Nessun dato disponibile! (il tester non contiene questa curva)</translation>
+    </message>
+    <message>
+        <source>interrupted before the EEPROM dump was asked for; nothing was changed on the tester</source>
+        <translation>interrotto prima di richiedere il dump della EEPROM; sul tester non è cambiato nulla</translation>
+    </message>
+    <message>
+        <source>reading the EEPROM (addresses 0 to %1) ...</source>
+        <translation>lettura della EEPROM (indirizzi da 0 a %1) ...</translation>
+    </message>
+    <message>
+        <source> during the download (after sample %1 of %2)</source>
+        <translation> durante lo scaricamento (dopo il campione %1 di %2)</translation>
+    </message>
+    <message>
+        <source> during the EEPROM dump</source>
+        <translation> durante il dump della EEPROM</translation>
+    </message>
+    <message>
+        <source>the tester was unplugged%1; plug it in again and repeat</source>
+        <translation>il tester è stato scollegato%1; ricollegarlo e ripetere</translation>
+    </message>
+    <message>
+        <source>flash: --kept takes a firmware version number (try &apos;vexa2751k flash --help&apos;)</source>
+        <translation>flash: --kept richiede un numero di versione del firmware (provare &apos;vexa2751k flash --help&apos;)</translation>
+    </message>
+    <message>
+        <source>The history holds no limits for engine %1: the default limits apply.</source>
+        <translation>L&apos;archivio non contiene limiti per il motore %1: si applicano i limiti predefiniti.</translation>
+    </message>
+    <message>
+        <source>the reading could not be kept in the test history (%1): %2 (%3)</source>
+        <translation>la lettura non è stata salvata nell&apos;archivio prove (%1): %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 %</source>
+        <translation>%1: %2 %</translation>
+    </message>
+    <message>
+        <source>%1: not measured</source>
+        <translation>%1: non misurato</translation>
+    </message>
+    <message>
+        <source>measures: lowest %1 bar (cylinder %2), highest %3 bar (cylinder %4), spread %5 bar</source>
+        <translation>misure: minimo %1 bar (cilindro %2), massimo %3 bar (cilindro %4), differenza %5 bar</translation>
+    </message>
+    <message>
+        <source>share of the highest: %1</source>
+        <translation>quota del più alto: %1</translation>
+    </message>
+    <message>
+        <source>measures: peak %1 %2 at sample %3, lowest %4 %2, mean %5 %2, stable level %6 %2 over %7 samples</source>
+        <translation>misure: picco %1 %2 al campione %3, minimo %4 %2, media %5 %2, livello stabile %6 %2 per %7 campioni</translation>
+    </message>
+    <message>
+        <source>verdict: %1</source>
+        <translation>esito: %1</translation>
+    </message>
+    <message>
+        <source>hint: %1</source>
+        <translation>suggerimento: %1</translation>
+    </message>
+    <message>
+        <source>no command given: devices, read, eeprom, flash or update (try &apos;vexa2751k --help&apos;)</source>
+        <translation>nessun comando indicato: devices, read, eeprom, flash o update (provare &apos;vexa2751k --help&apos;)</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::history::HistoryModel</name>
+    <message>
+        <source>unknown date</source>
+        <translation>data sconosciuta</translation>
+    </message>
+    <message>
+        <source>unknown test</source>
+        <translation>prova sconosciuta</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::history::HistoryStore</name>
+    <message>
+        <source>its kind of test is not known</source>
+        <translation>il suo tipo di prova è sconosciuto</translation>
+    </message>
+    <message>
+        <source>its date is impossible</source>
+        <translation>la sua data è impossibile</translation>
+    </message>
+    <message>
+        <source>a cylinder&apos;s value is beyond what a tester sends</source>
+        <translation>il valore di un cilindro supera ciò che un tester invia</translation>
+    </message>
+    <message>
+        <source>its number of samples is impossible</source>
+        <translation>il suo numero di campioni è impossibile</translation>
+    </message>
+    <message>
+        <source>the test is damaged: %1.</source>
+        <translation>la prova è danneggiata: %1.</translation>
+    </message>
+    <message>
+        <source>its peak is beyond what a tester sends</source>
+        <translation>il suo picco supera ciò che un tester invia</translation>
+    </message>
+    <message>
+        <source>its curve is missing</source>
+        <translation>manca la sua curva</translation>
+    </message>
+    <message>
+        <source>its curve does not match its number of samples</source>
+        <translation>la sua curva non corrisponde al suo numero di campioni</translation>
+    </message>
+    <message>
+        <source>a sample is beyond what a tester sends</source>
+        <translation>un campione supera ciò che un tester invia</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>danneggiata: %1</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database could not be reached.</source>
+        <translation>impossibile raggiungere il database dell&apos;archivio.</translation>
+    </message>
+    <message>
+        <source>the history is in use by another program and could not be written in time.</source>
+        <translation>l&apos;archivio è in uso da un altro programma e non è stato possibile scriverlo in tempo.</translation>
+    </message>
+    <message>
+        <source>the history can only be read (its file or its server takes no changes).</source>
+        <translation>l&apos;archivio è di sola lettura (il suo file o il suo server non accetta modifiche).</translation>
+    </message>
+    <message>
+        <source>there is no room left for the history.</source>
+        <translation>non c&apos;è più spazio per l&apos;archivio.</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database is damaged.</source>
+        <translation>il database dell&apos;archivio è danneggiato.</translation>
+    </message>
+    <message>
+        <source>the history was made by a newer version of this program, so it is only shown, not changed.</source>
+        <translation>l&apos;archivio è stato creato da una versione più recente di questo programma, quindi viene solo mostrato, non modificato.</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database reported a fault.</source>
+        <translation>il database dell&apos;archivio ha segnalato un errore.</translation>
+    </message>
+    <message>
+        <source>limits need an engine code.</source>
+        <translation>i limiti richiedono un codice motore.</translation>
+    </message>
+    <message>
+        <source>that test is not in the history.</source>
+        <translation>quella prova non è nell&apos;archivio.</translation>
+    </message>
+    <message>
+        <source>only a kept curve can be a reference.</source>
+        <translation>solo una curva salvata può essere un riferimento.</translation>
+    </message>
+    <message>
+        <source>a reference needs the vehicle&apos;s engine code.</source>
+        <translation>un riferimento richiede il codice motore del veicolo.</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::measurements::CurveChart</name>
+    <message>
+        <source>Drag a frame from top left to bottom right to zoom in.
+Double-click, right-click or press Esc to see the whole curve again.</source>
+        <translation>Trascinare un riquadro dall&apos;alto a sinistra in basso a destra per ingrandire.
+Doppio clic, clic destro o Esc per rivedere l&apos;intera curva.</translation>
+    </message>
+    <message>
+        <source>Sample %1: %2</source>
+        <translation>Campione %1: %2</translation>
+    </message>
+    <message>
+        <source>Peak %1</source>
+        <translation>Picco %1</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::reports::OutputOptionsDialog</name>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Long side</source>
+        <translation>Lato lungo</translation>
+    </message>
+    <message>
+        <source>Short side</source>
+        <translation>Lato corto</translation>
+    </message>
+    <message>
+        <source>Send report to</source>
+        <translation>Invia rapporto a</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Stampante</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Default printer</source>
+        <translation>Stampante predefinita</translation>
+    </message>
+    <message>
+        <source>Preview Setup</source>
+        <translation>Impostazioni anteprima</translation>
+    </message>
+    <message>
+        <source>Zoom (%):</source>
+        <translation>Zoom (%):</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>&amp;Anteprima</translation>
+    </message>
+    <message>
+        <source>P&amp;rinter</source>
+        <translation>&amp;Stampante</translation>
+    </message>
+    <message>
+        <source>Printer &amp;Setup...</source>
+        <translation>&amp;Impostazioni stampante...</translation>
+    </message>
+    <message>
+        <source>&amp;Copies:</source>
+        <translation>&amp;Copie:</translation>
+    </message>
+    <message>
+        <source>C&amp;ollate</source>
+        <translation>Fascic&amp;ola</translation>
+    </message>
+    <message>
+        <source>&amp;Duplex:</source>
+        <translation>Fronte/&amp;retro:</translation>
+    </message>
+    <message>
+        <source>Preview Se&amp;tup...</source>
+        <translation>Impostazioni ante&amp;prima...</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::reports::ReportPreviewDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Salva...</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>Whole page</source>
+        <translation>Pagina intera</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Salva rapporto</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::session::TesterSession</name>
+    <message>
+        <source>the tester did not answer for %1 seconds</source>
+        <translation>il tester non ha risposto per %1 secondi</translation>
+    </message>
+    <message>
+        <source>for %1 seconds the tester sent only replies that could not be used (%2, the last: %3)</source>
+        <translation>per %1 secondi il tester ha inviato solo risposte inutilizzabili (%2, l&apos;ultima: %3)</translation>
+    </message>
+    <message>
+        <source>1 reply</source>
+        <translation>1 risposta</translation>
+    </message>
+    <message>
+        <source>%1 replies</source>
+        <translation>%1 risposte</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::update::KeptFirmware</name>
+    <message>
+        <source>no firmware is kept</source>
+        <translation>nessun firmware è conservato</translation>
+    </message>
+    <message>
+        <source>no firmware %1 is kept</source>
+        <translation>nessun firmware %1 è conservato</translation>
+    </message>
+    <message>
+        <source>the kept firmware %1 could not be verified (%2)</source>
+        <translation>impossibile verificare il firmware conservato %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::update::UpdateSource</name>
+    <message>
+        <source>the signature file is missing in the folder</source>
+        <translation>manca il file di firma nella cartella</translation>
+    </message>
+    <message>
+        <source>the signature file is not one</source>
+        <translation>il file di firma non è una firma</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>impossibile scrivere %1</translation>
+    </message>
+    <message>
+        <source>larger than its limit of %1 bytes</source>
+        <translation>più grande del suo limite di %1 byte</translation>
+    </message>
+    <message>
+        <source>cannot store %1</source>
+        <translation>impossibile salvare %1</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::update::Updater</name>
+    <message>
+        <source>Transfer timed out</source>
+        <translation>Tempo di trasferimento scaduto</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be verified (%2) and has been deleted.</source>
+        <translation>Impossibile verificare il file &quot;%1&quot; (%2); è stato eliminato.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be verified (%2); it could not be deleted and is not used.</source>
+        <translation>Impossibile verificare il file &quot;%1&quot; (%2); non è stato possibile eliminarlo e non viene usato.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached over a verified encrypted connection (TLS): %1.
+Nothing was downloaded.</source>
+        <translation>Impossibile raggiungere il server degli aggiornamenti con una connessione cifrata verificata (TLS): %1.
+Non è stato scaricato nulla.</translation>
+    </message>
+    <message>
+        <source>Version %1 of Vexa_2751K is available, but this program cannot update itself: its folder &quot;%2&quot; cannot be written.
+
+If the program was installed as a package, install the newer package (with your system&apos;s package manager or software centre). Otherwise ask whoever installed it to put the new version in place.</source>
+        <translation>La versione %1 di Vexa_2751K è disponibile, ma questo programma non può aggiornarsi da solo: la sua cartella &quot;%2&quot; non è scrivibile.
+
+Se il programma è stato installato come pacchetto, installare il pacchetto più recente (con il gestore dei pacchetti o il centro software del sistema). Altrimenti chiedere a chi lo ha installato di mettere al suo posto la nuova versione.</translation>
+    </message>
+    <message>
+        <source>New firmware for 2751K has been found,<byte value="xd"/>
+press OK to update.</source>
+        <translation>È stato trovato un nuovo firmware per il 2751K,<byte value="xd"/>
+premere OK per aggiornare.</translation>
+    </message>
+    <message>
+        <source>This program was installed as a package: its folder &quot;%1&quot; cannot be written. Go back to the previous version with your system&apos;s package manager (for example: sudo apt-get install vexa-2751k=VERSION).</source>
+        <translation>Questo programma è stato installato come pacchetto: la sua cartella &quot;%1&quot; non è scrivibile. Tornare alla versione precedente con il gestore di pacchetti del sistema (per esempio: sudo apt-get install vexa-2751k=VERSION).</translation>
+    </message>
+    <message>
+        <source>There is no previous version (%1) in &quot;%2&quot;.</source>
+        <translation>Non c&apos;è una versione precedente (%1) in &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The previous version has no kept signature, so it cannot be checked; it is not put back.</source>
+        <translation>La versione precedente non ha una firma conservata, quindi non può essere verificata; non viene ripristinata.</translation>
+    </message>
+    <message>
+        <source>The previous version does not match its kept signature (%1); it is not put back.</source>
+        <translation>La versione precedente non corrisponde alla sua firma conservata (%1); non viene ripristinata.</translation>
+    </message>
+    <message>
+        <source>Version %1 of Vexa_2751K is put back when the program ends.</source>
+        <translation>La versione %1 di Vexa_2751K viene ripristinata alla chiusura del programma.</translation>
+    </message>
+</context>
+</TS>

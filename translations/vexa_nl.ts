@@ -1,0 +1,1476 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl" sourcelanguage="en">
+<context>
+    <name>Compression</name>
+    <message>
+        <source>Cylinder # %1: %2 Bar</source>
+        <translation>Cilinder # %1: %2 Bar</translation>
+    </message>
+    <message>
+        <source>Cyl # %1</source>
+        <translation>Cil. # %1</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceAccess</name>
+    <message>
+        <source>can be opened</source>
+        <translation>kan worden geopend</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>busy</source>
+        <translation>bezet</translation>
+    </message>
+    <message>
+        <source>gone</source>
+        <translation>verdwenen</translation>
+    </message>
+    <message>
+        <source>impossible report length</source>
+        <translation>onmogelijke rapportlengte</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>kan niet worden geopend</translation>
+    </message>
+    <message>
+        <source>Then unplug the tester and plug it in again.</source>
+        <translation>Koppel daarna de tester los en sluit hem opnieuw aan.</translation>
+    </message>
+    <message>
+        <source>The udev rule %1 is installed but was not in force when the tester was plugged in. Run:
+    %2
+%3
+If it still fails, log in at the computer itself (the rule lets the local user open the tester).</source>
+        <translation>De udev-regel %1 is geïnstalleerd, maar was niet actief toen de tester werd aangesloten. Voer uit:
+    %2
+%3
+Lukt het nog steeds niet, meld u dan aan op de computer zelf (de regel laat de lokale gebruiker de tester openen).</translation>
+    </message>
+    <message>
+        <source>The package installs the rule as %1; in the program&apos;s source tree it is %2 (run the command in the folder that holds it).</source>
+        <translation>Het pakket installeert de regel als %1; in de broncode van het programma is het %2 (voer de opdracht uit in de map die hem bevat).</translation>
+    </message>
+    <message>
+        <source>The rule is %1.</source>
+        <translation>De regel is %1.</translation>
+    </message>
+    <message>
+        <source>Linux lets only the administrator open the tester until the udev rule that comes with the program is installed. %1 Run:
+    %2
+%3</source>
+        <translation>Linux laat alleen de beheerder de tester openen totdat de udev-regel die bij het programma hoort is geïnstalleerd. %1 Voer uit:
+    %2
+%3</translation>
+    </message>
+    <message>
+        <source>Another program holds the tester: close it (the updater VexaFlash, or a second copy of this program).
+%1</source>
+        <translation>Een ander programma houdt de tester bezet: sluit het (het updateprogramma VexaFlash of een tweede exemplaar van dit programma).
+%1</translation>
+    </message>
+    <message>
+        <source>The tester left while it was being opened. Plug it in again.</source>
+        <translation>De tester verdween tijdens het openen. Sluit hem opnieuw aan.</translation>
+    </message>
+    <message>
+        <source>The device says its reports are longer than a USB HID report can be: it is not a working 2751K tester and is not used.</source>
+        <translation>Het apparaat meldt rapporten die langer zijn dan een USB HID-rapport kan zijn: het is geen werkende 2751K-tester en wordt niet gebruikt.</translation>
+    </message>
+    <message>
+        <source>Unplug the tester and plug it in again. If it happens again, try another USB port or cable.</source>
+        <translation>Koppel de tester los en sluit hem opnieuw aan. Gebeurt het weer, probeer dan een andere USB-poort of -kabel.</translation>
+    </message>
+    <message>
+        <source>%1 was found but cannot be opened: %2.</source>
+        <translation>%1 is gevonden, maar kan niet worden geopend: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Diagnosis</name>
+    <message>
+        <source>reference: test %1 of %2</source>
+        <translation>referentie: test %1 van %2</translation>
+    </message>
+    <message>
+        <source>no verdict</source>
+        <translation>geen oordeel</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>goed</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>controleren</translation>
+    </message>
+    <message>
+        <source>fault</source>
+        <translation>defect</translation>
+    </message>
+    <message>
+        <source>lowest cylinder at least %1 %2</source>
+        <translation>laagste cilinder minstens %1 %2</translation>
+    </message>
+    <message>
+        <source>lowest cylinder at least %1 % of the highest</source>
+        <translation>laagste cilinder minstens %1 % van de hoogste</translation>
+    </message>
+    <message>
+        <source>cylinders at most %1 %2 apart</source>
+        <translation>verschil tussen cilinders hoogstens %1 %2</translation>
+    </message>
+    <message>
+        <source>peak at least %1 %2</source>
+        <translation>piek minstens %1 %2</translation>
+    </message>
+    <message>
+        <source>peak at most %1 %2</source>
+        <translation>piek hoogstens %1 %2</translation>
+    </message>
+    <message>
+        <source>stable level at least %1 %2</source>
+        <translation>stabiel niveau minstens %1 %2</translation>
+    </message>
+    <message>
+        <source>stable level at most %1 %2</source>
+        <translation>stabiel niveau hoogstens %1 %2</translation>
+    </message>
+    <message>
+        <source>peak within ±%1 % of the reference&apos;s %2</source>
+        <translation>piek binnen ±%1 % van de %2 van de referentie</translation>
+    </message>
+    <message>
+        <source>stable level within ±%1 % of the reference&apos;s %2</source>
+        <translation>stabiel niveau binnen ±%1 % van de %2 van de referentie</translation>
+    </message>
+    <message>
+        <source>check: %1</source>
+        <translation>controleren: %1</translation>
+    </message>
+    <message>
+        <source>fault: %1</source>
+        <translation>defect: %1</translation>
+    </message>
+    <message>
+        <source>%1 away</source>
+        <translation>%1 afwijking</translation>
+    </message>
+    <message>
+        <source>cylinder %1</source>
+        <translation>cilinder %1</translation>
+    </message>
+    <message>
+        <source>cylinders %1</source>
+        <translation>cilinders %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; measured %3; limit from %4</source>
+        <translation>%1: %2; gemeten %3; grens volgens %4</translation>
+    </message>
+    <message>
+        <source>Cylinder %1: try a wet test (a little oil in the cylinder, then measure again): a rise points at the rings, no rise at the valves.</source>
+        <translation>Cilinder %1: doe een natte test (een beetje olie in de cilinder, dan opnieuw meten): een stijging wijst op de zuigerveren, geen stijging op de kleppen.</translation>
+    </message>
+    <message>
+        <source>Cylinder %1: on a diesel a wet test is not advised (oil can damage the engine and the result is not conclusive); look at the valves, the rings and the injector seal instead.</source>
+        <translation>Cilinder %1: bij een diesel wordt een natte test afgeraden (olie kan de motor beschadigen en het resultaat is niet doorslaggevend); controleer in plaats daarvan de kleppen, de zuigerveren en de verstuiverafdichting.</translation>
+    </message>
+    <message>
+        <source>Cylinders %1 are neighbours and both low: check the head gasket between them.</source>
+        <translation>De cilinders %1 liggen naast elkaar en zijn beide laag: controleer de koppakking ertussen.</translation>
+    </message>
+    <message>
+        <source>engine limits for %1</source>
+        <translation>grenzen voor motor %1</translation>
+    </message>
+    <message>
+        <source>default: petrol service-manual minimums run from 6,9 to 10,8 bar</source>
+        <translation>standaard: de minima uit de werkplaatshandboeken voor benzine lopen van 6,9 tot 10,8 bar</translation>
+    </message>
+    <message>
+        <source>default: diesel service-manual limits run from 18 to 24 bar</source>
+        <translation>standaard: de grenzen uit de werkplaatshandboeken voor diesel lopen van 18 tot 24 bar</translation>
+    </message>
+    <message>
+        <source>default: manuals ask 70 to 75 % of the highest; check at CompressionWarnPercent (%1 %)</source>
+        <translation>standaard: handboeken vragen 70 tot 75 % van de hoogste; controleren bij CompressionWarnPercent (%1 %)</translation>
+    </message>
+    <message>
+        <source>default: manuals allow 1 to 3 bar between cylinders; within 10 % is good practice</source>
+        <translation>standaard: handboeken staan 1 tot 3 bar tussen cilinders toe; binnen 10 % is goed gebruik</translation>
+    </message>
+    <message>
+        <source>default: diesel manuals allow 2 to 3 bar between cylinders</source>
+        <translation>standaard: dieselhandboeken staan 2 tot 3 bar tussen cilinders toe</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosisPanel</name>
+    <message>
+        <source>Verdict: %1</source>
+        <translation>Oordeel: %1</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Tip: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every rule met (%n rule(s) applied).</source>
+        <translation>
+            <numerusform>Regel nageleefd (%n regel toegepast).</numerusform>
+            <numerusform>Alle regels nageleefd (%n regels toegepast).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cyl # %1</source>
+        <translation>Cil. nr. %1</translation>
+    </message>
+    <message>
+        <source>%1 bar</source>
+        <translation>%1 bar</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>niet gemeten</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Spreiding</translation>
+    </message>
+    <message>
+        <source>No cylinder was measured.</source>
+        <translation>Er is geen cilinder gemeten.</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Piek</translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation>nr. %1</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Laagste</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Gemiddelde</translation>
+    </message>
+    <message>
+        <source>Stable level</source>
+        <translation>Stabiel niveau</translation>
+    </message>
+    <message>
+        <source>Stable for</source>
+        <translation>Stabiel gedurende</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sample(s)</source>
+        <translation>
+            <numerusform>%n meetpunt</numerusform>
+            <numerusform>%n meetpunten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Meetpunten</translation>
+    </message>
+    <message>
+        <source>No rule applies: a curve is judged by the limits or the reference curve of the vehicle&apos;s engine code (see the history).</source>
+        <translation>Er geldt geen regel: een curve wordt beoordeeld op de grenzen of de referentiecurve van de motorcode van het voertuig (zie de geschiedenis).</translation>
+    </message>
+</context>
+<context>
+    <name>FlashSequence</name>
+    <message>
+        <source>the tester did not answer in time</source>
+        <translation>de tester antwoordde niet op tijd</translation>
+    </message>
+    <message>
+        <source>the connection to the tester was lost during the update</source>
+        <translation>de verbinding met de tester ging verloren tijdens de update</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryForm</name>
+    <message>
+        <source>no vehicle</source>
+        <translation>geen voertuig</translation>
+    </message>
+    <message>
+        <source>Compare tests</source>
+        <translation>Tests vergelijken</translation>
+    </message>
+    <message>
+        <source>Select two or more tests of one sort: compression tests, or curves of one kind.</source>
+        <translation>Selecteer twee of meer tests van één soort: compressietests, of curven van hetzelfde type.</translation>
+    </message>
+    <message>
+        <source>Compression (bar)</source>
+        <translation>Compressie (bar)</translation>
+    </message>
+    <message>
+        <source>Pressure curves (%1)</source>
+        <translation>Drukcurven (%1)</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Meetpunt</translation>
+    </message>
+    <message>
+        <source>Test history</source>
+        <translation>Testgeschiedenis</translation>
+    </message>
+    <message>
+        <source>Search plate, customer, notes</source>
+        <translation>Zoek kenteken, klant, notities</translation>
+    </message>
+    <message>
+        <source>All tests</source>
+        <translation>Alle tests</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>The history cannot be shown: %1</source>
+        <translation>De geschiedenis kan niet worden getoond: %1</translation>
+    </message>
+    <message>
+        <source>Shown read-only: %1</source>
+        <translation>Alleen-lezen: %1</translation>
+    </message>
+    <message>
+        <source>Shared history on %1</source>
+        <translation>Gedeelde geschiedenis op %1</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>De geschiedenis kan niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>This test cannot be read: %1</source>
+        <translation>Deze test kan niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>it is gone.</source>
+        <translation>hij bestaat niet meer.</translation>
+    </message>
+    <message>
+        <source>%1, %2 (tester firmware %3, program %4)</source>
+        <translation>%1, %2 (firmware tester %3, programma %4)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Compression analysis&lt;/b&gt; (each cylinder against the highest; below %1 % is flagged)</source>
+        <translation>&lt;b&gt;Compressieanalyse&lt;/b&gt; (elke cilinder ten opzichte van de hoogste; onder %1 % gemarkeerd)</translation>
+    </message>
+    <message>
+        <source>Cyl # %1</source>
+        <translation>Cil. # %1</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>laag</translation>
+    </message>
+    <message>
+        <source>The vehicle details could not be saved: %1</source>
+        <translation>De voertuiggegevens konden niet worden opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>The report could not be opened.<byte value="xd"/>
+</source>
+        <translation>Het rapport kon niet worden geopend.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The report could not be saved.<byte value="xd"/>
+</source>
+        <translation>Het rapport kon niet worden opgeslagen.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Save the report as PDF</source>
+        <translation>Rapport opslaan als PDF</translation>
+    </message>
+    <message>
+        <source>The tests could not be exported to %1.</source>
+        <translation>De tests konden niet naar %1 worden geëxporteerd.</translation>
+    </message>
+    <message>
+        <source>Export the selected tests</source>
+        <translation>Geselecteerde tests exporteren</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved as %1.</source>
+        <translation>De grafiek kon niet worden opgeslagen als %1.</translation>
+    </message>
+    <message>
+        <source>Save the chart as PNG</source>
+        <translation>Grafiek opslaan als PNG</translation>
+    </message>
+    <message>
+        <source>Save the chart as SVG</source>
+        <translation>Grafiek opslaan als SVG</translation>
+    </message>
+    <message>
+        <source>Delete this test and its vehicle details for good?</source>
+        <translation>Deze test en de voertuiggegevens definitief verwijderen?</translation>
+    </message>
+    <message>
+        <source>Delete these %1 tests and their vehicle details for good?</source>
+        <translation>Deze %1 tests en de voertuiggegevens definitief verwijderen?</translation>
+    </message>
+    <message>
+        <source>The tests could not be deleted: %1</source>
+        <translation>De tests konden niet worden verwijderd: %1</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;Van</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>&amp;Tot</translation>
+    </message>
+    <message>
+        <source>Save &amp;details</source>
+        <translation>&amp;Gegevens opslaan</translation>
+    </message>
+    <message>
+        <source>Registration &amp;plate</source>
+        <translation>&amp;Kenteken</translation>
+    </message>
+    <message>
+        <source>&amp;VIN</source>
+        <translation>V&amp;IN</translation>
+    </message>
+    <message>
+        <source>&amp;Make and model</source>
+        <translation>&amp;Merk en model</translation>
+    </message>
+    <message>
+        <source>M&amp;ileage</source>
+        <translation>Kilometer&amp;stand</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomer</source>
+        <translation>K&amp;lant</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>&amp;Notities</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>&amp;Rapport</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF</source>
+        <translation>&amp;PDF opslaan</translation>
+    </message>
+    <message>
+        <source>E&amp;xport CSV</source>
+        <translation>CSV e&amp;xporteren</translation>
+    </message>
+    <message>
+        <source>Save PN&amp;G</source>
+        <translation>PNG &amp;opslaan</translation>
+    </message>
+    <message>
+        <source>S&amp;ave SVG</source>
+        <translation>SVG opsl&amp;aan</translation>
+    </message>
+    <message>
+        <source>&amp;Compare</source>
+        <translation>V&amp;ergelijken</translation>
+    </message>
+    <message>
+        <source>D&amp;elete</source>
+        <translation>Ver&amp;wijderen</translation>
+    </message>
+    <message>
+        <source>The engine code selects the engine&apos;s limits and reference curves.</source>
+        <translation>De motorcode bepaalt de grenzen en referentiecurven van de motor.</translation>
+    </message>
+    <message>
+        <source>Engine c&amp;ode</source>
+        <translation>Motor&amp;code</translation>
+    </message>
+    <message>
+        <source>Mark as reference</source>
+        <translation>Als referentie markeren</translation>
+    </message>
+    <message>
+        <source>Opening the shared history on %1 ...</source>
+        <translation>Gedeelde geschiedenis op %1 openen ...</translation>
+    </message>
+    <message>
+        <source>This curve is the reference for engine %1.</source>
+        <translation>Deze curve is de referentie voor motor %1.</translation>
+    </message>
+    <message>
+        <source>Grey: the reference for engine %1 (test of %2).</source>
+        <translation>Grijs: de referentie voor motor %1 (test van %2).</translation>
+    </message>
+    <message>
+        <source>Judged now: kept without a verdict.</source>
+        <translation>Nu beoordeeld: bewaard zonder oordeel.</translation>
+    </message>
+    <message>
+        <source>Unmark reference</source>
+        <translation>Referentie opheffen</translation>
+    </message>
+    <message>
+        <source>Only a curve can be a reference.</source>
+        <translation>Alleen een curve kan een referentie zijn.</translation>
+    </message>
+    <message>
+        <source>Enter the vehicle&apos;s engine code first: a reference is kept per engine code.</source>
+        <translation>Voer eerst de motorcode van het voertuig in: een referentie wordt per motorcode bewaard.</translation>
+    </message>
+    <message>
+        <source>A new curve of this kind for engine %1 is drawn over this one in grey.</source>
+        <translation>Een nieuwe curve van dit type voor motor %1 wordt in grijs over deze getekend.</translation>
+    </message>
+    <message>
+        <source>The reference could not be changed: %1</source>
+        <translation>De referentie kon niet worden gewijzigd: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryModel</name>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum en tijd</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Soort</translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>Voertuig</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Klant</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Samenvatting</translation>
+    </message>
+</context>
+<context>
+    <name>KeptTest</name>
+    <message>
+        <source>lowest %1 bar (cyl %2), highest %3 bar (cyl %4)</source>
+        <translation>laagste %1 bar (cil. %2), hoogste %3 bar (cil. %4)</translation>
+    </message>
+    <message>
+        <source>no samples</source>
+        <translation>geen meetpunten</translation>
+    </message>
+    <message>
+        <source>peak %1 %2, %3 samples</source>
+        <translation>piek %1 %2, %3 meetpunten</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSettings</name>
+    <message>
+        <source>Output Options</source>
+        <translation>Uitvoeropties</translation>
+    </message>
+    <message>
+        <source>Report Status</source>
+        <translation>Rapportstatus</translation>
+    </message>
+    <message>
+        <source>Report Preview</source>
+        <translation>Rapportvoorbeeld</translation>
+    </message>
+    <message>
+        <source>Generating page %p</source>
+        <translation>Pagina %p wordt gemaakt</translation>
+    </message>
+    <message>
+        <source>Printing page %p</source>
+        <translation>Pagina %p wordt afgedrukt</translation>
+    </message>
+    <message>
+        <source>Adobe Acrobat (PDF)</source>
+        <translation>Adobe Acrobat (PDF)</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSystem</name>
+    <message>
+        <source>The report could not be saved.<byte value="xd"/>
+</source>
+        <translation>Het rapport kon niet worden opgeslagen.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The report could not be generated:<byte value="xd"/>
+</source>
+        <translation>Het rapport kon niet worden gemaakt:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written: %2</source>
+        <translation>&quot;%1&quot; kon niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; could not be started.</source>
+        <translation>De printer &quot;%1&quot; kon niet worden gestart.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the report.</source>
+        <translation>De printer &quot;%1&quot; heeft het rapport niet aangenomen.</translation>
+    </message>
+    <message>
+        <source>No printer is installed.</source>
+        <translation>Er is geen printer geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is not available.</source>
+        <translation>De printer &quot;%1&quot; is niet beschikbaar.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTemplate</name>
+    <message>
+        <source>COMPRESSION TEST</source>
+        <translation>COMPRESSIETEST</translation>
+    </message>
+    <message>
+        <source>HIGH PRESSURE COMMON RAIL</source>
+        <translation>HOGE DRUK COMMON RAIL</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Vexa 2751K pressure tester</source>
+        <translation>Vexa 2751K-druktester</translation>
+    </message>
+    <message>
+        <source>Select function</source>
+        <translation>Kies functie</translation>
+    </message>
+    <message>
+        <source>Save to PDF</source>
+        <translation>Opslaan als PDF</translation>
+    </message>
+    <message>
+        <source>Read EEPROM</source>
+        <translation>EEPROM lezen</translation>
+    </message>
+    <message>
+        <source>Progress...[%d%%]</source>
+        <translation>Voortgang...[%d%%]</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versie %1</translation>
+    </message>
+    <message>
+        <source>2751K connected</source>
+        <translation>2751K aangesloten</translation>
+    </message>
+    <message>
+        <source>Waiting for device ....</source>
+        <translation>Wachten op het apparaat ....</translation>
+    </message>
+    <message>
+        <source>2751K in bootloader mode (left to the updater)</source>
+        <translation>2751K in bootloadermodus (overgelaten aan het updateprogramma)</translation>
+    </message>
+    <message>
+        <source>2751K found but cannot be opened</source>
+        <translation>2751K gevonden, maar kan niet worden geopend</translation>
+    </message>
+    <message>
+        <source>The 2751K tester</source>
+        <translation>De 2751K-tester</translation>
+    </message>
+    <message>
+        <source>The tester sent a reply that could not be read.<byte value="xd"/>
+Please try again.</source>
+        <translation>De tester stuurde een antwoord dat niet kon worden gelezen.<byte value="xd"/>
+Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>No data has been received!<byte value="xd"/>
+Select USB&gt;PC function in 2751K</source>
+        <translation>Er zijn geen gegevens ontvangen!<byte value="xd"/>
+Kies de functie USB&gt;PC op de 2751K</translation>
+    </message>
+    <message>
+        <source>Kept tests (Ctrl+H)</source>
+        <translation>Bewaarde tests (Ctrl+H)</translation>
+    </message>
+    <message>
+        <source>This reading could not be kept in the test history: %1<byte value="xd"/>
+It can still be reported and printed as usual.</source>
+        <translation>Deze meting kon niet in de testgeschiedenis worden bewaard: %1<byte value="xd"/>
+U kunt er nog steeds zoals gewoonlijk een rapport van maken en afdrukken.</translation>
+    </message>
+    <message>
+        <source>Option not available, 2751K firmware must be updated to enable this function.</source>
+        <translation>Optie niet beschikbaar: de firmware van de 2751K moet worden bijgewerkt om deze functie te gebruiken.</translation>
+    </message>
+    <message>
+        <source>No data available !</source>
+        <translation>Geen gegevens beschikbaar!</translation>
+    </message>
+    <message>
+        <source>The curve download has stopped: %1.<byte value="xd"/>
+Select USB&gt;PC function in 2751K and read the data again.</source>
+        <translation>Het downloaden van de curve is gestopt: %1.<byte value="xd"/>
+Kies de functie USB&gt;PC op de 2751K en lees de gegevens opnieuw.</translation>
+    </message>
+    <message>
+        <source>The report could not be opened.<byte value="xd"/>
+</source>
+        <translation>Het rapport kon niet worden geopend.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The report could not be saved.<byte value="xd"/>
+</source>
+        <translation>Het rapport kon niet worden opgeslagen.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>H&amp;ome</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Read data</source>
+        <translation>Gegevens &amp;lezen</translation>
+    </message>
+    <message>
+        <source>Re&amp;port</source>
+        <translation>&amp;Rapport</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Geschiedenis</translation>
+    </message>
+    <message>
+        <source>Read the selected test from the tester (F5)</source>
+        <translation>De geselecteerde test uit de tester lezen (F5)</translation>
+    </message>
+    <message>
+        <source>Preview, print or save the report (Ctrl+P)</source>
+        <translation>Rapport bekijken, afdrukken of opslaan (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Back to the start view (Alt+Home)</source>
+        <translation>Terug naar het beginscherm (Alt+Home)</translation>
+    </message>
+    <message>
+        <source>Tester connection</source>
+        <translation>Verbinding met de tester</translation>
+    </message>
+    <message>
+        <source>Tester state</source>
+        <translation>Status van de tester</translation>
+    </message>
+    <message>
+        <source>Program version</source>
+        <translation>Programmaversie</translation>
+    </message>
+    <message>
+        <source>%1, cylinders in bar: %2</source>
+        <translation>%1, cilinders in bar: %2</translation>
+    </message>
+    <message>
+        <source>%1: peak %2 %3, lowest %4 %3, %5 samples</source>
+        <translation>%1: piek %2 %3, laagste %4 %3, %5 meetpunten</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Extra</translation>
+    </message>
+    <message>
+        <source>Update from folder...</source>
+        <translation>Bijwerken vanuit map...</translation>
+    </message>
+    <message>
+        <source>Folder with the update files</source>
+        <translation>Map met de updatebestanden</translation>
+    </message>
+    <message>
+        <source>Restore previous version</source>
+        <translation>Vorige versie herstellen</translation>
+    </message>
+    <message>
+        <source>From the folder:</source>
+        <translation>Uit de map:</translation>
+    </message>
+    <message>
+        <source>The folder holds nothing newer than this program and the tester.</source>
+        <translation>De map bevat niets nieuwers dan dit programma en de tester.</translation>
+    </message>
+    <message>
+        <source>2751K in bootloader mode: no firmware on this PC to restore it; use Tools &gt; Update from folder... with the update files</source>
+        <translation>2751K in bootloadermodus: geen firmware op deze pc om hem te herstellen; gebruik Extra &gt; Bijwerken vanuit map... met de updatebestanden</translation>
+    </message>
+    <message>
+        <source>Tester in bootloader mode</source>
+        <translation>Tester in bootloadermodus</translation>
+    </message>
+    <message>
+        <source>The 2751K is in bootloader mode: its firmware was not completely written.
+
+Restore firmware %1, kept on this PC from an earlier update?
+
+(Or choose No and use Tools &gt; Update from folder... with the update files.)</source>
+        <translation>De 2751K staat in bootloadermodus: zijn firmware is niet volledig geschreven.
+
+Firmware %1 herstellen, op deze pc bewaard van een eerdere update?
+
+(Of kies Nee en gebruik Extra &gt; Bijwerken vanuit map... met de updatebestanden.)</translation>
+    </message>
+    <message>
+        <source>The updater could not be started; see the log.</source>
+        <translation>Het updateprogramma kon niet worden gestart; zie het logboek.</translation>
+    </message>
+</context>
+<context>
+    <name>TPrincipal</name>
+    <message>
+        <source>2751K software updater</source>
+        <translation>2751K-software-updater</translation>
+    </message>
+    <message>
+        <source>The 2751K tester in bootloader mode</source>
+        <translation>De 2751K-tester in bootloadermodus</translation>
+    </message>
+    <message>
+        <source>the firmware file cannot be used (%1)</source>
+        <translation>het firmwarebestand is onbruikbaar (%1)</translation>
+    </message>
+    <message>
+        <source>Update failed: %1.</source>
+        <translation>Update mislukt: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TestKind</name>
+    <message>
+        <source>Petrol Compression</source>
+        <translation>Compressie benzine</translation>
+    </message>
+    <message>
+        <source>Diesel Compression</source>
+        <translation>Compressie diesel</translation>
+    </message>
+    <message>
+        <source>High pressure common rail</source>
+        <translation>Hoge druk common rail</translation>
+    </message>
+    <message>
+        <source>Common rail high pressure (Bar)</source>
+        <translation>Hoge druk common rail (Bar)</translation>
+    </message>
+    <message>
+        <source>Turbo pressure</source>
+        <translation>Turbodruk</translation>
+    </message>
+    <message>
+        <source>Turbo pressure (mBar)</source>
+        <translation>Turbodruk (mBar)</translation>
+    </message>
+    <message>
+        <source>TURBO PRESSURE</source>
+        <translation>TURBODRUK</translation>
+    </message>
+    <message>
+        <source>FSI Pressure (Bar)</source>
+        <translation>FSI-druk (Bar)</translation>
+    </message>
+    <message>
+        <source>FSI PRESSURE</source>
+        <translation>FSI-DRUK</translation>
+    </message>
+    <message>
+        <source>TDI Pressure (Bar)</source>
+        <translation>TDI-druk (Bar)</translation>
+    </message>
+    <message>
+        <source>TDI PRESSURE</source>
+        <translation>TDI-DRUK</translation>
+    </message>
+</context>
+<context>
+    <name>vexa2751k</name>
+    <message>
+        <source>%1 belongs to another build</source>
+        <translation>%1 hoort bij een andere build</translation>
+    </message>
+    <message>
+        <source>%1 is neither in %2 nor in %3</source>
+        <translation>%1 staat niet in %2 en niet in %3</translation>
+    </message>
+    <message>
+        <source>read: PDF reports cannot be made: %1</source>
+        <translation>read: PDF-rapporten kunnen niet worden gemaakt: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>kan %1 niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>to standard output</source>
+        <translation>naar standaarduitvoer</translation>
+    </message>
+    <message>
+        <source>%1: %2 needs a value (try &apos;vexa2751k %1 --help&apos;)</source>
+        <translation>%1: %2 heeft een waarde nodig (probeer &apos;vexa2751k %1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1: %2 given twice (try &apos;vexa2751k %1 --help&apos;)</source>
+        <translation>%1: %2 twee keer opgegeven (probeer &apos;vexa2751k %1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1: unknown option %2 (try &apos;vexa2751k %1 --help&apos;)</source>
+        <translation>%1: onbekende optie %2 (probeer &apos;vexa2751k %1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>devices: unexpected argument &apos;%1&apos; (try &apos;vexa2751k devices --help&apos;)</source>
+        <translation>devices: onverwacht argument &apos;%1&apos; (probeer &apos;vexa2751k devices --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1  %2  &quot;%3&quot;  </source>
+        <translation>%1  %2  &quot;%3&quot;  </translation>
+    </message>
+    <message>
+        <source>can be opened (ready for &apos;vexa2751k flash FILE&apos;)</source>
+        <translation>kan worden geopend (klaar voor &apos;vexa2751k flash FILE&apos;)</translation>
+    </message>
+    <message>
+        <source>can be opened</source>
+        <translation>kan worden geopend</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1; fix: %2</source>
+        <translation>kan niet worden geopend: %1; oplossing: %2</translation>
+    </message>
+    <message>
+        <source>no Vexa 2751K found (USB 04d8:f394, %1 devices): plug the tester in and turn it on</source>
+        <translation>geen Vexa 2751K gevonden (USB 04d8:f394, %1 apparaten): sluit de tester aan en zet hem aan</translation>
+    </message>
+    <message>
+        <source>%1 found, none can be opened by this user (see above)</source>
+        <translation>gevonden: %1; deze gebruiker kan er geen openen (zie hierboven)</translation>
+    </message>
+    <message>
+        <source>1 tester</source>
+        <translation>1 tester</translation>
+    </message>
+    <message>
+        <source>%1 testers</source>
+        <translation>%1 testers</translation>
+    </message>
+    <message>
+        <source>stopping at the tester&apos;s next report ...</source>
+        <translation>stoppen bij het volgende rapport van de tester ...</translation>
+    </message>
+    <message>
+        <source>interrupted before the tester was found; nothing was written</source>
+        <translation>onderbroken voordat de tester werd gevonden; er is niets geschreven</translation>
+    </message>
+    <message>
+        <source>Update failed: %1.%2</source>
+        <translation>Update mislukt: %1.%2</translation>
+    </message>
+    <message>
+        <source>flash: give one firmware file (try &apos;vexa2751k flash --help&apos;)</source>
+        <translation>flash: geef één firmwarebestand op (probeer &apos;vexa2751k flash --help&apos;)</translation>
+    </message>
+    <message>
+        <source>flash: --wait takes a number of seconds from 1 to 86400</source>
+        <translation>flash: --wait verwacht een aantal seconden van 1 tot 86400</translation>
+    </message>
+    <message>
+        <source>%1: refused: %2</source>
+        <translation>%1: geweigerd: %2</translation>
+    </message>
+    <message>
+        <source>Kept in the test history as test %1.</source>
+        <translation>Bewaard in de testgeschiedenis als test %1.</translation>
+    </message>
+    <message>
+        <source>six cylinders in </source>
+        <translation>zes cilinders in </translation>
+    </message>
+    <message>
+        <source>pressure curve in </source>
+        <translation>drukcurve in </translation>
+    </message>
+    <message>
+        <source> (firmware %1 or later)</source>
+        <translation> (firmware %1 of later)</translation>
+    </message>
+    <message>
+        <source>cannot open the log file %1: %2</source>
+        <translation>kan het logbestand %1 niet openen: %2</translation>
+    </message>
+    <message>
+        <source>read: which test? </source>
+        <translation>read: welke test? </translation>
+    </message>
+    <message>
+        <source>read: one test only (try &apos;vexa2751k read --help&apos;)</source>
+        <translation>read: slechts één test (probeer &apos;vexa2751k read --help&apos;)</translation>
+    </message>
+    <message>
+        <source>read: unknown test &apos;%1&apos;: %2</source>
+        <translation>read: onbekende test &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>%1 samples, peak %2 %3</source>
+        <translation>%1 meetpunten, piek %2 %3</translation>
+    </message>
+    <message>
+        <source>eeprom: unexpected argument &apos;%1&apos; (try &apos;vexa2751k eeprom --help&apos;)</source>
+        <translation>eeprom: onverwacht argument &apos;%1&apos; (probeer &apos;vexa2751k eeprom --help&apos;)</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos; (try &apos;vexa2751k --help&apos;)</source>
+        <translation>onbekende opdracht &apos;%1&apos; (probeer &apos;vexa2751k --help&apos;)</translation>
+    </message>
+    <message>
+        <source>the tester at %1 cannot be opened: %2; fix: %3</source>
+        <translation>de tester op %1 kan niet worden geopend: %2; oplossing: %3</translation>
+    </message>
+    <message>
+        <source>no tester found: plug the 2751K in, turn it on and select USB&gt;PC</source>
+        <translation>geen tester gevonden: sluit de 2751K aan, zet hem aan en kies USB&gt;PC</translation>
+    </message>
+    <message>
+        <source>No data has been received! Select USB&gt;PC function in 2751K</source>
+        <translation>Er zijn geen gegevens ontvangen! Kies de functie USB&gt;PC op de 2751K</translation>
+    </message>
+    <message>
+        <source>the tester sent a reply that could not be read: &quot;%1&quot;</source>
+        <translation>de tester stuurde een antwoord dat niet kon worden gelezen: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>interrupted before the reading was asked for; nothing was changed on the tester</source>
+        <translation>onderbroken voordat de meting werd opgevraagd; er is niets gewijzigd op de tester</translation>
+    </message>
+    <message>
+        <source>No data available ! (the tester holds no such curve)</source>
+        <translation>Geen gegevens beschikbaar! (de tester heeft deze curve niet)</translation>
+    </message>
+    <message>
+        <source>interrupted before the EEPROM dump was asked for; nothing was changed on the tester</source>
+        <translation>onderbroken voordat de EEPROM-dump werd opgevraagd; er is niets gewijzigd op de tester</translation>
+    </message>
+    <message>
+        <source>reading the EEPROM (addresses 0 to %1) ...</source>
+        <translation>EEPROM wordt gelezen (adressen 0 tot %1) ...</translation>
+    </message>
+    <message>
+        <source> during the download (after sample %1 of %2)</source>
+        <translation> tijdens het downloaden (na meetpunt %1 van %2)</translation>
+    </message>
+    <message>
+        <source> during the EEPROM dump</source>
+        <translation> tijdens de EEPROM-dump</translation>
+    </message>
+    <message>
+        <source>the tester was unplugged%1; plug it in again and repeat</source>
+        <translation>de tester is losgekoppeld%1; sluit hem opnieuw aan en herhaal</translation>
+    </message>
+    <message>
+        <source>flash: --kept takes a firmware version number (try &apos;vexa2751k flash --help&apos;)</source>
+        <translation>flash: --kept verwacht een versienummer van de firmware (probeer &apos;vexa2751k flash --help&apos;)</translation>
+    </message>
+    <message>
+        <source>The history holds no limits for engine %1: the default limits apply.</source>
+        <translation>De geschiedenis bevat geen grenzen voor motor %1: de standaardgrenzen gelden.</translation>
+    </message>
+    <message>
+        <source>the reading could not be kept in the test history (%1): %2 (%3)</source>
+        <translation>de uitlezing kon niet in de testgeschiedenis worden bewaard (%1): %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 %</source>
+        <translation>%1: %2 %</translation>
+    </message>
+    <message>
+        <source>%1: not measured</source>
+        <translation>%1: niet gemeten</translation>
+    </message>
+    <message>
+        <source>measures: lowest %1 bar (cylinder %2), highest %3 bar (cylinder %4), spread %5 bar</source>
+        <translation>metingen: laagste %1 bar (cilinder %2), hoogste %3 bar (cilinder %4), spreiding %5 bar</translation>
+    </message>
+    <message>
+        <source>share of the highest: %1</source>
+        <translation>aandeel van de hoogste: %1</translation>
+    </message>
+    <message>
+        <source>measures: peak %1 %2 at sample %3, lowest %4 %2, mean %5 %2, stable level %6 %2 over %7 samples</source>
+        <translation>metingen: piek %1 %2 bij meetpunt %3, laagste %4 %2, gemiddelde %5 %2, stabiel niveau %6 %2 over %7 meetpunten</translation>
+    </message>
+    <message>
+        <source>verdict: %1</source>
+        <translation>oordeel: %1</translation>
+    </message>
+    <message>
+        <source>hint: %1</source>
+        <translation>tip: %1</translation>
+    </message>
+    <message>
+        <source>no command given: devices, read, eeprom, flash or update (try &apos;vexa2751k --help&apos;)</source>
+        <translation>geen opdracht gegeven: devices, read, eeprom, flash of update (probeer &apos;vexa2751k --help&apos;)</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::history::HistoryModel</name>
+    <message>
+        <source>unknown date</source>
+        <translation>onbekende datum</translation>
+    </message>
+    <message>
+        <source>unknown test</source>
+        <translation>onbekende test</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::history::HistoryStore</name>
+    <message>
+        <source>its kind of test is not known</source>
+        <translation>het soort test is onbekend</translation>
+    </message>
+    <message>
+        <source>its date is impossible</source>
+        <translation>de datum is onmogelijk</translation>
+    </message>
+    <message>
+        <source>a cylinder&apos;s value is beyond what a tester sends</source>
+        <translation>de waarde van een cilinder ligt buiten wat een tester stuurt</translation>
+    </message>
+    <message>
+        <source>its number of samples is impossible</source>
+        <translation>het aantal meetpunten is onmogelijk</translation>
+    </message>
+    <message>
+        <source>the test is damaged: %1.</source>
+        <translation>de test is beschadigd: %1.</translation>
+    </message>
+    <message>
+        <source>its peak is beyond what a tester sends</source>
+        <translation>de piek ligt buiten wat een tester stuurt</translation>
+    </message>
+    <message>
+        <source>its curve is missing</source>
+        <translation>de curve ontbreekt</translation>
+    </message>
+    <message>
+        <source>its curve does not match its number of samples</source>
+        <translation>de curve klopt niet met het aantal meetpunten</translation>
+    </message>
+    <message>
+        <source>a sample is beyond what a tester sends</source>
+        <translation>een meetpunt ligt buiten wat een tester stuurt</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>beschadigd: %1</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database could not be reached.</source>
+        <translation>de database van de geschiedenis was niet bereikbaar.</translation>
+    </message>
+    <message>
+        <source>the history is in use by another program and could not be written in time.</source>
+        <translation>de geschiedenis is in gebruik door een ander programma en kon niet op tijd worden geschreven.</translation>
+    </message>
+    <message>
+        <source>the history can only be read (its file or its server takes no changes).</source>
+        <translation>de geschiedenis kan alleen worden gelezen (het bestand of de server neemt geen wijzigingen aan).</translation>
+    </message>
+    <message>
+        <source>there is no room left for the history.</source>
+        <translation>er is geen ruimte meer voor de geschiedenis.</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database is damaged.</source>
+        <translation>de database van de geschiedenis is beschadigd.</translation>
+    </message>
+    <message>
+        <source>the history was made by a newer version of this program, so it is only shown, not changed.</source>
+        <translation>de geschiedenis is gemaakt door een nieuwere versie van dit programma en wordt dus alleen getoond, niet gewijzigd.</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database reported a fault.</source>
+        <translation>de database van de geschiedenis meldde een fout.</translation>
+    </message>
+    <message>
+        <source>limits need an engine code.</source>
+        <translation>grenzen hebben een motorcode nodig.</translation>
+    </message>
+    <message>
+        <source>that test is not in the history.</source>
+        <translation>die test staat niet in de geschiedenis.</translation>
+    </message>
+    <message>
+        <source>only a kept curve can be a reference.</source>
+        <translation>alleen een bewaarde curve kan een referentie zijn.</translation>
+    </message>
+    <message>
+        <source>a reference needs the vehicle&apos;s engine code.</source>
+        <translation>een referentie heeft de motorcode van het voertuig nodig.</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::measurements::CurveChart</name>
+    <message>
+        <source>Drag a frame from top left to bottom right to zoom in.
+Double-click, right-click or press Esc to see the whole curve again.</source>
+        <translation>Sleep een kader van linksboven naar rechtsonder om in te zoomen.
+Dubbelklik, klik rechts of druk op Esc om de hele curve weer te zien.</translation>
+    </message>
+    <message>
+        <source>Sample %1: %2</source>
+        <translation>Meetpunt %1: %2</translation>
+    </message>
+    <message>
+        <source>Peak %1</source>
+        <translation>Piek %1</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::reports::OutputOptionsDialog</name>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Long side</source>
+        <translation>Lange zijde</translation>
+    </message>
+    <message>
+        <source>Short side</source>
+        <translation>Korte zijde</translation>
+    </message>
+    <message>
+        <source>Send report to</source>
+        <translation>Rapport sturen naar</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Naam:</translation>
+    </message>
+    <message>
+        <source>Default printer</source>
+        <translation>Standaardprinter</translation>
+    </message>
+    <message>
+        <source>Preview Setup</source>
+        <translation>Voorbeeldinstellingen</translation>
+    </message>
+    <message>
+        <source>Zoom (%):</source>
+        <translation>Zoom (%):</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>&amp;Voorbeeld</translation>
+    </message>
+    <message>
+        <source>P&amp;rinter</source>
+        <translation>&amp;Printer</translation>
+    </message>
+    <message>
+        <source>Printer &amp;Setup...</source>
+        <translation>Printer&amp;instellingen...</translation>
+    </message>
+    <message>
+        <source>&amp;Copies:</source>
+        <translation>&amp;Exemplaren:</translation>
+    </message>
+    <message>
+        <source>C&amp;ollate</source>
+        <translation>S&amp;orteren</translation>
+    </message>
+    <message>
+        <source>&amp;Duplex:</source>
+        <translation>&amp;Dubbelzijdig:</translation>
+    </message>
+    <message>
+        <source>Preview Se&amp;tup...</source>
+        <translation>Voorbeeldin&amp;stellingen...</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::reports::ReportPreviewDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Opslaan...</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Inzoomen</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Uitzoomen</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>Whole page</source>
+        <translation>Hele pagina</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Rapport opslaan</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::session::TesterSession</name>
+    <message>
+        <source>the tester did not answer for %1 seconds</source>
+        <translation>de tester antwoordde %1 seconden lang niet</translation>
+    </message>
+    <message>
+        <source>for %1 seconds the tester sent only replies that could not be used (%2, the last: %3)</source>
+        <translation>%1 seconden lang stuurde de tester alleen onbruikbare antwoorden (%2, het laatste: %3)</translation>
+    </message>
+    <message>
+        <source>1 reply</source>
+        <translation>1 antwoord</translation>
+    </message>
+    <message>
+        <source>%1 replies</source>
+        <translation>%1 antwoorden</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::update::KeptFirmware</name>
+    <message>
+        <source>no firmware is kept</source>
+        <translation>er is geen firmware bewaard</translation>
+    </message>
+    <message>
+        <source>no firmware %1 is kept</source>
+        <translation>er is geen firmware %1 bewaard</translation>
+    </message>
+    <message>
+        <source>the kept firmware %1 could not be verified (%2)</source>
+        <translation>de bewaarde firmware %1 kon niet worden gecontroleerd (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::update::UpdateSource</name>
+    <message>
+        <source>the signature file is missing in the folder</source>
+        <translation>het handtekeningbestand ontbreekt in de map</translation>
+    </message>
+    <message>
+        <source>the signature file is not one</source>
+        <translation>het handtekeningbestand is geen handtekening</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>kan %1 niet schrijven</translation>
+    </message>
+    <message>
+        <source>larger than its limit of %1 bytes</source>
+        <translation>groter dan de grens van %1 bytes</translation>
+    </message>
+    <message>
+        <source>cannot store %1</source>
+        <translation>kan %1 niet opslaan</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::update::Updater</name>
+    <message>
+        <source>Transfer timed out</source>
+        <translation>Time-out bij de overdracht</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be verified (%2) and has been deleted.</source>
+        <translation>Het bestand &quot;%1&quot; kon niet worden gecontroleerd (%2) en is verwijderd.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be verified (%2); it could not be deleted and is not used.</source>
+        <translation>Het bestand &quot;%1&quot; kon niet worden gecontroleerd (%2); het kon niet worden verwijderd en wordt niet gebruikt.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached over a verified encrypted connection (TLS): %1.
+Nothing was downloaded.</source>
+        <translation>De updateserver kon niet worden bereikt via een gecontroleerde versleutelde verbinding (TLS): %1.
+Er is niets gedownload.</translation>
+    </message>
+    <message>
+        <source>Version %1 of Vexa_2751K is available, but this program cannot update itself: its folder &quot;%2&quot; cannot be written.
+
+If the program was installed as a package, install the newer package (with your system&apos;s package manager or software centre). Otherwise ask whoever installed it to put the new version in place.</source>
+        <translation>Versie %1 van Vexa_2751K is beschikbaar, maar dit programma kan zichzelf niet bijwerken: in de map &quot;%2&quot; kan niet worden geschreven.
+
+Is het programma als pakket geïnstalleerd, installeer dan het nieuwere pakket (met het pakketbeheer of het softwarecentrum van uw systeem). Vraag anders degene die het heeft geïnstalleerd de nieuwe versie te plaatsen.</translation>
+    </message>
+    <message>
+        <source>New firmware for 2751K has been found,<byte value="xd"/>
+press OK to update.</source>
+        <translation>Er is nieuwe firmware voor de 2751K gevonden,<byte value="xd"/>
+druk op OK om bij te werken.</translation>
+    </message>
+    <message>
+        <source>This program was installed as a package: its folder &quot;%1&quot; cannot be written. Go back to the previous version with your system&apos;s package manager (for example: sudo apt-get install vexa-2751k=VERSION).</source>
+        <translation>Dit programma is als pakket geïnstalleerd: de map &quot;%1&quot; is niet schrijfbaar. Ga terug naar de vorige versie met het pakketbeheer van het systeem (bijvoorbeeld: sudo apt-get install vexa-2751k=VERSION).</translation>
+    </message>
+    <message>
+        <source>There is no previous version (%1) in &quot;%2&quot;.</source>
+        <translation>Er is geen vorige versie (%1) in &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The previous version has no kept signature, so it cannot be checked; it is not put back.</source>
+        <translation>De vorige versie heeft geen bewaarde handtekening en kan dus niet worden gecontroleerd; ze wordt niet teruggezet.</translation>
+    </message>
+    <message>
+        <source>The previous version does not match its kept signature (%1); it is not put back.</source>
+        <translation>De vorige versie komt niet overeen met haar bewaarde handtekening (%1); ze wordt niet teruggezet.</translation>
+    </message>
+    <message>
+        <source>Version %1 of Vexa_2751K is put back when the program ends.</source>
+        <translation>Versie %1 van Vexa_2751K wordt teruggezet wanneer het programma stopt.</translation>
+    </message>
+</context>
+</TS>

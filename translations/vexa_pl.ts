@@ -1,0 +1,1478 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="en">
+<context>
+    <name>Compression</name>
+    <message>
+        <source>Cylinder # %1: %2 Bar</source>
+        <translation>Cylinder # %1: %2 Bar</translation>
+    </message>
+    <message>
+        <source>Cyl # %1</source>
+        <translation>Cyl. # %1</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceAccess</name>
+    <message>
+        <source>can be opened</source>
+        <translation>można otworzyć</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>brak uprawnień</translation>
+    </message>
+    <message>
+        <source>busy</source>
+        <translation>zajęte</translation>
+    </message>
+    <message>
+        <source>gone</source>
+        <translation>odłączone</translation>
+    </message>
+    <message>
+        <source>impossible report length</source>
+        <translation>niemożliwa długość raportu</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>nie można otworzyć</translation>
+    </message>
+    <message>
+        <source>Then unplug the tester and plug it in again.</source>
+        <translation>Następnie odłącz tester i podłącz go ponownie.</translation>
+    </message>
+    <message>
+        <source>The udev rule %1 is installed but was not in force when the tester was plugged in. Run:
+    %2
+%3
+If it still fails, log in at the computer itself (the rule lets the local user open the tester).</source>
+        <translation>Reguła udev %1 jest zainstalowana, ale nie działała w chwili podłączenia testera. Uruchom:
+    %2
+%3
+Jeśli nadal się nie udaje, zaloguj się bezpośrednio przy komputerze (reguła pozwala lokalnemu użytkownikowi otworzyć tester).</translation>
+    </message>
+    <message>
+        <source>The package installs the rule as %1; in the program&apos;s source tree it is %2 (run the command in the folder that holds it).</source>
+        <translation>Pakiet instaluje regułę jako %1; w źródłach programu jest to %2 (uruchom polecenie w folderze, który ją zawiera).</translation>
+    </message>
+    <message>
+        <source>The rule is %1.</source>
+        <translation>Reguła to %1.</translation>
+    </message>
+    <message>
+        <source>Linux lets only the administrator open the tester until the udev rule that comes with the program is installed. %1 Run:
+    %2
+%3</source>
+        <translation>Linux pozwala otworzyć tester tylko administratorowi, dopóki nie zostanie zainstalowana reguła udev dołączona do programu. %1 Uruchom:
+    %2
+%3</translation>
+    </message>
+    <message>
+        <source>Another program holds the tester: close it (the updater VexaFlash, or a second copy of this program).
+%1</source>
+        <translation>Inny program używa testera: zamknij go (aktualizator VexaFlash lub drugą kopię tego programu).
+%1</translation>
+    </message>
+    <message>
+        <source>The tester left while it was being opened. Plug it in again.</source>
+        <translation>Tester odłączył się podczas otwierania. Podłącz go ponownie.</translation>
+    </message>
+    <message>
+        <source>The device says its reports are longer than a USB HID report can be: it is not a working 2751K tester and is not used.</source>
+        <translation>Urządzenie zgłasza raporty dłuższe, niż może mieć raport USB HID: nie jest to sprawny tester 2751K i nie zostanie użyte.</translation>
+    </message>
+    <message>
+        <source>Unplug the tester and plug it in again. If it happens again, try another USB port or cable.</source>
+        <translation>Odłącz tester i podłącz go ponownie. Jeśli sytuacja się powtórzy, użyj innego portu lub kabla USB.</translation>
+    </message>
+    <message>
+        <source>%1 was found but cannot be opened: %2.</source>
+        <translation>Znaleziono: %1, ale nie można go otworzyć: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Diagnosis</name>
+    <message>
+        <source>reference: test %1 of %2</source>
+        <translation>wzorzec: pomiar %1 z %2</translation>
+    </message>
+    <message>
+        <source>no verdict</source>
+        <translation>brak oceny</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>dobry</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>do sprawdzenia</translation>
+    </message>
+    <message>
+        <source>fault</source>
+        <translation>usterka</translation>
+    </message>
+    <message>
+        <source>lowest cylinder at least %1 %2</source>
+        <translation>najniższy cylinder co najmniej %1 %2</translation>
+    </message>
+    <message>
+        <source>lowest cylinder at least %1 % of the highest</source>
+        <translation>najniższy cylinder co najmniej %1 % najwyższego</translation>
+    </message>
+    <message>
+        <source>cylinders at most %1 %2 apart</source>
+        <translation>różnica między cylindrami najwyżej %1 %2</translation>
+    </message>
+    <message>
+        <source>peak at least %1 %2</source>
+        <translation>szczyt co najmniej %1 %2</translation>
+    </message>
+    <message>
+        <source>peak at most %1 %2</source>
+        <translation>szczyt najwyżej %1 %2</translation>
+    </message>
+    <message>
+        <source>stable level at least %1 %2</source>
+        <translation>poziom stabilny co najmniej %1 %2</translation>
+    </message>
+    <message>
+        <source>stable level at most %1 %2</source>
+        <translation>poziom stabilny najwyżej %1 %2</translation>
+    </message>
+    <message>
+        <source>peak within ±%1 % of the reference&apos;s %2</source>
+        <translation>szczyt w granicach ±%1 % wartości wzorca %2</translation>
+    </message>
+    <message>
+        <source>stable level within ±%1 % of the reference&apos;s %2</source>
+        <translation>poziom stabilny w granicach ±%1 % wartości wzorca %2</translation>
+    </message>
+    <message>
+        <source>check: %1</source>
+        <translation>do sprawdzenia: %1</translation>
+    </message>
+    <message>
+        <source>fault: %1</source>
+        <translation>usterka: %1</translation>
+    </message>
+    <message>
+        <source>%1 away</source>
+        <translation>odchylenie %1</translation>
+    </message>
+    <message>
+        <source>cylinder %1</source>
+        <translation>cylinder %1</translation>
+    </message>
+    <message>
+        <source>cylinders %1</source>
+        <translation>cylindry %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; measured %3; limit from %4</source>
+        <translation>%1: %2; zmierzono %3; granica wg %4</translation>
+    </message>
+    <message>
+        <source>Cylinder %1: try a wet test (a little oil in the cylinder, then measure again): a rise points at the rings, no rise at the valves.</source>
+        <translation>Cylinder %1: wykonaj próbę olejową (trochę oleju do cylindra, potem zmierz ponownie): wzrost wskazuje na pierścienie, brak wzrostu na zawory.</translation>
+    </message>
+    <message>
+        <source>Cylinder %1: on a diesel a wet test is not advised (oil can damage the engine and the result is not conclusive); look at the valves, the rings and the injector seal instead.</source>
+        <translation>Cylinder %1: w dieslu próba olejowa nie jest zalecana (olej może uszkodzić silnik, a wynik nie jest rozstrzygający); zamiast tego sprawdź zawory, pierścienie i uszczelkę wtryskiwacza.</translation>
+    </message>
+    <message>
+        <source>Cylinders %1 are neighbours and both low: check the head gasket between them.</source>
+        <translation>Cylindry %1 sąsiadują ze sobą i oba mają niskie ciśnienie: sprawdź uszczelkę pod głowicą między nimi.</translation>
+    </message>
+    <message>
+        <source>engine limits for %1</source>
+        <translation>granice dla silnika %1</translation>
+    </message>
+    <message>
+        <source>default: petrol service-manual minimums run from 6,9 to 10,8 bar</source>
+        <translation>domyślnie: minima z instrukcji serwisowych dla benzyny wynoszą od 6,9 do 10,8 bar</translation>
+    </message>
+    <message>
+        <source>default: diesel service-manual limits run from 18 to 24 bar</source>
+        <translation>domyślnie: granice z instrukcji serwisowych dla diesla wynoszą od 18 do 24 bar</translation>
+    </message>
+    <message>
+        <source>default: manuals ask 70 to 75 % of the highest; check at CompressionWarnPercent (%1 %)</source>
+        <translation>domyślnie: instrukcje wymagają 70–75 % najwyższego; do sprawdzenia przy CompressionWarnPercent (%1 %)</translation>
+    </message>
+    <message>
+        <source>default: manuals allow 1 to 3 bar between cylinders; within 10 % is good practice</source>
+        <translation>domyślnie: instrukcje dopuszczają 1–3 bar różnicy między cylindrami; do 10 % to dobra praktyka</translation>
+    </message>
+    <message>
+        <source>default: diesel manuals allow 2 to 3 bar between cylinders</source>
+        <translation>domyślnie: instrukcje dla diesla dopuszczają 2–3 bar różnicy między cylindrami</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosisPanel</name>
+    <message>
+        <source>Verdict: %1</source>
+        <translation>Ocena: %1</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Wskazówka: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every rule met (%n rule(s) applied).</source>
+        <translation>
+            <numerusform>Wszystkie reguły spełnione (zastosowano %n regułę).</numerusform>
+            <numerusform>Wszystkie reguły spełnione (zastosowano %n reguły).</numerusform>
+            <numerusform>Wszystkie reguły spełnione (zastosowano %n reguł).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cyl # %1</source>
+        <translation>Cyl. nr %1</translation>
+    </message>
+    <message>
+        <source>%1 bar</source>
+        <translation>%1 bar</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>nie zmierzono</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Rozrzut</translation>
+    </message>
+    <message>
+        <source>No cylinder was measured.</source>
+        <translation>Nie zmierzono żadnego cylindra.</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Szczyt</translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation>nr %1</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Średnia</translation>
+    </message>
+    <message>
+        <source>Stable level</source>
+        <translation>Poziom stabilny</translation>
+    </message>
+    <message>
+        <source>Stable for</source>
+        <translation>Stabilny przez</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sample(s)</source>
+        <translation>
+            <numerusform>%n próbka</numerusform>
+            <numerusform>%n próbki</numerusform>
+            <numerusform>%n próbek</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Próbki</translation>
+    </message>
+    <message>
+        <source>No rule applies: a curve is judged by the limits or the reference curve of the vehicle&apos;s engine code (see the history).</source>
+        <translation>Żadna reguła nie ma zastosowania: krzywą ocenia się według granic lub krzywej wzorcowej kodu silnika pojazdu (zob. historię).</translation>
+    </message>
+</context>
+<context>
+    <name>FlashSequence</name>
+    <message>
+        <source>the tester did not answer in time</source>
+        <translation>tester nie odpowiedział na czas</translation>
+    </message>
+    <message>
+        <source>the connection to the tester was lost during the update</source>
+        <translation>połączenie z testerem zostało utracone podczas aktualizacji</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryForm</name>
+    <message>
+        <source>no vehicle</source>
+        <translation>brak pojazdu</translation>
+    </message>
+    <message>
+        <source>Compare tests</source>
+        <translation>Porównaj pomiary</translation>
+    </message>
+    <message>
+        <source>Select two or more tests of one sort: compression tests, or curves of one kind.</source>
+        <translation>Zaznacz co najmniej dwa pomiary jednego rodzaju: pomiary sprężania lub krzywe tego samego typu.</translation>
+    </message>
+    <message>
+        <source>Compression (bar)</source>
+        <translation>Sprężanie (bar)</translation>
+    </message>
+    <message>
+        <source>Pressure curves (%1)</source>
+        <translation>Krzywe ciśnienia (%1)</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Próbka</translation>
+    </message>
+    <message>
+        <source>Test history</source>
+        <translation>Historia pomiarów</translation>
+    </message>
+    <message>
+        <source>Search plate, customer, notes</source>
+        <translation>Szukaj: nr rejestracyjny, klient, uwagi</translation>
+    </message>
+    <message>
+        <source>All tests</source>
+        <translation>Wszystkie pomiary</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>The history cannot be shown: %1</source>
+        <translation>Nie można wyświetlić historii: %1</translation>
+    </message>
+    <message>
+        <source>Shown read-only: %1</source>
+        <translation>Tylko do odczytu: %1</translation>
+    </message>
+    <message>
+        <source>Shared history on %1</source>
+        <translation>Wspólna historia na %1</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>Nie można odczytać historii: %1</translation>
+    </message>
+    <message>
+        <source>This test cannot be read: %1</source>
+        <translation>Nie można odczytać tego pomiaru: %1</translation>
+    </message>
+    <message>
+        <source>it is gone.</source>
+        <translation>już nie istnieje.</translation>
+    </message>
+    <message>
+        <source>%1, %2 (tester firmware %3, program %4)</source>
+        <translation>%1, %2 (oprogramowanie testera %3, program %4)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Compression analysis&lt;/b&gt; (each cylinder against the highest; below %1 % is flagged)</source>
+        <translation>&lt;b&gt;Analiza sprężania&lt;/b&gt; (każdy cylinder względem najwyższego; poniżej %1 % oznaczony)</translation>
+    </message>
+    <message>
+        <source>Cyl # %1</source>
+        <translation>Cyl. # %1</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>niskie</translation>
+    </message>
+    <message>
+        <source>The vehicle details could not be saved: %1</source>
+        <translation>Nie udało się zapisać danych pojazdu: %1</translation>
+    </message>
+    <message>
+        <source>The report could not be opened.<byte value="xd"/>
+</source>
+        <translation>Nie udało się otworzyć raportu.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The report could not be saved.<byte value="xd"/>
+</source>
+        <translation>Nie udało się zapisać raportu.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Save the report as PDF</source>
+        <translation>Zapisz raport jako PDF</translation>
+    </message>
+    <message>
+        <source>The tests could not be exported to %1.</source>
+        <translation>Nie udało się wyeksportować pomiarów do %1.</translation>
+    </message>
+    <message>
+        <source>Export the selected tests</source>
+        <translation>Eksportuj zaznaczone pomiary</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved as %1.</source>
+        <translation>Nie udało się zapisać wykresu jako %1.</translation>
+    </message>
+    <message>
+        <source>Save the chart as PNG</source>
+        <translation>Zapisz wykres jako PNG</translation>
+    </message>
+    <message>
+        <source>Save the chart as SVG</source>
+        <translation>Zapisz wykres jako SVG</translation>
+    </message>
+    <message>
+        <source>Delete this test and its vehicle details for good?</source>
+        <translation>Trwale usunąć ten pomiar i dane pojazdu?</translation>
+    </message>
+    <message>
+        <source>Delete these %1 tests and their vehicle details for good?</source>
+        <translation>Trwale usunąć te pomiary (%1) i dane pojazdów?</translation>
+    </message>
+    <message>
+        <source>The tests could not be deleted: %1</source>
+        <translation>Nie udało się usunąć pomiarów: %1</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;Od</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>&amp;Do</translation>
+    </message>
+    <message>
+        <source>Save &amp;details</source>
+        <translation>Zapisz d&amp;ane</translation>
+    </message>
+    <message>
+        <source>Registration &amp;plate</source>
+        <translation>Nr &amp;rejestracyjny</translation>
+    </message>
+    <message>
+        <source>&amp;VIN</source>
+        <translation>&amp;VIN</translation>
+    </message>
+    <message>
+        <source>&amp;Make and model</source>
+        <translation>&amp;Marka i model</translation>
+    </message>
+    <message>
+        <source>M&amp;ileage</source>
+        <translation>&amp;Przebieg</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomer</source>
+        <translation>&amp;Klient</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>&amp;Uwagi</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>Rapor&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF</source>
+        <translation>Zapisz PD&amp;F</translation>
+    </message>
+    <message>
+        <source>E&amp;xport CSV</source>
+        <translation>&amp;Eksportuj CSV</translation>
+    </message>
+    <message>
+        <source>Save PN&amp;G</source>
+        <translation>Zapisz PN&amp;G</translation>
+    </message>
+    <message>
+        <source>S&amp;ave SVG</source>
+        <translation>&amp;Zapisz SVG</translation>
+    </message>
+    <message>
+        <source>&amp;Compare</source>
+        <translation>Poró&amp;wnaj</translation>
+    </message>
+    <message>
+        <source>D&amp;elete</source>
+        <translation>U&amp;suń</translation>
+    </message>
+    <message>
+        <source>The engine code selects the engine&apos;s limits and reference curves.</source>
+        <translation>Kod silnika wybiera granice i krzywe wzorcowe silnika.</translation>
+    </message>
+    <message>
+        <source>Engine c&amp;ode</source>
+        <translation>Kod sil&amp;nika</translation>
+    </message>
+    <message>
+        <source>Mark as reference</source>
+        <translation>Oznacz jako wzorzec</translation>
+    </message>
+    <message>
+        <source>Opening the shared history on %1 ...</source>
+        <translation>Otwieranie wspólnej historii na %1 ...</translation>
+    </message>
+    <message>
+        <source>This curve is the reference for engine %1.</source>
+        <translation>Ta krzywa jest wzorcem dla silnika %1.</translation>
+    </message>
+    <message>
+        <source>Grey: the reference for engine %1 (test of %2).</source>
+        <translation>Na szaro: wzorzec dla silnika %1 (pomiar z %2).</translation>
+    </message>
+    <message>
+        <source>Judged now: kept without a verdict.</source>
+        <translation>Oceniono teraz: zapisano bez oceny.</translation>
+    </message>
+    <message>
+        <source>Unmark reference</source>
+        <translation>Usuń oznaczenie wzorca</translation>
+    </message>
+    <message>
+        <source>Only a curve can be a reference.</source>
+        <translation>Wzorcem może być tylko krzywa.</translation>
+    </message>
+    <message>
+        <source>Enter the vehicle&apos;s engine code first: a reference is kept per engine code.</source>
+        <translation>Najpierw wpisz kod silnika pojazdu: wzorzec jest zapisywany dla każdego kodu silnika.</translation>
+    </message>
+    <message>
+        <source>A new curve of this kind for engine %1 is drawn over this one in grey.</source>
+        <translation>Nowa krzywa tego rodzaju dla silnika %1 jest rysowana na szaro na tej krzywej.</translation>
+    </message>
+    <message>
+        <source>The reference could not be changed: %1</source>
+        <translation>Nie można zmienić wzorca: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryModel</name>
+    <message>
+        <source>Date and time</source>
+        <translation>Data i godzina</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Rodzaj</translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>Pojazd</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Klient</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Podsumowanie</translation>
+    </message>
+</context>
+<context>
+    <name>KeptTest</name>
+    <message>
+        <source>lowest %1 bar (cyl %2), highest %3 bar (cyl %4)</source>
+        <translation>najniższe %1 bar (cyl. %2), najwyższe %3 bar (cyl. %4)</translation>
+    </message>
+    <message>
+        <source>no samples</source>
+        <translation>brak próbek</translation>
+    </message>
+    <message>
+        <source>peak %1 %2, %3 samples</source>
+        <translation>szczyt %1 %2, próbek: %3</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSettings</name>
+    <message>
+        <source>Output Options</source>
+        <translation>Opcje wyjścia</translation>
+    </message>
+    <message>
+        <source>Report Status</source>
+        <translation>Stan raportu</translation>
+    </message>
+    <message>
+        <source>Report Preview</source>
+        <translation>Podgląd raportu</translation>
+    </message>
+    <message>
+        <source>Generating page %p</source>
+        <translation>Generowanie strony %p</translation>
+    </message>
+    <message>
+        <source>Printing page %p</source>
+        <translation>Drukowanie strony %p</translation>
+    </message>
+    <message>
+        <source>Adobe Acrobat (PDF)</source>
+        <translation>Adobe Acrobat (PDF)</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSystem</name>
+    <message>
+        <source>The report could not be saved.<byte value="xd"/>
+</source>
+        <translation>Nie udało się zapisać raportu.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The report could not be generated:<byte value="xd"/>
+</source>
+        <translation>Nie udało się utworzyć raportu:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written: %2</source>
+        <translation>Nie udało się zapisać „%1”: %2</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; could not be started.</source>
+        <translation>Nie udało się uruchomić drukarki „%1”.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the report.</source>
+        <translation>Drukarka „%1” nie przyjęła raportu.</translation>
+    </message>
+    <message>
+        <source>No printer is installed.</source>
+        <translation>Nie zainstalowano żadnej drukarki.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is not available.</source>
+        <translation>Drukarka „%1” jest niedostępna.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTemplate</name>
+    <message>
+        <source>COMPRESSION TEST</source>
+        <translation>POMIAR SPRĘŻANIA</translation>
+    </message>
+    <message>
+        <source>HIGH PRESSURE COMMON RAIL</source>
+        <translation>WYSOKIE CIŚNIENIE COMMON RAIL</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Vexa 2751K pressure tester</source>
+        <translation>Tester ciśnienia Vexa 2751K</translation>
+    </message>
+    <message>
+        <source>Select function</source>
+        <translation>Wybierz funkcję</translation>
+    </message>
+    <message>
+        <source>Save to PDF</source>
+        <translation>Zapisz do PDF</translation>
+    </message>
+    <message>
+        <source>Read EEPROM</source>
+        <translation>Odczytaj EEPROM</translation>
+    </message>
+    <message>
+        <source>Progress...[%d%%]</source>
+        <translation>Postęp...[%d%%]</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Wersja %1</translation>
+    </message>
+    <message>
+        <source>2751K connected</source>
+        <translation>2751K podłączony</translation>
+    </message>
+    <message>
+        <source>Waiting for device ....</source>
+        <translation>Oczekiwanie na urządzenie ....</translation>
+    </message>
+    <message>
+        <source>2751K in bootloader mode (left to the updater)</source>
+        <translation>2751K w trybie bootloadera (pozostawiony aktualizatorowi)</translation>
+    </message>
+    <message>
+        <source>2751K found but cannot be opened</source>
+        <translation>Znaleziono 2751K, ale nie można go otworzyć</translation>
+    </message>
+    <message>
+        <source>The 2751K tester</source>
+        <translation>Tester 2751K</translation>
+    </message>
+    <message>
+        <source>The tester sent a reply that could not be read.<byte value="xd"/>
+Please try again.</source>
+        <translation>Tester wysłał odpowiedź, której nie można odczytać.<byte value="xd"/>
+Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>No data has been received!<byte value="xd"/>
+Select USB&gt;PC function in 2751K</source>
+        <translation>Nie odebrano danych!<byte value="xd"/>
+Wybierz funkcję USB&gt;PC w 2751K</translation>
+    </message>
+    <message>
+        <source>Kept tests (Ctrl+H)</source>
+        <translation>Zapisane pomiary (Ctrl+H)</translation>
+    </message>
+    <message>
+        <source>This reading could not be kept in the test history: %1<byte value="xd"/>
+It can still be reported and printed as usual.</source>
+        <translation>Nie udało się zapisać tego odczytu w historii: %1<byte value="xd"/>
+Nadal można utworzyć z niego raport i wydrukować go jak zwykle.</translation>
+    </message>
+    <message>
+        <source>Option not available, 2751K firmware must be updated to enable this function.</source>
+        <translation>Opcja niedostępna: aby włączyć tę funkcję, zaktualizuj oprogramowanie 2751K.</translation>
+    </message>
+    <message>
+        <source>No data available !</source>
+        <translation>Brak danych!</translation>
+    </message>
+    <message>
+        <source>The curve download has stopped: %1.<byte value="xd"/>
+Select USB&gt;PC function in 2751K and read the data again.</source>
+        <translation>Pobieranie krzywej zostało przerwane: %1.<byte value="xd"/>
+Wybierz funkcję USB&gt;PC w 2751K i odczytaj dane ponownie.</translation>
+    </message>
+    <message>
+        <source>The report could not be opened.<byte value="xd"/>
+</source>
+        <translation>Nie udało się otworzyć raportu.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The report could not be saved.<byte value="xd"/>
+</source>
+        <translation>Nie udało się zapisać raportu.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>H&amp;ome</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Read data</source>
+        <translation>&amp;Odczytaj dane</translation>
+    </message>
+    <message>
+        <source>Re&amp;port</source>
+        <translation>&amp;Raport</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Historia</translation>
+    </message>
+    <message>
+        <source>Read the selected test from the tester (F5)</source>
+        <translation>Odczytaj wybrany pomiar z testera (F5)</translation>
+    </message>
+    <message>
+        <source>Preview, print or save the report (Ctrl+P)</source>
+        <translation>Podgląd, wydruk lub zapis raportu (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Back to the start view (Alt+Home)</source>
+        <translation>Powrót do widoku początkowego (Alt+Home)</translation>
+    </message>
+    <message>
+        <source>Tester connection</source>
+        <translation>Połączenie z testerem</translation>
+    </message>
+    <message>
+        <source>Tester state</source>
+        <translation>Stan testera</translation>
+    </message>
+    <message>
+        <source>Program version</source>
+        <translation>Wersja programu</translation>
+    </message>
+    <message>
+        <source>%1, cylinders in bar: %2</source>
+        <translation>%1, cylindry w barach: %2</translation>
+    </message>
+    <message>
+        <source>%1: peak %2 %3, lowest %4 %3, %5 samples</source>
+        <translation>%1: szczyt %2 %3, minimum %4 %3, próbek: %5</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Narzędzia</translation>
+    </message>
+    <message>
+        <source>Update from folder...</source>
+        <translation>Aktualizuj z folderu...</translation>
+    </message>
+    <message>
+        <source>Folder with the update files</source>
+        <translation>Folder z plikami aktualizacji</translation>
+    </message>
+    <message>
+        <source>Restore previous version</source>
+        <translation>Przywróć poprzednią wersję</translation>
+    </message>
+    <message>
+        <source>From the folder:</source>
+        <translation>Z folderu:</translation>
+    </message>
+    <message>
+        <source>The folder holds nothing newer than this program and the tester.</source>
+        <translation>Folder nie zawiera niczego nowszego niż ten program i tester.</translation>
+    </message>
+    <message>
+        <source>2751K in bootloader mode: no firmware on this PC to restore it; use Tools &gt; Update from folder... with the update files</source>
+        <translation>2751K w trybie bootloadera: brak oprogramowania na tym komputerze do jego przywrócenia; użyj Narzędzia &gt; Aktualizuj z folderu... z plikami aktualizacji</translation>
+    </message>
+    <message>
+        <source>Tester in bootloader mode</source>
+        <translation>Tester w trybie bootloadera</translation>
+    </message>
+    <message>
+        <source>The 2751K is in bootloader mode: its firmware was not completely written.
+
+Restore firmware %1, kept on this PC from an earlier update?
+
+(Or choose No and use Tools &gt; Update from folder... with the update files.)</source>
+        <translation>2751K jest w trybie bootloadera: jego oprogramowanie nie zostało zapisane w całości.
+
+Przywrócić oprogramowanie %1, zachowane na tym komputerze z wcześniejszej aktualizacji?
+
+(Albo wybierz Nie i użyj Narzędzia &gt; Aktualizuj z folderu... z plikami aktualizacji.)</translation>
+    </message>
+    <message>
+        <source>The updater could not be started; see the log.</source>
+        <translation>Nie można uruchomić aktualizatora; zob. dziennik.</translation>
+    </message>
+</context>
+<context>
+    <name>TPrincipal</name>
+    <message>
+        <source>2751K software updater</source>
+        <translation>Aktualizator oprogramowania 2751K</translation>
+    </message>
+    <message>
+        <source>The 2751K tester in bootloader mode</source>
+        <translation>Tester 2751K w trybie bootloadera</translation>
+    </message>
+    <message>
+        <source>the firmware file cannot be used (%1)</source>
+        <translation>nie można użyć pliku oprogramowania (%1)</translation>
+    </message>
+    <message>
+        <source>Update failed: %1.</source>
+        <translation>Aktualizacja nie powiodła się: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TestKind</name>
+    <message>
+        <source>Petrol Compression</source>
+        <translation>Sprężanie benzyna</translation>
+    </message>
+    <message>
+        <source>Diesel Compression</source>
+        <translation>Sprężanie diesel</translation>
+    </message>
+    <message>
+        <source>High pressure common rail</source>
+        <translation>Wysokie ciśnienie common rail</translation>
+    </message>
+    <message>
+        <source>Common rail high pressure (Bar)</source>
+        <translation>Wysokie ciśnienie common rail (Bar)</translation>
+    </message>
+    <message>
+        <source>Turbo pressure</source>
+        <translation>Ciśnienie turbo</translation>
+    </message>
+    <message>
+        <source>Turbo pressure (mBar)</source>
+        <translation>Ciśnienie turbo (mBar)</translation>
+    </message>
+    <message>
+        <source>TURBO PRESSURE</source>
+        <translation>CIŚNIENIE TURBO</translation>
+    </message>
+    <message>
+        <source>FSI Pressure (Bar)</source>
+        <translation>Ciśnienie FSI (Bar)</translation>
+    </message>
+    <message>
+        <source>FSI PRESSURE</source>
+        <translation>CIŚNIENIE FSI</translation>
+    </message>
+    <message>
+        <source>TDI Pressure (Bar)</source>
+        <translation>Ciśnienie TDI (Bar)</translation>
+    </message>
+    <message>
+        <source>TDI PRESSURE</source>
+        <translation>CIŚNIENIE TDI</translation>
+    </message>
+</context>
+<context>
+    <name>vexa2751k</name>
+    <message>
+        <source>%1 belongs to another build</source>
+        <translation>%1 należy do innej kompilacji</translation>
+    </message>
+    <message>
+        <source>%1 is neither in %2 nor in %3</source>
+        <translation>%1 nie ma ani w %2, ani w %3</translation>
+    </message>
+    <message>
+        <source>read: PDF reports cannot be made: %1</source>
+        <translation>read: nie można tworzyć raportów PDF: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>to standard output</source>
+        <translation>na standardowe wyjście</translation>
+    </message>
+    <message>
+        <source>%1: %2 needs a value (try &apos;vexa2751k %1 --help&apos;)</source>
+        <translation>%1: %2 wymaga wartości (spróbuj &apos;vexa2751k %1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1: %2 given twice (try &apos;vexa2751k %1 --help&apos;)</source>
+        <translation>%1: %2 podano dwa razy (spróbuj &apos;vexa2751k %1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1: unknown option %2 (try &apos;vexa2751k %1 --help&apos;)</source>
+        <translation>%1: nieznana opcja %2 (spróbuj &apos;vexa2751k %1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>devices: unexpected argument &apos;%1&apos; (try &apos;vexa2751k devices --help&apos;)</source>
+        <translation>devices: nieoczekiwany argument &apos;%1&apos; (spróbuj &apos;vexa2751k devices --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1  %2  &quot;%3&quot;  </source>
+        <translation>%1  %2  &quot;%3&quot;  </translation>
+    </message>
+    <message>
+        <source>can be opened (ready for &apos;vexa2751k flash FILE&apos;)</source>
+        <translation>można otworzyć (gotowy do &apos;vexa2751k flash FILE&apos;)</translation>
+    </message>
+    <message>
+        <source>can be opened</source>
+        <translation>można otworzyć</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1; fix: %2</source>
+        <translation>nie można otworzyć: %1; rozwiązanie: %2</translation>
+    </message>
+    <message>
+        <source>no Vexa 2751K found (USB 04d8:f394, %1 devices): plug the tester in and turn it on</source>
+        <translation>nie znaleziono Vexa 2751K (USB 04d8:f394, urządzeń: %1): podłącz tester i włącz go</translation>
+    </message>
+    <message>
+        <source>%1 found, none can be opened by this user (see above)</source>
+        <translation>znaleziono: %1; ten użytkownik nie może otworzyć żadnego (patrz wyżej)</translation>
+    </message>
+    <message>
+        <source>1 tester</source>
+        <translation>1 tester</translation>
+    </message>
+    <message>
+        <source>%1 testers</source>
+        <translation>testery: %1</translation>
+    </message>
+    <message>
+        <source>stopping at the tester&apos;s next report ...</source>
+        <translation>zatrzymywanie przy następnym raporcie testera ...</translation>
+    </message>
+    <message>
+        <source>interrupted before the tester was found; nothing was written</source>
+        <translation>przerwano przed znalezieniem testera; nic nie zapisano</translation>
+    </message>
+    <message>
+        <source>Update failed: %1.%2</source>
+        <translation>Aktualizacja nie powiodła się: %1.%2</translation>
+    </message>
+    <message>
+        <source>flash: give one firmware file (try &apos;vexa2751k flash --help&apos;)</source>
+        <translation>flash: podaj jeden plik oprogramowania (spróbuj &apos;vexa2751k flash --help&apos;)</translation>
+    </message>
+    <message>
+        <source>flash: --wait takes a number of seconds from 1 to 86400</source>
+        <translation>flash: --wait przyjmuje liczbę sekund od 1 do 86400</translation>
+    </message>
+    <message>
+        <source>%1: refused: %2</source>
+        <translation>%1: odrzucono: %2</translation>
+    </message>
+    <message>
+        <source>Kept in the test history as test %1.</source>
+        <translation>Zapisano w historii jako pomiar %1.</translation>
+    </message>
+    <message>
+        <source>six cylinders in </source>
+        <translation>sześć cylindrów w </translation>
+    </message>
+    <message>
+        <source>pressure curve in </source>
+        <translation>krzywa ciśnienia w </translation>
+    </message>
+    <message>
+        <source> (firmware %1 or later)</source>
+        <translation> (oprogramowanie %1 lub nowsze)</translation>
+    </message>
+    <message>
+        <source>cannot open the log file %1: %2</source>
+        <translation>nie można otworzyć pliku dziennika %1: %2</translation>
+    </message>
+    <message>
+        <source>read: which test? </source>
+        <translation>read: który pomiar? </translation>
+    </message>
+    <message>
+        <source>read: one test only (try &apos;vexa2751k read --help&apos;)</source>
+        <translation>read: tylko jeden pomiar (spróbuj &apos;vexa2751k read --help&apos;)</translation>
+    </message>
+    <message>
+        <source>read: unknown test &apos;%1&apos;: %2</source>
+        <translation>read: nieznany pomiar &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>%1 samples, peak %2 %3</source>
+        <translation>próbek: %1, szczyt %2 %3</translation>
+    </message>
+    <message>
+        <source>eeprom: unexpected argument &apos;%1&apos; (try &apos;vexa2751k eeprom --help&apos;)</source>
+        <translation>eeprom: nieoczekiwany argument &apos;%1&apos; (spróbuj &apos;vexa2751k eeprom --help&apos;)</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos; (try &apos;vexa2751k --help&apos;)</source>
+        <translation>nieznane polecenie &apos;%1&apos; (spróbuj &apos;vexa2751k --help&apos;)</translation>
+    </message>
+    <message>
+        <source>the tester at %1 cannot be opened: %2; fix: %3</source>
+        <translation>nie można otworzyć testera na %1: %2; rozwiązanie: %3</translation>
+    </message>
+    <message>
+        <source>no tester found: plug the 2751K in, turn it on and select USB&gt;PC</source>
+        <translation>nie znaleziono testera: podłącz 2751K, włącz go i wybierz USB&gt;PC</translation>
+    </message>
+    <message>
+        <source>No data has been received! Select USB&gt;PC function in 2751K</source>
+        <translation>Nie odebrano danych! Wybierz funkcję USB&gt;PC w 2751K</translation>
+    </message>
+    <message>
+        <source>the tester sent a reply that could not be read: &quot;%1&quot;</source>
+        <translation>tester wysłał odpowiedź, której nie można odczytać: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>interrupted before the reading was asked for; nothing was changed on the tester</source>
+        <translation>przerwano przed zażądaniem odczytu; w testerze nic nie zmieniono</translation>
+    </message>
+    <message>
+        <source>No data available ! (the tester holds no such curve)</source>
+        <translation>Brak danych! (tester nie ma takiej krzywej)</translation>
+    </message>
+    <message>
+        <source>interrupted before the EEPROM dump was asked for; nothing was changed on the tester</source>
+        <translation>przerwano przed zażądaniem zrzutu EEPROM; w testerze nic nie zmieniono</translation>
+    </message>
+    <message>
+        <source>reading the EEPROM (addresses 0 to %1) ...</source>
+        <translation>odczyt EEPROM (adresy od 0 do %1) ...</translation>
+    </message>
+    <message>
+        <source> during the download (after sample %1 of %2)</source>
+        <translation> podczas pobierania (po próbce %1 z %2)</translation>
+    </message>
+    <message>
+        <source> during the EEPROM dump</source>
+        <translation> podczas zrzutu EEPROM</translation>
+    </message>
+    <message>
+        <source>the tester was unplugged%1; plug it in again and repeat</source>
+        <translation>tester został odłączony%1; podłącz go ponownie i powtórz</translation>
+    </message>
+    <message>
+        <source>flash: --kept takes a firmware version number (try &apos;vexa2751k flash --help&apos;)</source>
+        <translation>flash: --kept wymaga numeru wersji oprogramowania (spróbuj &apos;vexa2751k flash --help&apos;)</translation>
+    </message>
+    <message>
+        <source>The history holds no limits for engine %1: the default limits apply.</source>
+        <translation>Historia nie zawiera granic dla silnika %1: obowiązują granice domyślne.</translation>
+    </message>
+    <message>
+        <source>the reading could not be kept in the test history (%1): %2 (%3)</source>
+        <translation>odczytu nie udało się zapisać w historii pomiarów (%1): %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 %</source>
+        <translation>%1: %2 %</translation>
+    </message>
+    <message>
+        <source>%1: not measured</source>
+        <translation>%1: nie zmierzono</translation>
+    </message>
+    <message>
+        <source>measures: lowest %1 bar (cylinder %2), highest %3 bar (cylinder %4), spread %5 bar</source>
+        <translation>pomiary: najniższy %1 bar (cylinder %2), najwyższy %3 bar (cylinder %4), rozrzut %5 bar</translation>
+    </message>
+    <message>
+        <source>share of the highest: %1</source>
+        <translation>udział najwyższego: %1</translation>
+    </message>
+    <message>
+        <source>measures: peak %1 %2 at sample %3, lowest %4 %2, mean %5 %2, stable level %6 %2 over %7 samples</source>
+        <translation>pomiary: szczyt %1 %2 w próbce %3, minimum %4 %2, średnia %5 %2, poziom stabilny %6 %2 przez %7 próbek</translation>
+    </message>
+    <message>
+        <source>verdict: %1</source>
+        <translation>ocena: %1</translation>
+    </message>
+    <message>
+        <source>hint: %1</source>
+        <translation>wskazówka: %1</translation>
+    </message>
+    <message>
+        <source>no command given: devices, read, eeprom, flash or update (try &apos;vexa2751k --help&apos;)</source>
+        <translation>nie podano polecenia: devices, read, eeprom, flash lub update (spróbuj &apos;vexa2751k --help&apos;)</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::history::HistoryModel</name>
+    <message>
+        <source>unknown date</source>
+        <translation>nieznana data</translation>
+    </message>
+    <message>
+        <source>unknown test</source>
+        <translation>nieznany pomiar</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::history::HistoryStore</name>
+    <message>
+        <source>its kind of test is not known</source>
+        <translation>jego rodzaj pomiaru jest nieznany</translation>
+    </message>
+    <message>
+        <source>its date is impossible</source>
+        <translation>jego data jest niemożliwa</translation>
+    </message>
+    <message>
+        <source>a cylinder&apos;s value is beyond what a tester sends</source>
+        <translation>wartość cylindra wykracza poza to, co wysyła tester</translation>
+    </message>
+    <message>
+        <source>its number of samples is impossible</source>
+        <translation>jego liczba próbek jest niemożliwa</translation>
+    </message>
+    <message>
+        <source>the test is damaged: %1.</source>
+        <translation>pomiar jest uszkodzony: %1.</translation>
+    </message>
+    <message>
+        <source>its peak is beyond what a tester sends</source>
+        <translation>jego szczyt wykracza poza to, co wysyła tester</translation>
+    </message>
+    <message>
+        <source>its curve is missing</source>
+        <translation>brak jego krzywej</translation>
+    </message>
+    <message>
+        <source>its curve does not match its number of samples</source>
+        <translation>jego krzywa nie zgadza się z liczbą próbek</translation>
+    </message>
+    <message>
+        <source>a sample is beyond what a tester sends</source>
+        <translation>próbka wykracza poza to, co wysyła tester</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>uszkodzony: %1</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database could not be reached.</source>
+        <translation>nie można połączyć się z bazą danych historii.</translation>
+    </message>
+    <message>
+        <source>the history is in use by another program and could not be written in time.</source>
+        <translation>historia jest używana przez inny program i nie udało się jej zapisać na czas.</translation>
+    </message>
+    <message>
+        <source>the history can only be read (its file or its server takes no changes).</source>
+        <translation>historię można tylko odczytać (jej plik lub serwer nie przyjmuje zmian).</translation>
+    </message>
+    <message>
+        <source>there is no room left for the history.</source>
+        <translation>brak miejsca na historię.</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database is damaged.</source>
+        <translation>baza danych historii jest uszkodzona.</translation>
+    </message>
+    <message>
+        <source>the history was made by a newer version of this program, so it is only shown, not changed.</source>
+        <translation>historię utworzyła nowsza wersja tego programu, więc jest tylko wyświetlana, bez zmian.</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database reported a fault.</source>
+        <translation>baza danych historii zgłosiła błąd.</translation>
+    </message>
+    <message>
+        <source>limits need an engine code.</source>
+        <translation>granice wymagają kodu silnika.</translation>
+    </message>
+    <message>
+        <source>that test is not in the history.</source>
+        <translation>tego pomiaru nie ma w historii.</translation>
+    </message>
+    <message>
+        <source>only a kept curve can be a reference.</source>
+        <translation>wzorcem może być tylko zapisana krzywa.</translation>
+    </message>
+    <message>
+        <source>a reference needs the vehicle&apos;s engine code.</source>
+        <translation>wzorzec wymaga kodu silnika pojazdu.</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::measurements::CurveChart</name>
+    <message>
+        <source>Drag a frame from top left to bottom right to zoom in.
+Double-click, right-click or press Esc to see the whole curve again.</source>
+        <translation>Przeciągnij ramkę od lewego górnego do prawego dolnego rogu, aby powiększyć.
+Kliknij dwukrotnie, prawym przyciskiem lub naciśnij Esc, aby znów zobaczyć całą krzywą.</translation>
+    </message>
+    <message>
+        <source>Sample %1: %2</source>
+        <translation>Próbka %1: %2</translation>
+    </message>
+    <message>
+        <source>Peak %1</source>
+        <translation>Szczyt %1</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::reports::OutputOptionsDialog</name>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Long side</source>
+        <translation>Dłuższa krawędź</translation>
+    </message>
+    <message>
+        <source>Short side</source>
+        <translation>Krótsza krawędź</translation>
+    </message>
+    <message>
+        <source>Send report to</source>
+        <translation>Wyślij raport do</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Drukarka</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nazwa:</translation>
+    </message>
+    <message>
+        <source>Default printer</source>
+        <translation>Drukarka domyślna</translation>
+    </message>
+    <message>
+        <source>Preview Setup</source>
+        <translation>Ustawienia podglądu</translation>
+    </message>
+    <message>
+        <source>Zoom (%):</source>
+        <translation>Powiększenie (%):</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>&amp;Podgląd</translation>
+    </message>
+    <message>
+        <source>P&amp;rinter</source>
+        <translation>&amp;Drukarka</translation>
+    </message>
+    <message>
+        <source>Printer &amp;Setup...</source>
+        <translation>&amp;Ustawienia drukarki...</translation>
+    </message>
+    <message>
+        <source>&amp;Copies:</source>
+        <translation>&amp;Kopie:</translation>
+    </message>
+    <message>
+        <source>C&amp;ollate</source>
+        <translation>S&amp;ortuj</translation>
+    </message>
+    <message>
+        <source>&amp;Duplex:</source>
+        <translation>Druk d&amp;wustronny:</translation>
+    </message>
+    <message>
+        <source>Preview Se&amp;tup...</source>
+        <translation>Ustawienia podg&amp;lądu...</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::reports::ReportPreviewDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Zapisz...</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>Whole page</source>
+        <translation>Cała strona</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Zapisz raport</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::session::TesterSession</name>
+    <message>
+        <source>the tester did not answer for %1 seconds</source>
+        <translation>tester nie odpowiadał przez %1 s</translation>
+    </message>
+    <message>
+        <source>for %1 seconds the tester sent only replies that could not be used (%2, the last: %3)</source>
+        <translation>przez %1 s tester wysyłał tylko bezużyteczne odpowiedzi (%2, ostatnia: %3)</translation>
+    </message>
+    <message>
+        <source>1 reply</source>
+        <translation>1 odpowiedź</translation>
+    </message>
+    <message>
+        <source>%1 replies</source>
+        <translation>%1 odpowiedzi</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::update::KeptFirmware</name>
+    <message>
+        <source>no firmware is kept</source>
+        <translation>nie zachowano żadnego oprogramowania</translation>
+    </message>
+    <message>
+        <source>no firmware %1 is kept</source>
+        <translation>nie zachowano oprogramowania %1</translation>
+    </message>
+    <message>
+        <source>the kept firmware %1 could not be verified (%2)</source>
+        <translation>nie można sprawdzić zachowanego oprogramowania %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::update::UpdateSource</name>
+    <message>
+        <source>the signature file is missing in the folder</source>
+        <translation>w folderze brak pliku podpisu</translation>
+    </message>
+    <message>
+        <source>the signature file is not one</source>
+        <translation>plik podpisu nie jest podpisem</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>nie można zapisać %1</translation>
+    </message>
+    <message>
+        <source>larger than its limit of %1 bytes</source>
+        <translation>większy niż jego limit %1 bajtów</translation>
+    </message>
+    <message>
+        <source>cannot store %1</source>
+        <translation>nie można zapisać %1</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::update::Updater</name>
+    <message>
+        <source>Transfer timed out</source>
+        <translation>Przekroczono czas transferu</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be verified (%2) and has been deleted.</source>
+        <translation>Nie udało się zweryfikować pliku &quot;%1&quot; (%2); został usunięty.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be verified (%2); it could not be deleted and is not used.</source>
+        <translation>Nie udało się zweryfikować pliku &quot;%1&quot; (%2); nie można go usunąć i nie zostanie użyty.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached over a verified encrypted connection (TLS): %1.
+Nothing was downloaded.</source>
+        <translation>Nie udało się połączyć z serwerem aktualizacji przez zweryfikowane połączenie szyfrowane (TLS): %1.
+Nic nie pobrano.</translation>
+    </message>
+    <message>
+        <source>Version %1 of Vexa_2751K is available, but this program cannot update itself: its folder &quot;%2&quot; cannot be written.
+
+If the program was installed as a package, install the newer package (with your system&apos;s package manager or software centre). Otherwise ask whoever installed it to put the new version in place.</source>
+        <translation>Dostępna jest wersja %1 programu Vexa_2751K, ale ten program nie może zaktualizować się sam: nie można zapisywać w jego folderze &quot;%2&quot;.
+
+Jeśli program zainstalowano jako pakiet, zainstaluj nowszy pakiet (menedżerem pakietów lub centrum oprogramowania systemu). W przeciwnym razie poproś osobę, która go zainstalowała, o wstawienie nowej wersji.</translation>
+    </message>
+    <message>
+        <source>New firmware for 2751K has been found,<byte value="xd"/>
+press OK to update.</source>
+        <translation>Znaleziono nowe oprogramowanie dla 2751K,<byte value="xd"/>
+naciśnij OK, aby zaktualizować.</translation>
+    </message>
+    <message>
+        <source>This program was installed as a package: its folder &quot;%1&quot; cannot be written. Go back to the previous version with your system&apos;s package manager (for example: sudo apt-get install vexa-2751k=VERSION).</source>
+        <translation>Ten program zainstalowano jako pakiet: jego folderu &quot;%1&quot; nie można zapisać. Wróć do poprzedniej wersji menedżerem pakietów systemu (na przykład: sudo apt-get install vexa-2751k=VERSION).</translation>
+    </message>
+    <message>
+        <source>There is no previous version (%1) in &quot;%2&quot;.</source>
+        <translation>Brak poprzedniej wersji (%1) w &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The previous version has no kept signature, so it cannot be checked; it is not put back.</source>
+        <translation>Poprzednia wersja nie ma zachowanego podpisu, więc nie można jej sprawdzić; nie zostaje przywrócona.</translation>
+    </message>
+    <message>
+        <source>The previous version does not match its kept signature (%1); it is not put back.</source>
+        <translation>Poprzednia wersja nie zgadza się z zachowanym podpisem (%1); nie zostaje przywrócona.</translation>
+    </message>
+    <message>
+        <source>Version %1 of Vexa_2751K is put back when the program ends.</source>
+        <translation>Wersja %1 programu Vexa_2751K zostanie przywrócona po zamknięciu programu.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1476 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt" sourcelanguage="en">
+<context>
+    <name>Compression</name>
+    <message>
+        <source>Cylinder # %1: %2 Bar</source>
+        <translation>Cilindro # %1: %2 Bar</translation>
+    </message>
+    <message>
+        <source>Cyl # %1</source>
+        <translation>Cil. # %1</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceAccess</name>
+    <message>
+        <source>can be opened</source>
+        <translation>pode ser aberto</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permissão negada</translation>
+    </message>
+    <message>
+        <source>busy</source>
+        <translation>ocupado</translation>
+    </message>
+    <message>
+        <source>gone</source>
+        <translation>desaparecido</translation>
+    </message>
+    <message>
+        <source>impossible report length</source>
+        <translation>comprimento de relatório impossível</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>não pode ser aberto</translation>
+    </message>
+    <message>
+        <source>Then unplug the tester and plug it in again.</source>
+        <translation>Depois desligue o aparelho de teste e volte a ligá-lo.</translation>
+    </message>
+    <message>
+        <source>The udev rule %1 is installed but was not in force when the tester was plugged in. Run:
+    %2
+%3
+If it still fails, log in at the computer itself (the rule lets the local user open the tester).</source>
+        <translation>A regra udev %1 está instalada, mas não estava ativa quando o aparelho de teste foi ligado. Execute:
+    %2
+%3
+Se continuar a falhar, inicie sessão no próprio computador (a regra permite ao utilizador local abrir o aparelho).</translation>
+    </message>
+    <message>
+        <source>The package installs the rule as %1; in the program&apos;s source tree it is %2 (run the command in the folder that holds it).</source>
+        <translation>O pacote instala a regra como %1; no código-fonte do programa é %2 (execute o comando na pasta que a contém).</translation>
+    </message>
+    <message>
+        <source>The rule is %1.</source>
+        <translation>A regra é %1.</translation>
+    </message>
+    <message>
+        <source>Linux lets only the administrator open the tester until the udev rule that comes with the program is installed. %1 Run:
+    %2
+%3</source>
+        <translation>O Linux só permite ao administrador abrir o aparelho de teste até ser instalada a regra udev fornecida com o programa. %1 Execute:
+    %2
+%3</translation>
+    </message>
+    <message>
+        <source>Another program holds the tester: close it (the updater VexaFlash, or a second copy of this program).
+%1</source>
+        <translation>Outro programa está a usar o aparelho de teste: feche-o (o atualizador VexaFlash ou uma segunda cópia deste programa).
+%1</translation>
+    </message>
+    <message>
+        <source>The tester left while it was being opened. Plug it in again.</source>
+        <translation>O aparelho de teste desligou-se enquanto era aberto. Volte a ligá-lo.</translation>
+    </message>
+    <message>
+        <source>The device says its reports are longer than a USB HID report can be: it is not a working 2751K tester and is not used.</source>
+        <translation>O dispositivo indica relatórios mais longos do que um relatório USB HID pode ter: não é um aparelho 2751K funcional e não é usado.</translation>
+    </message>
+    <message>
+        <source>Unplug the tester and plug it in again. If it happens again, try another USB port or cable.</source>
+        <translation>Desligue o aparelho de teste e volte a ligá-lo. Se voltar a acontecer, experimente outra porta ou cabo USB.</translation>
+    </message>
+    <message>
+        <source>%1 was found but cannot be opened: %2.</source>
+        <translation>%1 foi encontrado, mas não pode ser aberto: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Diagnosis</name>
+    <message>
+        <source>reference: test %1 of %2</source>
+        <translation>referência: teste %1 de %2</translation>
+    </message>
+    <message>
+        <source>no verdict</source>
+        <translation>sem veredicto</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>bom</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>verificar</translation>
+    </message>
+    <message>
+        <source>fault</source>
+        <translation>avaria</translation>
+    </message>
+    <message>
+        <source>lowest cylinder at least %1 %2</source>
+        <translation>cilindro mais baixo pelo menos %1 %2</translation>
+    </message>
+    <message>
+        <source>lowest cylinder at least %1 % of the highest</source>
+        <translation>cilindro mais baixo pelo menos %1 % do mais alto</translation>
+    </message>
+    <message>
+        <source>cylinders at most %1 %2 apart</source>
+        <translation>diferença entre cilindros no máximo %1 %2</translation>
+    </message>
+    <message>
+        <source>peak at least %1 %2</source>
+        <translation>pico pelo menos %1 %2</translation>
+    </message>
+    <message>
+        <source>peak at most %1 %2</source>
+        <translation>pico no máximo %1 %2</translation>
+    </message>
+    <message>
+        <source>stable level at least %1 %2</source>
+        <translation>nível estável pelo menos %1 %2</translation>
+    </message>
+    <message>
+        <source>stable level at most %1 %2</source>
+        <translation>nível estável no máximo %1 %2</translation>
+    </message>
+    <message>
+        <source>peak within ±%1 % of the reference&apos;s %2</source>
+        <translation>pico dentro de ±%1 % do %2 da referência</translation>
+    </message>
+    <message>
+        <source>stable level within ±%1 % of the reference&apos;s %2</source>
+        <translation>nível estável dentro de ±%1 % do %2 da referência</translation>
+    </message>
+    <message>
+        <source>check: %1</source>
+        <translation>verificar: %1</translation>
+    </message>
+    <message>
+        <source>fault: %1</source>
+        <translation>avaria: %1</translation>
+    </message>
+    <message>
+        <source>%1 away</source>
+        <translation>%1 de desvio</translation>
+    </message>
+    <message>
+        <source>cylinder %1</source>
+        <translation>cilindro %1</translation>
+    </message>
+    <message>
+        <source>cylinders %1</source>
+        <translation>cilindros %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; measured %3; limit from %4</source>
+        <translation>%1: %2; medido %3; limite segundo %4</translation>
+    </message>
+    <message>
+        <source>Cylinder %1: try a wet test (a little oil in the cylinder, then measure again): a rise points at the rings, no rise at the valves.</source>
+        <translation>Cilindro %1: faça um teste húmido (um pouco de óleo no cilindro e volte a medir): uma subida aponta para os segmentos, sem subida para as válvulas.</translation>
+    </message>
+    <message>
+        <source>Cylinder %1: on a diesel a wet test is not advised (oil can damage the engine and the result is not conclusive); look at the valves, the rings and the injector seal instead.</source>
+        <translation>Cilindro %1: num diesel não se aconselha o teste húmido (o óleo pode danificar o motor e o resultado não é conclusivo); verifique antes as válvulas, os segmentos e a vedação do injetor.</translation>
+    </message>
+    <message>
+        <source>Cylinders %1 are neighbours and both low: check the head gasket between them.</source>
+        <translation>Os cilindros %1 são vizinhos e ambos baixos: verifique a junta da cabeça entre eles.</translation>
+    </message>
+    <message>
+        <source>engine limits for %1</source>
+        <translation>limites do motor %1</translation>
+    </message>
+    <message>
+        <source>default: petrol service-manual minimums run from 6,9 to 10,8 bar</source>
+        <translation>predefinição: os mínimos dos manuais de oficina a gasolina vão de 6,9 a 10,8 bar</translation>
+    </message>
+    <message>
+        <source>default: diesel service-manual limits run from 18 to 24 bar</source>
+        <translation>predefinição: os limites dos manuais de oficina diesel vão de 18 a 24 bar</translation>
+    </message>
+    <message>
+        <source>default: manuals ask 70 to 75 % of the highest; check at CompressionWarnPercent (%1 %)</source>
+        <translation>predefinição: os manuais pedem 70 a 75 % do mais alto; verificar a partir de CompressionWarnPercent (%1 %)</translation>
+    </message>
+    <message>
+        <source>default: manuals allow 1 to 3 bar between cylinders; within 10 % is good practice</source>
+        <translation>predefinição: os manuais admitem 1 a 3 bar entre cilindros; dentro de 10 % é boa prática</translation>
+    </message>
+    <message>
+        <source>default: diesel manuals allow 2 to 3 bar between cylinders</source>
+        <translation>predefinição: os manuais diesel admitem 2 a 3 bar entre cilindros</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosisPanel</name>
+    <message>
+        <source>Verdict: %1</source>
+        <translation>Veredicto: %1</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Sugestão: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every rule met (%n rule(s) applied).</source>
+        <translation>
+            <numerusform>Regra cumprida (%n regra aplicada).</numerusform>
+            <numerusform>Todas as regras cumpridas (%n regras aplicadas).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cyl # %1</source>
+        <translation>Cil. n.º %1</translation>
+    </message>
+    <message>
+        <source>%1 bar</source>
+        <translation>%1 bar</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>não medido</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Diferença</translation>
+    </message>
+    <message>
+        <source>No cylinder was measured.</source>
+        <translation>Nenhum cilindro foi medido.</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Pico</translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation>n.º %1</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>Stable level</source>
+        <translation>Nível estável</translation>
+    </message>
+    <message>
+        <source>Stable for</source>
+        <translation>Estável durante</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sample(s)</source>
+        <translation>
+            <numerusform>%n amostra</numerusform>
+            <numerusform>%n amostras</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Amostras</translation>
+    </message>
+    <message>
+        <source>No rule applies: a curve is judged by the limits or the reference curve of the vehicle&apos;s engine code (see the history).</source>
+        <translation>Nenhuma regra se aplica: uma curva é avaliada pelos limites ou pela curva de referência do código do motor do veículo (ver o histórico).</translation>
+    </message>
+</context>
+<context>
+    <name>FlashSequence</name>
+    <message>
+        <source>the tester did not answer in time</source>
+        <translation>o aparelho de teste não respondeu a tempo</translation>
+    </message>
+    <message>
+        <source>the connection to the tester was lost during the update</source>
+        <translation>a ligação ao aparelho de teste perdeu-se durante a atualização</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryForm</name>
+    <message>
+        <source>no vehicle</source>
+        <translation>sem veículo</translation>
+    </message>
+    <message>
+        <source>Compare tests</source>
+        <translation>Comparar testes</translation>
+    </message>
+    <message>
+        <source>Select two or more tests of one sort: compression tests, or curves of one kind.</source>
+        <translation>Selecione dois ou mais testes do mesmo tipo: testes de compressão ou curvas de um só tipo.</translation>
+    </message>
+    <message>
+        <source>Compression (bar)</source>
+        <translation>Compressão (bar)</translation>
+    </message>
+    <message>
+        <source>Pressure curves (%1)</source>
+        <translation>Curvas de pressão (%1)</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Amostra</translation>
+    </message>
+    <message>
+        <source>Test history</source>
+        <translation>Histórico de testes</translation>
+    </message>
+    <message>
+        <source>Search plate, customer, notes</source>
+        <translation>Procurar matrícula, cliente, notas</translation>
+    </message>
+    <message>
+        <source>All tests</source>
+        <translation>Todos os testes</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>The history cannot be shown: %1</source>
+        <translation>Não é possível mostrar o histórico: %1</translation>
+    </message>
+    <message>
+        <source>Shown read-only: %1</source>
+        <translation>Apenas leitura: %1</translation>
+    </message>
+    <message>
+        <source>Shared history on %1</source>
+        <translation>Histórico partilhado em %1</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>Não é possível ler o histórico: %1</translation>
+    </message>
+    <message>
+        <source>This test cannot be read: %1</source>
+        <translation>Não é possível ler este teste: %1</translation>
+    </message>
+    <message>
+        <source>it is gone.</source>
+        <translation>já não existe.</translation>
+    </message>
+    <message>
+        <source>%1, %2 (tester firmware %3, program %4)</source>
+        <translation>%1, %2 (firmware do aparelho %3, programa %4)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Compression analysis&lt;/b&gt; (each cylinder against the highest; below %1 % is flagged)</source>
+        <translation>&lt;b&gt;Análise de compressão&lt;/b&gt; (cada cilindro face ao mais alto; assinalado abaixo de %1 %)</translation>
+    </message>
+    <message>
+        <source>Cyl # %1</source>
+        <translation>Cil. # %1</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>baixo</translation>
+    </message>
+    <message>
+        <source>The vehicle details could not be saved: %1</source>
+        <translation>Não foi possível guardar os dados do veículo: %1</translation>
+    </message>
+    <message>
+        <source>The report could not be opened.<byte value="xd"/>
+</source>
+        <translation>Não foi possível abrir o relatório.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The report could not be saved.<byte value="xd"/>
+</source>
+        <translation>Não foi possível guardar o relatório.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Save the report as PDF</source>
+        <translation>Guardar o relatório como PDF</translation>
+    </message>
+    <message>
+        <source>The tests could not be exported to %1.</source>
+        <translation>Não foi possível exportar os testes para %1.</translation>
+    </message>
+    <message>
+        <source>Export the selected tests</source>
+        <translation>Exportar os testes selecionados</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved as %1.</source>
+        <translation>Não foi possível guardar o gráfico como %1.</translation>
+    </message>
+    <message>
+        <source>Save the chart as PNG</source>
+        <translation>Guardar o gráfico como PNG</translation>
+    </message>
+    <message>
+        <source>Save the chart as SVG</source>
+        <translation>Guardar o gráfico como SVG</translation>
+    </message>
+    <message>
+        <source>Delete this test and its vehicle details for good?</source>
+        <translation>Eliminar definitivamente este teste e os dados do veículo?</translation>
+    </message>
+    <message>
+        <source>Delete these %1 tests and their vehicle details for good?</source>
+        <translation>Eliminar definitivamente estes %1 testes e os dados dos veículos?</translation>
+    </message>
+    <message>
+        <source>The tests could not be deleted: %1</source>
+        <translation>Não foi possível eliminar os testes: %1</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;De</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>&amp;Até</translation>
+    </message>
+    <message>
+        <source>Save &amp;details</source>
+        <translation>G&amp;uardar dados</translation>
+    </message>
+    <message>
+        <source>Registration &amp;plate</source>
+        <translation>&amp;Matrícula</translation>
+    </message>
+    <message>
+        <source>&amp;VIN</source>
+        <translation>&amp;VIN</translation>
+    </message>
+    <message>
+        <source>&amp;Make and model</source>
+        <translation>Marca e m&amp;odelo</translation>
+    </message>
+    <message>
+        <source>M&amp;ileage</source>
+        <translation>Qui&amp;lometragem</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomer</source>
+        <translation>&amp;Cliente</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>&amp;Notas</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>Relatór&amp;io</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF</source>
+        <translation>Guardar &amp;PDF</translation>
+    </message>
+    <message>
+        <source>E&amp;xport CSV</source>
+        <translation>E&amp;xportar CSV</translation>
+    </message>
+    <message>
+        <source>Save PN&amp;G</source>
+        <translation>Guardar PN&amp;G</translation>
+    </message>
+    <message>
+        <source>S&amp;ave SVG</source>
+        <translation>Guardar &amp;SVG</translation>
+    </message>
+    <message>
+        <source>&amp;Compare</source>
+        <translation>Compa&amp;rar</translation>
+    </message>
+    <message>
+        <source>D&amp;elete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>The engine code selects the engine&apos;s limits and reference curves.</source>
+        <translation>O código do motor seleciona os limites e as curvas de referência do motor.</translation>
+    </message>
+    <message>
+        <source>Engine c&amp;ode</source>
+        <translation>Código do mo&amp;tor</translation>
+    </message>
+    <message>
+        <source>Mark as reference</source>
+        <translation>Marcar como referência</translation>
+    </message>
+    <message>
+        <source>Opening the shared history on %1 ...</source>
+        <translation>A abrir o histórico partilhado em %1 ...</translation>
+    </message>
+    <message>
+        <source>This curve is the reference for engine %1.</source>
+        <translation>Esta curva é a referência do motor %1.</translation>
+    </message>
+    <message>
+        <source>Grey: the reference for engine %1 (test of %2).</source>
+        <translation>A cinzento: a referência do motor %1 (teste de %2).</translation>
+    </message>
+    <message>
+        <source>Judged now: kept without a verdict.</source>
+        <translation>Avaliado agora: guardado sem veredicto.</translation>
+    </message>
+    <message>
+        <source>Unmark reference</source>
+        <translation>Retirar referência</translation>
+    </message>
+    <message>
+        <source>Only a curve can be a reference.</source>
+        <translation>Só uma curva pode ser referência.</translation>
+    </message>
+    <message>
+        <source>Enter the vehicle&apos;s engine code first: a reference is kept per engine code.</source>
+        <translation>Introduza primeiro o código do motor do veículo: a referência é guardada por código do motor.</translation>
+    </message>
+    <message>
+        <source>A new curve of this kind for engine %1 is drawn over this one in grey.</source>
+        <translation>Uma nova curva deste tipo para o motor %1 é desenhada a cinzento sobre esta.</translation>
+    </message>
+    <message>
+        <source>The reference could not be changed: %1</source>
+        <translation>Não foi possível alterar a referência: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryModel</name>
+    <message>
+        <source>Date and time</source>
+        <translation>Data e hora</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>Veículo</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumo</translation>
+    </message>
+</context>
+<context>
+    <name>KeptTest</name>
+    <message>
+        <source>lowest %1 bar (cyl %2), highest %3 bar (cyl %4)</source>
+        <translation>mínimo %1 bar (cil. %2), máximo %3 bar (cil. %4)</translation>
+    </message>
+    <message>
+        <source>no samples</source>
+        <translation>sem amostras</translation>
+    </message>
+    <message>
+        <source>peak %1 %2, %3 samples</source>
+        <translation>pico %1 %2, %3 amostras</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSettings</name>
+    <message>
+        <source>Output Options</source>
+        <translation>Opções de saída</translation>
+    </message>
+    <message>
+        <source>Report Status</source>
+        <translation>Estado do relatório</translation>
+    </message>
+    <message>
+        <source>Report Preview</source>
+        <translation>Pré-visualização do relatório</translation>
+    </message>
+    <message>
+        <source>Generating page %p</source>
+        <translation>A gerar a página %p</translation>
+    </message>
+    <message>
+        <source>Printing page %p</source>
+        <translation>A imprimir a página %p</translation>
+    </message>
+    <message>
+        <source>Adobe Acrobat (PDF)</source>
+        <translation>Adobe Acrobat (PDF)</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSystem</name>
+    <message>
+        <source>The report could not be saved.<byte value="xd"/>
+</source>
+        <translation>Não foi possível guardar o relatório.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The report could not be generated:<byte value="xd"/>
+</source>
+        <translation>Não foi possível gerar o relatório:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written: %2</source>
+        <translation>Não foi possível escrever &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; could not be started.</source>
+        <translation>Não foi possível iniciar a impressora &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the report.</source>
+        <translation>A impressora &quot;%1&quot; não aceitou o relatório.</translation>
+    </message>
+    <message>
+        <source>No printer is installed.</source>
+        <translation>Não há nenhuma impressora instalada.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is not available.</source>
+        <translation>A impressora &quot;%1&quot; não está disponível.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTemplate</name>
+    <message>
+        <source>COMPRESSION TEST</source>
+        <translation>TESTE DE COMPRESSÃO</translation>
+    </message>
+    <message>
+        <source>HIGH PRESSURE COMMON RAIL</source>
+        <translation>ALTA PRESSÃO COMMON RAIL</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Vexa 2751K pressure tester</source>
+        <translation>Aparelho de teste de pressão Vexa 2751K</translation>
+    </message>
+    <message>
+        <source>Select function</source>
+        <translation>Selecione a função</translation>
+    </message>
+    <message>
+        <source>Save to PDF</source>
+        <translation>Guardar em PDF</translation>
+    </message>
+    <message>
+        <source>Read EEPROM</source>
+        <translation>Ler EEPROM</translation>
+    </message>
+    <message>
+        <source>Progress...[%d%%]</source>
+        <translation>Progresso...[%d%%]</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>2751K connected</source>
+        <translation>2751K ligado</translation>
+    </message>
+    <message>
+        <source>Waiting for device ....</source>
+        <translation>À espera do dispositivo ....</translation>
+    </message>
+    <message>
+        <source>2751K in bootloader mode (left to the updater)</source>
+        <translation>2751K em modo bootloader (deixado ao atualizador)</translation>
+    </message>
+    <message>
+        <source>2751K found but cannot be opened</source>
+        <translation>2751K encontrado, mas não pode ser aberto</translation>
+    </message>
+    <message>
+        <source>The 2751K tester</source>
+        <translation>O aparelho de teste 2751K</translation>
+    </message>
+    <message>
+        <source>The tester sent a reply that could not be read.<byte value="xd"/>
+Please try again.</source>
+        <translation>O aparelho de teste enviou uma resposta ilegível.<byte value="xd"/>
+Tente novamente.</translation>
+    </message>
+    <message>
+        <source>No data has been received!<byte value="xd"/>
+Select USB&gt;PC function in 2751K</source>
+        <translation>Não foram recebidos dados!<byte value="xd"/>
+Selecione a função USB&gt;PC no 2751K</translation>
+    </message>
+    <message>
+        <source>Kept tests (Ctrl+H)</source>
+        <translation>Testes guardados (Ctrl+H)</translation>
+    </message>
+    <message>
+        <source>This reading could not be kept in the test history: %1<byte value="xd"/>
+It can still be reported and printed as usual.</source>
+        <translation>Esta leitura não pôde ser guardada no histórico: %1<byte value="xd"/>
+Pode ainda assim gerar o relatório e imprimi-lo como de costume.</translation>
+    </message>
+    <message>
+        <source>Option not available, 2751K firmware must be updated to enable this function.</source>
+        <translation>Opção indisponível: é preciso atualizar o firmware do 2751K para ativar esta função.</translation>
+    </message>
+    <message>
+        <source>No data available !</source>
+        <translation>Sem dados disponíveis!</translation>
+    </message>
+    <message>
+        <source>The curve download has stopped: %1.<byte value="xd"/>
+Select USB&gt;PC function in 2751K and read the data again.</source>
+        <translation>A transferência da curva parou: %1.<byte value="xd"/>
+Selecione a função USB&gt;PC no 2751K e leia os dados novamente.</translation>
+    </message>
+    <message>
+        <source>The report could not be opened.<byte value="xd"/>
+</source>
+        <translation>Não foi possível abrir o relatório.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The report could not be saved.<byte value="xd"/>
+</source>
+        <translation>Não foi possível guardar o relatório.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>H&amp;ome</source>
+        <translation>&amp;Início</translation>
+    </message>
+    <message>
+        <source>&amp;Read data</source>
+        <translation>&amp;Ler dados</translation>
+    </message>
+    <message>
+        <source>Re&amp;port</source>
+        <translation>&amp;Relatório</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Histórico</translation>
+    </message>
+    <message>
+        <source>Read the selected test from the tester (F5)</source>
+        <translation>Ler do aparelho o teste selecionado (F5)</translation>
+    </message>
+    <message>
+        <source>Preview, print or save the report (Ctrl+P)</source>
+        <translation>Pré-visualizar, imprimir ou guardar o relatório (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Back to the start view (Alt+Home)</source>
+        <translation>Voltar à vista inicial (Alt+Home)</translation>
+    </message>
+    <message>
+        <source>Tester connection</source>
+        <translation>Ligação do aparelho de teste</translation>
+    </message>
+    <message>
+        <source>Tester state</source>
+        <translation>Estado do aparelho de teste</translation>
+    </message>
+    <message>
+        <source>Program version</source>
+        <translation>Versão do programa</translation>
+    </message>
+    <message>
+        <source>%1, cylinders in bar: %2</source>
+        <translation>%1, cilindros em bar: %2</translation>
+    </message>
+    <message>
+        <source>%1: peak %2 %3, lowest %4 %3, %5 samples</source>
+        <translation>%1: pico %2 %3, mínimo %4 %3, %5 amostras</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Ferramentas</translation>
+    </message>
+    <message>
+        <source>Update from folder...</source>
+        <translation>Atualizar a partir de pasta...</translation>
+    </message>
+    <message>
+        <source>Folder with the update files</source>
+        <translation>Pasta com os ficheiros de atualização</translation>
+    </message>
+    <message>
+        <source>Restore previous version</source>
+        <translation>Repor a versão anterior</translation>
+    </message>
+    <message>
+        <source>From the folder:</source>
+        <translation>Da pasta:</translation>
+    </message>
+    <message>
+        <source>The folder holds nothing newer than this program and the tester.</source>
+        <translation>A pasta não contém nada mais recente do que este programa e o aparelho de teste.</translation>
+    </message>
+    <message>
+        <source>2751K in bootloader mode: no firmware on this PC to restore it; use Tools &gt; Update from folder... with the update files</source>
+        <translation>2751K em modo bootloader: não há firmware neste PC para o recuperar; use Ferramentas &gt; Atualizar a partir de pasta... com os ficheiros de atualização</translation>
+    </message>
+    <message>
+        <source>Tester in bootloader mode</source>
+        <translation>Aparelho de teste em modo bootloader</translation>
+    </message>
+    <message>
+        <source>The 2751K is in bootloader mode: its firmware was not completely written.
+
+Restore firmware %1, kept on this PC from an earlier update?
+
+(Or choose No and use Tools &gt; Update from folder... with the update files.)</source>
+        <translation>O 2751K está em modo bootloader: o seu firmware não foi escrito por completo.
+
+Repor o firmware %1, guardado neste PC de uma atualização anterior?
+
+(Ou escolha Não e use Ferramentas &gt; Atualizar a partir de pasta... com os ficheiros de atualização.)</translation>
+    </message>
+    <message>
+        <source>The updater could not be started; see the log.</source>
+        <translation>Não foi possível iniciar o atualizador; veja o registo.</translation>
+    </message>
+</context>
+<context>
+    <name>TPrincipal</name>
+    <message>
+        <source>2751K software updater</source>
+        <translation>Atualizador de software 2751K</translation>
+    </message>
+    <message>
+        <source>The 2751K tester in bootloader mode</source>
+        <translation>O aparelho de teste 2751K em modo bootloader</translation>
+    </message>
+    <message>
+        <source>the firmware file cannot be used (%1)</source>
+        <translation>o ficheiro de firmware não pode ser usado (%1)</translation>
+    </message>
+    <message>
+        <source>Update failed: %1.</source>
+        <translation>A atualização falhou: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TestKind</name>
+    <message>
+        <source>Petrol Compression</source>
+        <translation>Compressão gasolina</translation>
+    </message>
+    <message>
+        <source>Diesel Compression</source>
+        <translation>Compressão gasóleo</translation>
+    </message>
+    <message>
+        <source>High pressure common rail</source>
+        <translation>Alta pressão common rail</translation>
+    </message>
+    <message>
+        <source>Common rail high pressure (Bar)</source>
+        <translation>Alta pressão common rail (Bar)</translation>
+    </message>
+    <message>
+        <source>Turbo pressure</source>
+        <translation>Pressão do turbo</translation>
+    </message>
+    <message>
+        <source>Turbo pressure (mBar)</source>
+        <translation>Pressão do turbo (mBar)</translation>
+    </message>
+    <message>
+        <source>TURBO PRESSURE</source>
+        <translation>PRESSÃO DO TURBO</translation>
+    </message>
+    <message>
+        <source>FSI Pressure (Bar)</source>
+        <translation>Pressão FSI (Bar)</translation>
+    </message>
+    <message>
+        <source>FSI PRESSURE</source>
+        <translation>PRESSÃO FSI</translation>
+    </message>
+    <message>
+        <source>TDI Pressure (Bar)</source>
+        <translation>Pressão TDI (Bar)</translation>
+    </message>
+    <message>
+        <source>TDI PRESSURE</source>
+        <translation>PRESSÃO TDI</translation>
+    </message>
+</context>
+<context>
+    <name>vexa2751k</name>
+    <message>
+        <source>%1 belongs to another build</source>
+        <translation>%1 pertence a outra compilação</translation>
+    </message>
+    <message>
+        <source>%1 is neither in %2 nor in %3</source>
+        <translation>%1 não está em %2 nem em %3</translation>
+    </message>
+    <message>
+        <source>read: PDF reports cannot be made: %1</source>
+        <translation>read: não é possível criar relatórios PDF: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>não é possível escrever %1: %2</translation>
+    </message>
+    <message>
+        <source>to standard output</source>
+        <translation>na saída padrão</translation>
+    </message>
+    <message>
+        <source>%1: %2 needs a value (try &apos;vexa2751k %1 --help&apos;)</source>
+        <translation>%1: %2 precisa de um valor (experimente &apos;vexa2751k %1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1: %2 given twice (try &apos;vexa2751k %1 --help&apos;)</source>
+        <translation>%1: %2 indicado duas vezes (experimente &apos;vexa2751k %1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1: unknown option %2 (try &apos;vexa2751k %1 --help&apos;)</source>
+        <translation>%1: opção desconhecida %2 (experimente &apos;vexa2751k %1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>devices: unexpected argument &apos;%1&apos; (try &apos;vexa2751k devices --help&apos;)</source>
+        <translation>devices: argumento inesperado &apos;%1&apos; (experimente &apos;vexa2751k devices --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1  %2  &quot;%3&quot;  </source>
+        <translation>%1  %2  &quot;%3&quot;  </translation>
+    </message>
+    <message>
+        <source>can be opened (ready for &apos;vexa2751k flash FILE&apos;)</source>
+        <translation>pode ser aberto (pronto para &apos;vexa2751k flash FILE&apos;)</translation>
+    </message>
+    <message>
+        <source>can be opened</source>
+        <translation>pode ser aberto</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1; fix: %2</source>
+        <translation>não pode ser aberto: %1; solução: %2</translation>
+    </message>
+    <message>
+        <source>no Vexa 2751K found (USB 04d8:f394, %1 devices): plug the tester in and turn it on</source>
+        <translation>nenhum Vexa 2751K encontrado (USB 04d8:f394, %1 dispositivos): ligue o aparelho de teste ao computador e acenda-o</translation>
+    </message>
+    <message>
+        <source>%1 found, none can be opened by this user (see above)</source>
+        <translation>encontrados: %1; nenhum pode ser aberto por este utilizador (ver acima)</translation>
+    </message>
+    <message>
+        <source>1 tester</source>
+        <translation>1 aparelho de teste</translation>
+    </message>
+    <message>
+        <source>%1 testers</source>
+        <translation>%1 aparelhos de teste</translation>
+    </message>
+    <message>
+        <source>stopping at the tester&apos;s next report ...</source>
+        <translation>a parar no próximo relatório do aparelho ...</translation>
+    </message>
+    <message>
+        <source>interrupted before the tester was found; nothing was written</source>
+        <translation>interrompido antes de o aparelho ser encontrado; nada foi escrito</translation>
+    </message>
+    <message>
+        <source>Update failed: %1.%2</source>
+        <translation>A atualização falhou: %1.%2</translation>
+    </message>
+    <message>
+        <source>flash: give one firmware file (try &apos;vexa2751k flash --help&apos;)</source>
+        <translation>flash: indique um ficheiro de firmware (experimente &apos;vexa2751k flash --help&apos;)</translation>
+    </message>
+    <message>
+        <source>flash: --wait takes a number of seconds from 1 to 86400</source>
+        <translation>flash: --wait aceita um número de segundos de 1 a 86400</translation>
+    </message>
+    <message>
+        <source>%1: refused: %2</source>
+        <translation>%1: recusado: %2</translation>
+    </message>
+    <message>
+        <source>Kept in the test history as test %1.</source>
+        <translation>Guardado no histórico como teste %1.</translation>
+    </message>
+    <message>
+        <source>six cylinders in </source>
+        <translation>seis cilindros em </translation>
+    </message>
+    <message>
+        <source>pressure curve in </source>
+        <translation>curva de pressão em </translation>
+    </message>
+    <message>
+        <source> (firmware %1 or later)</source>
+        <translation> (firmware %1 ou posterior)</translation>
+    </message>
+    <message>
+        <source>cannot open the log file %1: %2</source>
+        <translation>não é possível abrir o ficheiro de registo %1: %2</translation>
+    </message>
+    <message>
+        <source>read: which test? </source>
+        <translation>read: qual teste? </translation>
+    </message>
+    <message>
+        <source>read: one test only (try &apos;vexa2751k read --help&apos;)</source>
+        <translation>read: apenas um teste (experimente &apos;vexa2751k read --help&apos;)</translation>
+    </message>
+    <message>
+        <source>read: unknown test &apos;%1&apos;: %2</source>
+        <translation>read: teste desconhecido &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>%1 samples, peak %2 %3</source>
+        <translation>%1 amostras, pico %2 %3</translation>
+    </message>
+    <message>
+        <source>eeprom: unexpected argument &apos;%1&apos; (try &apos;vexa2751k eeprom --help&apos;)</source>
+        <translation>eeprom: argumento inesperado &apos;%1&apos; (experimente &apos;vexa2751k eeprom --help&apos;)</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos; (try &apos;vexa2751k --help&apos;)</source>
+        <translation>comando desconhecido &apos;%1&apos; (experimente &apos;vexa2751k --help&apos;)</translation>
+    </message>
+    <message>
+        <source>the tester at %1 cannot be opened: %2; fix: %3</source>
+        <translation>o aparelho de teste em %1 não pode ser aberto: %2; solução: %3</translation>
+    </message>
+    <message>
+        <source>no tester found: plug the 2751K in, turn it on and select USB&gt;PC</source>
+        <translation>nenhum aparelho de teste encontrado: ligue o 2751K ao computador, acenda-o e selecione USB&gt;PC</translation>
+    </message>
+    <message>
+        <source>No data has been received! Select USB&gt;PC function in 2751K</source>
+        <translation>Não foram recebidos dados! Selecione a função USB&gt;PC no 2751K</translation>
+    </message>
+    <message>
+        <source>the tester sent a reply that could not be read: &quot;%1&quot;</source>
+        <translation>o aparelho de teste enviou uma resposta ilegível: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>interrupted before the reading was asked for; nothing was changed on the tester</source>
+        <translation>interrompido antes de pedir a leitura; nada foi alterado no aparelho</translation>
+    </message>
+    <message>
+        <source>No data available ! (the tester holds no such curve)</source>
+        <translation>Sem dados disponíveis! (o aparelho não tem essa curva)</translation>
+    </message>
+    <message>
+        <source>interrupted before the EEPROM dump was asked for; nothing was changed on the tester</source>
+        <translation>interrompido antes de pedir a cópia da EEPROM; nada foi alterado no aparelho</translation>
+    </message>
+    <message>
+        <source>reading the EEPROM (addresses 0 to %1) ...</source>
+        <translation>a ler a EEPROM (endereços 0 a %1) ...</translation>
+    </message>
+    <message>
+        <source> during the download (after sample %1 of %2)</source>
+        <translation> durante a transferência (após a amostra %1 de %2)</translation>
+    </message>
+    <message>
+        <source> during the EEPROM dump</source>
+        <translation> durante a cópia da EEPROM</translation>
+    </message>
+    <message>
+        <source>the tester was unplugged%1; plug it in again and repeat</source>
+        <translation>o aparelho de teste foi desligado%1; volte a ligá-lo e repita</translation>
+    </message>
+    <message>
+        <source>flash: --kept takes a firmware version number (try &apos;vexa2751k flash --help&apos;)</source>
+        <translation>flash: --kept requer um número de versão do firmware (experimente &apos;vexa2751k flash --help&apos;)</translation>
+    </message>
+    <message>
+        <source>The history holds no limits for engine %1: the default limits apply.</source>
+        <translation>O histórico não tem limites para o motor %1: aplicam-se os limites predefinidos.</translation>
+    </message>
+    <message>
+        <source>the reading could not be kept in the test history (%1): %2 (%3)</source>
+        <translation>a leitura não pôde ser guardada no histórico de testes (%1): %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 %</source>
+        <translation>%1: %2 %</translation>
+    </message>
+    <message>
+        <source>%1: not measured</source>
+        <translation>%1: não medido</translation>
+    </message>
+    <message>
+        <source>measures: lowest %1 bar (cylinder %2), highest %3 bar (cylinder %4), spread %5 bar</source>
+        <translation>medidas: mínimo %1 bar (cilindro %2), máximo %3 bar (cilindro %4), diferença %5 bar</translation>
+    </message>
+    <message>
+        <source>share of the highest: %1</source>
+        <translation>proporção do mais alto: %1</translation>
+    </message>
+    <message>
+        <source>measures: peak %1 %2 at sample %3, lowest %4 %2, mean %5 %2, stable level %6 %2 over %7 samples</source>
+        <translation>medidas: pico %1 %2 na amostra %3, mínimo %4 %2, média %5 %2, nível estável %6 %2 durante %7 amostras</translation>
+    </message>
+    <message>
+        <source>verdict: %1</source>
+        <translation>veredicto: %1</translation>
+    </message>
+    <message>
+        <source>hint: %1</source>
+        <translation>sugestão: %1</translation>
+    </message>
+    <message>
+        <source>no command given: devices, read, eeprom, flash or update (try &apos;vexa2751k --help&apos;)</source>
+        <translation>nenhum comando indicado: devices, read, eeprom, flash ou update (experimente &apos;vexa2751k --help&apos;)</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::history::HistoryModel</name>
+    <message>
+        <source>unknown date</source>
+        <translation>data desconhecida</translation>
+    </message>
+    <message>
+        <source>unknown test</source>
+        <translation>teste desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::history::HistoryStore</name>
+    <message>
+        <source>its kind of test is not known</source>
+        <translation>o seu tipo de teste é desconhecido</translation>
+    </message>
+    <message>
+        <source>its date is impossible</source>
+        <translation>a sua data é impossível</translation>
+    </message>
+    <message>
+        <source>a cylinder&apos;s value is beyond what a tester sends</source>
+        <translation>o valor de um cilindro ultrapassa o que um aparelho de teste envia</translation>
+    </message>
+    <message>
+        <source>its number of samples is impossible</source>
+        <translation>o seu número de amostras é impossível</translation>
+    </message>
+    <message>
+        <source>the test is damaged: %1.</source>
+        <translation>o teste está danificado: %1.</translation>
+    </message>
+    <message>
+        <source>its peak is beyond what a tester sends</source>
+        <translation>o seu pico ultrapassa o que um aparelho de teste envia</translation>
+    </message>
+    <message>
+        <source>its curve is missing</source>
+        <translation>falta a sua curva</translation>
+    </message>
+    <message>
+        <source>its curve does not match its number of samples</source>
+        <translation>a sua curva não corresponde ao seu número de amostras</translation>
+    </message>
+    <message>
+        <source>a sample is beyond what a tester sends</source>
+        <translation>uma amostra ultrapassa o que um aparelho de teste envia</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>danificado: %1</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database could not be reached.</source>
+        <translation>não foi possível aceder à base de dados do histórico.</translation>
+    </message>
+    <message>
+        <source>the history is in use by another program and could not be written in time.</source>
+        <translation>o histórico está a ser usado por outro programa e não pôde ser escrito a tempo.</translation>
+    </message>
+    <message>
+        <source>the history can only be read (its file or its server takes no changes).</source>
+        <translation>o histórico só pode ser lido (o seu ficheiro ou servidor não aceita alterações).</translation>
+    </message>
+    <message>
+        <source>there is no room left for the history.</source>
+        <translation>não resta espaço para o histórico.</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database is damaged.</source>
+        <translation>a base de dados do histórico está danificada.</translation>
+    </message>
+    <message>
+        <source>the history was made by a newer version of this program, so it is only shown, not changed.</source>
+        <translation>o histórico foi criado por uma versão mais recente deste programa, por isso só é mostrado, não alterado.</translation>
+    </message>
+    <message>
+        <source>the history&apos;s database reported a fault.</source>
+        <translation>a base de dados do histórico comunicou uma falha.</translation>
+    </message>
+    <message>
+        <source>limits need an engine code.</source>
+        <translation>os limites precisam de um código do motor.</translation>
+    </message>
+    <message>
+        <source>that test is not in the history.</source>
+        <translation>esse teste não está no histórico.</translation>
+    </message>
+    <message>
+        <source>only a kept curve can be a reference.</source>
+        <translation>só uma curva guardada pode ser referência.</translation>
+    </message>
+    <message>
+        <source>a reference needs the vehicle&apos;s engine code.</source>
+        <translation>uma referência precisa do código do motor do veículo.</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::measurements::CurveChart</name>
+    <message>
+        <source>Drag a frame from top left to bottom right to zoom in.
+Double-click, right-click or press Esc to see the whole curve again.</source>
+        <translation>Arraste um retângulo do canto superior esquerdo para o inferior direito para ampliar.
+Faça duplo clique, clique direito ou prima Esc para voltar a ver a curva inteira.</translation>
+    </message>
+    <message>
+        <source>Sample %1: %2</source>
+        <translation>Amostra %1: %2</translation>
+    </message>
+    <message>
+        <source>Peak %1</source>
+        <translation>Pico %1</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::reports::OutputOptionsDialog</name>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Long side</source>
+        <translation>Lado maior</translation>
+    </message>
+    <message>
+        <source>Short side</source>
+        <translation>Lado menor</translation>
+    </message>
+    <message>
+        <source>Send report to</source>
+        <translation>Enviar relatório para</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Impressora</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Default printer</source>
+        <translation>Impressora predefinida</translation>
+    </message>
+    <message>
+        <source>Preview Setup</source>
+        <translation>Configuração da pré-visualização</translation>
+    </message>
+    <message>
+        <source>Zoom (%):</source>
+        <translation>Zoom (%):</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>Pré-&amp;visualização</translation>
+    </message>
+    <message>
+        <source>P&amp;rinter</source>
+        <translation>&amp;Impressora</translation>
+    </message>
+    <message>
+        <source>Printer &amp;Setup...</source>
+        <translation>&amp;Configurar impressora...</translation>
+    </message>
+    <message>
+        <source>&amp;Copies:</source>
+        <translation>Có&amp;pias:</translation>
+    </message>
+    <message>
+        <source>C&amp;ollate</source>
+        <translation>Agr&amp;upar</translation>
+    </message>
+    <message>
+        <source>&amp;Duplex:</source>
+        <translation>&amp;Frente e verso:</translation>
+    </message>
+    <message>
+        <source>Preview Se&amp;tup...</source>
+        <translation>Configurar pré-visuali&amp;zação...</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::reports::ReportPreviewDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Guardar...</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>Whole page</source>
+        <translation>Página inteira</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Guardar relatório</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::session::TesterSession</name>
+    <message>
+        <source>the tester did not answer for %1 seconds</source>
+        <translation>o aparelho de teste não respondeu durante %1 segundos</translation>
+    </message>
+    <message>
+        <source>for %1 seconds the tester sent only replies that could not be used (%2, the last: %3)</source>
+        <translation>durante %1 segundos o aparelho só enviou respostas inutilizáveis (%2, a última: %3)</translation>
+    </message>
+    <message>
+        <source>1 reply</source>
+        <translation>1 resposta</translation>
+    </message>
+    <message>
+        <source>%1 replies</source>
+        <translation>%1 respostas</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::update::KeptFirmware</name>
+    <message>
+        <source>no firmware is kept</source>
+        <translation>não há firmware guardado</translation>
+    </message>
+    <message>
+        <source>no firmware %1 is kept</source>
+        <translation>não há firmware %1 guardado</translation>
+    </message>
+    <message>
+        <source>the kept firmware %1 could not be verified (%2)</source>
+        <translation>não foi possível verificar o firmware guardado %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::update::UpdateSource</name>
+    <message>
+        <source>the signature file is missing in the folder</source>
+        <translation>falta o ficheiro de assinatura na pasta</translation>
+    </message>
+    <message>
+        <source>the signature file is not one</source>
+        <translation>o ficheiro de assinatura não é uma assinatura</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>não é possível escrever %1</translation>
+    </message>
+    <message>
+        <source>larger than its limit of %1 bytes</source>
+        <translation>maior do que o seu limite de %1 bytes</translation>
+    </message>
+    <message>
+        <source>cannot store %1</source>
+        <translation>não é possível guardar %1</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::update::Updater</name>
+    <message>
+        <source>Transfer timed out</source>
+        <translation>Tempo de transferência esgotado</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be verified (%2) and has been deleted.</source>
+        <translation>Não foi possível verificar o ficheiro &quot;%1&quot; (%2), pelo que foi eliminado.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be verified (%2); it could not be deleted and is not used.</source>
+        <translation>Não foi possível verificar o ficheiro &quot;%1&quot; (%2); não pôde ser eliminado e não é usado.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached over a verified encrypted connection (TLS): %1.
+Nothing was downloaded.</source>
+        <translation>Não foi possível contactar o servidor de atualizações por uma ligação cifrada verificada (TLS): %1.
+Nada foi transferido.</translation>
+    </message>
+    <message>
+        <source>Version %1 of Vexa_2751K is available, but this program cannot update itself: its folder &quot;%2&quot; cannot be written.
+
+If the program was installed as a package, install the newer package (with your system&apos;s package manager or software centre). Otherwise ask whoever installed it to put the new version in place.</source>
+        <translation>A versão %1 do Vexa_2751K está disponível, mas este programa não se pode atualizar sozinho: não é possível escrever na sua pasta &quot;%2&quot;.
+
+Se o programa foi instalado como pacote, instale o pacote mais recente (com o gestor de pacotes ou o centro de software do sistema). Caso contrário, peça a quem o instalou que coloque a nova versão.</translation>
+    </message>
+    <message>
+        <source>New firmware for 2751K has been found,<byte value="xd"/>
+press OK to update.</source>
+        <translation>Foi encontrado novo firmware para o 2751K,<byte value="xd"/>
+prima OK para atualizar.</translation>
+    </message>
+    <message>
+        <source>This program was installed as a package: its folder &quot;%1&quot; cannot be written. Go back to the previous version with your system&apos;s package manager (for example: sudo apt-get install vexa-2751k=VERSION).</source>
+        <translation>Este programa foi instalado como pacote: a sua pasta &quot;%1&quot; não pode ser escrita. Volte à versão anterior com o gestor de pacotes do sistema (por exemplo: sudo apt-get install vexa-2751k=VERSION).</translation>
+    </message>
+    <message>
+        <source>There is no previous version (%1) in &quot;%2&quot;.</source>
+        <translation>Não há versão anterior (%1) em &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The previous version has no kept signature, so it cannot be checked; it is not put back.</source>
+        <translation>A versão anterior não tem assinatura guardada, por isso não pode ser verificada; não é reposta.</translation>
+    </message>
+    <message>
+        <source>The previous version does not match its kept signature (%1); it is not put back.</source>
+        <translation>A versão anterior não corresponde à sua assinatura guardada (%1); não é reposta.</translation>
+    </message>
+    <message>
+        <source>Version %1 of Vexa_2751K is put back when the program ends.</source>
+        <translation>A versão %1 do Vexa_2751K é reposta quando o programa terminar.</translation>
+    </message>
+</context>
+</TS>
