@@ -132,11 +132,13 @@ test)
     # The Windows style: Fusion draws a group box from a scaled pixmap, which Qt spreads over
     # its thread pool (see above); the Windows style draws it with lines.
     tsan_run() { # INDEX ENTRY: one program, its output in $logs/tsan-INDEX
+        # die_after_fork=0: the update tests start programs (QProcess forks, then the child execs);
+        # TSan would end a child of a threaded process before its exec.
         local binary=${2%%|*} out=$logs/tsan-$1
         # A filter that selects nothing passes in gtest: that counts as a failure here.
         if ! (cd "build-tsan/$(dirname "$binary")" &&
                 QT_QPA_PLATFORM=offscreen QT_STYLE_OVERRIDE=windows \
-                TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$supp" \
+                TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:die_after_fork=0:suppressions=$supp" \
                     "./$(basename "$binary")" --gtest_filter="${2#*|}") >"$out" 2>&1 ||
             ! grep -Eq '^\[  PASSED  \] [1-9][0-9]* test' "$out"; then
             echo "TSan run of $binary failed or ran no tests" >>"$out"

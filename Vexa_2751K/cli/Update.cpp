@@ -55,8 +55,8 @@ QString versionText(qint32 version)
 // The server's version.ini, fetched and verified as the window's check does.
 int onlineCheck(const vexa::settings::Settings& settings)
 {
-    const auto address = vexa::settings::parseServerAddress(settings.updateServerAddress);
-    if (!address) {
+    const std::optional<FtpConfig> config = vexa::update::serverConfig(settings);
+    if (!config) {
         error(QStringLiteral("update: no update server is set (UpdateServerAddress in the settings)"));
         return Failed;
     }
@@ -65,17 +65,8 @@ int onlineCheck(const vexa::settings::Settings& settings)
         error(QStringLiteral("update: no temporary folder: %1").arg(folder.errorString()));
         return Failed;
     }
-    FtpConfig config;
-    config.host = address->host;
-    config.port = address->port;
-    config.userName = settings.updateUserName;
-    config.password = settings.updatePassword;
-    config.transferTimeoutMs = settings.transferTimeoutMs;
-    config.publicKey = settings.updatePublicKey;
-    config.useTLS = settings.updateUseTLS;
-    config.caFile = settings.updateCAFile;
     FtpClient client(QStringLiteral("check"));
-    client.setConfig(config);
+    client.setConfig(*config);
     const QString local = folder.filePath(kDescriptorFileName);
     QEventLoop loop;
     QString failure;

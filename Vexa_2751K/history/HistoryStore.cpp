@@ -31,6 +31,19 @@ namespace vexa::history {
 
 namespace {
 
+// Ends the open transaction of DB and hands E back.
+StoreError rolledBack(QSqlDatabase& db, StoreError e)
+{
+    db.rollback();
+    return e;
+}
+
+// What stopped a change made of a delete and then inserts.
+QSqlError changeError(const QSqlQuery& del, const QSqlQuery& ins, const QSqlDatabase& db)
+{
+    return ins.lastError().isValid() ? ins.lastError() : del.lastError().isValid() ? del.lastError() : db.lastError();
+}
+
 constexpr auto kOwnerOnlyDir = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 constexpr auto kOwnerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
@@ -1148,13 +1161,8 @@ StoreError HistoryStore::setEngineLimits(const EngineLimits& limits)
             continue;
         ok = insert(QString::fromLatin1(vexa::measurements::testInfo(test).name), std::nullopt, std::nullopt, curve);
     }
-    if (!ok || !db.commit()) {
-        StoreError e = fail(ins.lastError().isValid() ? ins.lastError()
-                            : del.lastError().isValid() ? del.lastError()
-                                                        : db.lastError());
-        db.rollback();
-        return e;
-    }
+    if (!ok || !db.commit())
+        return rolledBack(db, fail(changeError(del, ins, db)));
     return {};
 }
 
@@ -1166,34 +1174,20 @@ StoreError HistoryStore::markReference(qint64 id)
     if (!db.transaction())
         return fail(db.lastError());
     QSqlQuery q(db);
-    if (!q.prepare(QStringLiteral("SELECT kind, engine_code FROM tests WHERE id = ?"))) {
-        StoreError e = fail(q.lastError());
-        db.rollback();
-        return e;
-    }
+    if (!q.prepare(QStringLiteral("SELECT kind, engine_code FROM tests WHERE id = ?")))
+        return rolledBack(db, fail(q.lastError()));
     q.addBindValue(id);
-    if (!q.exec()) {
-        StoreError e = fail(q.lastError());
-        db.rollback();
-        return e;
-    }
-    if (!q.next()) {
-        db.rollback();
-        return refusal(QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "that test is not in the history."));
-    }
+    if (!q.exec())
+        return rolledBack(db, fail(q.lastError()));
+    if (!q.next())
+        return rolledBack(db, refusal(QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "that test is not in the history.")));
     const auto kind = vexa::measurements::testKindNamed(q.value(0).toString());
     const QString code = normaliseEngineCode(q.value(1).toString());
     q.finish();
-    if (!kind || isCompression(*kind)) {
-        db.rollback();
-        return refusal(
-            QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "only a kept curve can be a reference."));
-    }
-    if (code.isEmpty()) {
-        db.rollback();
-        return refusal(
-            QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "a reference needs the vehicle's engine code."));
-    }
+    if (!kind || isCompression(*kind))
+        return rolledBack(db, refusal(QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "only a kept curve can be a reference.")));
+    if (code.isEmpty())
+        return rolledBack(db, refusal(QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "a reference needs the vehicle's engine code.")));
     QSqlQuery del(db), ins(db);
     bool ok = del.prepare(QStringLiteral("DELETE FROM curve_references WHERE (kind = ? AND engine_code = ?) OR test_id = ?")) &&
               ins.prepare(QStringLiteral("INSERT INTO curve_references (kind, engine_code, test_id) VALUES (?, ?, ?)"));
@@ -1204,13 +1198,8 @@ StoreError HistoryStore::markReference(qint64 id)
     ins.addBindValue(code);
     ins.addBindValue(id);
     ok = ok && del.exec() && ins.exec();
-    if (!ok || !db.commit()) {
-        StoreError e = fail(ins.lastError().isValid() ? ins.lastError()
-                            : del.lastError().isValid() ? del.lastError()
-                                                        : db.lastError());
-        db.rollback();
-        return e;
-    }
+    if (!ok || !db.commit())
+        return rolledBack(db, fail(changeError(del, ins, db)));
     return {};
 }
 

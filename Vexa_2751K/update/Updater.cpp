@@ -110,14 +110,31 @@ void deleteDownload(const QString& path)
 
 } // namespace
 
+std::optional<FtpConfig> serverConfig(const vexa::settings::Settings& settings)
+{
+    const auto address = vexa::settings::parseServerAddress(settings.updateServerAddress);
+    if (!address)
+        return std::nullopt;
+    FtpConfig config;
+    config.host = address->host;
+    config.port = address->port;
+    config.userName = settings.updateUserName;
+    config.password = settings.updatePassword;
+    config.transferTimeoutMs = settings.transferTimeoutMs;
+    config.publicKey = settings.updatePublicKey;
+    config.useTLS = settings.updateUseTLS;
+    config.caFile = settings.updateCAFile;
+    return config;
+}
+
 Updater::Updater(const vexa::settings::Settings& settings, UpdateHooks hooks, int programVersion, QObject* parent)
     : QObject(parent), m_settings(settings), m_hooks(std::move(hooks)), m_programVersion(programVersion)
 {
     m_folder = m_settings.programFolder.isEmpty() ? QCoreApplication::applicationDirPath()
                                                   : QDir(m_settings.programFolder).absolutePath();
     m_programFolderWritable = m_hooks.folderWritable ? m_hooks.folderWritable(m_folder) : canWriteFolder(m_folder);
-    const auto address = vexa::settings::parseServerAddress(m_settings.updateServerAddress);
-    m_enabled = address.has_value();
+    const std::optional<FtpConfig> config = serverConfig(m_settings);
+    m_enabled = config.has_value();
     if (m_programFolderWritable) {
         m_workFolder = m_folder;
     } else if (m_enabled) {
@@ -129,19 +146,9 @@ Updater::Updater(const vexa::settings::Settings& settings, UpdateHooks hooks, in
     FtpClient1 = makeClient("FtpClient1");
     FtpClientUpdater = makeClient("FtpClientUpdater");
     FtpClientFirmware = makeClient("FtpClientFirmware");
-    if (address) {
-        FtpConfig config;
-        config.host = address->host;
-        config.port = address->port;
-        config.userName = m_settings.updateUserName;
-        config.password = m_settings.updatePassword;
-        config.transferTimeoutMs = m_settings.transferTimeoutMs;
-        config.publicKey = m_settings.updatePublicKey;
-        config.useTLS = m_settings.updateUseTLS;
-        config.caFile = m_settings.updateCAFile;
+    if (config)
         for (FtpClient* c : {FtpClient1.data(), FtpClientUpdater.data(), FtpClientFirmware.data()})
-            c->setConfig(config);
-    }
+            c->setConfig(*config);
     connect(FtpClient1, &FtpClient::FtpStatus, this, &Updater::FtpClient1FtpStatus);
     connect(FtpClientUpdater, &FtpClient::FtpStatus, this, &Updater::FtpClientUpdaterFtpStatus);
     connect(FtpClientFirmware, &FtpClient::FtpStatus, this, &Updater::FtpClientFirmwareFtpStatus);

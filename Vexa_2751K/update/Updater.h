@@ -62,6 +62,9 @@ bool canWriteFolder(const QString& folder);
 // current environment, without waiting for it.
 bool startDetachedProcess(const QString& program, const QStringList& arguments);
 
+// How the update server of SETTINGS is reached; nothing when no server is set.
+std::optional<FtpConfig> serverConfig(const vexa::settings::Settings& settings);
+
 // An update taken from a folder (a USB stick) holding the files the server offers.
 struct FolderRequest {
     bool apply = true;        // false: only check and say what would change

@@ -35,6 +35,16 @@ using namespace vexa::history::test;
 
 namespace {
 
+// A reading loaded back holds what was kept (the versions are checked by each caller).
+void expectSameReading(const KeptTest& back, const KeptTest& kept)
+{
+    EXPECT_EQ(back.kind, kept.kind);
+    EXPECT_EQ(back.takenUtc, kept.takenUtc);
+    EXPECT_EQ(back.cylinderTenths, kept.cylinderTenths);
+    EXPECT_EQ(back.samples, kept.samples);
+    EXPECT_EQ(back.vehicle, kept.vehicle);
+}
+
 const QDateTime kBase(QDate(2026, 3, 2), QTime(8, 30), Qt::UTC);
 
 ListFilter byText(const QString& text)
@@ -119,13 +129,9 @@ TEST_P(StoreTest, KeepsEveryKindExactlyAsRead)
     for (const KeptTest& t : kept) {
         const auto back = store.load(t.id);
         ASSERT_TRUE(back);
-        EXPECT_EQ(back->kind, t.kind);
-        EXPECT_EQ(back->takenUtc, t.takenUtc);
-        EXPECT_EQ(back->cylinderTenths, t.cylinderTenths);
-        EXPECT_EQ(back->samples, t.samples);
+        expectSameReading(*back, t);
         EXPECT_EQ(back->firmwareVersion, t.firmwareVersion);
         EXPECT_EQ(back->programVersion, 102);
-        EXPECT_EQ(back->vehicle, t.vehicle);
     }
     EXPECT_DOUBLE_EQ(kept[4].sampleValue(0), 12.3);
     EXPECT_EQ(store.count(), 6);
@@ -379,13 +385,9 @@ TEST_P(StoreTest, KindNumbersOfSchemaTwoBecomeTestNamesAndNothingIsLost)
         SCOPED_TRACE(int(t.kind));
         const auto back = store.load(t.id);
         ASSERT_TRUE(back);
-        EXPECT_EQ(back->kind, t.kind);
-        EXPECT_EQ(back->takenUtc, t.takenUtc);
-        EXPECT_EQ(back->cylinderTenths, t.cylinderTenths);
-        EXPECT_EQ(back->samples, t.samples);
+        expectSameReading(*back, t);
         EXPECT_EQ(back->firmwareVersion, t.firmwareVersion);
         EXPECT_EQ(back->programVersion, t.programVersion);
-        EXPECT_EQ(back->vehicle, t.vehicle);
         ListFilter f;
         f.kind = t.kind;
         const QList<TestSummary> listed = store.list(f, 10);
@@ -497,11 +499,7 @@ TEST_P(StoreTest, SchemaThreeGainsDiagnosisAndNothingIsLost)
         SCOPED_TRACE(int(t.kind));
         const auto back = store.load(t.id);
         ASSERT_TRUE(back);
-        EXPECT_EQ(back->kind, t.kind);
-        EXPECT_EQ(back->takenUtc, t.takenUtc);
-        EXPECT_EQ(back->cylinderTenths, t.cylinderTenths);
-        EXPECT_EQ(back->samples, t.samples);
-        EXPECT_EQ(back->vehicle, t.vehicle);
+        expectSameReading(*back, t);
         EXPECT_FALSE(back->verdict);
     }
     EXPECT_EQ(store.list(byText(QStringLiteral("müller")), 10).size(), 2);
