@@ -1,5 +1,11 @@
 #include "ChartStyle.h"
 
+#include <QAbstractAxis>
+#include <QAbstractBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QPalette>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -46,6 +52,56 @@ int decimalsFor(double step)
     if (!(step > 0) || step >= 1)
         return 0;
     return int(std::ceil(-std::log10(step) - 1e-9));
+}
+
+ChartColours chartColoursOf(const QChart* chart)
+{
+    ChartColours c;
+    c.panel = chart->backgroundBrush();
+    c.border = chart->backgroundPen().color();
+    c.title = chart->titleBrush();
+    const QList<QAbstractAxis*> axes = chart->axes();
+    if (!axes.isEmpty()) {
+        c.labels = axes.first()->labelsBrush();
+        c.grid = axes.first()->gridLineColor();
+        c.axisLine = axes.first()->linePenColor();
+    }
+    c.barLabels = c.labels.color();
+    for (QAbstractSeries* s : chart->series()) {
+        if (auto* bars = qobject_cast<QAbstractBarSeries*>(s); bars && !bars->barSets().isEmpty())
+            c.barLabels = bars->barSets().first()->labelColor();
+    }
+    return c;
+}
+
+ChartColours darkChartColours()
+{
+    const QColor text(0xE8, 0xE8, 0xE8);
+    return {QBrush(QColor(0x26, 0x26, 0x26)), QColor(0x5A, 0x5A, 0x5A), QBrush(text), QBrush(text),
+            QColor(0x48, 0x48, 0x48), QColor(0x8A, 0x8A, 0x8A), text};
+}
+
+bool isDarkPalette(const QPalette& palette) { return palette.color(QPalette::Window).lightness() < 128; }
+
+void applyChartColours(QChart* chart, const ChartColours& colours)
+{
+    chart->setBackgroundBrush(colours.panel);
+    QPen border = chart->backgroundPen();
+    border.setColor(colours.border);
+    chart->setBackgroundPen(border);
+    chart->setTitleBrush(colours.title);
+    for (QAbstractAxis* axis : chart->axes()) {
+        axis->setLabelsBrush(colours.labels);
+        axis->setTitleBrush(colours.labels);
+        axis->setGridLineColor(colours.grid);
+        axis->setLinePenColor(colours.axisLine);
+    }
+    for (QAbstractSeries* s : chart->series()) {
+        if (auto* bars = qobject_cast<QAbstractBarSeries*>(s)) {
+            for (QBarSet* set : bars->barSets())
+                set->setLabelColor(colours.barLabels);
+        }
+    }
 }
 
 } // namespace vexa::measurements

@@ -2,8 +2,12 @@
 
 // Looks shared by the two charts.
 
+#include <QBrush>
 #include <QColor>
 #include <QFont>
+
+class QChart;
+class QPalette;
 
 namespace vexa::measurements {
 
@@ -26,5 +30,26 @@ AxisSteps niceAxis(double lo, double hi, int maxIntervals, double minStep);
 double niceStep(double span, int maxIntervals);
 // Decimals needed to write multiples of step.
 int decimalsFor(double step);
+
+// The colours of a chart's panel and writing. A chart keeps the ones it was designed with (light)
+// and takes the dark ones on a dark desktop; pictures for reports and files are always light.
+struct ChartColours {
+    QBrush panel; // the light theme's panel is a gradient
+    QColor border;
+    QBrush title;
+    QBrush labels;
+    QColor grid;
+    QColor axisLine;
+    QColor barLabels;
+};
+
+// What CHART shows now.
+ChartColours chartColoursOf(const QChart* chart);
+// The colours for a dark palette: light writing on dark grey, faint grid.
+ChartColours darkChartColours();
+// A palette whose windows are dark.
+bool isDarkPalette(const QPalette& palette);
+// Gives CHART's panel, title, axes and bar values these colours.
+void applyChartColours(QChart* chart, const ChartColours& colours);
 
 } // namespace vexa::measurements

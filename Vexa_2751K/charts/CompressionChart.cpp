@@ -6,6 +6,7 @@
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QEvent>
 #include <QGraphicsLayout>
 #include <QGraphicsTextItem>
 #include <QHorizontalBarSeries>
@@ -63,6 +64,22 @@ CompressionChart::CompressionChart(QWidget* parent) : QChartView(parent)
     Series1->attachAxis(leftAxis);
     Series1->attachAxis(bottomAxis);
     updateBottomAxis();
+    m_designed = chartColoursOf(c);
+    followPalette();
+}
+
+void CompressionChart::followPalette()
+{
+    setBackgroundBrush(palette().window());
+    applyChartColours(chart(), isDarkPalette(palette()) ? darkChartColours() : m_designed);
+    updateZeroMarks();
+}
+
+void CompressionChart::changeEvent(QEvent* event)
+{
+    QChartView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        followPalette();
 }
 
 void CompressionChart::clearBars()
@@ -155,8 +172,15 @@ QPicture CompressionChart::picture()
     }
     if (chart()->layout())
         chart()->layout()->activate();
+    // Reports and files stay light on a dark desktop.
+    const bool dark = isDarkPalette(palette());
+    if (dark)
+        applyChartColours(chart(), m_designed);
     updateZeroMarks();
-    return renderChartPicture(this);
+    QPicture picture = renderChartPicture(this);
+    if (dark)
+        followPalette();
+    return picture;
 }
 
 } // namespace vexa::measurements

@@ -2,6 +2,8 @@
 
 // chart1: a compression result as six horizontal bars, cylinder 1 at the top.
 
+#include "ChartStyle.h"
+
 #include <QChartView>
 #include <QPicture>
 #include <QStringList>
@@ -43,14 +45,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The designed colours, or the dark ones while the palette is dark.
+    void followPalette();
+
     void updateBottomAxis();
     // Qt Charts writes no value on a bar of length 0; such a cylinder gets its mark at the axis
     // from here, in the bars' own label font and colour.
     void updateZeroMarks();
 
     QList<QGraphicsTextItem*> m_zeroMarks;
+    ChartColours m_designed;
 };
 
 } // namespace vexa::measurements

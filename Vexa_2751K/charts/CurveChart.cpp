@@ -6,6 +6,7 @@
 #include "readings/TestKind.h"
 
 #include <QAreaSeries>
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QKeyEvent>
@@ -27,6 +28,10 @@ namespace {
 const QColor kReferenceColor(0x90, 0x90, 0x90);
 const QColor kPeakColor(0xB0, 0x00, 0x00);
 const QColor kReadoutColor(0x00, 0x33, 0x99);
+const QColor kCurveColor(0x00, 0x80, 0x00);
+// On a dark panel the same hues, lighter, keep their contrast.
+const QColor kDarkPeakColor(0xFF, 0x70, 0x70);
+const QColor kDarkCurveColor(0x4C, 0xC8, 0x4C);
 constexpr double kReadoutMarkerRadius = 4;
 
 } // namespace
@@ -96,7 +101,7 @@ CurveChart::CurveChart(QWidget* parent) : QChartView(parent)
 
     Series2 = new QLineSeries();
     Series2->setName(QStringLiteral("Series2"));
-    Series2->setPen(QPen(QColor(0x00, 0x80, 0x00), 2)); // green
+    Series2->setPen(QPen(kCurveColor, 2)); // green
     Series2->setPointsVisible(false);
     Series2->setPointLabelsVisible(false);
     c->addSeries(Series2);
@@ -117,6 +122,26 @@ CurveChart::CurveChart(QWidget* parent) : QChartView(parent)
         setFocusPolicy(Qt::StrongFocus); // Esc needs the focus
     setToolTip(tr("Drag a frame from top left to bottom right to zoom in.\n"
                   "Double-click, right-click or press Esc to see the whole curve again."));
+    m_designed = chartColoursOf(c);
+    followPalette(darkOnScreen());
+}
+
+bool CurveChart::darkOnScreen() const { return isDarkPalette(palette()); }
+
+void CurveChart::followPalette(bool dark)
+{
+    setBackgroundBrush(palette().window());
+    applyChartColours(chart(), dark ? darkChartColours() : m_designed);
+    QPen pen = Series2->pen();
+    pen.setColor(dark ? kDarkCurveColor : kCurveColor);
+    Series2->setPen(pen);
+}
+
+void CurveChart::changeEvent(QEvent* event)
+{
+    QChartView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        followPalette(darkOnScreen());
 }
 
 void CurveChart::setCurve(const QList<double>& values, qsizetype bandCount, double bandLevel)
@@ -257,10 +282,16 @@ QPicture CurveChart::picture()
     ensureLaidOut();
     m_detail = kPictureDetail;
     m_forPicture = true;
+    // Reports and files stay light on a dark desktop.
+    const bool dark = darkOnScreen();
+    if (dark)
+        followPalette(false);
     refreshSeries();
     QPicture picture = renderChartPicture(this);
     m_detail = 1;
     m_forPicture = false;
+    if (dark)
+        followPalette(true);
     refreshSeries();
     return picture;
 }
@@ -509,7 +540,8 @@ void CurveChart::drawForeground(QPainter* painter, const QRectF& rect)
         triangle.lineTo(tip + QPointF(5, -8));
         triangle.closeSubpath();
         painter->setPen(Qt::NoPen);
-        painter->setBrush(kPeakColor);
+        const QColor peakColor = darkOnScreen() && !m_forPicture ? kDarkPeakColor : kPeakColor;
+        painter->setBrush(peakColor);
         painter->drawPath(triangle);
         const QString text = peakText();
         const QSizeF size(metrics.horizontalAdvance(text), metrics.height());
@@ -517,7 +549,7 @@ void CurveChart::drawForeground(QPainter* painter, const QRectF& rect)
         if (at.x() + size.width() > plot.right())
             at.setX(tip.x() - 8 - size.width());
         at.setY(std::max(at.y(), plot.top() + 1));
-        painter->setPen(kPeakColor);
+        painter->setPen(peakColor);
         painter->drawText(QRectF(at, size), Qt::AlignLeft | Qt::AlignVCenter, text);
     }
 

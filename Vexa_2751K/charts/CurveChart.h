@@ -5,6 +5,8 @@
 // under the line. On screen only: a marker at the peak and, under the pointer, the nearest
 // sample's number and value; double-click, right-click or Esc show the whole curve again.
 
+#include "ChartStyle.h"
+
 #include <QChartView>
 #include <QList>
 #include <QPicture>
@@ -107,12 +109,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void drawForeground(QPainter* painter, const QRectF& rect) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct Ranges {
         double xMin = 0, xMax = 1, yMin = 0, yMax = 2000;
         bool operator==(const Ranges&) const = default;
     };
+    // The designed colours, or the dark ones while the palette is dark (never in a picture).
+    void followPalette(bool dark);
+    bool darkOnScreen() const;
     Ranges currentRanges() const;
     void applyRanges(const Ranges& r);
     void animateTo(const Ranges& target);
@@ -142,6 +148,7 @@ private:
     bool m_drawAll = false;
     double m_detail = 1;
     bool m_forPicture = false;
+    ChartColours m_designed;
     bool m_refreshing = false;
     quint64 m_refreshes = 0;
 

@@ -7,6 +7,8 @@
 #include "ui/Theme.h"
 
 #include <QFile>
+#include <QPainter>
+#include <QPicture>
 #include <QProcess>
 #include <QStyle>
 #include <QStyleFactory>
@@ -70,6 +72,20 @@ TEST_F(DarkWindow, WindowsTurnDarkAndTheReportStaysLight)
     form->setRadioGroup1ItemIndex(0);
     c.btnReaddata->click();
     ASSERT_TRUE(waitUntil([&] { return c.chart1->isVisible(); }));
+    // The chart on screen follows the window: a dark panel with light writing.
+    const QImage onScreen = c.chart1->grab().toImage();
+    EXPECT_LT(QColor(onScreen.pixel(onScreen.width() / 2, 12)).lightness(), 80);
+    EXPECT_GT(contrast(c.chart1->chart()->titleBrush().color(), c.chart1->chart()->backgroundBrush().color()), 150);
+    // Its picture, for reports and files, is the light one, and the screen stays dark after it.
+    const auto pictureImage = [](QPicture picture) {
+        QImage image(picture.boundingRect().size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        picture.play(&painter);
+        return image;
+    };
+    const QImage darkPicture = pictureImage(c.chart1->picture());
+    EXPECT_LT(c.chart1->chart()->backgroundBrush().color().lightness(), 80);
     c.btnReport->click();
     ASSERT_EQ(documents.size(), 1u);
     // The same report as a picture of its PDF, under the dark palette and under the light one.
@@ -87,6 +103,11 @@ TEST_F(DarkWindow, WindowsTurnDarkAndTheReportStaysLight)
     const QImage lightPage = raster(documents[0], QStringLiteral("light"));
     ASSERT_FALSE(darkPage.isNull());
     EXPECT_EQ(darkPage, lightPage);
+    // The chart's picture under the light palette is the one drawn under the dark one.
+    QCoreApplication::processEvents();
+    const QImage lightScreen = c.chart1->grab().toImage();
+    EXPECT_GT(QColor(lightScreen.pixel(lightScreen.width() / 2, 12)).lightness(), 200);
+    EXPECT_EQ(pictureImage(c.chart1->picture()), darkPicture);
     // White paper: the corners and the middle of the margin.
     for (const QPoint pt : {QPoint(1, 1), QPoint(darkPage.width() - 2, darkPage.height() - 2), QPoint(2, darkPage.height() / 2)})
         EXPECT_EQ(QColor(darkPage.pixel(pt)), QColor(Qt::white)) << pt.x() << "," << pt.y();
