@@ -1,6 +1,8 @@
 // The workstation's main window: controls, the tester link and the EEPROM dump.
 #include "Main_2751K.h"
 
+#include "ui/Announce.h"
+
 #include "hid/DeviceAccess.h"
 #include "readings/Readings.h"
 #include "tester/Protocol.h"
@@ -246,7 +248,7 @@ void TForm1::DetectarUsb()
 
 void TForm1::testerFound()
 {
-    StatusPanels[0]->setText(tr("2751K connected"));
+    showState(tr("2751K connected"));
     loadUsbLogo("USB_Logo");
     btnReaddata->setEnabled(true);
     Memo1->clearLog();
@@ -257,25 +259,31 @@ void TForm1::testerFound()
 void TForm1::noTester(const vexa::link::Presence& presence)
 {
     addLog(QStringLiteral("Waiting for device ...."));
-    StatusPanels[0]->setText(tr("Waiting for device ...."));
+    showState(tr("Waiting for device ...."));
     btnReaddata->setEnabled(false);
     // Say what is there instead: a bootloader (the updater's) or a tester that cannot be opened.
     m_bootloaderPresent = presence.bootloader;
     if (presence.bootloader) {
-        StatusPanels[0]->setText(tr("2751K in bootloader mode (left to the updater)"));
+        showState(tr("2751K in bootloader mode (left to the updater)"));
         addLog(QStringLiteral("A 2751K in bootloader mode is present: left to the updater"));
         offerRecovery();
     } else {
         m_recoveryOffered = false; // the next bootloader plugged in is offered again
         if (presence.unopenable)
-            StatusPanels[0]->setText(tr("2751K found but cannot be opened"));
+            showState(tr("2751K found but cannot be opened"));
     }
+}
+
+void TForm1::showState(const QString& text)
+{
+    StatusPanels[0]->setText(text);
+    vexa::ui::announce(StatusPanels[0], text);
 }
 
 void TForm1::testerLost()
 {
     addLog(QStringLiteral("Liberado!"));
-    StatusPanels[0]->setText(tr("Waiting for device ...."));
+    showState(tr("Waiting for device ...."));
     loadUsbLogo("USB_Logo_BN");
     btnReaddata->setEnabled(false);
 }

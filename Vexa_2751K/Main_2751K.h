@@ -150,6 +150,8 @@ private:
     void testerFound();
     void noTester(const vexa::link::Presence& presence);
     void testerLost();
+    // The tester's state in the status line, told to screen readers too.
+    void showState(const QString& text);
     void reportOpenFailures(const std::vector<const vexa::hid::HidDevice*>& failures);
 
     void describeCompressionChart(vexa::measurements::CompressionKind kind, const std::array<double, 6>& values);

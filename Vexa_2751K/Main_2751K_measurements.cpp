@@ -1,6 +1,8 @@
 // Readings: "Read data", compression replies, curve downloads, the two charts.
 #include "Main_2751K.h"
 
+#include "ui/Announce.h"
+
 #include "DiagnosisPanel.h"
 
 #include "charts/CompressionChart.h"
@@ -169,8 +171,9 @@ void TForm1::describeCompressionChart(CompressionKind kind, const std::array<dou
     for (int n = 1; n <= kCylinders; ++n)
         cylinders << QStringLiteral("%1: %2").arg(n).arg(formatDecimal1(values[size_t(n - 1)], 1));
     chart1->setAccessibleName(catalogueText(testInfo(kind).caption));
-    chart1->setAccessibleDescription(tr("%1, cylinders in bar: %2")
-                                         .arg(catalogueText(testInfo(kind).caption), cylinders.join(QStringLiteral("; "))));
+    // Told to screen readers as it appears: the reading is done.
+    vexa::ui::announce(chart1, tr("%1, cylinders in bar: %2")
+                                   .arg(catalogueText(testInfo(kind).caption), cylinders.join(QStringLiteral("; "))));
 }
 
 void TForm1::describeCurveChart()
@@ -183,8 +186,8 @@ void TForm1::describeCurveChart()
     const TestInfo& info = testInfo(*test);
     const auto [lowest, peak] = std::minmax_element(values.begin(), values.end());
     Chart2->setAccessibleName(catalogueText(info.caption));
-    Chart2->setAccessibleDescription(tr("%1: peak %2 %3, lowest %4 %3, %5 samples")
-                                         .arg(catalogueText(info.caption), formatDecimal1(*peak, 1),
-                                              QString::fromLatin1(info.unit), formatDecimal1(*lowest, 1))
-                                         .arg(values.size()));
+    vexa::ui::announce(Chart2, tr("%1: peak %2 %3, lowest %4 %3, %5 samples")
+                                   .arg(catalogueText(info.caption), formatDecimal1(*peak, 1),
+                                        QString::fromLatin1(info.unit), formatDecimal1(*lowest, 1))
+                                   .arg(values.size()));
 }

@@ -124,7 +124,7 @@ void TForm1::offerRecovery()
     QString problem;
     const auto image = updater->recoveryImage(&problem);
     if (!image) {
-        StatusPanels[0]->setText(tr("2751K in bootloader mode: no firmware on this PC to restore it; "
+        showState(tr("2751K in bootloader mode: no firmware on this PC to restore it; "
                                     "use Tools > Update from folder... with the update files"));
         addLog(QStringLiteral("Sin firmware para recuperar el 2751K (%1): Tools > Update from folder...").arg(problem));
         return;

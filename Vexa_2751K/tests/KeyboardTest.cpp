@@ -1,4 +1,5 @@
-// Screen readers: every control has a name, the charts describe their values.
+// Screen readers: every control has a name, the charts describe their values, changes of state are
+// spoken.
 // A whole reading and its report with the keyboard alone: arrows choose the test, F5 reads,
 // Ctrl+P reports (Return takes the options, Escape closes the preview), Alt+Home goes home; the
 // mnemonics and Tab follow the work's order.
@@ -160,6 +161,22 @@ TEST_F(KeyboardWindow, ScreenReadersGetANameForEveryControlAndTheChartsValues)
     EXPECT_EQ(description.count(QLatin1Char(',')), 1 + 6) << description.toStdString();
     // A button is named by its words, without the mnemonic's mark.
     EXPECT_EQ(QAccessible::queryAccessibleInterface(c.btnReaddata)->text(QAccessible::Name), QStringLiteral("Read data"));
+}
+
+// What a sighted user sees in passing is given to screen readers too (and raised as an alert when
+// one listens): the tester's state and the finished reading.
+TEST_F(KeyboardWindow, ScreenReadersAreToldTheTesterStateAndTheFinishedReading)
+{
+    open();
+    const Form1Controls c = controlsOf(*form);
+    QLabel* state = form->findChild<QLabel*>(QStringLiteral("StatusPanel0"));
+    ASSERT_NE(state, nullptr);
+    const auto description = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description); };
+    EXPECT_EQ(description(state), QStringLiteral("2751K connected"));
+    EXPECT_EQ(description(c.chart1), QString());
+    key(Qt::Key_F5);
+    ASSERT_TRUE(waitUntil([&] { return c.chart1->isVisible(); }));
+    EXPECT_TRUE(description(c.chart1).startsWith(QStringLiteral("Petrol Compression, cylinders in bar: 1: ")));
 }
 
 } // namespace
