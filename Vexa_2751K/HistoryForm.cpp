@@ -28,6 +28,7 @@
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
@@ -47,6 +48,10 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QValueAxis>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QVBoxLayout>
 
 using namespace vexa::history;
@@ -123,6 +128,13 @@ QPushButton* button(const QString& caption, const char* name, QWidget* parent)
 } // namespace
 
 // --- comparison ---
+
+QSize HistoryForm::initialSize(const QSize& available)
+{
+    // The designed size where it fits; on a smaller screen (or at a large scaling) what the
+    // screen has (its panels are taken off already), less the title bar.
+    return QSize(1080, 820).boundedTo(available - QSize(0, 30));
+}
 
 CompareForm::CompareForm(QWidget* parent) : QWidget(parent, Qt::Window)
 {
@@ -236,10 +248,13 @@ HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int c
     edFilter->setObjectName(QStringLiteral("edFilter"));
     edFilter->setPlaceholderText(QCoreApplication::translate("HistoryForm", "Search plate, customer, notes"));
     edFilter->setClearButtonEnabled(true);
-    edFilter->setMinimumWidth(200);
+    edFilter->setMinimumWidth(120);
     cbKind = new QComboBox(this);
     cbKind->setObjectName(QStringLiteral("cbKind"));
     cbKind->addItem(QCoreApplication::translate("HistoryForm", "All tests"), -1);
+    // Not as wide as the longest test's name: the row must fit a small screen.
+    cbKind->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbKind->setMinimumContentsLength(12);
     for (const vexa::measurements::TestInfo& test : vexa::measurements::testCatalogue())
         cbKind->addItem(vexa::measurements::catalogueText(test.caption), int(test.kind));
     chkFrom = new QCheckBox(QCoreApplication::translate("HistoryForm", "&From"), this);
@@ -328,6 +343,7 @@ HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int c
     details->addRow(QString(), btnSaveDetails);
     lblTest = new QLabel(this);
     lblTest->setObjectName(QStringLiteral("lblTest"));
+    lblTest->setWordWrap(true);
     lblAnalysis = new QLabel(this);
     lblAnalysis->setObjectName(QStringLiteral("lblAnalysis"));
     lblAnalysis->setTextFormat(Qt::RichText);
@@ -362,25 +378,70 @@ HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int c
     btnDelete = button(QCoreApplication::translate("HistoryForm", "D&elete"), "btnDelete", this);
     btnReference = button(tr("Mark as reference"), "btnReference", this);
     btnReference->setEnabled(false);
-    auto* top = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
-    left->addLayout(filterRow);
+    // Parts that can give way: the list and the details side by side, the chart below them, with
+    // dividers the user can move; the details and the chart scroll rather than push the window
+    // wider or taller, so it fits a small screen at any scaling and keeps its size on a selection.
+    auto* listPane = new QWidget(this);
+    auto* left = new QVBoxLayout(listPane);
+    left->setContentsMargins(0, 0, 0, 0);
     left->addWidget(lvTests, 1);
     left->addWidget(lblState);
-    top->addLayout(left, 3);
-    top->addLayout(right, 2);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(charts);
-    auto* buttonColumn = new QVBoxLayout;
-    for (QPushButton* b : {btnReport, btnSavePdf, btnExportCsv, btnSavePng, btnSaveSvg, btnCompare, btnDelete, btnReference})
-        buttonColumn->addWidget(b);
-    buttonColumn->addStretch(1);
+    lvTests->setMinimumSize(200, 80);
+    lblAnalysis->setWordWrap(true);
+    auto* detailsPane = new QWidget;
+    detailsPane->setLayout(right);
+    auto* detailsScroll = new QScrollArea(this);
+    detailsScroll->setObjectName(QStringLiteral("detailsScroll"));
+    detailsScroll->setWidget(detailsPane);
+    detailsScroll->setWidgetResizable(true);
+    detailsScroll->setFrameShape(QFrame::NoFrame);
+    detailsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    detailsScroll->setMinimumWidth(240);
+    auto* top = new QSplitter(Qt::Horizontal, this);
+    top->setObjectName(QStringLiteral("splitTop"));
+    top->setChildrenCollapsible(false);
+    top->addWidget(listPane);
+    top->addWidget(detailsScroll);
+    top->setStretchFactor(0, 3);
+    top->setStretchFactor(1, 2);
+    auto* chartScroll = new QScrollArea(this);
+    chartScroll->setObjectName(QStringLiteral("chartScroll"));
+    chartScroll->setWidget(charts);
+    chartScroll->setFrameShape(QFrame::NoFrame);
+    chartScroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    chartScroll->setMinimumSize(120, 100);
+    chartScroll->setMaximumSize(charts->size() + QSize(2, 2));
+    auto* bottomPane = new QWidget(this);
+    auto* bottom = new QHBoxLayout(bottomPane);
+    bottom->setContentsMargins(0, 0, 0, 0);
+    bottom->addWidget(chartScroll, 1);
+    // Two columns of buttons: eight in one would be taller than a small screen's chart area.
+    auto* buttonColumn = new QGridLayout;
+    int at = 0;
+    for (QPushButton* b : {btnReport, btnSavePdf, btnExportCsv, btnSavePng, btnSaveSvg, btnCompare, btnDelete, btnReference}) {
+        buttonColumn->addWidget(b, at / 2, at % 2);
+        ++at;
+    }
+    buttonColumn->setRowStretch(at / 2, 1);
     bottom->addLayout(buttonColumn);
-    bottom->addStretch(1);
+    bottom->addStretch(0);
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->setObjectName(QStringLiteral("splitMain"));
+    split->setChildrenCollapsible(false);
+    split->addWidget(top);
+    split->addWidget(bottomPane);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 0);
     auto* all = new QVBoxLayout(this);
-    all->addLayout(top, 1);
-    all->addLayout(bottom);
-    resize(1080, 820);
+    all->addLayout(filterRow);
+    all->addWidget(split, 1);
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    resize(initialSize(screen ? screen->availableSize() : QSize(1280, 800)));
+    // The chart at its full height where there is room; on a small screen the list keeps close
+    // to half of it.
+    const int room = std::max(height() - 60, 2);
+    const int chartPart = std::min(charts->height() + 2, room * 55 / 100);
+    split->setSizes({room - chartPart, chartPart});
 
     // The report engine of this window, with the main window's layouts and chart pictures.
     RvSystem = new vexa::reports::ReportSystem(this);

@@ -66,6 +66,8 @@ public:
     // history on a server is opened on a thread of its own: the window goes on meanwhile, and
     // while the server cannot be reached it tries again every kRetryMs by itself.
     void reload();
+    // The window's first size on a screen with AVAILABLE room (logical pixels).
+    static QSize initialSize(const QSize& available);
     static constexpr int kRetryMs = 5000;
     // The most the window waits for the server in one of its reads before it gives the
     // connection up and reconnects in the background.

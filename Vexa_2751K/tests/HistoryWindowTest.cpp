@@ -258,6 +258,39 @@ TEST_F(HistoryWindow, ListFilterAndDetails)
     ASSERT_TRUE(waitUntil([&] { return model->rowCount() == 4; }, 10000));
 }
 
+// A 1,280 by 800 laptop at 100, 150 and 200 % scaling: the history window opens within the screen,
+// never needs more than it has, and keeps its size whatever test is chosen.
+TEST_F(HistoryWindow, FitsASmallScreenAtAnyScalingAndKeepsItsSizeOnASelection)
+{
+    start();
+    ASSERT_TRUE(read(0));
+    ASSERT_TRUE(read(2));
+    ASSERT_EQ(keptCount(), 2);
+    HistoryForm* h = openHistory();
+    ASSERT_TRUE(h);
+    const QSize opened = h->size();
+    QSize needed = h->minimumSizeHint();
+    for (int row : {0, 1, 0}) {
+        select(h, {row});
+        ASSERT_TRUE(h->currentTest());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(h->size(), opened) << "row " << row;
+        needed = needed.expandedTo(h->minimumSizeHint());
+    }
+    for (const double scale : {1.0, 1.5, 2.0}) {
+        // What the screen offers in the window's own (logical) pixels, less a panel.
+        const QSize available(int(1280 / scale), int(800 / scale) - 32);
+        const QSize first = HistoryForm::initialSize(available);
+        EXPECT_LE(first.width(), available.width()) << scale;
+        EXPECT_LE(first.height(), available.height()) << scale;
+        EXPECT_LE(needed.width(), first.width()) << scale;
+        EXPECT_LE(needed.height(), first.height()) << scale;
+    }
+    // The main window, a fixed panel, fits the same screen at 150 %.
+    EXPECT_LE(form->width() * 1.5, 1280);
+    EXPECT_LE(form->height() * 1.5, 800);
+}
+
 TEST_F(HistoryWindow, CompressionAnalysisFlagsWeakCylinders)
 {
     emulator::TesterOptions o;
