@@ -257,7 +257,7 @@ Schlägt es weiter fehl, direkt am Rechner anmelden (die Regel erlaubt dem lokal
     </message>
     <message>
         <source>#%1</source>
-        <translation>Nr. %1</translation>
+        <translation>#%1</translation>
     </message>
     <message>
         <source>Lowest</source>

@@ -257,7 +257,7 @@ Si sigue fallando, inicie sesión en el propio ordenador (la regla permite abrir
     </message>
     <message>
         <source>#%1</source>
-        <translation>n.º %1</translation>
+        <translation>#%1</translation>
     </message>
     <message>
         <source>Lowest</source>

@@ -257,7 +257,7 @@ Si cela échoue encore, ouvrez une session sur l&apos;ordinateur lui-même (la r
     </message>
     <message>
         <source>#%1</source>
-        <translation>n° %1</translation>
+        <translation>#%1</translation>
     </message>
     <message>
         <source>Lowest</source>

@@ -256,7 +256,7 @@ Ha továbbra sem sikerül, jelentkezzen be közvetlenül a számítógépen (a s
     </message>
     <message>
         <source>#%1</source>
-        <translation>%1.</translation>
+        <translation>#%1</translation>
     </message>
     <message>
         <source>Lowest</source>

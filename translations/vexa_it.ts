@@ -257,7 +257,7 @@ Se non funziona ancora, accedere direttamente dal computer (la regola consente a
     </message>
     <message>
         <source>#%1</source>
-        <translation>n. %1</translation>
+        <translation>#%1</translation>
     </message>
     <message>
         <source>Lowest</source>

@@ -257,7 +257,7 @@ Lukt het nog steeds niet, meld u dan aan op de computer zelf (de regel laat de l
     </message>
     <message>
         <source>#%1</source>
-        <translation>nr. %1</translation>
+        <translation>#%1</translation>
     </message>
     <message>
         <source>Lowest</source>

@@ -258,7 +258,7 @@ Jeśli nadal się nie udaje, zaloguj się bezpośrednio przy komputerze (reguła
     </message>
     <message>
         <source>#%1</source>
-        <translation>nr %1</translation>
+        <translation>#%1</translation>
     </message>
     <message>
         <source>Lowest</source>

@@ -257,7 +257,7 @@ Se continuar a falhar, inicie sessão no próprio computador (a regra permite ao
     </message>
     <message>
         <source>#%1</source>
-        <translation>n.º %1</translation>
+        <translation>#%1</translation>
     </message>
     <message>
         <source>Lowest</source>
