@@ -2,6 +2,7 @@
 #include "HistoryForm.h"
 
 #include "DiagnosisPanel.h"
+#include "EngineLimitsDialog.h"
 #include <QCoreApplication>
 
 #include "charts/ChartPicture.h"
@@ -338,7 +339,12 @@ HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int c
     details->addRow(QCoreApplication::translate("HistoryForm", "&Make and model"), edMakeModel);
     details->addRow(QCoreApplication::translate("HistoryForm", "M&ileage"), edMileage);
     details->addRow(QCoreApplication::translate("HistoryForm", "C&ustomer"), edCustomer);
-    details->addRow(QCoreApplication::translate("HistoryForm", "Engine c&ode"), edEngineCode);
+    btnEngineLimits = button(tr("&Limits..."), "btnEngineLimits", this);
+    btnEngineLimits->setToolTip(tr("The workshop's own limits for this engine code"));
+    auto* engineRow = new QHBoxLayout;
+    engineRow->addWidget(edEngineCode, 1);
+    engineRow->addWidget(btnEngineLimits);
+    details->addRow(QCoreApplication::translate("HistoryForm", "Engine c&ode"), engineRow);
     details->addRow(QCoreApplication::translate("HistoryForm", "&Notes"), edNotes);
     details->addRow(QString(), btnSaveDetails);
     lblTest = new QLabel(this);
@@ -473,6 +479,7 @@ HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int c
     connect(btnCompare, &QPushButton::clicked, this, &HistoryForm::btnCompareClick);
     connect(btnDelete, &QPushButton::clicked, this, &HistoryForm::btnDeleteClick);
     connect(btnReference, &QPushButton::clicked, this, &HistoryForm::btnReferenceClick);
+    connect(btnEngineLimits, &QPushButton::clicked, this, &HistoryForm::btnEngineLimitsClick);
     auto* del = new QShortcut(QKeySequence::Delete, lvTests);
     connect(del, &QShortcut::activated, this, &HistoryForm::btnDeleteClick);
 
@@ -974,4 +981,23 @@ void HistoryForm::btnDeleteClick()
     m_current.reset();
     m_model->refresh();
     selectionChanged();
+}
+
+void HistoryForm::btnEngineLimitsClick()
+{
+    EngineLimitsDialog dialog(
+        edEngineCode->text(),
+        [this](const QString& code) { return m_store->isOpen() ? m_store->engineLimits(code) : std::nullopt; },
+        [this](const vexa::measurements::EngineLimits& limits) {
+            if (!m_store->isOpen() || m_store->readOnly())
+                return tr("the history cannot be written now.");
+            const StoreError e = m_store->setEngineLimits(limits);
+            return e ? e.message : QString();
+        },
+        this);
+    // A kept verdict stays as it was made; the limits judge the readings to come.
+    if (showEngineLimits)
+        showEngineLimits(dialog);
+    else
+        dialog.exec();
 }

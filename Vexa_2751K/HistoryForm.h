@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+class QDialog;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -90,6 +91,7 @@ public:
     // "Mark as reference" / "Unmark": the chosen curve as the known-good one of its kind for its
     // vehicle's engine code, or no longer.
     void btnReferenceClick();
+    void btnEngineLimitsClick();
     void saveDetails();
 
     // The work behind the export buttons (false, after telling the user, on failure).
@@ -100,6 +102,8 @@ public:
 
     // Asks where to save; replaced by the tests. Empty: cancelled.
     std::function<QString(const QString& caption, const QString& filter)> askSaveFileName;
+    // Shows the engine limits dialog (tests answer it in place); exec() when not set.
+    std::function<void(QDialog&)> showEngineLimits;
 
     // --- controls ---
     QLineEdit* edFilter = nullptr;
@@ -132,6 +136,7 @@ public:
     QPushButton* btnCompare = nullptr;
     QPushButton* btnDelete = nullptr;
     QPushButton* btnReference = nullptr;
+    QPushButton* btnEngineLimits = nullptr;
     // The latest comparison. A guarded pointer: a closed comparison (or one destroyed with this
     // window) clears it without a handler that would run on a half-destroyed window.
     QPointer<CompareForm> compareForm;

@@ -42,7 +42,8 @@ TestDiagnosis diagnose(const KeptTest& test, int warnPercent, const m::EngineLim
                                .arg(reference->id)
                                .arg(date)};
     }
-    d.verdict = m::evaluate(*d.curve, m::curveRules(*info.curve, engine, ref ? &*ref : nullptr));
+    d.verdict = m::evaluate(*d.curve, m::curveRules(*info.curve, engine, ref ? &*ref : nullptr),
+                            QString::fromLatin1(info.unit));
     return d;
 }
 

@@ -3,6 +3,7 @@
 #include "Compression.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QJsonArray>
 
 #include <algorithm>
@@ -410,7 +411,7 @@ Verdict evaluate(const CompressionMeasures& m, const QList<Rule>& rules) {
     return finish(applied, findings, hints);
 }
 
-Verdict evaluate(const CurveMeasures& m, const QList<Rule>& rules) {
+Verdict evaluate(const CurveMeasures& m, const QList<Rule>& rules, const QString& unit) {
     if (m.sampleCount == 0)
         return {};
     QList<Finding> findings;
@@ -444,7 +445,7 @@ Verdict evaluate(const CurveMeasures& m, const QList<Rule>& rules) {
                          value,
                          judged->second,
                          rule.reference,
-                         ruleInfo(rule.kind).reference ? QStringLiteral("%") : QString(),
+                         ruleInfo(rule.kind).reference ? QStringLiteral("%") : unit,
                          rule.source,
                          {}});
     }
@@ -556,6 +557,52 @@ QJsonObject measuresJson(const CurveMeasures& m) {
                        {QLatin1String("stableLevel"), m.stableLevel},
                        {QLatin1String("stableStart"), double(m.stableStart)},
                        {QLatin1String("stableLength"), double(m.stableLength)}};
+}
+
+bool limitFromText(const QString& text, std::optional<double>* limit)
+{
+    *limit = std::nullopt;
+    QString t = text.trimmed();
+    if (t.isEmpty())
+        return true;
+    // Written as the program writes numbers: a comma before the decimals, points between groups
+    // of three digits ("1.800" is what the chart shows for 1800); a lone point is also taken
+    // as the decimals' mark ("7.5").
+    static const QRegularExpression grouped(QStringLiteral("^\\d{1,3}(\\.\\d{3})+$"));
+    if (t.contains(QLatin1Char(',')) || grouped.match(t).hasMatch())
+        t.remove(QLatin1Char('.'));
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    // The highest a tester shows is 9999 in its unit; a limit beyond it could never be met.
+    if (!ok || !std::isfinite(v) || v < 0 || v > 9999)
+        return false;
+    *limit = v;
+    return true;
+}
+
+QString limitText(const std::optional<double>& limit)
+{
+    if (!limit)
+        return {};
+    QString t = QString::number(*limit, 'f', 3);
+    while (t.contains(QLatin1Char('.')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.'))))
+        t.chop(1);
+    // No group marks: "1800" reads back the same in any form.
+    return t.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString limitsProblem(const EngineLimits& limits)
+{
+    for (const auto& [test, c] : limits.curves) {
+        const QString caption = catalogueText(testInfo(test).caption);
+        if (c.peakMin && c.peakMax && *c.peakMin > *c.peakMax)
+            return QCoreApplication::translate("vexa::measurements", "%1: the lowest peak is above the highest.").arg(caption);
+        if (c.stableMin && c.stableMax && *c.stableMin > *c.stableMax)
+            return QCoreApplication::translate("vexa::measurements", "%1: the lowest stable level is above the highest.")
+                .arg(caption);
+    }
+    return {};
 }
 
 } // namespace vexa::measurements

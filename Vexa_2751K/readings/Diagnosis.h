@@ -119,6 +119,14 @@ struct EngineLimits {
 // Engine codes are compared without case, blanks or dashes: " ajm-1 " is "AJM1".
 QString normaliseEngineCode(const QString& code);
 
+// A limit as the workshop types it: empty is "not set"; a number in bar with a comma or a point,
+// from 0 up to what a tester can show. False (with nothing set) for anything else.
+bool limitFromText(const QString& text, std::optional<double>* limit);
+// The limit as it is typed back: the comma, no needless decimals ("7,5", "1800").
+QString limitText(const std::optional<double>& limit);
+// What is wrong with LIMITS in plain words (a minimum above its maximum), or nothing.
+QString limitsProblem(const EngineLimits& limits);
+
 // A known-good curve of the same kind for the same engine code.
 struct Reference {
     CurveMeasures measures;
@@ -139,7 +147,8 @@ QList<Rule> curveRules(CurveTest test, const EngineLimits* engine = nullptr,
 // Applies RULES to the measures: the verdict with its findings and hints. No rule: Level::None.
 // A compression without a measured cylinder gives no verdict either.
 Verdict evaluate(const CompressionMeasures& measures, const QList<Rule>& rules);
-Verdict evaluate(const CurveMeasures& measures, const QList<Rule>& rules);
+// UNIT: the curve's ("bar", "mbar"), written with the values and limits of the findings.
+Verdict evaluate(const CurveMeasures& measures, const QList<Rule>& rules, const QString& unit = {});
 
 // The verdict as kept in the history and written by the command line (numbers, stable names,
 // and the texts of findings and hints for people reading the file).

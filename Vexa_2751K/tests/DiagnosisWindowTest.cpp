@@ -3,6 +3,7 @@
 // hints listed), the verdict kept with the test, and in the history window the engine code, the
 // reference mark and the reference drawn in grey under a curve of the same kind and engine.
 #include "DiagnosisPanel.h"
+#include "EngineLimitsDialog.h"
 #include "Form1Fixture.h"
 #include "HistoryForm.h"
 
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QListWidget>
+#include <QDialogButtonBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
@@ -242,6 +244,73 @@ TEST_F(DiagnosisWindow, AReferenceIsMarkedDrawnInGreyUnderItsEngineAndUnmarked) 
     EXPECT_TRUE(h->Chart2->referenceValues().isEmpty());
     EXPECT_EQ(h->Chart2->Reference->count(), 0);
     EXPECT_EQ(h->model()->rowCount(), 3);
+}
+
+// The workshop's limits for an engine, typed in the history: refused with the reason while a field
+// is not a limit or a minimum is above its maximum, kept for the normalised code, shown again
+// when the dialog opens, and judging the engine's curves.
+TEST_F(DiagnosisWindow, WorkshopLimitsForAnEngineAreEnteredCheckedAndJudgeItsCurves) {
+    plugTester();
+    startForm();
+    ASSERT_TRUE(waitConnected());
+    ASSERT_TRUE(read(2));
+    ASSERT_TRUE(newestKept());
+    HistoryForm* h = openHistory();
+    ASSERT_TRUE(h);
+    selectRow(h, 0);
+    setEngineCode(h, QStringLiteral("ajm 1"));
+    const auto kept = [this] {
+        HistoryStore s(StoreLocation::fromSetting(db()));
+        EXPECT_FALSE(s.open());
+        return s.engineLimits(QStringLiteral("AJM1"));
+    };
+    int shown = 0;
+    h->showEngineLimits = [&](QDialog& d) {
+        auto& dialog = static_cast<EngineLimitsDialog&>(d);
+        QPushButton* save = dialog.buttons->button(QDialogButtonBox::Save);
+        QLineEdit* peakMin = dialog.curveFields[0][0]; // common rail
+        QLineEdit* peakMax = dialog.curveFields[0][1];
+        if (shown++ == 0) {
+            EXPECT_EQ(dialog.edCode->text(), QStringLiteral("ajm 1"));
+            EXPECT_EQ(dialog.edMinimum->text(), QString());
+            dialog.edMinimum->setText(QStringLiteral("nine"));
+            save->click();
+            EXPECT_NE(dialog.result(), int(QDialog::Accepted));
+            EXPECT_TRUE(dialog.lblProblem->text().contains(QLatin1String("\"nine\""))) << dialog.lblProblem->text().toStdString();
+            EXPECT_FALSE(kept());
+            dialog.edMinimum->setText(QStringLiteral("9,5"));
+            peakMin->setText(QStringLiteral("1.900"));
+            peakMax->setText(QStringLiteral("1.800"));
+            save->click();
+            EXPECT_NE(dialog.result(), int(QDialog::Accepted));
+            EXPECT_TRUE(dialog.lblProblem->text().contains(QLatin1String("peak"))) << dialog.lblProblem->text().toStdString();
+            EXPECT_FALSE(kept());
+            peakMax->setText(QStringLiteral("2500"));
+            save->click();
+            EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
+        } else {
+            // Typed back as kept, in the program's number format.
+            EXPECT_EQ(dialog.edMinimum->text(), QStringLiteral("9,5"));
+            EXPECT_EQ(peakMin->text(), QStringLiteral("1900"));
+            EXPECT_EQ(peakMax->text(), QStringLiteral("2500"));
+            EXPECT_EQ(dialog.curveFields[1][0]->text(), QString());
+            dialog.reject();
+        }
+    };
+    h->btnEngineLimits->click();
+    const auto limits = kept();
+    ASSERT_TRUE(limits);
+    EXPECT_EQ(limits->compressionMinimum, 9.5);
+    ASSERT_EQ(limits->curves.count(vexa::measurements::CurveTest::HP), 1u);
+    EXPECT_EQ(limits->curves.at(vexa::measurements::CurveTest::HP).peakMin, 1900);
+    EXPECT_EQ(limits->curves.at(vexa::measurements::CurveTest::HP).peakMax, 2500);
+    h->btnEngineLimits->click();
+    EXPECT_EQ(shown, 2);
+    // The emulator's common-rail peak (1.762 bar) is below the engine's lowest: a fault.
+    setEngineCode(h, QStringLiteral("AJM-1"));
+    EXPECT_EQ(h->pnlDiagnosis->level(), Level::Fault);
+    EXPECT_TRUE(h->pnlDiagnosis->listedLines().join(QLatin1Char('\n')).contains(QLatin1String("peak at least 1.900,0 bar; measured 1.762,0 bar")))
+        << h->pnlDiagnosis->listedLines().join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -339,3 +339,40 @@ TEST(EngineCode, NormalisedWithoutCaseBlanksOrDashes) {
     for (const auto& [in, out] : cases)
         EXPECT_EQ(normaliseEngineCode(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
 }
+
+// Limits as a workshop types them, in the program's own number format.
+TEST(EngineLimitText, ReadAsTheProgramWritesNumbers) {
+    const struct {
+        const char* text;
+        bool ok;
+        std::optional<double> value;
+    } cases[] = {
+        {"", true, std::nullopt},      {"   ", true, std::nullopt}, {"7,5", true, 7.5},   {"7.5", true, 7.5},
+        {" 12 ", true, 12},            {"1.800", true, 1800},       {"1.800,5", true, 1800.5},
+        {"12.345", false, std::nullopt},       {"0", true, 0},              {"9999", true, 9999}, {"-1", false, std::nullopt},
+        {"10000", false, std::nullopt}, {"abc", false, std::nullopt}, {"7,5 bar", false, std::nullopt},
+        {"nan", false, std::nullopt},  {"inf", false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        std::optional<double> v = 42.0;
+        EXPECT_EQ(limitFromText(QString::fromUtf8(c.text), &v), c.ok) << c.text;
+        EXPECT_EQ(v, c.value) << c.text;
+    }
+    // Written back so that reading it again gives the same limit.
+    for (const double v : {7.5, 1800.0, 0.25, 9999.0}) {
+        std::optional<double> back;
+        ASSERT_TRUE(limitFromText(limitText(v), &back)) << v;
+        EXPECT_EQ(back, v);
+    }
+    EXPECT_EQ(limitText(7.5), QStringLiteral("7,5"));
+    EXPECT_EQ(limitText(1800.0), QStringLiteral("1800"));
+    EXPECT_EQ(limitText(std::nullopt), QString());
+
+    EngineLimits l;
+    l.curves[CurveTest::Turbo] = {1.2, 1.0, std::nullopt, std::nullopt};
+    EXPECT_TRUE(limitsProblem(l).contains(QStringLiteral("Turbo pressure"))) << limitsProblem(l).toStdString();
+    l.curves[CurveTest::Turbo] = {1.0, 1.2, 2.0, 1.5};
+    EXPECT_TRUE(limitsProblem(l).contains(QStringLiteral("stable level"))) << limitsProblem(l).toStdString();
+    l.curves[CurveTest::Turbo] = {1.0, 1.2, 1.0, 1.5};
+    EXPECT_EQ(limitsProblem(l), QString());
+}

@@ -1,0 +1,153 @@
+#include "EngineLimitsDialog.h"
+
+#include "readings/TestKind.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace vexa::measurements;
+
+namespace {
+
+constexpr CurveTest kCurves[] = {CurveTest::HP, CurveTest::Turbo, CurveTest::FSI, CurveTest::TDI};
+
+QLineEdit* limitField(QWidget* parent, const QString& accessibleName)
+{
+    auto* e = new QLineEdit(parent);
+    e->setMaxLength(12);
+    e->setMaximumWidth(90);
+    e->setAccessibleName(accessibleName);
+    e->setPlaceholderText(QCoreApplication::translate("EngineLimitsDialog", "not set"));
+    return e;
+}
+
+} // namespace
+
+EngineLimitsDialog::EngineLimitsDialog(const QString& engineCode,
+                                       std::function<std::optional<Limits>(const QString&)> load,
+                                       std::function<QString(const Limits&)> save, QWidget* parent)
+    : QDialog(parent), m_load(std::move(load)), m_save(std::move(save))
+{
+    setObjectName(QStringLiteral("EngineLimitsDialog"));
+    setWindowTitle(tr("Engine limits"));
+    edCode = new QLineEdit(engineCode, this);
+    edCode->setObjectName(QStringLiteral("edCode"));
+    edCode->setMaxLength(64);
+    connect(edCode, &QLineEdit::editingFinished, this, &EngineLimitsDialog::loadCode);
+
+    auto* compression = new QGroupBox(tr("Compression (bar)"), this);
+    edMinimum = limitField(this, tr("Lowest cylinder"));
+    edSpread = limitField(this, tr("Highest minus lowest"));
+    auto* cForm = new QFormLayout(compression);
+    cForm->addRow(tr("Lowest &cylinder at least"), edMinimum);
+    cForm->addRow(tr("Highest minus lowest at &most"), edSpread);
+
+    auto* curves = new QGroupBox(tr("Curves (in the test's unit)"), this);
+    auto* grid = new QGridLayout(curves);
+    const QString heads[] = {tr("Peak at least"), tr("Peak at most"), tr("Stable level at least"),
+                             tr("Stable level at most")};
+    for (int c = 0; c < 4; ++c) {
+        auto* head = new QLabel(heads[c], curves);
+        head->setWordWrap(true);
+        grid->addWidget(head, 0, c + 1);
+    }
+    int row = 1;
+    for (CurveTest test : kCurves) {
+        const QString caption = catalogueText(testInfo(test).caption);
+        grid->addWidget(new QLabel(caption, curves), row, 0);
+        std::array<QLineEdit*, 4> fields{};
+        for (int c = 0; c < 4; ++c) {
+            fields[size_t(c)] = limitField(curves, caption + QStringLiteral(": ") + heads[c]);
+            grid->addWidget(fields[size_t(c)], row, c + 1);
+        }
+        curveFields.append(fields);
+        ++row;
+    }
+
+    lblProblem = new QLabel(this);
+    lblProblem->setObjectName(QStringLiteral("lblProblem"));
+    lblProblem->setWordWrap(true);
+    auto* note = new QLabel(tr("Empty fields keep the default rules. A test keeps the verdict it was given; "
+                               "new limits judge the readings to come."),
+                            this);
+    note->setWordWrap(true);
+    buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &EngineLimitsDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* form = new QFormLayout;
+    form->addRow(tr("&Engine code"), edCode);
+    auto* all = new QVBoxLayout(this);
+    all->addLayout(form);
+    all->addWidget(compression);
+    all->addWidget(curves);
+    all->addWidget(note);
+    all->addWidget(lblProblem);
+    all->addWidget(buttons);
+    loadCode();
+}
+
+void EngineLimitsDialog::loadCode()
+{
+    const QString code = normaliseEngineCode(edCode->text());
+    const std::optional<Limits> kept = code.isEmpty() ? std::nullopt : m_load(code);
+    const Limits l = kept.value_or(Limits{});
+    edMinimum->setText(limitText(l.compressionMinimum));
+    edSpread->setText(limitText(l.compressionSpread));
+    for (int i = 0; i < curveFields.size(); ++i) {
+        const auto found = l.curves.find(kCurves[i]);
+        const CurveLimits c = found == l.curves.end() ? CurveLimits{} : found->second;
+        const std::optional<double> values[] = {c.peakMin, c.peakMax, c.stableMin, c.stableMax};
+        for (int f = 0; f < 4; ++f)
+            curveFields[i][size_t(f)]->setText(limitText(values[f]));
+    }
+    lblProblem->clear();
+}
+
+void EngineLimitsDialog::accept()
+{
+    Limits l;
+    l.engineCode = normaliseEngineCode(edCode->text());
+    if (l.engineCode.isEmpty()) {
+        lblProblem->setText(tr("Give the engine code these limits are for."));
+        edCode->setFocus();
+        return;
+    }
+    // The first field that is not a limit is named, and nothing is kept.
+    const auto read = [this](QLineEdit* e, std::optional<double>* into) {
+        if (limitFromText(e->text(), into))
+            return true;
+        lblProblem->setText(tr("%1: \"%2\" is not a limit (a number from 0 to 9999, or empty).")
+                                .arg(e->accessibleName(), e->text()));
+        e->setFocus();
+        e->selectAll();
+        return false;
+    };
+    if (!read(edMinimum, &l.compressionMinimum) || !read(edSpread, &l.compressionSpread))
+        return;
+    for (int i = 0; i < curveFields.size(); ++i) {
+        CurveLimits c;
+        std::optional<double>* into[] = {&c.peakMin, &c.peakMax, &c.stableMin, &c.stableMax};
+        for (int f = 0; f < 4; ++f) {
+            if (!read(curveFields[i][size_t(f)], into[f]))
+                return;
+        }
+        if (!c.empty())
+            l.curves[kCurves[i]] = c;
+    }
+    if (const QString problem = limitsProblem(l); !problem.isEmpty()) {
+        lblProblem->setText(problem);
+        return;
+    }
+    if (const QString failed = m_save(l); !failed.isEmpty()) {
+        lblProblem->setText(tr("The limits were not kept: %1").arg(failed));
+        return;
+    }
+    QDialog::accept();
+}
