@@ -292,6 +292,77 @@ Schlägt es weiter fehl, direkt am Rechner anmelden (die Regel erlaubt dem lokal
     </message>
 </context>
 <context>
+    <name>EngineLimitsDialog</name>
+    <message>
+        <source>not set</source>
+        <translation>nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>Engine limits</source>
+        <translation>Motorgrenzwerte</translation>
+    </message>
+    <message>
+        <source>Compression (bar)</source>
+        <translation>Kompression (bar)</translation>
+    </message>
+    <message>
+        <source>Lowest cylinder</source>
+        <translation>Niedrigster Zylinder</translation>
+    </message>
+    <message>
+        <source>Highest minus lowest</source>
+        <translation>Höchster minus niedrigster</translation>
+    </message>
+    <message>
+        <source>Lowest &amp;cylinder at least</source>
+        <translation>Niedrigster &amp;Zylinder mindestens</translation>
+    </message>
+    <message>
+        <source>Highest minus lowest at &amp;most</source>
+        <translation>Höchster minus niedrigster &amp;höchstens</translation>
+    </message>
+    <message>
+        <source>Curves (in the test&apos;s unit)</source>
+        <translation>Kurven (in der Einheit des Tests)</translation>
+    </message>
+    <message>
+        <source>Peak at least</source>
+        <translation>Spitze mindestens</translation>
+    </message>
+    <message>
+        <source>Peak at most</source>
+        <translation>Spitze höchstens</translation>
+    </message>
+    <message>
+        <source>Stable level at least</source>
+        <translation>Stabiler Wert mindestens</translation>
+    </message>
+    <message>
+        <source>Stable level at most</source>
+        <translation>Stabiler Wert höchstens</translation>
+    </message>
+    <message>
+        <source>Empty fields keep the default rules. A test keeps the verdict it was given; new limits judge the readings to come.</source>
+        <translation>Leere Felder behalten die Standardregeln. Ein Test behält die Bewertung, die er erhalten hat; neue Grenzwerte bewerten die kommenden Messungen.</translation>
+    </message>
+    <message>
+        <source>&amp;Engine code</source>
+        <translation>&amp;Motorkennbuchstaben</translation>
+    </message>
+    <message>
+        <source>Give the engine code these limits are for.</source>
+        <translation>Geben Sie die Motorkennbuchstaben an, für die diese Grenzwerte gelten.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a limit (a number from 0 to 9999, or empty).</source>
+        <translation>%1: „%2“ ist kein Grenzwert (eine Zahl von 0 bis 9999 oder leer).</translation>
+    </message>
+    <message>
+        <source>The limits were not kept: %1</source>
+        <translation>Die Grenzwerte wurden nicht gespeichert: %1</translation>
+    </message>
+</context>
+<context>
     <name>FlashSequence</name>
     <message>
         <source>the tester did not answer in time</source>
@@ -547,6 +618,18 @@ Schlägt es weiter fehl, direkt am Rechner anmelden (die Regel erlaubt dem lokal
     <message>
         <source>The reference could not be changed: %1</source>
         <translation>Die Referenz konnte nicht geändert werden: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Limits...</source>
+        <translation>Gren&amp;zwerte...</translation>
+    </message>
+    <message>
+        <source>The workshop&apos;s own limits for this engine code</source>
+        <translation>Die eigenen Grenzwerte der Werkstatt für diese Motorkennbuchstaben</translation>
+    </message>
+    <message>
+        <source>the history cannot be written now.</source>
+        <translation>der Verlauf kann gerade nicht beschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -1240,6 +1323,17 @@ Firmware %1 wiederherstellen, die von einer früheren Aktualisierung auf diesem 
     <message>
         <source>a reference needs the vehicle&apos;s engine code.</source>
         <translation>eine Referenz braucht den Motorcode des Fahrzeugs.</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::measurements</name>
+    <message>
+        <source>%1: the lowest peak is above the highest.</source>
+        <translation>%1: die Mindestspitze liegt über der Höchstspitze.</translation>
+    </message>
+    <message>
+        <source>%1: the lowest stable level is above the highest.</source>
+        <translation>%1: der stabile Mindestwert liegt über dem Höchstwert.</translation>
     </message>
 </context>
 <context>

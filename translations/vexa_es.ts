@@ -292,6 +292,77 @@ Si sigue fallando, inicie sesión en el propio ordenador (la regla permite abrir
     </message>
 </context>
 <context>
+    <name>EngineLimitsDialog</name>
+    <message>
+        <source>not set</source>
+        <translation>sin fijar</translation>
+    </message>
+    <message>
+        <source>Engine limits</source>
+        <translation>Límites del motor</translation>
+    </message>
+    <message>
+        <source>Compression (bar)</source>
+        <translation>Compresión (bar)</translation>
+    </message>
+    <message>
+        <source>Lowest cylinder</source>
+        <translation>Cilindro más bajo</translation>
+    </message>
+    <message>
+        <source>Highest minus lowest</source>
+        <translation>Más alto menos más bajo</translation>
+    </message>
+    <message>
+        <source>Lowest &amp;cylinder at least</source>
+        <translation>&amp;Cilindro más bajo, como mínimo</translation>
+    </message>
+    <message>
+        <source>Highest minus lowest at &amp;most</source>
+        <translation>Más alto menos más bajo, como &amp;máximo</translation>
+    </message>
+    <message>
+        <source>Curves (in the test&apos;s unit)</source>
+        <translation>Curvas (en la unidad de la prueba)</translation>
+    </message>
+    <message>
+        <source>Peak at least</source>
+        <translation>Pico mínimo</translation>
+    </message>
+    <message>
+        <source>Peak at most</source>
+        <translation>Pico máximo</translation>
+    </message>
+    <message>
+        <source>Stable level at least</source>
+        <translation>Nivel estable mínimo</translation>
+    </message>
+    <message>
+        <source>Stable level at most</source>
+        <translation>Nivel estable máximo</translation>
+    </message>
+    <message>
+        <source>Empty fields keep the default rules. A test keeps the verdict it was given; new limits judge the readings to come.</source>
+        <translation>Los campos vacíos mantienen las reglas por defecto. Una prueba conserva el diagnóstico que recibió; los nuevos límites juzgan las lecturas que vengan.</translation>
+    </message>
+    <message>
+        <source>&amp;Engine code</source>
+        <translation>Código de mo&amp;tor</translation>
+    </message>
+    <message>
+        <source>Give the engine code these limits are for.</source>
+        <translation>Indique el código de motor al que corresponden estos límites.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a limit (a number from 0 to 9999, or empty).</source>
+        <translation>%1: «%2» no es un límite (un número de 0 a 9999, o vacío).</translation>
+    </message>
+    <message>
+        <source>The limits were not kept: %1</source>
+        <translation>Los límites no se guardaron: %1</translation>
+    </message>
+</context>
+<context>
     <name>FlashSequence</name>
     <message>
         <source>the tester did not answer in time</source>
@@ -547,6 +618,18 @@ Si sigue fallando, inicie sesión en el propio ordenador (la regla permite abrir
     <message>
         <source>The reference could not be changed: %1</source>
         <translation>No se pudo cambiar la referencia: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Limits...</source>
+        <translation>&amp;Límites...</translation>
+    </message>
+    <message>
+        <source>The workshop&apos;s own limits for this engine code</source>
+        <translation>Los límites propios del taller para este código de motor</translation>
+    </message>
+    <message>
+        <source>the history cannot be written now.</source>
+        <translation>ahora no se puede escribir en el historial.</translation>
     </message>
 </context>
 <context>
@@ -1240,6 +1323,17 @@ Restore firmware %1, kept on this PC from an earlier update?
     <message>
         <source>a reference needs the vehicle&apos;s engine code.</source>
         <translation>una referencia necesita el código de motor del vehículo.</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::measurements</name>
+    <message>
+        <source>%1: the lowest peak is above the highest.</source>
+        <translation>%1: el pico mínimo es mayor que el máximo.</translation>
+    </message>
+    <message>
+        <source>%1: the lowest stable level is above the highest.</source>
+        <translation>%1: el nivel estable mínimo es mayor que el máximo.</translation>
     </message>
 </context>
 <context>

@@ -292,6 +292,77 @@ Si cela échoue encore, ouvrez une session sur l&apos;ordinateur lui-même (la r
     </message>
 </context>
 <context>
+    <name>EngineLimitsDialog</name>
+    <message>
+        <source>not set</source>
+        <translation>non défini</translation>
+    </message>
+    <message>
+        <source>Engine limits</source>
+        <translation>Limites du moteur</translation>
+    </message>
+    <message>
+        <source>Compression (bar)</source>
+        <translation>Compression (bar)</translation>
+    </message>
+    <message>
+        <source>Lowest cylinder</source>
+        <translation>Cylindre le plus faible</translation>
+    </message>
+    <message>
+        <source>Highest minus lowest</source>
+        <translation>Plus haut moins plus bas</translation>
+    </message>
+    <message>
+        <source>Lowest &amp;cylinder at least</source>
+        <translation>&amp;Cylindre le plus faible au moins</translation>
+    </message>
+    <message>
+        <source>Highest minus lowest at &amp;most</source>
+        <translation>Plus haut moins plus bas au &amp;maximum</translation>
+    </message>
+    <message>
+        <source>Curves (in the test&apos;s unit)</source>
+        <translation>Courbes (dans l&apos;unité du test)</translation>
+    </message>
+    <message>
+        <source>Peak at least</source>
+        <translation>Pic minimum</translation>
+    </message>
+    <message>
+        <source>Peak at most</source>
+        <translation>Pic maximum</translation>
+    </message>
+    <message>
+        <source>Stable level at least</source>
+        <translation>Niveau stable minimum</translation>
+    </message>
+    <message>
+        <source>Stable level at most</source>
+        <translation>Niveau stable maximum</translation>
+    </message>
+    <message>
+        <source>Empty fields keep the default rules. A test keeps the verdict it was given; new limits judge the readings to come.</source>
+        <translation>Les champs vides gardent les règles par défaut. Un test garde le diagnostic qu&apos;il a reçu ; les nouvelles limites jugent les mesures à venir.</translation>
+    </message>
+    <message>
+        <source>&amp;Engine code</source>
+        <translation>Code mo&amp;teur</translation>
+    </message>
+    <message>
+        <source>Give the engine code these limits are for.</source>
+        <translation>Indiquez le code moteur auquel s&apos;appliquent ces limites.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a limit (a number from 0 to 9999, or empty).</source>
+        <translation>%1 : « %2 » n&apos;est pas une limite (un nombre de 0 à 9999, ou vide).</translation>
+    </message>
+    <message>
+        <source>The limits were not kept: %1</source>
+        <translation>Les limites n&apos;ont pas été enregistrées : %1</translation>
+    </message>
+</context>
+<context>
     <name>FlashSequence</name>
     <message>
         <source>the tester did not answer in time</source>
@@ -547,6 +618,18 @@ Si cela échoue encore, ouvrez une session sur l&apos;ordinateur lui-même (la r
     <message>
         <source>The reference could not be changed: %1</source>
         <translation>Impossible de modifier la référence : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Limits...</source>
+        <translation>&amp;Bornes...</translation>
+    </message>
+    <message>
+        <source>The workshop&apos;s own limits for this engine code</source>
+        <translation>Les limites propres à l&apos;atelier pour ce code moteur</translation>
+    </message>
+    <message>
+        <source>the history cannot be written now.</source>
+        <translation>l&apos;historique ne peut pas être écrit pour le moment.</translation>
     </message>
 </context>
 <context>
@@ -1240,6 +1323,17 @@ Restaurer le micrologiciel %1, conservé sur ce PC depuis une mise à jour préc
     <message>
         <source>a reference needs the vehicle&apos;s engine code.</source>
         <translation>une référence exige le code moteur du véhicule.</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::measurements</name>
+    <message>
+        <source>%1: the lowest peak is above the highest.</source>
+        <translation>%1 : le pic minimum est supérieur au maximum.</translation>
+    </message>
+    <message>
+        <source>%1: the lowest stable level is above the highest.</source>
+        <translation>%1 : le niveau stable minimum est supérieur au maximum.</translation>
     </message>
 </context>
 <context>

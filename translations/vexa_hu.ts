@@ -290,6 +290,77 @@ Ha továbbra sem sikerül, jelentkezzen be közvetlenül a számítógépen (a s
     </message>
 </context>
 <context>
+    <name>EngineLimitsDialog</name>
+    <message>
+        <source>not set</source>
+        <translation>nincs megadva</translation>
+    </message>
+    <message>
+        <source>Engine limits</source>
+        <translation>Motorhatárértékek</translation>
+    </message>
+    <message>
+        <source>Compression (bar)</source>
+        <translation>Kompresszió (bar)</translation>
+    </message>
+    <message>
+        <source>Lowest cylinder</source>
+        <translation>Legalacsonyabb henger</translation>
+    </message>
+    <message>
+        <source>Highest minus lowest</source>
+        <translation>Legmagasabb mínusz legalacsonyabb</translation>
+    </message>
+    <message>
+        <source>Lowest &amp;cylinder at least</source>
+        <translation>Legalacsonyabb &amp;henger legalább</translation>
+    </message>
+    <message>
+        <source>Highest minus lowest at &amp;most</source>
+        <translation>Legmagasabb mínusz legalacsonyabb leg&amp;feljebb</translation>
+    </message>
+    <message>
+        <source>Curves (in the test&apos;s unit)</source>
+        <translation>Görbék (a mérés egységében)</translation>
+    </message>
+    <message>
+        <source>Peak at least</source>
+        <translation>Csúcs legalább</translation>
+    </message>
+    <message>
+        <source>Peak at most</source>
+        <translation>Csúcs legfeljebb</translation>
+    </message>
+    <message>
+        <source>Stable level at least</source>
+        <translation>Stabil szint legalább</translation>
+    </message>
+    <message>
+        <source>Stable level at most</source>
+        <translation>Stabil szint legfeljebb</translation>
+    </message>
+    <message>
+        <source>Empty fields keep the default rules. A test keeps the verdict it was given; new limits judge the readings to come.</source>
+        <translation>Az üres mezők az alapértelmezett szabályokat tartják meg. Egy mérés megtartja a kapott értékelést; az új határértékek a következő méréseket értékelik.</translation>
+    </message>
+    <message>
+        <source>&amp;Engine code</source>
+        <translation>&amp;Motorkód</translation>
+    </message>
+    <message>
+        <source>Give the engine code these limits are for.</source>
+        <translation>Adja meg a motorkódot, amelyre ezek a határértékek vonatkoznak.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a limit (a number from 0 to 9999, or empty).</source>
+        <translation>%1: „%2” nem határérték (0 és 9999 közötti szám vagy üres).</translation>
+    </message>
+    <message>
+        <source>The limits were not kept: %1</source>
+        <translation>A határértékek mentése nem sikerült: %1</translation>
+    </message>
+</context>
+<context>
     <name>FlashSequence</name>
     <message>
         <source>the tester did not answer in time</source>
@@ -545,6 +616,18 @@ Ha továbbra sem sikerül, jelentkezzen be közvetlenül a számítógépen (a s
     <message>
         <source>The reference could not be changed: %1</source>
         <translation>A referencia nem módosítható: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Limits...</source>
+        <translation>&amp;Határértékek...</translation>
+    </message>
+    <message>
+        <source>The workshop&apos;s own limits for this engine code</source>
+        <translation>A műhely saját határértékei ehhez a motorkódhoz</translation>
+    </message>
+    <message>
+        <source>the history cannot be written now.</source>
+        <translation>az előzményekbe most nem lehet írni.</translation>
     </message>
 </context>
 <context>
@@ -1238,6 +1321,17 @@ Visszaállítja a(z) %1 firmware-t, amelyet egy korábbi frissítésből ez a g�
     <message>
         <source>a reference needs the vehicle&apos;s engine code.</source>
         <translation>a referenciához a jármű motorkódja kell.</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::measurements</name>
+    <message>
+        <source>%1: the lowest peak is above the highest.</source>
+        <translation>%1: a legkisebb csúcs nagyobb a legnagyobbnál.</translation>
+    </message>
+    <message>
+        <source>%1: the lowest stable level is above the highest.</source>
+        <translation>%1: a legkisebb stabil szint nagyobb a legnagyobbnál.</translation>
     </message>
 </context>
 <context>

@@ -292,6 +292,77 @@ Se non funziona ancora, accedere direttamente dal computer (la regola consente a
     </message>
 </context>
 <context>
+    <name>EngineLimitsDialog</name>
+    <message>
+        <source>not set</source>
+        <translation>non impostato</translation>
+    </message>
+    <message>
+        <source>Engine limits</source>
+        <translation>Limiti del motore</translation>
+    </message>
+    <message>
+        <source>Compression (bar)</source>
+        <translation>Compressione (bar)</translation>
+    </message>
+    <message>
+        <source>Lowest cylinder</source>
+        <translation>Cilindro più basso</translation>
+    </message>
+    <message>
+        <source>Highest minus lowest</source>
+        <translation>Più alto meno più basso</translation>
+    </message>
+    <message>
+        <source>Lowest &amp;cylinder at least</source>
+        <translation>&amp;Cilindro più basso almeno</translation>
+    </message>
+    <message>
+        <source>Highest minus lowest at &amp;most</source>
+        <translation>Più alto meno più basso al &amp;massimo</translation>
+    </message>
+    <message>
+        <source>Curves (in the test&apos;s unit)</source>
+        <translation>Curve (nell&apos;unità della prova)</translation>
+    </message>
+    <message>
+        <source>Peak at least</source>
+        <translation>Picco minimo</translation>
+    </message>
+    <message>
+        <source>Peak at most</source>
+        <translation>Picco massimo</translation>
+    </message>
+    <message>
+        <source>Stable level at least</source>
+        <translation>Livello stabile minimo</translation>
+    </message>
+    <message>
+        <source>Stable level at most</source>
+        <translation>Livello stabile massimo</translation>
+    </message>
+    <message>
+        <source>Empty fields keep the default rules. A test keeps the verdict it was given; new limits judge the readings to come.</source>
+        <translation>I campi vuoti mantengono le regole predefinite. Una prova conserva il giudizio ricevuto; i nuovi limiti giudicano le letture future.</translation>
+    </message>
+    <message>
+        <source>&amp;Engine code</source>
+        <translation>Codice mo&amp;tore</translation>
+    </message>
+    <message>
+        <source>Give the engine code these limits are for.</source>
+        <translation>Indicare il codice motore a cui valgono questi limiti.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a limit (a number from 0 to 9999, or empty).</source>
+        <translation>%1: «%2» non è un limite (un numero da 0 a 9999, o vuoto).</translation>
+    </message>
+    <message>
+        <source>The limits were not kept: %1</source>
+        <translation>I limiti non sono stati salvati: %1</translation>
+    </message>
+</context>
+<context>
     <name>FlashSequence</name>
     <message>
         <source>the tester did not answer in time</source>
@@ -547,6 +618,18 @@ Se non funziona ancora, accedere direttamente dal computer (la regola consente a
     <message>
         <source>The reference could not be changed: %1</source>
         <translation>Impossibile cambiare il riferimento: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Limits...</source>
+        <translation>Tolleran&amp;ze...</translation>
+    </message>
+    <message>
+        <source>The workshop&apos;s own limits for this engine code</source>
+        <translation>I limiti propri dell&apos;officina per questo codice motore</translation>
+    </message>
+    <message>
+        <source>the history cannot be written now.</source>
+        <translation>ora non è possibile scrivere nello storico.</translation>
     </message>
 </context>
 <context>
@@ -1240,6 +1323,17 @@ Ripristinare il firmware %1, conservato su questo PC da un aggiornamento precede
     <message>
         <source>a reference needs the vehicle&apos;s engine code.</source>
         <translation>un riferimento richiede il codice motore del veicolo.</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::measurements</name>
+    <message>
+        <source>%1: the lowest peak is above the highest.</source>
+        <translation>%1: il picco minimo è superiore al massimo.</translation>
+    </message>
+    <message>
+        <source>%1: the lowest stable level is above the highest.</source>
+        <translation>%1: il livello stabile minimo è superiore al massimo.</translation>
     </message>
 </context>
 <context>

@@ -292,6 +292,77 @@ Lukt het nog steeds niet, meld u dan aan op de computer zelf (de regel laat de l
     </message>
 </context>
 <context>
+    <name>EngineLimitsDialog</name>
+    <message>
+        <source>not set</source>
+        <translation>niet ingesteld</translation>
+    </message>
+    <message>
+        <source>Engine limits</source>
+        <translation>Motorgrenzen</translation>
+    </message>
+    <message>
+        <source>Compression (bar)</source>
+        <translation>Compressie (bar)</translation>
+    </message>
+    <message>
+        <source>Lowest cylinder</source>
+        <translation>Laagste cilinder</translation>
+    </message>
+    <message>
+        <source>Highest minus lowest</source>
+        <translation>Hoogste min laagste</translation>
+    </message>
+    <message>
+        <source>Lowest &amp;cylinder at least</source>
+        <translation>Laagste &amp;cilinder minstens</translation>
+    </message>
+    <message>
+        <source>Highest minus lowest at &amp;most</source>
+        <translation>Hoogste min laagste &amp;hoogstens</translation>
+    </message>
+    <message>
+        <source>Curves (in the test&apos;s unit)</source>
+        <translation>Curven (in de eenheid van de test)</translation>
+    </message>
+    <message>
+        <source>Peak at least</source>
+        <translation>Piek minstens</translation>
+    </message>
+    <message>
+        <source>Peak at most</source>
+        <translation>Piek hoogstens</translation>
+    </message>
+    <message>
+        <source>Stable level at least</source>
+        <translation>Stabiel niveau minstens</translation>
+    </message>
+    <message>
+        <source>Stable level at most</source>
+        <translation>Stabiel niveau hoogstens</translation>
+    </message>
+    <message>
+        <source>Empty fields keep the default rules. A test keeps the verdict it was given; new limits judge the readings to come.</source>
+        <translation>Lege velden houden de standaardregels. Een test houdt het oordeel dat hij kreeg; nieuwe grenzen beoordelen de komende metingen.</translation>
+    </message>
+    <message>
+        <source>&amp;Engine code</source>
+        <translation>&amp;Motorcode</translation>
+    </message>
+    <message>
+        <source>Give the engine code these limits are for.</source>
+        <translation>Geef de motorcode waarvoor deze grenzen gelden.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a limit (a number from 0 to 9999, or empty).</source>
+        <translation>%1: &apos;%2&apos; is geen grens (een getal van 0 tot 9999, of leeg).</translation>
+    </message>
+    <message>
+        <source>The limits were not kept: %1</source>
+        <translation>De grenzen zijn niet bewaard: %1</translation>
+    </message>
+</context>
+<context>
     <name>FlashSequence</name>
     <message>
         <source>the tester did not answer in time</source>
@@ -547,6 +618,18 @@ Lukt het nog steeds niet, meld u dan aan op de computer zelf (de regel laat de l
     <message>
         <source>The reference could not be changed: %1</source>
         <translation>De referentie kon niet worden gewijzigd: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Limits...</source>
+        <translation>Gren&amp;zen...</translation>
+    </message>
+    <message>
+        <source>The workshop&apos;s own limits for this engine code</source>
+        <translation>De eigen grenzen van de werkplaats voor deze motorcode</translation>
+    </message>
+    <message>
+        <source>the history cannot be written now.</source>
+        <translation>er kan nu niet in de geschiedenis worden geschreven.</translation>
     </message>
 </context>
 <context>
@@ -1240,6 +1323,17 @@ Firmware %1 herstellen, op deze pc bewaard van een eerdere update?
     <message>
         <source>a reference needs the vehicle&apos;s engine code.</source>
         <translation>een referentie heeft de motorcode van het voertuig nodig.</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::measurements</name>
+    <message>
+        <source>%1: the lowest peak is above the highest.</source>
+        <translation>%1: de laagste piek ligt boven de hoogste.</translation>
+    </message>
+    <message>
+        <source>%1: the lowest stable level is above the highest.</source>
+        <translation>%1: het laagste stabiele niveau ligt boven het hoogste.</translation>
     </message>
 </context>
 <context>

@@ -294,6 +294,77 @@ Jeśli nadal się nie udaje, zaloguj się bezpośrednio przy komputerze (reguła
     </message>
 </context>
 <context>
+    <name>EngineLimitsDialog</name>
+    <message>
+        <source>not set</source>
+        <translation>nie ustawiono</translation>
+    </message>
+    <message>
+        <source>Engine limits</source>
+        <translation>Limity silnika</translation>
+    </message>
+    <message>
+        <source>Compression (bar)</source>
+        <translation>Sprężanie (bar)</translation>
+    </message>
+    <message>
+        <source>Lowest cylinder</source>
+        <translation>Najniższy cylinder</translation>
+    </message>
+    <message>
+        <source>Highest minus lowest</source>
+        <translation>Najwyższy minus najniższy</translation>
+    </message>
+    <message>
+        <source>Lowest &amp;cylinder at least</source>
+        <translation>Najniższy &amp;cylinder co najmniej</translation>
+    </message>
+    <message>
+        <source>Highest minus lowest at &amp;most</source>
+        <translation>Najwyższy minus najniższy &amp;maksymalnie</translation>
+    </message>
+    <message>
+        <source>Curves (in the test&apos;s unit)</source>
+        <translation>Krzywe (w jednostce testu)</translation>
+    </message>
+    <message>
+        <source>Peak at least</source>
+        <translation>Szczyt co najmniej</translation>
+    </message>
+    <message>
+        <source>Peak at most</source>
+        <translation>Szczyt co najwyżej</translation>
+    </message>
+    <message>
+        <source>Stable level at least</source>
+        <translation>Poziom stabilny co najmniej</translation>
+    </message>
+    <message>
+        <source>Stable level at most</source>
+        <translation>Poziom stabilny co najwyżej</translation>
+    </message>
+    <message>
+        <source>Empty fields keep the default rules. A test keeps the verdict it was given; new limits judge the readings to come.</source>
+        <translation>Puste pola zachowują reguły domyślne. Test zachowuje otrzymaną ocenę; nowe limity oceniają kolejne pomiary.</translation>
+    </message>
+    <message>
+        <source>&amp;Engine code</source>
+        <translation>&amp;Kod silnika</translation>
+    </message>
+    <message>
+        <source>Give the engine code these limits are for.</source>
+        <translation>Podaj kod silnika, którego dotyczą te limity.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a limit (a number from 0 to 9999, or empty).</source>
+        <translation>%1: „%2” nie jest limitem (liczba od 0 do 9999 lub puste pole).</translation>
+    </message>
+    <message>
+        <source>The limits were not kept: %1</source>
+        <translation>Limity nie zostały zapisane: %1</translation>
+    </message>
+</context>
+<context>
     <name>FlashSequence</name>
     <message>
         <source>the tester did not answer in time</source>
@@ -549,6 +620,18 @@ Jeśli nadal się nie udaje, zaloguj się bezpośrednio przy komputerze (reguła
     <message>
         <source>The reference could not be changed: %1</source>
         <translation>Nie można zmienić wzorca: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Limits...</source>
+        <translation>&amp;Limity...</translation>
+    </message>
+    <message>
+        <source>The workshop&apos;s own limits for this engine code</source>
+        <translation>Własne limity warsztatu dla tego kodu silnika</translation>
+    </message>
+    <message>
+        <source>the history cannot be written now.</source>
+        <translation>teraz nie można zapisywać w historii.</translation>
     </message>
 </context>
 <context>
@@ -1242,6 +1325,17 @@ Przywrócić oprogramowanie %1, zachowane na tym komputerze z wcześniejszej akt
     <message>
         <source>a reference needs the vehicle&apos;s engine code.</source>
         <translation>wzorzec wymaga kodu silnika pojazdu.</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::measurements</name>
+    <message>
+        <source>%1: the lowest peak is above the highest.</source>
+        <translation>%1: minimalny szczyt jest wyższy niż maksymalny.</translation>
+    </message>
+    <message>
+        <source>%1: the lowest stable level is above the highest.</source>
+        <translation>%1: minimalny poziom stabilny jest wyższy niż maksymalny.</translation>
     </message>
 </context>
 <context>

@@ -292,6 +292,77 @@ Se continuar a falhar, inicie sessão no próprio computador (a regra permite ao
     </message>
 </context>
 <context>
+    <name>EngineLimitsDialog</name>
+    <message>
+        <source>not set</source>
+        <translation>não definido</translation>
+    </message>
+    <message>
+        <source>Engine limits</source>
+        <translation>Limites do motor</translation>
+    </message>
+    <message>
+        <source>Compression (bar)</source>
+        <translation>Compressão (bar)</translation>
+    </message>
+    <message>
+        <source>Lowest cylinder</source>
+        <translation>Cilindro mais baixo</translation>
+    </message>
+    <message>
+        <source>Highest minus lowest</source>
+        <translation>Mais alto menos mais baixo</translation>
+    </message>
+    <message>
+        <source>Lowest &amp;cylinder at least</source>
+        <translation>&amp;Cilindro mais baixo no mínimo</translation>
+    </message>
+    <message>
+        <source>Highest minus lowest at &amp;most</source>
+        <translation>Mais alto menos mais baixo no &amp;máximo</translation>
+    </message>
+    <message>
+        <source>Curves (in the test&apos;s unit)</source>
+        <translation>Curvas (na unidade do teste)</translation>
+    </message>
+    <message>
+        <source>Peak at least</source>
+        <translation>Pico mínimo</translation>
+    </message>
+    <message>
+        <source>Peak at most</source>
+        <translation>Pico máximo</translation>
+    </message>
+    <message>
+        <source>Stable level at least</source>
+        <translation>Nível estável mínimo</translation>
+    </message>
+    <message>
+        <source>Stable level at most</source>
+        <translation>Nível estável máximo</translation>
+    </message>
+    <message>
+        <source>Empty fields keep the default rules. A test keeps the verdict it was given; new limits judge the readings to come.</source>
+        <translation>Os campos vazios mantêm as regras predefinidas. Um teste mantém o diagnóstico que recebeu; os novos limites avaliam as leituras seguintes.</translation>
+    </message>
+    <message>
+        <source>&amp;Engine code</source>
+        <translation>Código do mo&amp;tor</translation>
+    </message>
+    <message>
+        <source>Give the engine code these limits are for.</source>
+        <translation>Indique o código do motor a que estes limites se aplicam.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a limit (a number from 0 to 9999, or empty).</source>
+        <translation>%1: «%2» não é um limite (um número de 0 a 9999, ou vazio).</translation>
+    </message>
+    <message>
+        <source>The limits were not kept: %1</source>
+        <translation>Os limites não foram guardados: %1</translation>
+    </message>
+</context>
+<context>
     <name>FlashSequence</name>
     <message>
         <source>the tester did not answer in time</source>
@@ -547,6 +618,18 @@ Se continuar a falhar, inicie sessão no próprio computador (a regra permite ao
     <message>
         <source>The reference could not be changed: %1</source>
         <translation>Não foi possível alterar a referência: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Limits...</source>
+        <translation>&amp;Faixas limite...</translation>
+    </message>
+    <message>
+        <source>The workshop&apos;s own limits for this engine code</source>
+        <translation>Os limites próprios da oficina para este código de motor</translation>
+    </message>
+    <message>
+        <source>the history cannot be written now.</source>
+        <translation>agora não é possível escrever no histórico.</translation>
     </message>
 </context>
 <context>
@@ -1240,6 +1323,17 @@ Repor o firmware %1, guardado neste PC de uma atualização anterior?
     <message>
         <source>a reference needs the vehicle&apos;s engine code.</source>
         <translation>uma referência precisa do código do motor do veículo.</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::measurements</name>
+    <message>
+        <source>%1: the lowest peak is above the highest.</source>
+        <translation>%1: o pico mínimo é superior ao máximo.</translation>
+    </message>
+    <message>
+        <source>%1: the lowest stable level is above the highest.</source>
+        <translation>%1: o nível estável mínimo é superior ao máximo.</translation>
     </message>
 </context>
 <context>
