@@ -1220,6 +1220,19 @@ StoreError HistoryStore::remove(const QList<qint64>& ids)
         db.rollback();
         return e;
     }
+    // The vehicles of the tests: one left with no test goes too (its customer's details with it).
+    QSqlQuery owner(db);
+    if (!owner.prepare(QStringLiteral("SELECT vehicle_id FROM tests WHERE id = ? AND vehicle_id IS NOT NULL")))
+        return rolledBack(db, fail(owner.lastError()));
+    QList<qint64> vehicles;
+    for (qint64 id : ids) {
+        owner.bindValue(0, id);
+        if (!owner.exec())
+            return rolledBack(db, fail(owner.lastError()));
+        if (owner.next() && !vehicles.contains(owner.value(0).toLongLong()))
+            vehicles.append(owner.value(0).toLongLong());
+        owner.finish();
+    }
     for (qint64 id : ids) {
         curves.bindValue(0, id);
         tests.bindValue(0, id);
@@ -1228,6 +1241,15 @@ StoreError HistoryStore::remove(const QList<qint64>& ids)
             db.rollback();
             return e;
         }
+    }
+    QSqlQuery emptied(db);
+    if (!emptied.prepare(QStringLiteral("DELETE FROM vehicles WHERE id = ? AND NOT EXISTS "
+                                        "(SELECT 1 FROM tests WHERE tests.vehicle_id = vehicles.id)")))
+        return rolledBack(db, fail(emptied.lastError()));
+    for (qint64 v : vehicles) {
+        emptied.bindValue(0, v);
+        if (!emptied.exec())
+            return rolledBack(db, fail(emptied.lastError()));
     }
     // A vehicle's last visit is its newest test that is left.
     QSqlQuery last(db);
@@ -1247,6 +1269,7 @@ StoreError HistoryStore::remove(const QList<qint64>& ids)
         q.exec(QStringLiteral("SET statement_timeout = 0"));
         q.exec(QStringLiteral("VACUUM FULL curves"));
         q.exec(QStringLiteral("VACUUM FULL tests"));
+        q.exec(QStringLiteral("VACUUM FULL vehicles"));
         q.exec(QStringLiteral("SET statement_timeout = %1").arg(kStatementTimeoutMs));
     } else {
         // secure_delete has zeroed the pages; the write-ahead log still holds copies of them.
