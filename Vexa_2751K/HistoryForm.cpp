@@ -482,6 +482,7 @@ void HistoryForm::showStore(const StoreError& e)
             ? QCoreApplication::translate("HistoryForm", "Shared history on %1").arg(m_store->location().host)
             : QString();
     lblState->setText(m_stateText);
+    listenForChanges();
     filterChanged();
     // A server that cannot be reached may be back soon: the window tries again by itself.
     if (e && (e.passing || e.fault == StoreFault::Unreachable))

@@ -258,10 +258,18 @@ BackupOutcome HistoryBackup::check(const QString& file)
             out.error.detail = from.error().detail;
             return out;
         }
-        const QString integrity = from.value(QStringLiteral("PRAGMA integrity_check")).toString();
+        QSqlQuery q(from.database());
+        if (!q.exec(QStringLiteral("PRAGMA integrity_check")) || !q.next()) {
+            // Not a database at all, or one so damaged that SQLite cannot even check it.
+            const bool notADatabase = (q.lastError().nativeErrorCode().toInt() & 0xff) == SQLITE_NOTADB;
+            out.error = notADatabase ? foreign : makeError(StoreFault::Corrupt, text("the copy is damaged."), QString());
+            out.error.detail = q.lastError().text();
+            return out;
+        }
+        const QString integrity = q.value(0).toString();
+        q.finish();
         if (integrity != QLatin1String("ok")) {
-            out.error = makeError(StoreFault::Corrupt, text("the copy is damaged."),
-                                  integrity.isEmpty() ? from.database().lastError().text() : integrity);
+            out.error = makeError(StoreFault::Corrupt, text("the copy is damaged."), integrity);
             return out;
         }
         if (from.value(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'history_meta'")).toInt() != 1 ||

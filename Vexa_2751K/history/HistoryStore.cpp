@@ -791,9 +791,22 @@ std::optional<qint64> HistoryStore::keep(const KeptTest& t, StoreError* error)
         if (!curvePrepared || !c.exec())
             return failed(c.lastError());
     }
+    if (const QSqlError e = announceChange(); e.isValid())
+        return failed(e);
     if (!db.commit())
         return failed(db.lastError());
     return id;
+}
+
+QSqlError HistoryStore::announceChange()
+{
+    if (!postgres())
+        return {};
+    // Sent with the transaction's commit, and only then: the other PCs never read a change early.
+    QSqlQuery q(database());
+    if (q.exec(QStringLiteral("SELECT pg_notify('%1', '')").arg(QLatin1String(kChangeChannel))))
+        return {};
+    return q.lastError();
 }
 
 std::optional<KeptTest> HistoryStore::load(qint64 id, StoreError* error)
@@ -903,8 +916,9 @@ StoreError HistoryStore::updateVehicle(qint64 id, const Vehicle& given)
     q.addBindValue(searchText(v));
     q.addBindValue(text(v.engineCode));
     q.addBindValue(id);
-    if (!prepared || !q.exec() || !db.commit()) {
-        StoreError e = fail(q.lastError().isValid() ? q.lastError() : db.lastError());
+    QSqlError announced;
+    if (!prepared || !q.exec() || (announced = announceChange()).isValid() || !db.commit()) {
+        StoreError e = fail(q.lastError().isValid() ? q.lastError() : announced.isValid() ? announced : db.lastError());
         db.rollback();
         return e;
     }
@@ -934,8 +948,9 @@ StoreError HistoryStore::remove(const QList<qint64>& ids)
             return e;
         }
     }
-    if (!db.commit()) {
-        StoreError e = fail(db.lastError());
+    const QSqlError announced = announceChange();
+    if (announced.isValid() || !db.commit()) {
+        StoreError e = fail(announced.isValid() ? announced : db.lastError());
         db.rollback();
         return e;
     }

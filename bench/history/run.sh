@@ -2,3 +2,4 @@
 # The test history benchmark: bench/history/run.sh BUILD_DIR
 set -euo pipefail
 "${1:-build}/bench/history/history_bench"
+"${1:-build}/bench/history/backup_bench"
