@@ -453,7 +453,7 @@ void HistoryForm::storeOpened(std::unique_ptr<HistoryStore> store, const StoreEr
     m_model = nullptr;
     m_current.reset();
     m_store = std::move(store);
-    m_store->setAnswerLimit(kAnswerLimitMs);
+    m_store->setAnswerLimit(m_answerLimitMs);
     showStore(e);
 }
 

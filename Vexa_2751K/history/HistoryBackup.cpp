@@ -22,6 +22,7 @@
 
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace vexa::history {
@@ -129,7 +130,8 @@ StoreError copyPages(sqlite3* to, sqlite3* from, int step)
             break;
         busy = 0;
         // Between steps the saving thread and the window get the processor and the file.
-        std::this_thread::yield();
+        if (step > 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     sqlite3_backup_finish(b);
     if (rc == SQLITE_DONE)
@@ -449,6 +451,8 @@ BackupJob::BackupJob(std::function<BackupOutcome()> work, Done done, QObject* pa
     m_shared->results = new vexa::thread::Inbox(this);
     std::thread([shared = m_shared, work = std::move(work), this] {
         pthread_setname_np(pthread_self(), "history-backup");
+        // Background work: the window and the saver come first when the processor is busy.
+        ::setpriority(PRIO_PROCESS, pid_t(::gettid()), 19);
         const BackupOutcome outcome = work();
         std::lock_guard lock(shared->mutex);
         if (shared->results)

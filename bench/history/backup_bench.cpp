@@ -3,7 +3,7 @@
 // on its own thread as the program runs it, while the main thread's event loop ticks every
 // millisecond (its longest gap is the longest the window would wait) and another thread keeps
 // saving readings (their longest save is the longest a reading would wait).
-//   backup_bench [--tests N] [--curves N] [--dir FOLDER]
+//   backup_bench [--tests N] [--curves N] [--dir FOLDER] [--no-check]
 #include "TestReadings.h"
 #include "history/HistoryBackup.h"
 #include "history/HistoryStore.h"
@@ -18,7 +18,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using namespace vexa::history;
@@ -71,13 +73,13 @@ int main(int argc, char** argv)
     int tests = 100000, curves = 1000;
     QString folder;
     const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); i += 2) {
+    for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QLatin1String("--tests"))
-            tests = args[i + 1].toInt();
+            tests = args[++i].toInt();
         else if (args[i] == QLatin1String("--curves"))
-            curves = args[i + 1].toInt();
+            curves = args[++i].toInt();
         else if (args[i] == QLatin1String("--dir"))
-            folder = args[i + 1];
+            folder = args[++i];
     }
     QTemporaryDir temp;
     if (folder.isEmpty())
@@ -92,6 +94,7 @@ int main(int argc, char** argv)
     // Saves beside the backup, as the saver thread of a working window makes them.
     std::atomic<bool> stop{false};
     std::vector<double> saveMs;
+    std::mutex saveMutex;
     std::thread saver([&] {
         HistoryStore s(StoreLocation::fromSetting(file));
         if (s.open())
@@ -101,7 +104,9 @@ int main(int argc, char** argv)
             t.start();
             s.keep(n % 4 ? compressionTest(TestKind::Petrol, {120, 121, 122, 123, 124, 125}, QDateTime::currentDateTimeUtc())
                          : curveTest(TestKind::HighPressure, curveSamples(30000, 1800, n), QDateTime::currentDateTimeUtc()));
-            saveMs.push_back(ms(t.nsecsElapsed()));
+            const double took = ms(t.nsecsElapsed());
+            std::lock_guard lock(saveMutex);
+            saveMs.push_back(took);
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     });
@@ -114,11 +119,21 @@ int main(int argc, char** argv)
         gaps.push_back(ms(sinceTick.nsecsElapsed()));
         sinceTick.restart();
     });
+    // First as long without a backup: what the machine itself costs the main thread.
+    sinceTick.start();
+    tick.start(1);
+    QTimer::singleShot(1000, &app, &QCoreApplication::quit);
+    app.exec();
+    const std::vector<double> baseline = std::exchange(gaps, {});
+    const size_t baselineSaves = [&] {
+        std::lock_guard lock(saveMutex);
+        return saveMs.size();
+    }();
+
     QElapsedTimer total;
     BackupOutcome outcome;
     total.start();
-    sinceTick.start();
-    tick.start(1);
+    sinceTick.restart();
     BackupJob job([&] { return HistoryBackup::backup(file, copy); },
                   [&](const BackupOutcome& o) {
                       outcome = o;
@@ -135,7 +150,7 @@ int main(int argc, char** argv)
     }
     QElapsedTimer checkTime;
     checkTime.start();
-    const BackupOutcome checked = HistoryBackup::check(copy);
+    const BackupOutcome checked = args.contains(QLatin1String("--no-check")) ? BackupOutcome{} : HistoryBackup::check(copy);
     const double checkMs = ms(checkTime.nsecsElapsed());
 
     std::printf("history: %d tests (%d curves of 30,000 samples), %.1f MB\n", tests, curves,
@@ -144,8 +159,14 @@ int main(int argc, char** argv)
                 QFileInfo(copy).size() / 1e6, HistoryBackup::kPagesPerStep);
     std::printf("main thread during the backup: longest wait %.2f ms (target 16 ms), 99th percentile %.2f ms, %zu ticks\n",
                 gaps.empty() ? 0 : *std::max_element(gaps.begin(), gaps.end()), percentile(gaps, 0.99), gaps.size());
-    std::printf("saves during the backup: %zu, median %.1f ms, longest %.1f ms\n", saveMs.size(), percentile(saveMs, 0.5),
-                saveMs.empty() ? 0 : *std::max_element(saveMs.begin(), saveMs.end()));
+    std::printf("main thread for 1 s without a backup: longest wait %.2f ms, 99th percentile %.2f ms, %zu ticks\n",
+                baseline.empty() ? 0 : *std::max_element(baseline.begin(), baseline.end()), percentile(baseline, 0.99),
+                baseline.size());
+    const std::vector<double> during(saveMs.begin() + qsizetype(baselineSaves), saveMs.end());
+    const std::vector<double> before(saveMs.begin(), saveMs.begin() + qsizetype(baselineSaves));
+    std::printf("saves during the backup: %zu, median %.1f ms, longest %.1f ms (without: median %.1f ms, longest %.1f ms)\n",
+                during.size(), percentile(during, 0.5), during.empty() ? 0 : *std::max_element(during.begin(), during.end()),
+                percentile(before, 0.5), before.empty() ? 0 : *std::max_element(before.begin(), before.end()));
     std::printf("check of the copy (integrity, schema, every test loaded): %.0f ms, %s\n", checkMs,
                 checked.error ? qPrintable(checked.error.detail) : "ok");
     return 0;
