@@ -199,12 +199,12 @@ BackupOutcome HistoryBackup::backup(const QString& source, const QString& target
 {
     BackupOutcome out;
     if (!QFileInfo::exists(source)) {
-        out.error = makeError(StoreFault::Unreachable, text("there is no history file to copy yet."), source);
+        out.error = makeError(StoreFault::Unreachable, text(QT_TRANSLATE_NOOP("vexa::history::HistoryBackup", "there is no history file to copy yet.")), source);
         return out;
     }
     const QString partial = partialName(target, "partial");
     if (partial.isEmpty()) {
-        out.error = makeError(StoreFault::ReadOnly, text("the copy cannot be written in that folder."), target);
+        out.error = makeError(StoreFault::ReadOnly, text(QT_TRANSLATE_NOOP("vexa::history::HistoryBackup", "the copy cannot be written in that folder.")), target);
         return out;
     }
     {
@@ -228,9 +228,9 @@ BackupOutcome HistoryBackup::backup(const QString& source, const QString& target
             db.commit();
     }
     if (!out.error && !syncFile(partial))
-        out.error = makeError(StoreFault::Full, text("the copy could not be written completely."), partial);
+        out.error = makeError(StoreFault::Full, text(QT_TRANSLATE_NOOP("vexa::history::HistoryBackup", "the copy could not be written completely.")), partial);
     if (!out.error && ::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0)
-        out.error = makeError(StoreFault::ReadOnly, text("the copy cannot be written in that folder."),
+        out.error = makeError(StoreFault::ReadOnly, text(QT_TRANSLATE_NOOP("vexa::history::HistoryBackup", "the copy cannot be written in that folder.")),
                               QString::fromLocal8Bit(std::strerror(errno)));
     if (out.error) {
         removeDatabaseFile(partial);
@@ -245,9 +245,9 @@ BackupOutcome HistoryBackup::backup(const QString& source, const QString& target
 BackupOutcome HistoryBackup::check(const QString& file)
 {
     BackupOutcome out;
-    const StoreError foreign = makeError(StoreFault::Corrupt, text("the file is not a copy of a test history."), file);
+    const StoreError foreign = makeError(StoreFault::Corrupt, text(QT_TRANSLATE_NOOP("vexa::history::HistoryBackup", "the file is not a copy of a test history.")), file);
     if (!QFileInfo(file).isFile()) {
-        out.error = makeError(StoreFault::Unreachable, text("the file could not be found."), file);
+        out.error = makeError(StoreFault::Unreachable, text(QT_TRANSLATE_NOOP("vexa::history::HistoryBackup", "the file could not be found.")), file);
         return out;
     }
     // Checked on a copy of its own: opening upgrades an older schema, and the file stays as it is.
@@ -264,14 +264,14 @@ BackupOutcome HistoryBackup::check(const QString& file)
         if (!q.exec(QStringLiteral("PRAGMA integrity_check")) || !q.next()) {
             // Not a database at all, or one so damaged that SQLite cannot even check it.
             const bool notADatabase = (q.lastError().nativeErrorCode().toInt() & 0xff) == SQLITE_NOTADB;
-            out.error = notADatabase ? foreign : makeError(StoreFault::Corrupt, text("the copy is damaged."), QString());
+            out.error = notADatabase ? foreign : makeError(StoreFault::Corrupt, text(QT_TRANSLATE_NOOP("vexa::history::HistoryBackup", "the copy is damaged.")), QString());
             out.error.detail = q.lastError().text();
             return out;
         }
         const QString integrity = q.value(0).toString();
         q.finish();
         if (integrity != QLatin1String("ok")) {
-            out.error = makeError(StoreFault::Corrupt, text("the copy is damaged."), integrity);
+            out.error = makeError(StoreFault::Corrupt, text(QT_TRANSLATE_NOOP("vexa::history::HistoryBackup", "the copy is damaged.")), integrity);
             return out;
         }
         if (from.value(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'history_meta'")).toInt() != 1 ||
@@ -291,7 +291,7 @@ BackupOutcome HistoryBackup::check(const QString& file)
         return out;
     }
     if (store.readOnly()) {
-        out.error = makeError(StoreFault::NewerSchema, text("the copy was made by a newer version of this program."),
+        out.error = makeError(StoreFault::NewerSchema, text(QT_TRANSLATE_NOOP("vexa::history::HistoryBackup", "the copy was made by a newer version of this program.")),
                               store.readOnlyReason().detail);
         return out;
     }
@@ -307,7 +307,7 @@ BackupOutcome HistoryBackup::check(const QString& file)
             StoreError le;
             const std::optional<KeptTest> t = store.load(s.id, &le);
             if (!t || le) {
-                out.error = makeError(StoreFault::Corrupt, text("test %1 of the copy cannot be read.").arg(s.id), le.detail);
+                out.error = makeError(StoreFault::Corrupt, text(QT_TRANSLATE_NOOP("vexa::history::HistoryBackup", "test %1 of the copy cannot be read.")).arg(s.id), le.detail);
                 return out;
             }
             ++out.tests;
@@ -328,7 +328,7 @@ BackupOutcome HistoryBackup::restore(const QString& backupFile, const QString& t
     out.file.clear();
     const QString incoming = partialName(target, "restoring");
     if (incoming.isEmpty()) {
-        out.error = makeError(StoreFault::ReadOnly, text("the history's folder takes no changes."), target);
+        out.error = makeError(StoreFault::ReadOnly, text(QT_TRANSLATE_NOOP("vexa::history::HistoryBackup", "the history's folder takes no changes.")), target);
         return out;
     }
     struct Cleanup {
@@ -349,7 +349,7 @@ BackupOutcome HistoryBackup::restore(const QString& backupFile, const QString& t
     if (!QFileInfo::exists(target)) {
         // No history yet: the checked copy becomes it.
         if (!syncFile(incoming) || !QFile::rename(incoming, target)) {
-            out.error = makeError(StoreFault::ReadOnly, text("the history's folder takes no changes."), target);
+            out.error = makeError(StoreFault::ReadOnly, text(QT_TRANSLATE_NOOP("vexa::history::HistoryBackup", "the history's folder takes no changes.")), target);
             return out;
         }
     } else {
@@ -357,7 +357,7 @@ BackupOutcome HistoryBackup::restore(const QString& backupFile, const QString& t
         // a program that has it open (the saver) goes on with the restored tests, not a lost file.
         const QString aside = partialName(target, "before-restore");
         if (aside.isEmpty()) {
-            out.error = makeError(StoreFault::ReadOnly, text("the history's folder takes no changes."), target);
+            out.error = makeError(StoreFault::ReadOnly, text(QT_TRANSLATE_NOOP("vexa::history::HistoryBackup", "the history's folder takes no changes.")), target);
             return out;
         }
         Cleanup cleanAside{aside};
@@ -392,7 +392,7 @@ BackupOutcome HistoryBackup::restore(const QString& backupFile, const QString& t
             if (!current.error() && !before.error())
                 copyPages(current.handle(), before.handle(), -1);
             out.error = e ? e
-                          : makeError(StoreFault::Other, text("the restored history did not hold every test of the copy."),
+                          : makeError(StoreFault::Other, text(QT_TRANSLATE_NOOP("vexa::history::HistoryBackup", "the restored history did not hold every test of the copy.")),
                                       QStringLiteral("%1 of %2").arg(count).arg(out.tests));
             return out;
         }
@@ -420,7 +420,7 @@ BackupOutcome HistoryBackup::backupIfDue(const QString& source, const QString& f
     QDir dir(folder);
     if (!dir.exists()) {
         if (!QDir().mkpath(folder)) {
-            out.error = makeError(StoreFault::ReadOnly, text("the folder of the daily copies cannot be made."), folder);
+            out.error = makeError(StoreFault::ReadOnly, text(QT_TRANSLATE_NOOP("vexa::history::HistoryBackup", "the folder of the daily copies cannot be made.")), folder);
             return out;
         }
         QFile::setPermissions(folder, kOwnerOnlyDir);
