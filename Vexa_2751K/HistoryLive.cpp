@@ -2,7 +2,8 @@
 // sends a notification with its commit, and the list is read again at once.
 #include "HistoryForm.h"
 
-#include <QSqlDriver>
+#include "history/ChangeListener.h"
+
 #include <QTimer>
 
 using namespace vexa::history;
@@ -16,12 +17,11 @@ void HistoryForm::listenForChanges()
         m_changed->setInterval(kChangeDelayMs);
         connect(m_changed, &QTimer::timeout, this, [this] { testKept(0); });
     }
-    if (!m_store->isOpen() || m_store->location().kind != StoreLocation::Kind::PostgreSQL)
-        return;
-    QSqlDriver* driver = m_store->database().driver();
-    // Subscribed on the window's own connection: a new connection after a fault subscribes again.
-    if (!driver || driver->subscribedToNotifications().contains(QLatin1String(HistoryStore::kChangeChannel)))
-        return;
-    if (driver->subscribeToNotification(QLatin1String(HistoryStore::kChangeChannel)))
-        connect(driver, &QSqlDriver::notification, m_changed, qOverload<>(&QTimer::start), Qt::UniqueConnection);
+    // On the window's own connection: a new connection after a fault listens again.
+    delete findChild<ChangeListener*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* listener = new ChangeListener(this);
+    if (listener->listen(*m_store))
+        connect(listener, &ChangeListener::changed, m_changed, qOverload<>(&QTimer::start));
+    else
+        delete listener;
 }
