@@ -521,7 +521,7 @@ void HistoryForm::storeOpened(std::unique_ptr<HistoryStore> store, const StoreEr
     m_model = nullptr;
     m_current.reset();
     m_store = std::move(store);
-    m_store->setAnswerLimit(kAnswerLimitMs);
+    m_store->setAnswerLimit(m_answerLimitMs);
     showStore(e);
 }
 
@@ -550,6 +550,7 @@ void HistoryForm::showStore(const StoreError& e)
             ? QCoreApplication::translate("HistoryForm", "Shared history on %1").arg(m_store->location().host)
             : QString();
     lblState->setText(m_stateText);
+    listenForChanges();
     filterChanged();
     // A server that cannot be reached may be back soon: the window tries again by itself.
     if (e && (e.passing || e.fault == StoreFault::Unreachable))

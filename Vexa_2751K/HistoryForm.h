@@ -73,6 +73,10 @@ public:
     // The most the window waits for the server in one of its reads before it gives the
     // connection up and reconnects in the background.
     static constexpr int kAnswerLimitMs = 10000;
+    // A shorter limit for the window's next connection (the tests of a silent server).
+    void setAnswerLimit(int ms) { m_answerLimitMs = ms; }
+    // A change made on another PC of a shared history is shown this long after it arrives.
+    static constexpr int kChangeDelayMs = 100;
     bool opening() const { return m_opener->busy(); }
     QTimer* retryTimer() const { return m_retry; }
     // The selected tests, newest first.
@@ -153,6 +157,7 @@ private:
     void storeOpened(std::unique_ptr<vexa::history::HistoryStore> store, const vexa::history::StoreError& error);
     void showStore(const vexa::history::StoreError& error);
     void reconnectLater();
+    void listenForChanges(); // HistoryLive.cpp
     void filterChanged();
     void selectionChanged();
     void openTest(qint64 id);
@@ -170,6 +175,8 @@ private:
     std::unique_ptr<vexa::history::HistoryStore> m_store;
     vexa::history::StoreOpener* m_opener = nullptr;
     QTimer* m_retry = nullptr;
+    QTimer* m_changed = nullptr; // another PC changed the shared history
+    int m_answerLimitMs = kAnswerLimitMs;
     bool m_faultShown = false; // the fault is on show: retries do not repeat or hide it
     vexa::history::HistoryModel* m_model = nullptr;
     std::optional<vexa::history::KeptTest> m_current;

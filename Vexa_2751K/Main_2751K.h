@@ -125,6 +125,11 @@ public:
 
     // --- history section (Main_2751K_history.cpp) ---
     void btnHistoryClick();
+    // "Back up history..." and "Restore history..." once the file is chosen; the work runs on a
+    // thread of its own and a box tells how it went.
+    void backUpHistory(const QString& file);
+    void restoreHistory(const QString& file);
+    bool backupBusy() const { return m_backupJob != nullptr; }
     void HistoryKeeperFailed(const vexa::history::StoreError& error, bool tellUser);
 
 protected:
@@ -166,6 +171,8 @@ private:
     // kept firmware; with none, the status line and the log say how to get one.
     void offerRecovery();
     void setupHistory();
+    void setupBackup(); // Main_2751K_backup.cpp
+    bool historyOnServer(); // true after saying that the server's tools back it up
     void addLog(const QString& line);
     void loadUsbLogo(const char* name);
     void hideCharts(); // chart1 and Chart2 hidden, the maker's logo shows again
@@ -202,4 +209,5 @@ private:
     bool m_bootloaderPresent = false;
     bool m_recoveryOffered = false; // for the bootloader plugged in now
     HistoryForm* HistoryWindow = nullptr; // made on first use
+    QObject* m_backupJob = nullptr;       // a backup or restore under way
 };

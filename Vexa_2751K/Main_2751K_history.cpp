@@ -33,6 +33,7 @@ void TForm1::setupHistory()
         btnHistory->setEnabled(false);
         return;
     }
+    setupBackup();
     connect(keeper, &HistoryKeeper::failed, this, &TForm1::HistoryKeeperFailed);
     connect(keeper, &HistoryKeeper::kept, this, [this](qint64 id) {
         addLog(QStringLiteral("Guardado en el historial: %1").arg(id));

@@ -933,6 +933,62 @@ Firmware %1 wiederherstellen, die von einer früheren Aktualisierung auf diesem 
         <source>The updater could not be started; see the log.</source>
         <translation>Das Aktualisierungsprogramm konnte nicht gestartet werden; siehe Protokoll.</translation>
     </message>
+    <message>
+        <source>Back up history...</source>
+        <translation>Verlauf sichern...</translation>
+    </message>
+    <message>
+        <source>Back up history</source>
+        <translation>Verlauf sichern</translation>
+    </message>
+    <message>
+        <source>History copies (*.sqlite)</source>
+        <translation>Sicherungen des Verlaufs (*.sqlite)</translation>
+    </message>
+    <message>
+        <source>Restore history...</source>
+        <translation>Verlauf wiederherstellen...</translation>
+    </message>
+    <message>
+        <source>Restore history</source>
+        <translation>Verlauf wiederherstellen</translation>
+    </message>
+    <message>
+        <source>History copies (*.sqlite);;All files (*)</source>
+        <translation>Sicherungen des Verlaufs (*.sqlite);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>This history is kept on the PostgreSQL server %1. Back it up and restore it with the server&apos;s own tools (pg_dump and pg_restore).</source>
+        <translation>Dieser Verlauf liegt auf dem PostgreSQL-Server %1. Sicherung und Wiederherstellung erfolgen mit den Werkzeugen des Servers (pg_dump und pg_restore).</translation>
+    </message>
+    <message>
+        <source>The history could not be backed up: %1</source>
+        <translation>Der Verlauf konnte nicht gesichert werden: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The history was backed up: %n test(s) in %1.</source>
+        <translation>
+            <numerusform>Verlauf gesichert: %n Prüfung in %1.</numerusform>
+            <numerusform>Verlauf gesichert: %n Prüfungen in %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace every test in the history with the tests in %1?<byte value="xd"/>
+The copy is checked first; if anything is wrong the history stays as it is.</source>
+        <translation>Alle Prüfungen im Verlauf durch die Prüfungen aus %1 ersetzen?<byte value="xd"/>
+Die Sicherung wird zuerst geprüft; stimmt etwas nicht, bleibt der Verlauf, wie er ist.</translation>
+    </message>
+    <message>
+        <source>The history was not restored and is as it was: %1</source>
+        <translation>Der Verlauf wurde nicht wiederhergestellt und ist unverändert: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The history was restored: %n test(s).</source>
+        <translation>
+            <numerusform>Verlauf wiederhergestellt: %n Prüfung.</numerusform>
+            <numerusform>Verlauf wiederhergestellt: %n Prüfungen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>
@@ -1225,6 +1281,53 @@ Firmware %1 wiederherstellen, die von einer früheren Aktualisierung auf diesem 
     <message>
         <source>no command given: devices, read, eeprom, flash or update (try &apos;vexa2751k --help&apos;)</source>
         <translation>kein Befehl angegeben: devices, read, eeprom, flash oder update (siehe &apos;vexa2751k --help&apos;)</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::history::HistoryBackup</name>
+    <message>
+        <source>there is no history file to copy yet.</source>
+        <translation>es gibt noch keine Verlaufsdatei, die gesichert werden könnte.</translation>
+    </message>
+    <message>
+        <source>the copy cannot be written in that folder.</source>
+        <translation>die Sicherung kann in diesen Ordner nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>the copy could not be written completely.</source>
+        <translation>die Sicherung konnte nicht vollständig geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>the file is not a copy of a test history.</source>
+        <translation>die Datei ist keine Sicherung eines Prüfungsverlaufs.</translation>
+    </message>
+    <message>
+        <source>the file could not be found.</source>
+        <translation>die Datei wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>the copy is damaged.</source>
+        <translation>die Sicherung ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>the copy was made by a newer version of this program.</source>
+        <translation>die Sicherung stammt von einer neueren Version dieses Programms.</translation>
+    </message>
+    <message>
+        <source>test %1 of the copy cannot be read.</source>
+        <translation>Prüfung %1 der Sicherung kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>the history&apos;s folder takes no changes.</source>
+        <translation>der Ordner des Verlaufs lässt keine Änderungen zu.</translation>
+    </message>
+    <message>
+        <source>the restored history did not hold every test of the copy.</source>
+        <translation>der wiederhergestellte Verlauf enthält nicht alle Prüfungen der Sicherung.</translation>
+    </message>
+    <message>
+        <source>the folder of the daily copies cannot be made.</source>
+        <translation>der Ordner für die täglichen Sicherungen kann nicht angelegt werden.</translation>
     </message>
 </context>
 <context>

@@ -933,6 +933,62 @@ Restore firmware %1, kept on this PC from an earlier update?
         <source>The updater could not be started; see the log.</source>
         <translation>No se pudo iniciar el actualizador; vea el registro.</translation>
     </message>
+    <message>
+        <source>Back up history...</source>
+        <translation>Copia de seguridad del historial...</translation>
+    </message>
+    <message>
+        <source>Back up history</source>
+        <translation>Copia de seguridad del historial</translation>
+    </message>
+    <message>
+        <source>History copies (*.sqlite)</source>
+        <translation>Copias del historial (*.sqlite)</translation>
+    </message>
+    <message>
+        <source>Restore history...</source>
+        <translation>Restaurar el historial...</translation>
+    </message>
+    <message>
+        <source>Restore history</source>
+        <translation>Restaurar el historial</translation>
+    </message>
+    <message>
+        <source>History copies (*.sqlite);;All files (*)</source>
+        <translation>Copias del historial (*.sqlite);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>This history is kept on the PostgreSQL server %1. Back it up and restore it with the server&apos;s own tools (pg_dump and pg_restore).</source>
+        <translation>Este historial está en el servidor PostgreSQL %1. Haga la copia de seguridad y la restauración con las herramientas del propio servidor (pg_dump y pg_restore).</translation>
+    </message>
+    <message>
+        <source>The history could not be backed up: %1</source>
+        <translation>No se pudo hacer la copia de seguridad del historial: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The history was backed up: %n test(s) in %1.</source>
+        <translation>
+            <numerusform>Copia de seguridad del historial hecha: %n prueba en %1.</numerusform>
+            <numerusform>Copia de seguridad del historial hecha: %n pruebas en %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace every test in the history with the tests in %1?<byte value="xd"/>
+The copy is checked first; if anything is wrong the history stays as it is.</source>
+        <translation>¿Sustituir todas las pruebas del historial por las de %1?<byte value="xd"/>
+Primero se comprueba la copia; si algo falla, el historial queda como está.</translation>
+    </message>
+    <message>
+        <source>The history was not restored and is as it was: %1</source>
+        <translation>El historial no se ha restaurado y sigue como estaba: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The history was restored: %n test(s).</source>
+        <translation>
+            <numerusform>Historial restaurado: %n prueba.</numerusform>
+            <numerusform>Historial restaurado: %n pruebas.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>
@@ -1225,6 +1281,53 @@ Restore firmware %1, kept on this PC from an earlier update?
     <message>
         <source>no command given: devices, read, eeprom, flash or update (try &apos;vexa2751k --help&apos;)</source>
         <translation>no se indicó ningún comando: devices, read, eeprom, flash o update (pruebe &apos;vexa2751k --help&apos;)</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::history::HistoryBackup</name>
+    <message>
+        <source>there is no history file to copy yet.</source>
+        <translation>todavía no hay ningún archivo de historial que copiar.</translation>
+    </message>
+    <message>
+        <source>the copy cannot be written in that folder.</source>
+        <translation>no se puede escribir la copia en esa carpeta.</translation>
+    </message>
+    <message>
+        <source>the copy could not be written completely.</source>
+        <translation>la copia no se pudo escribir completa.</translation>
+    </message>
+    <message>
+        <source>the file is not a copy of a test history.</source>
+        <translation>el archivo no es una copia de un historial de pruebas.</translation>
+    </message>
+    <message>
+        <source>the file could not be found.</source>
+        <translation>no se encuentra el archivo.</translation>
+    </message>
+    <message>
+        <source>the copy is damaged.</source>
+        <translation>la copia está dañada.</translation>
+    </message>
+    <message>
+        <source>the copy was made by a newer version of this program.</source>
+        <translation>la copia la hizo una versión más reciente de este programa.</translation>
+    </message>
+    <message>
+        <source>test %1 of the copy cannot be read.</source>
+        <translation>la prueba %1 de la copia no se puede leer.</translation>
+    </message>
+    <message>
+        <source>the history&apos;s folder takes no changes.</source>
+        <translation>la carpeta del historial no admite cambios.</translation>
+    </message>
+    <message>
+        <source>the restored history did not hold every test of the copy.</source>
+        <translation>el historial restaurado no contiene todas las pruebas de la copia.</translation>
+    </message>
+    <message>
+        <source>the folder of the daily copies cannot be made.</source>
+        <translation>no se puede crear la carpeta de las copias diarias.</translation>
     </message>
 </context>
 <context>

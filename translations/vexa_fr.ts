@@ -933,6 +933,62 @@ Restaurer le micrologiciel %1, conservé sur ce PC depuis une mise à jour préc
         <source>The updater could not be started; see the log.</source>
         <translation>Impossible de lancer le programme de mise à jour ; voir le journal.</translation>
     </message>
+    <message>
+        <source>Back up history...</source>
+        <translation>Sauvegarder l&apos;historique...</translation>
+    </message>
+    <message>
+        <source>Back up history</source>
+        <translation>Sauvegarder l&apos;historique</translation>
+    </message>
+    <message>
+        <source>History copies (*.sqlite)</source>
+        <translation>Copies de l&apos;historique (*.sqlite)</translation>
+    </message>
+    <message>
+        <source>Restore history...</source>
+        <translation>Restaurer l&apos;historique...</translation>
+    </message>
+    <message>
+        <source>Restore history</source>
+        <translation>Restaurer l&apos;historique</translation>
+    </message>
+    <message>
+        <source>History copies (*.sqlite);;All files (*)</source>
+        <translation>Copies de l&apos;historique (*.sqlite);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>This history is kept on the PostgreSQL server %1. Back it up and restore it with the server&apos;s own tools (pg_dump and pg_restore).</source>
+        <translation>Cet historique se trouve sur le serveur PostgreSQL %1. Sauvegardez-le et restaurez-le avec les outils du serveur (pg_dump et pg_restore).</translation>
+    </message>
+    <message>
+        <source>The history could not be backed up: %1</source>
+        <translation>L&apos;historique n&apos;a pas pu être sauvegardé : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The history was backed up: %n test(s) in %1.</source>
+        <translation>
+            <numerusform>Historique sauvegardé : %n test dans %1.</numerusform>
+            <numerusform>Historique sauvegardé : %n tests dans %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace every test in the history with the tests in %1?<byte value="xd"/>
+The copy is checked first; if anything is wrong the history stays as it is.</source>
+        <translation>Remplacer tous les tests de l&apos;historique par ceux de %1 ?<byte value="xd"/>
+La copie est d&apos;abord vérifiée ; en cas de problème, l&apos;historique reste tel quel.</translation>
+    </message>
+    <message>
+        <source>The history was not restored and is as it was: %1</source>
+        <translation>L&apos;historique n&apos;a pas été restauré et reste tel qu&apos;il était : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The history was restored: %n test(s).</source>
+        <translation>
+            <numerusform>Historique restauré : %n test.</numerusform>
+            <numerusform>Historique restauré : %n tests.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>
@@ -1225,6 +1281,53 @@ Restaurer le micrologiciel %1, conservé sur ce PC depuis une mise à jour préc
     <message>
         <source>no command given: devices, read, eeprom, flash or update (try &apos;vexa2751k --help&apos;)</source>
         <translation>aucune commande donnée : devices, read, eeprom, flash ou update (essayez &apos;vexa2751k --help&apos;)</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::history::HistoryBackup</name>
+    <message>
+        <source>there is no history file to copy yet.</source>
+        <translation>il n&apos;y a pas encore de fichier d&apos;historique à copier.</translation>
+    </message>
+    <message>
+        <source>the copy cannot be written in that folder.</source>
+        <translation>la copie ne peut pas être écrite dans ce dossier.</translation>
+    </message>
+    <message>
+        <source>the copy could not be written completely.</source>
+        <translation>la copie n&apos;a pas pu être écrite entièrement.</translation>
+    </message>
+    <message>
+        <source>the file is not a copy of a test history.</source>
+        <translation>le fichier n&apos;est pas une copie d&apos;un historique de tests.</translation>
+    </message>
+    <message>
+        <source>the file could not be found.</source>
+        <translation>le fichier est introuvable.</translation>
+    </message>
+    <message>
+        <source>the copy is damaged.</source>
+        <translation>la copie est endommagée.</translation>
+    </message>
+    <message>
+        <source>the copy was made by a newer version of this program.</source>
+        <translation>la copie a été faite par une version plus récente de ce programme.</translation>
+    </message>
+    <message>
+        <source>test %1 of the copy cannot be read.</source>
+        <translation>le test %1 de la copie est illisible.</translation>
+    </message>
+    <message>
+        <source>the history&apos;s folder takes no changes.</source>
+        <translation>le dossier de l&apos;historique n&apos;accepte aucune modification.</translation>
+    </message>
+    <message>
+        <source>the restored history did not hold every test of the copy.</source>
+        <translation>l&apos;historique restauré ne contient pas tous les tests de la copie.</translation>
+    </message>
+    <message>
+        <source>the folder of the daily copies cannot be made.</source>
+        <translation>le dossier des copies quotidiennes ne peut pas être créé.</translation>
     </message>
 </context>
 <context>

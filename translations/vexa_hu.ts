@@ -931,6 +931,60 @@ Visszaállítja a(z) %1 firmware-t, amelyet egy korábbi frissítésből ez a g�
         <source>The updater could not be started; see the log.</source>
         <translation>A frissítő nem indítható el; lásd a naplót.</translation>
     </message>
+    <message>
+        <source>Back up history...</source>
+        <translation>Előzmények mentése...</translation>
+    </message>
+    <message>
+        <source>Back up history</source>
+        <translation>Előzmények mentése</translation>
+    </message>
+    <message>
+        <source>History copies (*.sqlite)</source>
+        <translation>Előzménymentések (*.sqlite)</translation>
+    </message>
+    <message>
+        <source>Restore history...</source>
+        <translation>Előzmények visszaállítása...</translation>
+    </message>
+    <message>
+        <source>Restore history</source>
+        <translation>Előzmények visszaállítása</translation>
+    </message>
+    <message>
+        <source>History copies (*.sqlite);;All files (*)</source>
+        <translation>Előzménymentések (*.sqlite);;Minden fájl (*)</translation>
+    </message>
+    <message>
+        <source>This history is kept on the PostgreSQL server %1. Back it up and restore it with the server&apos;s own tools (pg_dump and pg_restore).</source>
+        <translation>Ezek az előzmények a(z) %1 PostgreSQL-kiszolgálón vannak. A mentést és a visszaállítást a kiszolgáló saját eszközeivel végezze (pg_dump és pg_restore).</translation>
+    </message>
+    <message>
+        <source>The history could not be backed up: %1</source>
+        <translation>Az előzményeket nem sikerült menteni: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The history was backed up: %n test(s) in %1.</source>
+        <translation>
+            <numerusform>Az előzmények mentése kész: %n mérés, ide: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace every test in the history with the tests in %1?<byte value="xd"/>
+The copy is checked first; if anything is wrong the history stays as it is.</source>
+        <translation>Lecseréli az előzmények összes mérését a(z) %1 fájlban lévőkre?<byte value="xd"/>
+A program előbb ellenőrzi a mentést; ha valami nincs rendben, az előzmények változatlanok maradnak.</translation>
+    </message>
+    <message>
+        <source>The history was not restored and is as it was: %1</source>
+        <translation>Az előzmények visszaállítása nem történt meg, azok változatlanok: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The history was restored: %n test(s).</source>
+        <translation>
+            <numerusform>Az előzmények visszaállítva: %n mérés.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>
@@ -1223,6 +1277,53 @@ Visszaállítja a(z) %1 firmware-t, amelyet egy korábbi frissítésből ez a g�
     <message>
         <source>no command given: devices, read, eeprom, flash or update (try &apos;vexa2751k --help&apos;)</source>
         <translation>nincs megadva parancs: devices, read, eeprom, flash vagy update (próbálja: &apos;vexa2751k --help&apos;)</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::history::HistoryBackup</name>
+    <message>
+        <source>there is no history file to copy yet.</source>
+        <translation>még nincs menthető előzményfájl.</translation>
+    </message>
+    <message>
+        <source>the copy cannot be written in that folder.</source>
+        <translation>a mentés nem írható abba a mappába.</translation>
+    </message>
+    <message>
+        <source>the copy could not be written completely.</source>
+        <translation>a mentést nem sikerült teljesen kiírni.</translation>
+    </message>
+    <message>
+        <source>the file is not a copy of a test history.</source>
+        <translation>a fájl nem mérési előzmények mentése.</translation>
+    </message>
+    <message>
+        <source>the file could not be found.</source>
+        <translation>a fájl nem található.</translation>
+    </message>
+    <message>
+        <source>the copy is damaged.</source>
+        <translation>a mentés sérült.</translation>
+    </message>
+    <message>
+        <source>the copy was made by a newer version of this program.</source>
+        <translation>a mentést a program egy újabb verziója készítette.</translation>
+    </message>
+    <message>
+        <source>test %1 of the copy cannot be read.</source>
+        <translation>a mentés %1. mérése nem olvasható.</translation>
+    </message>
+    <message>
+        <source>the history&apos;s folder takes no changes.</source>
+        <translation>az előzmények mappája nem módosítható.</translation>
+    </message>
+    <message>
+        <source>the restored history did not hold every test of the copy.</source>
+        <translation>a visszaállított előzmények nem tartalmazzák a mentés összes mérését.</translation>
+    </message>
+    <message>
+        <source>the folder of the daily copies cannot be made.</source>
+        <translation>a napi mentések mappája nem hozható létre.</translation>
     </message>
 </context>
 <context>

@@ -933,6 +933,62 @@ Ripristinare il firmware %1, conservato su questo PC da un aggiornamento precede
         <source>The updater could not be started; see the log.</source>
         <translation>Impossibile avviare il programma di aggiornamento; vedere il registro.</translation>
     </message>
+    <message>
+        <source>Back up history...</source>
+        <translation>Backup dell&apos;archivio...</translation>
+    </message>
+    <message>
+        <source>Back up history</source>
+        <translation>Backup dell&apos;archivio</translation>
+    </message>
+    <message>
+        <source>History copies (*.sqlite)</source>
+        <translation>Copie dell&apos;archivio (*.sqlite)</translation>
+    </message>
+    <message>
+        <source>Restore history...</source>
+        <translation>Ripristina l&apos;archivio...</translation>
+    </message>
+    <message>
+        <source>Restore history</source>
+        <translation>Ripristina l&apos;archivio</translation>
+    </message>
+    <message>
+        <source>History copies (*.sqlite);;All files (*)</source>
+        <translation>Copie dell&apos;archivio (*.sqlite);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>This history is kept on the PostgreSQL server %1. Back it up and restore it with the server&apos;s own tools (pg_dump and pg_restore).</source>
+        <translation>Questo archivio si trova sul server PostgreSQL %1. Eseguire backup e ripristino con gli strumenti del server stesso (pg_dump e pg_restore).</translation>
+    </message>
+    <message>
+        <source>The history could not be backed up: %1</source>
+        <translation>Impossibile eseguire il backup dell&apos;archivio: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The history was backed up: %n test(s) in %1.</source>
+        <translation>
+            <numerusform>Backup dell&apos;archivio eseguito: %n prova in %1.</numerusform>
+            <numerusform>Backup dell&apos;archivio eseguito: %n prove in %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace every test in the history with the tests in %1?<byte value="xd"/>
+The copy is checked first; if anything is wrong the history stays as it is.</source>
+        <translation>Sostituire tutte le prove dell&apos;archivio con quelle di %1?<byte value="xd"/>
+La copia viene prima verificata; se qualcosa non va, l&apos;archivio resta com&apos;è.</translation>
+    </message>
+    <message>
+        <source>The history was not restored and is as it was: %1</source>
+        <translation>L&apos;archivio non è stato ripristinato ed è rimasto com&apos;era: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The history was restored: %n test(s).</source>
+        <translation>
+            <numerusform>Archivio ripristinato: %n prova.</numerusform>
+            <numerusform>Archivio ripristinato: %n prove.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>
@@ -1225,6 +1281,53 @@ Ripristinare il firmware %1, conservato su questo PC da un aggiornamento precede
     <message>
         <source>no command given: devices, read, eeprom, flash or update (try &apos;vexa2751k --help&apos;)</source>
         <translation>nessun comando indicato: devices, read, eeprom, flash o update (provare &apos;vexa2751k --help&apos;)</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::history::HistoryBackup</name>
+    <message>
+        <source>there is no history file to copy yet.</source>
+        <translation>non c&apos;è ancora nessun file di archivio da copiare.</translation>
+    </message>
+    <message>
+        <source>the copy cannot be written in that folder.</source>
+        <translation>impossibile scrivere la copia in quella cartella.</translation>
+    </message>
+    <message>
+        <source>the copy could not be written completely.</source>
+        <translation>la copia non è stata scritta per intero.</translation>
+    </message>
+    <message>
+        <source>the file is not a copy of a test history.</source>
+        <translation>il file non è una copia di un archivio di prove.</translation>
+    </message>
+    <message>
+        <source>the file could not be found.</source>
+        <translation>file non trovato.</translation>
+    </message>
+    <message>
+        <source>the copy is damaged.</source>
+        <translation>la copia è danneggiata.</translation>
+    </message>
+    <message>
+        <source>the copy was made by a newer version of this program.</source>
+        <translation>la copia è stata creata da una versione più recente di questo programma.</translation>
+    </message>
+    <message>
+        <source>test %1 of the copy cannot be read.</source>
+        <translation>la prova %1 della copia non è leggibile.</translation>
+    </message>
+    <message>
+        <source>the history&apos;s folder takes no changes.</source>
+        <translation>la cartella dell&apos;archivio non accetta modifiche.</translation>
+    </message>
+    <message>
+        <source>the restored history did not hold every test of the copy.</source>
+        <translation>l&apos;archivio ripristinato non contiene tutte le prove della copia.</translation>
+    </message>
+    <message>
+        <source>the folder of the daily copies cannot be made.</source>
+        <translation>impossibile creare la cartella delle copie giornaliere.</translation>
     </message>
 </context>
 <context>

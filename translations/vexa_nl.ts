@@ -933,6 +933,62 @@ Firmware %1 herstellen, op deze pc bewaard van een eerdere update?
         <source>The updater could not be started; see the log.</source>
         <translation>Het updateprogramma kon niet worden gestart; zie het logboek.</translation>
     </message>
+    <message>
+        <source>Back up history...</source>
+        <translation>Back-up van geschiedenis maken...</translation>
+    </message>
+    <message>
+        <source>Back up history</source>
+        <translation>Back-up van geschiedenis maken</translation>
+    </message>
+    <message>
+        <source>History copies (*.sqlite)</source>
+        <translation>Kopieën van de geschiedenis (*.sqlite)</translation>
+    </message>
+    <message>
+        <source>Restore history...</source>
+        <translation>Geschiedenis terugzetten...</translation>
+    </message>
+    <message>
+        <source>Restore history</source>
+        <translation>Geschiedenis terugzetten</translation>
+    </message>
+    <message>
+        <source>History copies (*.sqlite);;All files (*)</source>
+        <translation>Kopieën van de geschiedenis (*.sqlite);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>This history is kept on the PostgreSQL server %1. Back it up and restore it with the server&apos;s own tools (pg_dump and pg_restore).</source>
+        <translation>Deze geschiedenis staat op de PostgreSQL-server %1. Maak back-ups en zet ze terug met de eigen hulpmiddelen van de server (pg_dump en pg_restore).</translation>
+    </message>
+    <message>
+        <source>The history could not be backed up: %1</source>
+        <translation>Er kon geen back-up van de geschiedenis worden gemaakt: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The history was backed up: %n test(s) in %1.</source>
+        <translation>
+            <numerusform>Back-up van de geschiedenis gemaakt: %n test in %1.</numerusform>
+            <numerusform>Back-up van de geschiedenis gemaakt: %n tests in %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace every test in the history with the tests in %1?<byte value="xd"/>
+The copy is checked first; if anything is wrong the history stays as it is.</source>
+        <translation>Alle tests in de geschiedenis vervangen door de tests in %1?<byte value="xd"/>
+De kopie wordt eerst gecontroleerd; als er iets mis is, blijft de geschiedenis zoals ze is.</translation>
+    </message>
+    <message>
+        <source>The history was not restored and is as it was: %1</source>
+        <translation>De geschiedenis is niet teruggezet en is gebleven zoals ze was: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The history was restored: %n test(s).</source>
+        <translation>
+            <numerusform>Geschiedenis teruggezet: %n test.</numerusform>
+            <numerusform>Geschiedenis teruggezet: %n tests.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>
@@ -1225,6 +1281,53 @@ Firmware %1 herstellen, op deze pc bewaard van een eerdere update?
     <message>
         <source>no command given: devices, read, eeprom, flash or update (try &apos;vexa2751k --help&apos;)</source>
         <translation>geen opdracht gegeven: devices, read, eeprom, flash of update (probeer &apos;vexa2751k --help&apos;)</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::history::HistoryBackup</name>
+    <message>
+        <source>there is no history file to copy yet.</source>
+        <translation>er is nog geen geschiedenisbestand om te kopiëren.</translation>
+    </message>
+    <message>
+        <source>the copy cannot be written in that folder.</source>
+        <translation>de kopie kan niet in die map worden geschreven.</translation>
+    </message>
+    <message>
+        <source>the copy could not be written completely.</source>
+        <translation>de kopie kon niet volledig worden geschreven.</translation>
+    </message>
+    <message>
+        <source>the file is not a copy of a test history.</source>
+        <translation>het bestand is geen kopie van een testgeschiedenis.</translation>
+    </message>
+    <message>
+        <source>the file could not be found.</source>
+        <translation>het bestand is niet gevonden.</translation>
+    </message>
+    <message>
+        <source>the copy is damaged.</source>
+        <translation>de kopie is beschadigd.</translation>
+    </message>
+    <message>
+        <source>the copy was made by a newer version of this program.</source>
+        <translation>de kopie is gemaakt door een nieuwere versie van dit programma.</translation>
+    </message>
+    <message>
+        <source>test %1 of the copy cannot be read.</source>
+        <translation>test %1 van de kopie kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>the history&apos;s folder takes no changes.</source>
+        <translation>de map van de geschiedenis laat geen wijzigingen toe.</translation>
+    </message>
+    <message>
+        <source>the restored history did not hold every test of the copy.</source>
+        <translation>de teruggezette geschiedenis bevat niet alle tests van de kopie.</translation>
+    </message>
+    <message>
+        <source>the folder of the daily copies cannot be made.</source>
+        <translation>de map voor de dagelijkse kopieën kan niet worden aangemaakt.</translation>
     </message>
 </context>
 <context>

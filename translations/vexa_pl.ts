@@ -935,6 +935,64 @@ Przywrócić oprogramowanie %1, zachowane na tym komputerze z wcześniejszej akt
         <source>The updater could not be started; see the log.</source>
         <translation>Nie można uruchomić aktualizatora; zob. dziennik.</translation>
     </message>
+    <message>
+        <source>Back up history...</source>
+        <translation>Kopia zapasowa historii...</translation>
+    </message>
+    <message>
+        <source>Back up history</source>
+        <translation>Kopia zapasowa historii</translation>
+    </message>
+    <message>
+        <source>History copies (*.sqlite)</source>
+        <translation>Kopie historii (*.sqlite)</translation>
+    </message>
+    <message>
+        <source>Restore history...</source>
+        <translation>Przywróć historię...</translation>
+    </message>
+    <message>
+        <source>Restore history</source>
+        <translation>Przywróć historię</translation>
+    </message>
+    <message>
+        <source>History copies (*.sqlite);;All files (*)</source>
+        <translation>Kopie historii (*.sqlite);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>This history is kept on the PostgreSQL server %1. Back it up and restore it with the server&apos;s own tools (pg_dump and pg_restore).</source>
+        <translation>Ta historia jest przechowywana na serwerze PostgreSQL %1. Kopię zapasową i przywracanie wykonuje się narzędziami samego serwera (pg_dump i pg_restore).</translation>
+    </message>
+    <message>
+        <source>The history could not be backed up: %1</source>
+        <translation>Nie udało się wykonać kopii zapasowej historii: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The history was backed up: %n test(s) in %1.</source>
+        <translation>
+            <numerusform>Wykonano kopię zapasową historii: %n pomiar w %1.</numerusform>
+            <numerusform>Wykonano kopię zapasową historii: %n pomiary w %1.</numerusform>
+            <numerusform>Wykonano kopię zapasową historii: %n pomiarów w %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace every test in the history with the tests in %1?<byte value="xd"/>
+The copy is checked first; if anything is wrong the history stays as it is.</source>
+        <translation>Zastąpić wszystkie pomiary w historii pomiarami z %1?<byte value="xd"/>
+Kopia zostanie najpierw sprawdzona; jeśli coś jest nie tak, historia pozostanie bez zmian.</translation>
+    </message>
+    <message>
+        <source>The history was not restored and is as it was: %1</source>
+        <translation>Historia nie została przywrócona i pozostała bez zmian: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The history was restored: %n test(s).</source>
+        <translation>
+            <numerusform>Przywrócono historię: %n pomiar.</numerusform>
+            <numerusform>Przywrócono historię: %n pomiary.</numerusform>
+            <numerusform>Przywrócono historię: %n pomiarów.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>
@@ -1227,6 +1285,53 @@ Przywrócić oprogramowanie %1, zachowane na tym komputerze z wcześniejszej akt
     <message>
         <source>no command given: devices, read, eeprom, flash or update (try &apos;vexa2751k --help&apos;)</source>
         <translation>nie podano polecenia: devices, read, eeprom, flash lub update (spróbuj &apos;vexa2751k --help&apos;)</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::history::HistoryBackup</name>
+    <message>
+        <source>there is no history file to copy yet.</source>
+        <translation>nie ma jeszcze pliku historii do skopiowania.</translation>
+    </message>
+    <message>
+        <source>the copy cannot be written in that folder.</source>
+        <translation>nie można zapisać kopii w tym folderze.</translation>
+    </message>
+    <message>
+        <source>the copy could not be written completely.</source>
+        <translation>nie udało się zapisać całej kopii.</translation>
+    </message>
+    <message>
+        <source>the file is not a copy of a test history.</source>
+        <translation>plik nie jest kopią historii pomiarów.</translation>
+    </message>
+    <message>
+        <source>the file could not be found.</source>
+        <translation>nie znaleziono pliku.</translation>
+    </message>
+    <message>
+        <source>the copy is damaged.</source>
+        <translation>kopia jest uszkodzona.</translation>
+    </message>
+    <message>
+        <source>the copy was made by a newer version of this program.</source>
+        <translation>kopię utworzyła nowsza wersja tego programu.</translation>
+    </message>
+    <message>
+        <source>test %1 of the copy cannot be read.</source>
+        <translation>nie można odczytać pomiaru %1 z kopii.</translation>
+    </message>
+    <message>
+        <source>the history&apos;s folder takes no changes.</source>
+        <translation>folder historii nie przyjmuje zmian.</translation>
+    </message>
+    <message>
+        <source>the restored history did not hold every test of the copy.</source>
+        <translation>przywrócona historia nie zawiera wszystkich pomiarów z kopii.</translation>
+    </message>
+    <message>
+        <source>the folder of the daily copies cannot be made.</source>
+        <translation>nie można utworzyć folderu kopii dziennych.</translation>
     </message>
 </context>
 <context>

@@ -933,6 +933,62 @@ Repor o firmware %1, guardado neste PC de uma atualização anterior?
         <source>The updater could not be started; see the log.</source>
         <translation>Não foi possível iniciar o atualizador; veja o registo.</translation>
     </message>
+    <message>
+        <source>Back up history...</source>
+        <translation>Cópia de segurança do histórico...</translation>
+    </message>
+    <message>
+        <source>Back up history</source>
+        <translation>Cópia de segurança do histórico</translation>
+    </message>
+    <message>
+        <source>History copies (*.sqlite)</source>
+        <translation>Cópias do histórico (*.sqlite)</translation>
+    </message>
+    <message>
+        <source>Restore history...</source>
+        <translation>Repor o histórico...</translation>
+    </message>
+    <message>
+        <source>Restore history</source>
+        <translation>Repor o histórico</translation>
+    </message>
+    <message>
+        <source>History copies (*.sqlite);;All files (*)</source>
+        <translation>Cópias do histórico (*.sqlite);;Todos os ficheiros (*)</translation>
+    </message>
+    <message>
+        <source>This history is kept on the PostgreSQL server %1. Back it up and restore it with the server&apos;s own tools (pg_dump and pg_restore).</source>
+        <translation>Este histórico está no servidor PostgreSQL %1. Faça a cópia de segurança e a reposição com as ferramentas do próprio servidor (pg_dump e pg_restore).</translation>
+    </message>
+    <message>
+        <source>The history could not be backed up: %1</source>
+        <translation>Não foi possível fazer a cópia de segurança do histórico: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The history was backed up: %n test(s) in %1.</source>
+        <translation>
+            <numerusform>Cópia de segurança do histórico feita: %n teste em %1.</numerusform>
+            <numerusform>Cópia de segurança do histórico feita: %n testes em %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace every test in the history with the tests in %1?<byte value="xd"/>
+The copy is checked first; if anything is wrong the history stays as it is.</source>
+        <translation>Substituir todos os testes do histórico pelos testes de %1?<byte value="xd"/>
+A cópia é verificada primeiro; se algo estiver errado, o histórico fica como está.</translation>
+    </message>
+    <message>
+        <source>The history was not restored and is as it was: %1</source>
+        <translation>O histórico não foi reposto e ficou como estava: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The history was restored: %n test(s).</source>
+        <translation>
+            <numerusform>Histórico reposto: %n teste.</numerusform>
+            <numerusform>Histórico reposto: %n testes.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>
@@ -1225,6 +1281,53 @@ Repor o firmware %1, guardado neste PC de uma atualização anterior?
     <message>
         <source>no command given: devices, read, eeprom, flash or update (try &apos;vexa2751k --help&apos;)</source>
         <translation>nenhum comando indicado: devices, read, eeprom, flash ou update (experimente &apos;vexa2751k --help&apos;)</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::history::HistoryBackup</name>
+    <message>
+        <source>there is no history file to copy yet.</source>
+        <translation>ainda não existe nenhum ficheiro de histórico para copiar.</translation>
+    </message>
+    <message>
+        <source>the copy cannot be written in that folder.</source>
+        <translation>não é possível gravar a cópia nessa pasta.</translation>
+    </message>
+    <message>
+        <source>the copy could not be written completely.</source>
+        <translation>não foi possível gravar a cópia por completo.</translation>
+    </message>
+    <message>
+        <source>the file is not a copy of a test history.</source>
+        <translation>o ficheiro não é uma cópia de um histórico de testes.</translation>
+    </message>
+    <message>
+        <source>the file could not be found.</source>
+        <translation>o ficheiro não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>the copy is damaged.</source>
+        <translation>a cópia está danificada.</translation>
+    </message>
+    <message>
+        <source>the copy was made by a newer version of this program.</source>
+        <translation>a cópia foi feita por uma versão mais recente deste programa.</translation>
+    </message>
+    <message>
+        <source>test %1 of the copy cannot be read.</source>
+        <translation>o teste %1 da cópia não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>the history&apos;s folder takes no changes.</source>
+        <translation>a pasta do histórico não aceita alterações.</translation>
+    </message>
+    <message>
+        <source>the restored history did not hold every test of the copy.</source>
+        <translation>o histórico reposto não contém todos os testes da cópia.</translation>
+    </message>
+    <message>
+        <source>the folder of the daily copies cannot be made.</source>
+        <translation>não é possível criar a pasta das cópias diárias.</translation>
     </message>
 </context>
 <context>

@@ -987,9 +987,22 @@ std::optional<qint64> HistoryStore::keep(const KeptTest& t, StoreError* error)
         if (!curvePrepared || !c.exec())
             return failed(c.lastError());
     }
+    if (const QSqlError e = announceChange(); e.isValid())
+        return failed(e);
     if (!db.commit())
         return failed(db.lastError());
     return id;
+}
+
+QSqlError HistoryStore::announceChange()
+{
+    if (!postgres())
+        return {};
+    // Sent with the transaction's commit, and only then: the other PCs never read a change early.
+    QSqlQuery q(database());
+    if (q.exec(QStringLiteral("SELECT pg_notify('%1', '')").arg(QLatin1String(kChangeChannel))))
+        return {};
+    return q.lastError();
 }
 
 std::optional<KeptTest> HistoryStore::load(qint64 id, StoreError* error)
@@ -1116,8 +1129,9 @@ StoreError HistoryStore::updateVehicle(qint64 id, const Vehicle& given)
     q.addBindValue(text(v.contact));
     q.addBindValue(vehicleId ? QVariant(vehicleId) : QVariant(QMetaType(QMetaType::LongLong)));
     q.addBindValue(id);
-    if (!prepared || !q.exec() || !db.commit()) {
-        StoreError e = fail(q.lastError().isValid() ? q.lastError() : db.lastError());
+    QSqlError announced;
+    if (!prepared || !q.exec() || (announced = announceChange()).isValid() || !db.commit()) {
+        StoreError e = fail(q.lastError().isValid() ? q.lastError() : announced.isValid() ? announced : db.lastError());
         db.rollback();
         return e;
     }
@@ -1255,8 +1269,9 @@ StoreError HistoryStore::remove(const QList<qint64>& ids)
                                   "WHERE tests.vehicle_id = vehicles.id), 0) WHERE last_taken_ms <> COALESCE((SELECT "
                                   "MAX(taken_ms) FROM tests WHERE tests.vehicle_id = vehicles.id), 0)")))
         return rolledBack(db, fail(last.lastError()));
-    if (!db.commit()) {
-        StoreError e = fail(db.lastError());
+    const QSqlError announced = announceChange();
+    if (announced.isValid() || !db.commit()) {
+        StoreError e = fail(announced.isValid() ? announced : db.lastError());
         db.rollback();
         return e;
     }
@@ -1815,8 +1830,10 @@ VehicleUpdate HistoryStore::updateVehicle(const VehicleRecord& given, qint64 exp
     }
     StoreError readError;
     out.stored = oneRecord(q, record.id, &readError, [this](const QSqlError& e) { return fail(e); });
-    if (readError || !db.commit()) {
-        out.error = readError ? readError : fail(db.lastError());
+    // Open history windows on other PCs show the vehicle's new details.
+    QSqlError announced;
+    if (readError || (announced = announceChange()).isValid() || !db.commit()) {
+        out.error = readError ? readError : fail(announced.isValid() ? announced : db.lastError());
         out.stored.reset();
         db.rollback();
         return out;

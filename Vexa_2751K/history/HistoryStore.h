@@ -211,6 +211,10 @@ public:
 
     static StoreError classify(const QSqlError& error, bool postgres);
 
+    // PostgreSQL: the notification every keep, edit and remove sends when it commits, so the
+    // other PCs' history windows show the change.
+    static constexpr const char* kChangeChannel = "vexa_history_changed";
+
 private:
     // The advisory lock that makes one schema change at a time ("Vexa2751" in ASCII).
     static constexpr qint64 kSchemaLockKey = 0x5665786132373531;
@@ -222,6 +226,7 @@ private:
     StoreError upgradeTo(int version); // every step in one transaction
     bool runStep(int toVersion, QString* failedStatement, QSqlError* failedError);
     StoreError lostOr(const QSqlError& error, bool watchExpired) const;
+    QSqlError announceChange(); // within the transaction; invalid: sent
     QString ddl(const char* text) const;
     // The vehicle record a test taken at TAKENMS with the details GIVEN belongs to, made when
     // new and given the test's newer details (*ID 0: none). In the caller's transaction.

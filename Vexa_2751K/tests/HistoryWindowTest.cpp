@@ -24,9 +24,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QLineEdit>
+#include <QMenu>
 #include <QLineSeries>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QProcess>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QSvgRenderer>
@@ -460,6 +463,65 @@ TEST_F(HistoryWindow, DeleteAsksAndRemoves)
     EXPECT_FALSE(h->currentTest());
 }
 
+TEST_F(HistoryWindow, BackUpAndRestoreFromTheToolsMenu)
+{
+    start();
+    ASSERT_TRUE(read(0));
+    ASSERT_TRUE(read(1));
+    ASSERT_EQ(keptCount(), 2);
+    QStringList tools;
+    for (QAction* a : form->toolsMenu()->actions())
+        tools << a->text();
+    EXPECT_TRUE(tools.contains(QStringLiteral("Back up history...")) && tools.contains(QStringLiteral("Restore history...")))
+        << qPrintable(tools.join(u'|'));
+
+    const QString copy = dir.filePath(QStringLiteral("copy.sqlite"));
+    form->backUpHistory(copy);
+    ASSERT_TRUE(waitUntil([&] { return !form->backupBusy(); }, 30000));
+    ASSERT_FALSE(boxes.isEmpty());
+    EXPECT_EQ(boxes.last(), QStringLiteral("The history was backed up: 2 test(s) in %1.").arg(copy)) << qPrintable(boxes.last());
+
+    ASSERT_TRUE(read(0));
+    ASSERT_EQ(keptCount(), 3);
+    HistoryForm* h = openHistory();
+    ASSERT_EQ(h->model()->rowCount(), 3);
+    // Not a copy: refused, the history as it was.
+    form->restoreHistory(dir.filePath(QStringLiteral("settings.ini")));
+    ASSERT_TRUE(waitUntil([&] { return !form->backupBusy(); }, 30000));
+    EXPECT_EQ(boxes.last(), QStringLiteral("The history was not restored and is as it was: the file is not a copy of a test history."))
+        << qPrintable(boxes.last());
+    EXPECT_EQ(keptCount(), 3);
+    // Asked first; once restored, the open history window lists the copy's tests and readings go on.
+    answerYes = false;
+    form->restoreHistory(copy);
+    EXPECT_EQ(questions.size(), 2);
+    EXPECT_FALSE(form->backupBusy());
+    answerYes = true;
+    form->restoreHistory(copy);
+    ASSERT_TRUE(waitUntil([&] { return !form->backupBusy(); }, 30000));
+    EXPECT_EQ(boxes.last(), QStringLiteral("The history was restored: 2 test(s).")) << qPrintable(boxes.last());
+    EXPECT_EQ(keptCount(), 2);
+    ASSERT_TRUE(waitUntil([&] { return h->model()->rowCount() == 2; }, 5000));
+    ASSERT_TRUE(read(1));
+    EXPECT_EQ(keptCount(), 3);
+}
+
+TEST_F(HistoryWindow, BackupOfASharedHistoryIsLeftToTheServersTools)
+{
+    writeSettings(QStringLiteral("HistoryDatabase=postgresql://vexa@db.workshop.example:5432/history\n"));
+    startForm();
+    for (const char* action : {"actBackUpHistory", "actRestoreHistory"}) {
+        boxes.clear();
+        QAction* a = form->toolsMenu()->findChild<QAction*>(QString::fromLatin1(action));
+        ASSERT_TRUE(a) << action;
+        a->trigger();
+        ASSERT_EQ(boxes.size(), 1) << action;
+        EXPECT_EQ(boxes[0], QStringLiteral("This history is kept on the PostgreSQL server db.workshop.example. Back it up "
+                                           "and restore it with the server's own tools (pg_dump and pg_restore)."));
+    }
+    EXPECT_TRUE(questions.isEmpty());
+}
+
 // --- a broken database never stops a reading ---
 
 struct BrokenHistory : HistoryWindow {
@@ -735,6 +797,7 @@ TEST(SharedHistoryWindow, SilentServerNeitherFreezesTheWindowNorKeepsItAway)
 
     ASSERT_TRUE(server.pause());
     HistoryForm h(loc, {}, 80);
+    h.setAnswerLimit(2000); // a read waits this long for the silent server, not the window's 10 s
     // Back from the constructor with the server silent: the opening goes on without the window.
     EXPECT_TRUE(h.opening());
     EXPECT_TRUE(h.lblState->text().startsWith(QLatin1String("Opening the shared history"))) << qPrintable(h.lblState->text());
@@ -763,6 +826,47 @@ TEST(SharedHistoryWindow, SilentServerNeitherFreezesTheWindowNorKeepsItAway)
     ASSERT_TRUE(server.resume());
     ASSERT_TRUE(waitUntil([&] { return h.model()->rowCount() == 1; }, 60000)) << qPrintable(h.lblState->text());
     EXPECT_EQ(h.model()->summary(0).vehicle.plate, QStringLiteral("SILENT-1"));
+}
+
+TEST(SharedHistoryWindow, ChangesMadeOnAnotherPcAreListedWithoutAsking)
+{
+    QString whyNot;
+    history::test::PgTestServer* server = history::test::sharedPgServer(&whyNot);
+    if (!server)
+        GTEST_SKIP() << qPrintable(whyNot);
+    const StoreLocation loc = server->newDatabase(QStringLiteral("live_window"));
+    const QString setting = QStringLiteral("postgresql://%1@%2:%3/%4").arg(loc.user, loc.host).arg(loc.port).arg(loc.database);
+    HistoryStore other(loc); // another PC
+    ASSERT_FALSE(other.open());
+    const auto first = other.keep(history::test::compressionTest(TestKind::Petrol, {120, 121, 122, 123, 124, 125},
+                                                                 QDateTime::currentDateTimeUtc().addSecs(-60),
+                                                                 history::test::plateOnly(QStringLiteral("LIVE-1"))));
+    ASSERT_TRUE(first);
+    HistoryForm h(loc, {}, 80);
+    ASSERT_TRUE(waitUntil([&] { return !h.opening() && h.model()->rowCount() == 1; }, 30000)) << qPrintable(h.lblState->text());
+    h.selectId(*first);
+
+    // A reading kept by another program: listed within a second of its commit, the selection kept.
+    QSignalSpy listed(h.model(), &QAbstractItemModel::modelReset);
+    QProcess pc;
+    pc.start(QStringLiteral(VEXA_HISTORY_WRITER), {QStringLiteral("once"), setting});
+    ASSERT_TRUE(pc.waitForFinished(30000));
+    ASSERT_EQ(pc.exitCode(), 0) << pc.readAllStandardOutput().constData();
+    ASSERT_TRUE(listed.wait(1000));
+    EXPECT_EQ(h.model()->rowCount(), 2);
+    EXPECT_EQ(h.selectedIds(), QList<qint64>{*first});
+
+    // An edit and a delete on the other PC alike.
+    Vehicle v = history::test::plateOnly(QStringLiteral("LIVE-EDITED"));
+    listed.clear();
+    ASSERT_FALSE(other.updateVehicle(*first, v));
+    ASSERT_TRUE(listed.wait(1000));
+    EXPECT_EQ(h.model()->summary(h.model()->rowOfId(*first)).vehicle.plate, QStringLiteral("LIVE-EDITED"));
+    listed.clear();
+    ASSERT_FALSE(other.remove({*first}));
+    ASSERT_TRUE(listed.wait(1000));
+    EXPECT_EQ(h.model()->rowCount(), 1);
+    EXPECT_EQ(h.model()->rowOfId(*first), -1);
 }
 
 } // namespace

@@ -3,3 +3,4 @@
 set -euo pipefail
 "${1:-build}/bench/history/history_bench"
 "${1:-build}/bench/history/vehicle_bench"
+"${1:-build}/bench/history/backup_bench"

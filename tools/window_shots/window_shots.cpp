@@ -20,10 +20,13 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QMenu>
+#include <QPainter>
 #include <QMouseEvent>
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -142,6 +145,19 @@ int main(int argc, char** argv)
         vexa::test::spin(300);
         pointAt(*history->Chart2, 120);
         history->grab().save(out + "/history-reference.png");
+    }
+    // The Tools menu, drawn open above its button as it pops up there: the backup actions.
+    if (QMenu* tools = form.toolsMenu()) {
+        tools->ensurePolished();
+        tools->adjustSize();
+        QImage picture = form.grab().toImage();
+        QPainter painter(&picture);
+        const QPixmap menu = tools->grab();
+        // Kept inside the window, as a popup is kept on its screen.
+        const QSize size = menu.deviceIndependentSize().toSize();
+        painter.drawPixmap(std::min(655, form.width() - size.width()), 450 - size.height(), menu);
+        painter.end();
+        picture.save(out + "/tools-menu.png");
     }
     return 0;
 }
