@@ -1,5 +1,6 @@
 #include "Settings.h"
 #include "IniFile.h"
+#include "SettingsSecrets.h"
 
 #include <QDir>
 #include <QFile>
@@ -154,8 +155,10 @@ QString refuseSettingsFile(const QString& path)
     return QStringLiteral("--settings %1: not a regular file; give the path of an INI file.").arg(path);
 }
 
-bool saveSettings(const QString& path, const Settings& s)
+bool saveSettings(const QString& path, const Settings& given)
 {
+    // The passwords go to the keyring when one takes them; the file keeps the rest.
+    const Settings s = passwordsOutOfFile(given);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QString text = QStringLiteral("[%1]\n").arg(QLatin1String(kSection));
     auto add = [&text](const char* key, const QString& value) {
@@ -209,7 +212,9 @@ Settings loadStartupSettings(const QString& overridePath, QString* usedPath, boo
         saveSettings(path, defaults);
         return defaults;
     }
-    return loadSettings(path, report);
+    Settings s = loadSettings(path, report);
+    placeSecrets(path, s, report);
+    return s;
 }
 
 } // namespace vexa::settings
