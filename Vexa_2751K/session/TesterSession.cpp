@@ -86,6 +86,19 @@ void TesterSession::readEeprom()
     SendCommand();
 }
 
+void TesterSession::readEepromThen(std::function<void(std::optional<QStringList>)> done)
+{
+    m_eepromDone = std::move(done);
+    readEeprom();
+}
+
+void TesterSession::eepromEnded(std::optional<QStringList> lines)
+{
+    m_eepromRunning = false;
+    if (auto done = std::exchange(m_eepromDone, nullptr))
+        done(std::move(lines));
+}
+
 void TesterSession::stopReplyTimers()
 {
     m_timer1.stop();
@@ -151,15 +164,15 @@ void TesterSession::dispatch(const QString& message)
 void TesterSession::unreadable(const QString& message)
 {
     log(QStringLiteral("Respuesta ilegible: ") + message);
-    m_eepromRunning = false;
     m_host.replyUnreadable(message);
+    eepromEnded(std::nullopt);
 }
 
 void TesterSession::Timer1Timer()
 {
     m_timer1.stop();
-    m_eepromRunning = false;
     m_host.noReply();
+    eepromEnded(std::nullopt);
 }
 
 void TesterSession::Timer2Timer()
@@ -265,8 +278,8 @@ void TesterSession::handleEeprom(const QString& message)
     }
     if (outcome.nextRequest) {
         if (m_stopRequested) {
-            m_eepromRunning = false;
             log(QStringLiteral("Lectura de EEPROM detenida"));
+            eepromEnded(std::nullopt);
             return;
         }
         m_commandText = *outcome.nextRequest;
@@ -276,8 +289,8 @@ void TesterSession::handleEeprom(const QString& message)
     for (const QString& line : outcome.lines)
         log(line);
     if (!outcome.lines.isEmpty()) {
-        m_eepromRunning = false;
         m_host.eepromRead(outcome.lines);
+        eepromEnded(outcome.lines);
     }
 }
 

@@ -158,7 +158,8 @@ QString refuseSettingsFile(const QString& path)
 bool saveSettings(const QString& path, const Settings& given)
 {
     // The passwords go to the keyring when one takes them; the file keeps the rest.
-    const Settings s = passwordsOutOfFile(given);
+    SecretsOutcome secrets;
+    const Settings s = passwordsOutOfFile(given, &secrets);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QString text = QStringLiteral("[%1]\n").arg(QLatin1String(kSection));
     auto add = [&text](const char* key, const QString& value) {
@@ -188,6 +189,8 @@ bool saveSettings(const QString& path, const Settings& given)
         add("Language", s.language);
     if (!s.theme.isEmpty())
         add("Theme", s.theme);
+    if (!secrets.keptInFile.isEmpty())
+        add(kPasswordsKeptInFileKey, QStringLiteral("1"));
 
     // The temporary file is created owner-only before any byte of the password is written.
     QSaveFile file(path);

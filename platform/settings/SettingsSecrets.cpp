@@ -1,5 +1,6 @@
 #include "SettingsSecrets.h"
 
+#include "IniFile.h"
 #include "secrets/Secrets.h"
 
 #include <QCoreApplication>
@@ -129,7 +130,13 @@ void placeSecrets(const QString& path, Settings& s, SettingsReport* report)
                               "legible solo por su propietario.")
                    .arg(o.keyringFault.isEmpty() ? QStringLiteral("sin detalle") : o.keyringFault,
                         o.keptInFile.join(QStringLiteral(", ")), path);
-        if (report && report->userMessage.isEmpty())
+        // Told once: the file rewritten (the passwords still in it) carries the mark.
+        const bool told = IniFile::fromText(readRegularFile(path, kMaxSettingsFileSize).data)
+                              .value(QLatin1String(kSection), QLatin1String(kPasswordsKeptInFileKey))
+                              .has_value();
+        if (!told)
+            saveSettings(path, file);
+        if (report && !told && report->userMessage.isEmpty())
             report->userMessage =
                 QCoreApplication::translate("vexa::settings",
                                             "No keyring of the desktop answered, so the passwords stay in the settings "

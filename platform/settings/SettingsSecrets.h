@@ -19,6 +19,10 @@ QString historyPassword(const QString& historyDatabase);
 QString historyWithoutPassword(const QString& historyDatabase);
 QString historyWithPassword(const QString& historyDatabase, const QString& password);
 
+// Written by saveSettings when no keyring took a password: the file keeps it knowingly, and the
+// user has been told (or saved it so), so a start says it in the log only.
+inline constexpr const char* kPasswordsKeptInFileKey = "PasswordsKeptInFile";
+
 // What saving a password into the keyring found.
 struct SecretsOutcome {
     QStringList moved;     // keys whose password went into the keyring

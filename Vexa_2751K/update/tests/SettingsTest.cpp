@@ -295,7 +295,9 @@ TEST(SettingsTest, WithoutAKeyringThePasswordsStayInTheFileAndTheUserIsTold)
     const auto s = vexa::settings::loadStartupSettings(path, nullptr, false, &report);
     EXPECT_EQ(s.updatePassword, QStringLiteral("ftp-Secret-9"));
     EXPECT_EQ(s.historyDatabase, QStringLiteral("postgresql://vexa:pg-Secret-8@db.example/history"));
-    EXPECT_EQ(vexa::test::readAll(path), text);
+    const QString kept = QString::fromUtf8(vexa::test::readAll(path));
+    EXPECT_TRUE(kept.contains(QStringLiteral("UpdatePassword=ftp-Secret-9"))) << kept.toStdString();
+    EXPECT_TRUE(kept.contains(QStringLiteral("pg-Secret-8@db.example"))) << kept.toStdString();
     EXPECT_EQ(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_TRUE(report.userMessage.contains(QStringLiteral("No keyring"))) << report.userMessage.toStdString();
@@ -304,6 +306,12 @@ TEST(SettingsTest, WithoutAKeyringThePasswordsStayInTheFileAndTheUserIsTold)
         << report.logLines.join(u'\n').toStdString();
     for (const QString& shown : report.logLines + QStringList{report.userMessage})
         EXPECT_FALSE(shown.contains(QStringLiteral("Secret"))) << shown.toStdString();
+
+    // One box: the next start says it in the log only.
+    vexa::settings::SettingsReport next;
+    EXPECT_EQ(vexa::settings::loadStartupSettings(path, nullptr, false, &next).updatePassword, s.updatePassword);
+    EXPECT_TRUE(next.userMessage.isEmpty()) << next.userMessage.toStdString();
+    EXPECT_TRUE(next.logLines.join(u'\n').contains(QStringLiteral("sigue en el archivo")));
 
     // Saving keeps them in the file too, owner-only.
     ASSERT_TRUE(vexa::settings::saveSettings(path, s));
