@@ -1239,6 +1239,10 @@ Visszaállítja a(z) %1 firmware-t, amelyet egy korábbi frissítésből ez a g�
         <source>a reference needs the vehicle&apos;s engine code.</source>
         <translation>a referenciához a jármű motorkódja kell.</translation>
     </message>
+    <message>
+        <source>the history&apos;s database server could not be verified: its certificate does not match the server&apos;s name or the CA certificate (sslmode and sslrootcert in HistoryDatabase).</source>
+        <translation>az előzmények adatbázis-kiszolgálója nem ellenőrizhető: a tanúsítványa nem egyezik a kiszolgáló nevével vagy a CA tanúsítványával (sslmode és sslrootcert a HistoryDatabase-ben).</translation>
+    </message>
 </context>
 <context>
     <name>vexa::measurements::CurveChart</name>
@@ -1379,6 +1383,17 @@ Dupla kattintás, jobb kattintás vagy az Esc ismét a teljes görbét mutatja.<
     </message>
 </context>
 <context>
+    <name>vexa::settings</name>
+    <message>
+        <source>No keyring of the desktop answered, so the passwords stay in the settings file &quot;%1&quot;, which only your user can read.
+
+When a keyring (such as GNOME Keyring) runs, they move into it at the next start.</source>
+        <translation>Az asztali környezet egyik kulcstartója sem válaszolt, ezért a jelszavak a(z) „%1” beállításfájlban maradnak, amelyet csak az Ön felhasználója olvashat.
+
+Ha fut egy kulcstartó (például a GNOME Keyring), a következő indításkor átkerülnek oda.</translation>
+    </message>
+</context>
+<context>
     <name>vexa::update::KeptFirmware</name>
     <message>
         <source>no firmware is kept</source>
@@ -1469,6 +1484,22 @@ a frissítéshez nyomja meg az OK gombot.</translation>
     <message>
         <source>Version %1 of Vexa_2751K is put back when the program ends.</source>
         <translation>A Vexa_2751K %1 verziója a program bezárásakor kerül vissza.</translation>
+    </message>
+    <message>
+        <source>First keep a copy of the tester&apos;s EEPROM</source>
+        <translation>Előbb mentsen másolatot a műszer EEPROM-járól</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Firmware-frissítés</translation>
+    </message>
+    <message>
+        <source>The tester&apos;s EEPROM could not be read and kept, so its state before the update is not on record.
+
+Update the firmware anyway?</source>
+        <translation>A műszer EEPROM-ját nem sikerült kiolvasni és megőrizni, így a frissítés előtti állapota nem marad meg.
+
+Mégis frissíti a firmware-t?</translation>
     </message>
 </context>
 </TS>
