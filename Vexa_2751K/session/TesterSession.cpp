@@ -94,7 +94,6 @@ void TesterSession::readEepromThen(std::function<void(std::optional<QStringList>
 
 void TesterSession::eepromEnded(std::optional<QStringList> lines)
 {
-    m_eepromRunning = false;
     if (auto done = std::exchange(m_eepromDone, nullptr))
         done(std::move(lines));
 }
@@ -164,6 +163,7 @@ void TesterSession::dispatch(const QString& message)
 void TesterSession::unreadable(const QString& message)
 {
     log(QStringLiteral("Respuesta ilegible: ") + message);
+    m_eepromRunning = false;
     m_host.replyUnreadable(message);
     eepromEnded(std::nullopt);
 }
@@ -171,6 +171,7 @@ void TesterSession::unreadable(const QString& message)
 void TesterSession::Timer1Timer()
 {
     m_timer1.stop();
+    m_eepromRunning = false;
     m_host.noReply();
     eepromEnded(std::nullopt);
 }
@@ -278,6 +279,7 @@ void TesterSession::handleEeprom(const QString& message)
     }
     if (outcome.nextRequest) {
         if (m_stopRequested) {
+            m_eepromRunning = false;
             log(QStringLiteral("Lectura de EEPROM detenida"));
             eepromEnded(std::nullopt);
             return;
@@ -289,6 +291,7 @@ void TesterSession::handleEeprom(const QString& message)
     for (const QString& line : outcome.lines)
         log(line);
     if (!outcome.lines.isEmpty()) {
+        m_eepromRunning = false;
         m_host.eepromRead(outcome.lines);
         eepromEnded(outcome.lines);
     }
