@@ -1439,6 +1439,10 @@ Die Sicherung wird zuerst geprüft; stimmt etwas nicht, bleibt der Verlauf, wie 
         <source>that vehicle is not in the history.</source>
         <translation>dieses Fahrzeug ist nicht im Verlauf.</translation>
     </message>
+    <message>
+        <source>the history&apos;s database server could not be verified: its certificate does not match the server&apos;s name or the CA certificate (sslmode and sslrootcert in HistoryDatabase).</source>
+        <translation>der Datenbankserver der Historie konnte nicht überprüft werden: Sein Zertifikat passt nicht zum Namen des Servers oder zum CA-Zertifikat (sslmode und sslrootcert in HistoryDatabase).</translation>
+    </message>
 </context>
 <context>
     <name>vexa::measurements</name>
@@ -1590,6 +1594,17 @@ Doppelklick, Rechtsklick oder Esc zeigt wieder die ganze Kurve.</translation>
     </message>
 </context>
 <context>
+    <name>vexa::settings</name>
+    <message>
+        <source>No keyring of the desktop answered, so the passwords stay in the settings file &quot;%1&quot;, which only your user can read.
+
+When a keyring (such as GNOME Keyring) runs, they move into it at the next start.</source>
+        <translation>Kein Schlüsselbund des Desktops hat geantwortet, daher bleiben die Passwörter in der Einstellungsdatei „%1“, die nur Ihr Benutzer lesen kann.
+
+Sobald ein Schlüsselbund (etwa GNOME Keyring) läuft, werden sie beim nächsten Start dorthin verschoben.</translation>
+    </message>
+</context>
+<context>
     <name>vexa::update::KeptFirmware</name>
     <message>
         <source>no firmware is kept</source>
@@ -1680,6 +1695,22 @@ zum Aktualisieren OK drücken.</translation>
     <message>
         <source>Version %1 of Vexa_2751K is put back when the program ends.</source>
         <translation>Version %1 von Vexa_2751K wird beim Beenden des Programms zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>First keep a copy of the tester&apos;s EEPROM</source>
+        <translation>Zuerst eine Kopie des EEPROMs des Testers sichern</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Firmware-Aktualisierung</translation>
+    </message>
+    <message>
+        <source>The tester&apos;s EEPROM could not be read and kept, so its state before the update is not on record.
+
+Update the firmware anyway?</source>
+        <translation>Das EEPROM des Testers konnte nicht gelesen und gesichert werden, sein Zustand vor der Aktualisierung ist also nicht festgehalten.
+
+Die Firmware trotzdem aktualisieren?</translation>
     </message>
 </context>
 </TS>

@@ -1439,6 +1439,10 @@ Primero se comprueba la copia; si algo falla, el historial queda como está.</tr
         <source>that vehicle is not in the history.</source>
         <translation>ese vehículo no está en el historial.</translation>
     </message>
+    <message>
+        <source>the history&apos;s database server could not be verified: its certificate does not match the server&apos;s name or the CA certificate (sslmode and sslrootcert in HistoryDatabase).</source>
+        <translation>no se ha podido verificar el servidor de la base de datos del historial: su certificado no coincide con el nombre del servidor o con el certificado de la CA (sslmode y sslrootcert en HistoryDatabase).</translation>
+    </message>
 </context>
 <context>
     <name>vexa::measurements</name>
@@ -1590,6 +1594,17 @@ Haga doble clic, clic derecho o pulse Esc para volver a ver toda la curva.</tran
     </message>
 </context>
 <context>
+    <name>vexa::settings</name>
+    <message>
+        <source>No keyring of the desktop answered, so the passwords stay in the settings file &quot;%1&quot;, which only your user can read.
+
+When a keyring (such as GNOME Keyring) runs, they move into it at the next start.</source>
+        <translation>Ningún llavero del escritorio ha respondido, así que las contraseñas siguen en el archivo de ajustes «%1», que solo su usuario puede leer.
+
+Cuando haya un llavero en marcha (por ejemplo GNOME Keyring), pasarán a él en el próximo inicio.</translation>
+    </message>
+</context>
+<context>
     <name>vexa::update::KeptFirmware</name>
     <message>
         <source>no firmware is kept</source>
@@ -1680,6 +1695,22 @@ pulse OK para actualizar.</translation>
     <message>
         <source>Version %1 of Vexa_2751K is put back when the program ends.</source>
         <translation>La versión %1 de Vexa_2751K se restaura al cerrar el programa.</translation>
+    </message>
+    <message>
+        <source>First keep a copy of the tester&apos;s EEPROM</source>
+        <translation>Guardar antes una copia de la EEPROM del comprobador</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Actualización del firmware</translation>
+    </message>
+    <message>
+        <source>The tester&apos;s EEPROM could not be read and kept, so its state before the update is not on record.
+
+Update the firmware anyway?</source>
+        <translation>No se ha podido leer y guardar la EEPROM del comprobador, así que su estado antes de la actualización no queda registrado.
+
+¿Actualizar el firmware de todos modos?</translation>
     </message>
 </context>
 </TS>

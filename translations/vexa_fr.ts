@@ -1439,6 +1439,10 @@ La copie est d&apos;abord vérifiée ; en cas de problème, l&apos;historique re
         <source>that vehicle is not in the history.</source>
         <translation>ce véhicule n&apos;est pas dans l&apos;historique.</translation>
     </message>
+    <message>
+        <source>the history&apos;s database server could not be verified: its certificate does not match the server&apos;s name or the CA certificate (sslmode and sslrootcert in HistoryDatabase).</source>
+        <translation>le serveur de la base de données de l&apos;historique n&apos;a pas pu être vérifié : son certificat ne correspond pas au nom du serveur ou au certificat de l&apos;autorité (sslmode et sslrootcert dans HistoryDatabase).</translation>
+    </message>
 </context>
 <context>
     <name>vexa::measurements</name>
@@ -1590,6 +1594,17 @@ Double-cliquez, cliquez droit ou appuyez sur Échap pour revoir toute la courbe.
     </message>
 </context>
 <context>
+    <name>vexa::settings</name>
+    <message>
+        <source>No keyring of the desktop answered, so the passwords stay in the settings file &quot;%1&quot;, which only your user can read.
+
+When a keyring (such as GNOME Keyring) runs, they move into it at the next start.</source>
+        <translation>Aucun trousseau de clés du bureau n&apos;a répondu : les mots de passe restent donc dans le fichier de réglages « %1 », que seul votre utilisateur peut lire.
+
+Quand un trousseau (par exemple GNOME Keyring) fonctionne, ils y sont déplacés au prochain démarrage.</translation>
+    </message>
+</context>
+<context>
     <name>vexa::update::KeptFirmware</name>
     <message>
         <source>no firmware is kept</source>
@@ -1680,6 +1695,22 @@ appuyez sur OK pour mettre à jour.</translation>
     <message>
         <source>Version %1 of Vexa_2751K is put back when the program ends.</source>
         <translation>La version %1 de Vexa_2751K est remise en place à la fermeture du programme.</translation>
+    </message>
+    <message>
+        <source>First keep a copy of the tester&apos;s EEPROM</source>
+        <translation>Garder d&apos;abord une copie de l&apos;EEPROM du testeur</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Mise à jour du firmware</translation>
+    </message>
+    <message>
+        <source>The tester&apos;s EEPROM could not be read and kept, so its state before the update is not on record.
+
+Update the firmware anyway?</source>
+        <translation>L&apos;EEPROM du testeur n&apos;a pas pu être lue et conservée : son état avant la mise à jour n&apos;est donc pas enregistré.
+
+Mettre quand même le firmware à jour ?</translation>
     </message>
 </context>
 </TS>

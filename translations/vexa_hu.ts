@@ -1435,6 +1435,10 @@ A program előbb ellenőrzi a mentést; ha valami nincs rendben, az előzmények
         <source>that vehicle is not in the history.</source>
         <translation>ez a jármű nincs az előzmények között.</translation>
     </message>
+    <message>
+        <source>the history&apos;s database server could not be verified: its certificate does not match the server&apos;s name or the CA certificate (sslmode and sslrootcert in HistoryDatabase).</source>
+        <translation>az előzmények adatbázis-kiszolgálója nem ellenőrizhető: a tanúsítványa nem egyezik a kiszolgáló nevével vagy a CA tanúsítványával (sslmode és sslrootcert a HistoryDatabase-ben).</translation>
+    </message>
 </context>
 <context>
     <name>vexa::measurements</name>
@@ -1586,6 +1590,17 @@ Dupla kattintás, jobb kattintás vagy az Esc ismét a teljes görbét mutatja.<
     </message>
 </context>
 <context>
+    <name>vexa::settings</name>
+    <message>
+        <source>No keyring of the desktop answered, so the passwords stay in the settings file &quot;%1&quot;, which only your user can read.
+
+When a keyring (such as GNOME Keyring) runs, they move into it at the next start.</source>
+        <translation>Az asztali környezet egyik kulcstartója sem válaszolt, ezért a jelszavak a(z) „%1” beállításfájlban maradnak, amelyet csak az Ön felhasználója olvashat.
+
+Ha fut egy kulcstartó (például a GNOME Keyring), a következő indításkor átkerülnek oda.</translation>
+    </message>
+</context>
+<context>
     <name>vexa::update::KeptFirmware</name>
     <message>
         <source>no firmware is kept</source>
@@ -1676,6 +1691,22 @@ a frissítéshez nyomja meg az OK gombot.</translation>
     <message>
         <source>Version %1 of Vexa_2751K is put back when the program ends.</source>
         <translation>A Vexa_2751K %1 verziója a program bezárásakor kerül vissza.</translation>
+    </message>
+    <message>
+        <source>First keep a copy of the tester&apos;s EEPROM</source>
+        <translation>Előbb mentsen másolatot a műszer EEPROM-járól</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Firmware-frissítés</translation>
+    </message>
+    <message>
+        <source>The tester&apos;s EEPROM could not be read and kept, so its state before the update is not on record.
+
+Update the firmware anyway?</source>
+        <translation>A műszer EEPROM-ját nem sikerült kiolvasni és megőrizni, így a frissítés előtti állapota nem marad meg.
+
+Mégis frissíti a firmware-t?</translation>
     </message>
 </context>
 </TS>

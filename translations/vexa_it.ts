@@ -1439,6 +1439,10 @@ La copia viene prima verificata; se qualcosa non va, l&apos;archivio resta com&a
         <source>that vehicle is not in the history.</source>
         <translation>quel veicolo non è nell&apos;archivio.</translation>
     </message>
+    <message>
+        <source>the history&apos;s database server could not be verified: its certificate does not match the server&apos;s name or the CA certificate (sslmode and sslrootcert in HistoryDatabase).</source>
+        <translation>impossibile verificare il server del database dello storico: il suo certificato non corrisponde al nome del server o al certificato della CA (sslmode e sslrootcert in HistoryDatabase).</translation>
+    </message>
 </context>
 <context>
     <name>vexa::measurements</name>
@@ -1590,6 +1594,17 @@ Doppio clic, clic destro o Esc per rivedere l&apos;intera curva.</translation>
     </message>
 </context>
 <context>
+    <name>vexa::settings</name>
+    <message>
+        <source>No keyring of the desktop answered, so the passwords stay in the settings file &quot;%1&quot;, which only your user can read.
+
+When a keyring (such as GNOME Keyring) runs, they move into it at the next start.</source>
+        <translation>Nessun portachiavi del desktop ha risposto, quindi le password restano nel file delle impostazioni «%1», leggibile solo dal tuo utente.
+
+Quando un portachiavi (per esempio GNOME Keyring) è attivo, vi verranno spostate al prossimo avvio.</translation>
+    </message>
+</context>
+<context>
     <name>vexa::update::KeptFirmware</name>
     <message>
         <source>no firmware is kept</source>
@@ -1680,6 +1695,22 @@ premere OK per aggiornare.</translation>
     <message>
         <source>Version %1 of Vexa_2751K is put back when the program ends.</source>
         <translation>La versione %1 di Vexa_2751K viene ripristinata alla chiusura del programma.</translation>
+    </message>
+    <message>
+        <source>First keep a copy of the tester&apos;s EEPROM</source>
+        <translation>Conserva prima una copia della EEPROM del tester</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Aggiornamento del firmware</translation>
+    </message>
+    <message>
+        <source>The tester&apos;s EEPROM could not be read and kept, so its state before the update is not on record.
+
+Update the firmware anyway?</source>
+        <translation>Non è stato possibile leggere e conservare la EEPROM del tester, quindi il suo stato prima dell&apos;aggiornamento non resta registrato.
+
+Aggiornare comunque il firmware?</translation>
     </message>
 </context>
 </TS>

@@ -1439,6 +1439,10 @@ De kopie wordt eerst gecontroleerd; als er iets mis is, blijft de geschiedenis z
         <source>that vehicle is not in the history.</source>
         <translation>dat voertuig staat niet in de geschiedenis.</translation>
     </message>
+    <message>
+        <source>the history&apos;s database server could not be verified: its certificate does not match the server&apos;s name or the CA certificate (sslmode and sslrootcert in HistoryDatabase).</source>
+        <translation>de databaseserver van de historie kon niet worden geverifieerd: het certificaat past niet bij de naam van de server of bij het CA-certificaat (sslmode en sslrootcert in HistoryDatabase).</translation>
+    </message>
 </context>
 <context>
     <name>vexa::measurements</name>
@@ -1590,6 +1594,17 @@ Dubbelklik, klik rechts of druk op Esc om de hele curve weer te zien.</translati
     </message>
 </context>
 <context>
+    <name>vexa::settings</name>
+    <message>
+        <source>No keyring of the desktop answered, so the passwords stay in the settings file &quot;%1&quot;, which only your user can read.
+
+When a keyring (such as GNOME Keyring) runs, they move into it at the next start.</source>
+        <translation>Geen sleutelbos van het bureaublad reageerde, dus de wachtwoorden blijven in het instellingenbestand &quot;%1&quot;, dat alleen uw gebruiker kan lezen.
+
+Als er een sleutelbos draait (bijvoorbeeld GNOME Keyring), gaan ze er bij de volgende start naartoe.</translation>
+    </message>
+</context>
+<context>
     <name>vexa::update::KeptFirmware</name>
     <message>
         <source>no firmware is kept</source>
@@ -1680,6 +1695,22 @@ druk op OK om bij te werken.</translation>
     <message>
         <source>Version %1 of Vexa_2751K is put back when the program ends.</source>
         <translation>Versie %1 van Vexa_2751K wordt teruggezet wanneer het programma stopt.</translation>
+    </message>
+    <message>
+        <source>First keep a copy of the tester&apos;s EEPROM</source>
+        <translation>Eerst een kopie van de EEPROM van de tester bewaren</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Firmware-update</translation>
+    </message>
+    <message>
+        <source>The tester&apos;s EEPROM could not be read and kept, so its state before the update is not on record.
+
+Update the firmware anyway?</source>
+        <translation>De EEPROM van de tester kon niet worden gelezen en bewaard, dus de toestand van vóór de update is niet vastgelegd.
+
+De firmware toch bijwerken?</translation>
     </message>
 </context>
 </TS>

@@ -1443,6 +1443,10 @@ Kopia zostanie najpierw sprawdzona; jeśli coś jest nie tak, historia pozostani
         <source>that vehicle is not in the history.</source>
         <translation>tego pojazdu nie ma w historii.</translation>
     </message>
+    <message>
+        <source>the history&apos;s database server could not be verified: its certificate does not match the server&apos;s name or the CA certificate (sslmode and sslrootcert in HistoryDatabase).</source>
+        <translation>nie udało się zweryfikować serwera bazy danych historii: jego certyfikat nie pasuje do nazwy serwera lub do certyfikatu urzędu CA (sslmode i sslrootcert w HistoryDatabase).</translation>
+    </message>
 </context>
 <context>
     <name>vexa::measurements</name>
@@ -1594,6 +1598,17 @@ Kliknij dwukrotnie, prawym przyciskiem lub naciśnij Esc, aby znów zobaczyć ca
     </message>
 </context>
 <context>
+    <name>vexa::settings</name>
+    <message>
+        <source>No keyring of the desktop answered, so the passwords stay in the settings file &quot;%1&quot;, which only your user can read.
+
+When a keyring (such as GNOME Keyring) runs, they move into it at the next start.</source>
+        <translation>Żaden pęk kluczy pulpitu nie odpowiedział, więc hasła pozostają w pliku ustawień „%1”, który może czytać tylko Twój użytkownik.
+
+Gdy pęk kluczy (np. GNOME Keyring) będzie działał, zostaną do niego przeniesione przy następnym uruchomieniu.</translation>
+    </message>
+</context>
+<context>
     <name>vexa::update::KeptFirmware</name>
     <message>
         <source>no firmware is kept</source>
@@ -1684,6 +1699,22 @@ naciśnij OK, aby zaktualizować.</translation>
     <message>
         <source>Version %1 of Vexa_2751K is put back when the program ends.</source>
         <translation>Wersja %1 programu Vexa_2751K zostanie przywrócona po zamknięciu programu.</translation>
+    </message>
+    <message>
+        <source>First keep a copy of the tester&apos;s EEPROM</source>
+        <translation>Najpierw zachowaj kopię pamięci EEPROM testera</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Aktualizacja oprogramowania sprzętowego</translation>
+    </message>
+    <message>
+        <source>The tester&apos;s EEPROM could not be read and kept, so its state before the update is not on record.
+
+Update the firmware anyway?</source>
+        <translation>Nie udało się odczytać i zachować pamięci EEPROM testera, więc jej stan sprzed aktualizacji nie zostanie zapisany.
+
+Zaktualizować mimo to oprogramowanie sprzętowe?</translation>
     </message>
 </context>
 </TS>

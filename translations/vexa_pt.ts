@@ -1439,6 +1439,10 @@ A cópia é verificada primeiro; se algo estiver errado, o histórico fica como 
         <source>that vehicle is not in the history.</source>
         <translation>esse veículo não está no histórico.</translation>
     </message>
+    <message>
+        <source>the history&apos;s database server could not be verified: its certificate does not match the server&apos;s name or the CA certificate (sslmode and sslrootcert in HistoryDatabase).</source>
+        <translation>não foi possível verificar o servidor da base de dados do histórico: o certificado não corresponde ao nome do servidor ou ao certificado da CA (sslmode e sslrootcert em HistoryDatabase).</translation>
+    </message>
 </context>
 <context>
     <name>vexa::measurements</name>
@@ -1590,6 +1594,17 @@ Faça duplo clique, clique direito ou prima Esc para voltar a ver a curva inteir
     </message>
 </context>
 <context>
+    <name>vexa::settings</name>
+    <message>
+        <source>No keyring of the desktop answered, so the passwords stay in the settings file &quot;%1&quot;, which only your user can read.
+
+When a keyring (such as GNOME Keyring) runs, they move into it at the next start.</source>
+        <translation>Nenhum porta-chaves do ambiente de trabalho respondeu, por isso as palavras-passe ficam no ficheiro de definições &quot;%1&quot;, que só o seu utilizador pode ler.
+
+Quando houver um porta-chaves em execução (por exemplo, GNOME Keyring), passam para ele no próximo arranque.</translation>
+    </message>
+</context>
+<context>
     <name>vexa::update::KeptFirmware</name>
     <message>
         <source>no firmware is kept</source>
@@ -1680,6 +1695,22 @@ prima OK para atualizar.</translation>
     <message>
         <source>Version %1 of Vexa_2751K is put back when the program ends.</source>
         <translation>A versão %1 do Vexa_2751K é reposta quando o programa terminar.</translation>
+    </message>
+    <message>
+        <source>First keep a copy of the tester&apos;s EEPROM</source>
+        <translation>Guardar primeiro uma cópia da EEPROM do testador</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Atualização do firmware</translation>
+    </message>
+    <message>
+        <source>The tester&apos;s EEPROM could not be read and kept, so its state before the update is not on record.
+
+Update the firmware anyway?</source>
+        <translation>Não foi possível ler e guardar a EEPROM do testador, por isso o estado anterior à atualização não fica registado.
+
+Atualizar o firmware mesmo assim?</translation>
     </message>
 </context>
 </TS>

@@ -301,6 +301,22 @@ void oneLineNotice(void*, const char* message)
     qWarning("PostgreSQL: %s", qPrintable(QString::fromUtf8(message).simplified()));
 }
 
+// sslmode and sslrootcert for the driver's options, quoted as libpq reads them (the driver
+// turns ';' into the separating blank, so a value cannot hold one).
+QString tlsOptions(const StoreLocation& l)
+{
+    auto quoted = [](QString v) {
+        v.replace(u'\\', QStringLiteral("\\\\")).replace(u'\'', QStringLiteral("\\'")).remove(u';');
+        return u'\'' + v + u'\'';
+    };
+    QString options;
+    if (!l.sslMode.isEmpty())
+        options += QStringLiteral(";sslmode=") + quoted(l.sslMode);
+    if (!l.sslRootCert.isEmpty())
+        options += QStringLiteral(";sslrootcert=") + quoted(l.sslRootCert);
+    return options;
+}
+
 StoreError makeError(StoreFault fault, QString detail, bool passing = false)
 {
     static const char* const texts[] = {
@@ -338,6 +354,8 @@ StoreLocation StoreLocation::fromSetting(const QString& setting)
         const QUrlQuery query(url);
         if (query.hasQueryItem(QStringLiteral("host")))
             l.host = query.queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded);
+        l.sslMode = query.queryItemValue(QStringLiteral("sslmode"), QUrl::FullyDecoded);
+        l.sslRootCert = query.queryItemValue(QStringLiteral("sslrootcert"), QUrl::FullyDecoded);
         return l;
     }
     l.file = s.isEmpty() ? defaultDatabasePath() : s;
@@ -423,6 +441,15 @@ StoreError HistoryStore::classify(const QSqlError& e, bool postgres)
             return makeError(StoreFault::Locked, detail, true);
         if (code.startsWith(QLatin1String("XX")))
             return makeError(StoreFault::Corrupt, detail);
+        // A server whose certificate does not verify stays so: no retry, and words that say why.
+        if (lower.contains(QLatin1String("certificate")) || lower.contains(QLatin1String("does not match host name"))) {
+            StoreError tls = makeError(StoreFault::Unreachable, detail);
+            tls.message = QCoreApplication::translate(
+                "vexa::history::HistoryStore",
+                "the history's database server could not be verified: its certificate does not match the server's "
+                "name or the CA certificate (sslmode and sslrootcert in HistoryDatabase).");
+            return tls;
+        }
         // A lost connection, a server shutting down or starting up: tried again, it may be back.
         if (code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P")) ||
             e.type() == QSqlError::ConnectionError || lower.contains(QLatin1String("server closed the connection")) ||
@@ -572,7 +599,8 @@ StoreError HistoryStore::connect(int target)
         // has gone is noticed by the system within about half a minute.
         db.setConnectOptions(QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=15;"
                                             "keepalives_interval=5;keepalives_count=3")
-                                 .arg(kConnectTimeoutS));
+                                 .arg(kConnectTimeoutS) +
+                             tlsOptions(m_location));
     } else {
         db.setDatabaseName(m_location.file);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));

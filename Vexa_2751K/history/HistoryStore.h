@@ -43,7 +43,8 @@ struct StoreError {
 
 // Where the history lives: the setting HistoryDatabase. Empty: the default file; a
 // "postgresql://user:password@host:port/database" address (host may be left empty and given as
-// "?host=/socket/folder"): a PostgreSQL server; anything else: the name of a SQLite file.
+// "?host=/socket/folder"; "sslmode" and "sslrootcert" in the query as libpq knows them): a
+// PostgreSQL server; anything else: the name of a SQLite file.
 struct StoreLocation {
     enum class Kind { SQLite, PostgreSQL } kind = Kind::SQLite;
     QString file;
@@ -51,7 +52,9 @@ struct StoreLocation {
     int port = 5432;
     QString database;
     QString user;
-    QString password;
+    QString password;   // empty: libpq's own sources (PGPASSFILE, ~/.pgpass)
+    QString sslMode;     // libpq's sslmode ("verify-full" for a server on the network); empty: libpq's default
+    QString sslRootCert; // the CA certificate file that verifies the server
 
     static StoreLocation fromSetting(const QString& setting);
     // For the log: the file, or the server and database (never the password).

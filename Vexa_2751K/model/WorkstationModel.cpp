@@ -40,6 +40,12 @@ void WorkstationModel::startUpdater(vexa::update::UpdateHooks hooks, int program
     hooks.serverFirmwareVersion = [this] { return m_session->serverFirmwareVersion(); };
     hooks.setServerFirmwareVersion = [this](qint32 v) { m_session->setServerFirmwareVersion(v); };
     hooks.updaterLanguage = updaterLanguage();
+    // The EEPROM's copy before a firmware update: only from a tester with its program that is
+    // not busy with a reading.
+    hooks.canDumpEeprom = [this] { return m_link->device() != nullptr && m_session->idle(); };
+    hooks.dumpEeprom = [this](std::function<void(std::optional<QStringList>)> done) {
+        m_session->readEepromThen(std::move(done));
+    };
     m_updater = new vexa::update::Updater(m_settings, std::move(hooks), programVersion, this);
 }
 

@@ -86,6 +86,18 @@ void TesterSession::readEeprom()
     SendCommand();
 }
 
+void TesterSession::readEepromThen(std::function<void(std::optional<QStringList>)> done)
+{
+    m_eepromDone = std::move(done);
+    readEeprom();
+}
+
+void TesterSession::eepromEnded(std::optional<QStringList> lines)
+{
+    if (auto done = std::exchange(m_eepromDone, nullptr))
+        done(std::move(lines));
+}
+
 void TesterSession::stopReplyTimers()
 {
     m_timer1.stop();
@@ -153,6 +165,7 @@ void TesterSession::unreadable(const QString& message)
     log(QStringLiteral("Respuesta ilegible: ") + message);
     m_eepromRunning = false;
     m_host.replyUnreadable(message);
+    eepromEnded(std::nullopt);
 }
 
 void TesterSession::Timer1Timer()
@@ -160,6 +173,7 @@ void TesterSession::Timer1Timer()
     m_timer1.stop();
     m_eepromRunning = false;
     m_host.noReply();
+    eepromEnded(std::nullopt);
 }
 
 void TesterSession::Timer2Timer()
@@ -267,6 +281,7 @@ void TesterSession::handleEeprom(const QString& message)
         if (m_stopRequested) {
             m_eepromRunning = false;
             log(QStringLiteral("Lectura de EEPROM detenida"));
+            eepromEnded(std::nullopt);
             return;
         }
         m_commandText = *outcome.nextRequest;
@@ -278,6 +293,7 @@ void TesterSession::handleEeprom(const QString& message)
     if (!outcome.lines.isEmpty()) {
         m_eepromRunning = false;
         m_host.eepromRead(outcome.lines);
+        eepromEnded(outcome.lines);
     }
 }
 

@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace vexa::session {
@@ -108,12 +109,17 @@ public:
     ReadStart startReading(const measurements::ReadingChoice& choice);
     // "Read EEPROM": the first address request with Timer1.
     void readEeprom();
+    // A dump whose end DONE hears of: the dump's lines, or nothing when it stopped short (no
+    // reply, an unreadable one, a stop).
+    void readEepromThen(std::function<void(std::optional<QStringList>)> done);
     // Stops the chain that runs (curve or EEPROM) at the next reply: no follow-up goes out.
     void requestStop() { m_stopRequested = true; }
     bool stopRequested() const { return m_stopRequested; }
     // A request is waiting for the in-flight reply of an ended download.
     bool deferring() const { return m_deferred.has_value(); }
     bool eepromRunning() const { return m_eepromRunning; }
+    // No request waits for its reply and no chain (curve, EEPROM) runs.
+    bool idle() const { return !m_eepromRunning && !m_timer1.enabled() && !m_curve->running() && !m_deferred; }
 
     // One input report's data bytes: the message string, Timer1 stopped, logged, dispatched.
     void reportArrived(const QByteArray& data);
@@ -142,6 +148,7 @@ private:
     void handleCompression(const QString& message, CompressionKind kind);
     void handleCountReply(CurveTest test, const QString& message);
     void handleEeprom(const QString& message);
+    void eepromEnded(std::optional<QStringList> lines);
     void unreadable(const QString& message);
     void noteUnusable(const QString& what); // a reply during a download that added no sample
     void endDownload(const QString& logLine);
@@ -164,6 +171,7 @@ private:
     QTimer m_drainTimer;               // the longest wait for the in-flight reply
     bool m_stopRequested = false;
     bool m_eepromRunning = false;
+    std::function<void(std::optional<QStringList>)> m_eepromDone;
     int m_unusable = 0;                // replies since the latest sample request that added nothing
     QString m_lastUnusable;
     bool m_notedThisReply = false;

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QSaveFile>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -37,12 +38,15 @@ bool copyOwnerOnly(const QString& from, const QString& to)
 
 } // namespace
 
-QString keptFirmwareFolder(QString* problem)
+namespace {
+
+// <user update folder>/NAME, owner-only, of this user.
+QString ownerOnlySubfolder(const QString& name, QString* problem)
 {
     const QString base = userUpdateFolder(problem);
     if (base.isEmpty())
         return {};
-    const QString folder = QDir(base).filePath(QStringLiteral("firmware"));
+    const QString folder = QDir(base).filePath(name);
     QDir().mkpath(folder);
     const QByteArray native = QFile::encodeName(folder);
     struct stat st {};
@@ -53,6 +57,33 @@ QString keptFirmwareFolder(QString* problem)
         return {};
     }
     return folder;
+}
+
+} // namespace
+
+QString keptFirmwareFolder(QString* problem) { return ownerOnlySubfolder(QStringLiteral("firmware"), problem); }
+
+QString keepEepromDump(const QStringList& lines, qint32 firmwareVersion, const QDateTime& when, QString* problem)
+{
+    const QString folder = ownerOnlySubfolder(QStringLiteral("eeprom"), problem);
+    if (folder.isEmpty())
+        return {};
+    const QString path = QDir(folder).filePath(QStringLiteral("eeprom-%1-firmware%2.txt")
+                                                   .arg(when.toString(QStringLiteral("yyyyMMdd-HHmmss")))
+                                                   .arg(firmwareVersion));
+    QSaveFile file(path);
+    const QByteArray text = QStringLiteral("# Vexa 2751K EEPROM, firmware %1, read %2 before a firmware update\n")
+                                .arg(firmwareVersion)
+                                .arg(when.toString(Qt::ISODate))
+                                .toUtf8() +
+                            lines.join(u'\n').toUtf8() + '\n';
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        file.write(text) != text.size() || !file.commit()) {
+        if (problem)
+            *problem = QStringLiteral("%1 cannot be written").arg(path);
+        return {};
+    }
+    return path;
 }
 
 QList<KeptFirmware> keptFirmware()

@@ -4,7 +4,9 @@
 // folder (owner-only), so that a tester left in bootloader mode can be restored without the
 // server: the last three versions.
 
+#include <QDateTime>
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 #include <optional>
@@ -32,5 +34,12 @@ QList<KeptFirmware> keptFirmware();
 // signature and PUBLICKEY: its name and exactly its version. Nothing when there is none or it
 // fails; PROBLEM says why.
 std::optional<KeptFirmware> takeKeptFirmware(qint32 version, const QString& publicKey, QString* problem = nullptr);
+
+// The tester's EEPROM as read before a firmware update, kept owner-only in
+// <user data folder>/Vexa/Vexa_2751K/eeprom as "eeprom-<yyyyMMdd-HHmmss>-firmware<VERSION>.txt"
+// (VERSION: the tester's firmware then). Returns the file's path; empty (with PROBLEM) when it
+// cannot be written.
+QString keepEepromDump(const QStringList& lines, qint32 firmwareVersion, const QDateTime& when,
+                       QString* problem = nullptr);
 
 } // namespace vexa::update

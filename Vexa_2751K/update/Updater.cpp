@@ -8,9 +8,11 @@
 #include "signature/Minisign.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -525,8 +527,60 @@ void Updater::startUpdater()
         return;
     m_imageReady = false;
     m_updaterStarted = true;
-    vexa::ui::showInformation(parent(), tr("New firmware for 2751K has been found,\r\npress OK to update."));
+    const QString announcement = tr("New firmware for 2751K has been found,\r\npress OK to update.");
+    bool keepEeprom = m_hooks.canDumpEeprom && m_hooks.dumpEeprom && m_hooks.canDumpEeprom();
+    if (keepEeprom)
+        vexa::ui::showInformation(parent(), announcement, tr("First keep a copy of the tester's EEPROM"), &keepEeprom);
+    else
+        vexa::ui::showInformation(parent(), announcement);
     // Checked again: the box may have stayed open for a long time.
+    if (m_closed || !verifyInFolder(kFirmwareFileName, image) || !updaterReady())
+        return;
+    if (keepEeprom && m_hooks.canDumpEeprom())
+        keepEepromThenLaunch();
+    else
+        launchUpdater();
+}
+
+void Updater::keepEepromThenLaunch()
+{
+    log(QStringLiteral("Lectura de la EEPROM antes de actualizar el firmware"));
+    const qint32 firmware = m_hooks.deviceFirmwareVersion ? m_hooks.deviceFirmwareVersion() : 0;
+    QPointer<Updater> self(this);
+    m_hooks.dumpEeprom([self, firmware](std::optional<QStringList> lines) {
+        if (!self || self->m_closed)
+            return;
+        QString problem;
+        QString kept;
+        if (lines)
+            kept = keepEepromDump(*lines, firmware, QDateTime::currentDateTime(), &problem);
+        else
+            problem = QStringLiteral("la EEPROM no respondió completa");
+        if (!kept.isEmpty()) {
+            self->log(QStringLiteral("Copia de la EEPROM guardada en ") + kept);
+            self->launchUpdater();
+            return;
+        }
+        self->log(QStringLiteral("Copia de la EEPROM no guardada: ") + problem);
+        const bool goOn = vexa::ui::askQuestion(
+            self->parent(), tr("Firmware update"),
+            tr("The tester's EEPROM could not be read and kept, so its state before the update is not on "
+               "record.\n\nUpdate the firmware anyway?"));
+        if (!self || self->m_closed)
+            return;
+        if (goOn) {
+            self->launchUpdater();
+        } else {
+            self->log(QStringLiteral("Actualización del firmware detenida por el usuario"));
+            self->m_updaterStarted = false;
+        }
+    });
+}
+
+void Updater::launchUpdater()
+{
+    const vexa::signature::Binding image{kFirmwareFileName, m_hooks.serverFirmwareVersion(), std::nullopt};
+    // The dump may have taken a while: the files are checked once more.
     if (m_closed || !verifyInFolder(kFirmwareFileName, image) || !updaterReady())
         return;
     QStringList arguments{m_hooks.updaterLanguage};

@@ -47,6 +47,11 @@ struct UpdateHooks {
     std::function<bool(const QString& program, const QStringList& arguments)> startDetached;
     // Whether the program folder can be written; null: tried by creating a file there.
     std::function<bool(const QString& folder)> folderWritable;
+    // The tester's EEPROM read before its firmware is replaced, so its state is on record.
+    // canDumpEeprom: a tester with its program is connected and idle; dumpEeprom reads it and
+    // hands DONE the dump's lines, or nothing when it failed. Null: no copy is offered.
+    std::function<bool()> canDumpEeprom;
+    std::function<void(std::function<void(std::optional<QStringList>)> done)> dumpEeprom;
     // The updater's first argument: the word of the language the workstation speaks.
     QString updaterLanguage = QStringLiteral("English");
 };
@@ -155,6 +160,8 @@ private:
     void loginOrReport(FtpClient* client);
     void FtpClient1TransferOK();
     void startUpdater(); // step G
+    void keepEepromThenLaunch();
+    void launchUpdater();
     // Checks FILE of the work folder against FILE.minisig and BINDING. A file that fails and its
     // signature are deleted and the user is told.
     bool verifyInFolder(const QString& name, const vexa::signature::Binding& binding);

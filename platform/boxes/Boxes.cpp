@@ -102,6 +102,14 @@ void showMessage(QObject* parent, const QString& caption, const QString& text)
 
 void showInformation(QObject* parent, const QString& text) { showMessage(parent, QStringLiteral("Information"), text); }
 
+void showInformation(QObject* parent, const QString& text, const QString& checkBoxText, bool* checked)
+{
+    BoxRequest request{BoxKind::Information, QStringLiteral("Information"), text};
+    request.checkBoxText = checkBoxText;
+    request.checked = checked;
+    raise(parent, request);
+}
+
 void showProgramMessage(QObject* parent, const QString& text)
 {
     raise(parent, {BoxKind::Information, windowTitleOf(parent), text, true});

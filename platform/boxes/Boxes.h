@@ -21,6 +21,10 @@ struct BoxRequest {
     // The program's own message dialog rather than a plain message box: it counts as a window
     // of the program when it takes the focus (see ActiveFormTracker).
     bool programDialog = false;
+    // A check box under the text (information boxes): its text, and its state going in and
+    // coming back. None when empty.
+    QString checkBoxText;
+    bool* checked = nullptr;
 };
 
 // Returns true for OK / Yes. The hook runs instead of the real box when set.
@@ -35,6 +39,8 @@ void setBoxPresenter(BoxPresenter presenter);
 
 // Modal box with the caption "Information", the information icon and an OK button.
 void showInformation(QObject* parent, const QString& text);
+// The same with a check box under the text; CHECKED gives its state and gets the user's.
+void showInformation(QObject* parent, const QString& text, const QString& checkBoxText, bool* checked);
 // Modal box with the given caption, information icon and OK button.
 void showMessage(QObject* parent, const QString& caption, const QString& text);
 // The program's own message dialog: the caption is the title of PARENT's window.

@@ -1,5 +1,6 @@
 #include "Settings.h"
 #include "IniFile.h"
+#include "SettingsSecrets.h"
 
 #include <QDir>
 #include <QFile>
@@ -154,8 +155,11 @@ QString refuseSettingsFile(const QString& path)
     return QStringLiteral("--settings %1: not a regular file; give the path of an INI file.").arg(path);
 }
 
-bool saveSettings(const QString& path, const Settings& s)
+bool saveSettings(const QString& path, const Settings& given)
 {
+    // The passwords go to the keyring when one takes them; the file keeps the rest.
+    SecretsOutcome secrets;
+    const Settings s = passwordsOutOfFile(given, &secrets);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QString text = QStringLiteral("[%1]\n").arg(QLatin1String(kSection));
     auto add = [&text](const char* key, const QString& value) {
@@ -185,6 +189,8 @@ bool saveSettings(const QString& path, const Settings& s)
         add("Language", s.language);
     if (!s.theme.isEmpty())
         add("Theme", s.theme);
+    if (!secrets.keptInFile.isEmpty())
+        add(kPasswordsKeptInFileKey, QStringLiteral("1"));
 
     // The temporary file is created owner-only before any byte of the password is written.
     QSaveFile file(path);
@@ -209,7 +215,9 @@ Settings loadStartupSettings(const QString& overridePath, QString* usedPath, boo
         saveSettings(path, defaults);
         return defaults;
     }
-    return loadSettings(path, report);
+    Settings s = loadSettings(path, report);
+    placeSecrets(path, s, report);
+    return s;
 }
 
 } // namespace vexa::settings

@@ -66,13 +66,15 @@ Settings loadSettings(const QString& path, SettingsReport* report = nullptr);
 // can be read or does not exist yet.
 QString refuseSettingsFile(const QString& path);
 
-// Writes S to PATH readable and writable by its owner only (the file holds the password).
-// Returns false when the file cannot be written.
+// Writes S to PATH readable and writable by its owner only. Its passwords go to the desktop's
+// keyring when one answers (a changed one replaces the keyring's) and are then left out of the
+// file; without a keyring the file keeps them. Returns false when the file cannot be written.
 bool saveSettings(const QString& path, const Settings& s);
 
 // The settings the program starts with: the --settings file when given, else the user's file,
 // which is created with the defaults (and no password) when it does not exist yet and
-// CREATEMISSING is set.
+// CREATEMISSING is set. Passwords found in the file move into the keyring; those the file lacks
+// are read from it (SettingsSecrets.h).
 Settings loadStartupSettings(const QString& overridePath, QString* usedPath = nullptr, bool createMissing = true,
                              SettingsReport* report = nullptr);
 

@@ -10,6 +10,10 @@
 
 int main(int argc, char** argv)
 {
+    // Tests never reach the desktop's own keyring: without the private one of the keyring
+    // tests, the session bus is one that does not exist, as on a desktop without a keyring.
+    if (qEnvironmentVariableIsEmpty("VEXA_PRIVATE_KEYRING"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/vexa-tests-no-bus");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -1,6 +1,7 @@
 #include "Dialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -50,7 +51,15 @@ bool present(QObject* parent, const BoxRequest& request)
         box.setText(commandsKeptWhole(request.text));
         box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     }
+    QCheckBox* check = nullptr;
+    if (request.checked && !request.checkBoxText.isEmpty()) {
+        check = new QCheckBox(request.checkBoxText);
+        check->setChecked(*request.checked);
+        box.setCheckBox(check);
+    }
     box.exec();
+    if (check)
+        *request.checked = check->isChecked();
     return true;
 }
 } // namespace

@@ -104,6 +104,14 @@ bool PgTestServer::start()
     return true;
 }
 
+bool PgTestServer::giveToServer(const QString& file) const
+{
+    if (!asRoot())
+        return true;
+    const passwd* pw = ::getpwnam("nobody");
+    return pw && ::chown(QFile::encodeName(file).constData(), pw->pw_uid, pw->pw_gid) == 0;
+}
+
 bool PgTestServer::signalAll(int signal)
 {
     QFile pidFile(m_data + QStringLiteral("/postmaster.pid"));

@@ -24,6 +24,11 @@ public:
     bool start();
     const QString& error() const { return m_error; }
     int port() const { return m_port; }
+    // The server's own folder (its files belong to the server's user) and its data folder.
+    QString folder() const { return m_dir.path(); }
+    QString dataFolder() const { return m_data; }
+    // Gives FILE to the server's user (under root) so the server may read a private one.
+    bool giveToServer(const QString& file) const;
     // A new, empty database on the server; its location for a store.
     StoreLocation newDatabase(const QString& name);
     // Stops the server's processes (the postmaster first, then every process it started) with

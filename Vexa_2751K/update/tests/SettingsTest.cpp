@@ -280,3 +280,41 @@ TEST(SettingsTest, ProgramRefusesASpecialFileAsSettings)
 }
 
 } // namespace
+
+// No keyring answers (the tests' session bus does not exist): the passwords stay where they
+// are, the file stays owner-only, the log and the box say so, and neither shows a password.
+TEST(SettingsTest, WithoutAKeyringThePasswordsStayInTheFileAndTheUserIsTold)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("s.ini"));
+    const QByteArray text = "[Vexa_2751K]\nUpdateServerAddress=ftp.example\nUpdatePassword=ftp-Secret-9\n"
+                            "HistoryDatabase=postgresql://vexa:pg-Secret-8@db.example/history\n";
+    vexa::test::writeFile(path, text);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+    vexa::settings::SettingsReport report;
+    const auto s = vexa::settings::loadStartupSettings(path, nullptr, false, &report);
+    EXPECT_EQ(s.updatePassword, QStringLiteral("ftp-Secret-9"));
+    EXPECT_EQ(s.historyDatabase, QStringLiteral("postgresql://vexa:pg-Secret-8@db.example/history"));
+    const QString kept = QString::fromUtf8(vexa::test::readAll(path));
+    EXPECT_TRUE(kept.contains(QStringLiteral("UpdatePassword=ftp-Secret-9"))) << kept.toStdString();
+    EXPECT_TRUE(kept.contains(QStringLiteral("pg-Secret-8@db.example"))) << kept.toStdString();
+    EXPECT_EQ(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_TRUE(report.userMessage.contains(QStringLiteral("No keyring"))) << report.userMessage.toStdString();
+    EXPECT_TRUE(report.userMessage.contains(path));
+    EXPECT_TRUE(report.logLines.join(u'\n').contains(QStringLiteral("UpdatePassword, HistoryDatabase sigue en el archivo")))
+        << report.logLines.join(u'\n').toStdString();
+    for (const QString& shown : report.logLines + QStringList{report.userMessage})
+        EXPECT_FALSE(shown.contains(QStringLiteral("Secret"))) << shown.toStdString();
+
+    // One box: the next start says it in the log only.
+    vexa::settings::SettingsReport next;
+    EXPECT_EQ(vexa::settings::loadStartupSettings(path, nullptr, false, &next).updatePassword, s.updatePassword);
+    EXPECT_TRUE(next.userMessage.isEmpty()) << next.userMessage.toStdString();
+    EXPECT_TRUE(next.logLines.join(u'\n').contains(QStringLiteral("sigue en el archivo")));
+
+    // Saving keeps them in the file too, owner-only.
+    ASSERT_TRUE(vexa::settings::saveSettings(path, s));
+    EXPECT_EQ(vexa::settings::loadSettings(path).updatePassword, QStringLiteral("ftp-Secret-9"));
+    EXPECT_EQ(vexa::settings::loadSettings(path).historyDatabase, s.historyDatabase);
+}

@@ -329,4 +329,43 @@ TEST_F(WindowUpdateTest, UnreadableSettingsFileIsLoggedAndShownOnce)
     EXPECT_TRUE(idle());
 }
 
+// A password the file still holds, with no keyring to take it: the user is told in one box, the
+// log file says it in Spanish, the update check still logs in, and no line shows the password.
+TEST_F(WindowUpdateTest, PasswordLeftInTheFileWithoutAKeyringIsToldOnceAndNeverLogged)
+{
+    auto s = vexa::test::makeSetup(&server, key);
+    server.putVersion(102, 0, &key);
+    s->write();
+    // As an older program left it: the password in the file, no mark that the user knows.
+    QByteArray text = vexa::test::readAll(s->settingsPath);
+    text.replace("PasswordsKeptInFile=1\n", "");
+    vexa::test::writeFile(s->settingsPath, text);
+    const QByteArray password(FtpServer::kPassword);
+    QTemporaryDir logDir;
+    const QString logFile = logDir.filePath(QStringLiteral("workstation.log"));
+    for (int start = 0; start < 2; ++start) {
+        boxes.clear();
+        Form1Options o;
+        o.settingsFile = s->settingsPath;
+        o.logFile = logFile;
+        o.backend = vexa::hid::makeSocketBackend(hidDir.path().toStdString());
+        form = std::make_unique<TForm1>(std::move(o));
+        activate(form.get());
+        ASSERT_TRUE(waitUntil([&] { return checks() == start + 1; }, 20000)) << boxes.join(u'|').toStdString();
+        vexa::test::spin(300);
+        form.reset();
+        const auto told = std::count_if(boxes.begin(), boxes.end(), [](const QString& b) {
+            return b.startsWith(QStringLiteral("No keyring of the desktop answered"));
+        });
+        EXPECT_EQ(told, start == 0 ? 1 : 0) << boxes.join(u'|').toStdString();
+        for (const QString& b : boxes)
+            EXPECT_FALSE(b.contains(QLatin1String(password)));
+    }
+    EXPECT_EQ(checks(), 2) << "both starts logged in with the file's password";
+    const QByteArray log = vexa::test::readAll(logFile);
+    EXPECT_EQ(log.count("sigue en el archivo de ajustes"), 2) << log.toStdString();
+    EXPECT_FALSE(log.contains(password));
+    EXPECT_TRUE(vexa::test::readAll(s->settingsPath).contains(password));
+}
+
 } // namespace
