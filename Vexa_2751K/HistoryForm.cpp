@@ -362,6 +362,7 @@ HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int c
     btnDelete = button(QCoreApplication::translate("HistoryForm", "D&elete"), "btnDelete", this);
     btnReference = button(tr("Mark as reference"), "btnReference", this);
     btnReference->setEnabled(false);
+    btnSettings = button(tr("Se&ttings..."), "btnSettings", this);
     auto* top = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     left->addLayout(filterRow);
@@ -375,6 +376,7 @@ HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int c
     for (QPushButton* b : {btnReport, btnSavePdf, btnExportCsv, btnSavePng, btnSaveSvg, btnCompare, btnDelete, btnReference})
         buttonColumn->addWidget(b);
     buttonColumn->addStretch(1);
+    buttonColumn->addWidget(btnSettings);
     bottom->addLayout(buttonColumn);
     bottom->addStretch(1);
     auto* all = new QVBoxLayout(this);
@@ -405,6 +407,10 @@ HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int c
     connect(lvTests->selectionModel(), &QItemSelectionModel::selectionChanged, this, &HistoryForm::selectionChanged);
     connect(btnSaveDetails, &QPushButton::clicked, this, &HistoryForm::saveDetails);
     connect(btnReport, &QPushButton::clicked, this, &HistoryForm::btnReportClick);
+    connect(btnSettings, &QPushButton::clicked, this, [this] {
+        if (openSettings)
+            openSettings();
+    });
     connect(btnSavePdf, &QPushButton::clicked, this, &HistoryForm::btnSavePdfClick);
     connect(btnExportCsv, &QPushButton::clicked, this, &HistoryForm::btnExportCsvClick);
     connect(btnSavePng, &QPushButton::clicked, this, &HistoryForm::btnSavePngClick);
@@ -782,7 +788,7 @@ bool HistoryForm::savePdf(const QString& fileName)
     if (!project)
         return false;
     vexa::reports::ReportError error;
-    if (const auto document = RvSystem->generate(*project, &error))
+    if (const auto document = RvSystem->generateChosen(*project, &error))
         error = vexa::reports::ReportSystem::savePdf(*document, fileName);
     project->Close();
     if (error) {
@@ -803,7 +809,7 @@ bool HistoryForm::saveCsv(const QString& fileName, const QLocale& locale)
 {
     const QList<KeptTest> tests = loadSelected();
     QSaveFile file(fileName);
-    if (tests.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(exportCsv(tests, locale)) < 0 ||
+    if (tests.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(exportTestsCsv(tests, locale)) < 0 ||
         !file.commit()) {
         vexa::ui::showInformation(this, QCoreApplication::translate("HistoryForm", "The tests could not be exported to %1.").arg(fileName));
         return false;

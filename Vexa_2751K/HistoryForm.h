@@ -130,6 +130,8 @@ public:
     QPushButton* btnCompare = nullptr;
     QPushButton* btnDelete = nullptr;
     QPushButton* btnReference = nullptr;
+    QPushButton* btnSettings = nullptr; // "Settings...": calls openSettings (the main window sets it)
+    std::function<void()> openSettings;
     // The latest comparison. A guarded pointer: a closed comparison (or one destroyed with this
     // window) clears it without a handler that would run on a half-destroyed window.
     QPointer<CompareForm> compareForm;
