@@ -295,7 +295,7 @@ ReportDocument workshopReportDocument(const WorkshopReportDescription& d)
     y = std::max(valuesEnd, chartEnd) + 0.2;
 
     // The verdict with its reasons.
-    if (d.verdict) {
+    if (d.verdict && d.verdict->level != Level::None) {
         page.line(y, 0.75);
         y += 0.12;
         page.text(kLeft, y, kWidth, tr("Verdict: %1").arg(levelWord(d.verdict->level)), 12, true);
