@@ -19,12 +19,20 @@ using vexa::reports::WorkshopReportDescription;
 
 namespace {
 
+// The title the test's own report prints.
+QString titleOf(TestKind kind)
+{
+    const TestInfo& test = testInfo(kind);
+    const QString title = catalogueText(test.reportTitle);
+    return title.isEmpty() ? vexa::reports::layoutTitle(QLatin1String(test.reportLayout)) : title;
+}
+
 // The description of a kept test's workshop report, without its chart.
 WorkshopReportDescription describe(const vexa::history::KeptTest& test, const vexa::settings::Settings& settings)
 {
     WorkshopReportDescription d;
     d.workshop = vexa::reports::workshopDetails(settings);
-    d.title = catalogueText(testInfo(test.kind).reportTitle);
+    d.title = titleOf(test.kind);
     d.vehicle = {test.vehicle.plate, test.vehicle.vin, test.vehicle.makeModel, test.vehicle.customer,
                  test.vehicle.mileage};
     d.takenAt = test.takenUtc;
@@ -58,7 +66,9 @@ void TForm1::setupWorkshop()
     RvSystem1->offerWorkshopLayout(
         [this] {
             QString title;
-            reportProjectFor(RadioGroup1ItemIndex(), &title);
+            if (const vexa::reports::ReportProject* project = reportProjectFor(RadioGroup1ItemIndex(), &title);
+                project && title.isEmpty())
+                title = vexa::reports::layoutTitle(project->name());
             return vexa::reports::workshopReportDocument(workshopReport(title));
         },
         [this](ReportLayoutChoice layout) { keepReportLayout(layout); });
@@ -69,15 +79,12 @@ WorkshopReportDescription TForm1::workshopReport(const QString& title) const
     const vexa::settings::Settings& settings = m_model->settings();
     WorkshopReportDescription d;
     // The values only when the reading on show is the one the report is about.
-    if (m_lastReading && catalogueText(testInfo(m_lastReading->kind).reportTitle) == title)
+    if (m_lastReading && titleOf(m_lastReading->kind) == title)
         d = describe(*m_lastReading, settings);
     else
         d.workshop = vexa::reports::workshopDetails(settings);
     d.title = title;
-    d.chart = (d.curve || (!d.compression && title != catalogueText(testInfo(TestKind::Petrol).reportTitle) &&
-                           title != catalogueText(testInfo(TestKind::Diesel).reportTitle)))
-                  ? Chart2->picture()
-                  : chart1->picture();
+    d.chart = (d.curve || (!d.compression && title != titleOf(TestKind::Petrol))) ? Chart2->picture() : chart1->picture();
     return d;
 }
 

@@ -33,6 +33,13 @@ ReportLayoutChoice reportLayoutOf(const vexa::settings::Settings& settings)
     return reportLayoutNamed(settings.reportLayout).value_or(ReportLayoutChoice::Standard);
 }
 
+QString layoutTitle(const QString& layoutName)
+{
+    const auto layout = loadTemplate(layoutName);
+    const TemplateElement* title = layout ? layout->element(QStringLiteral("Text1")) : nullptr;
+    return title ? QCoreApplication::translate("ReportTemplate", title->text.toUtf8().constData()) : QString();
+}
+
 WorkshopDetails workshopDetails(const vexa::settings::Settings& settings)
 {
     return {settings.workshopName, settings.workshopAddress, settings.workshopPhone, settings.workshopLogo,

@@ -30,6 +30,9 @@ std::optional<ReportLayoutChoice> reportLayoutNamed(QStringView name);
 // The layout the settings choose (the standard one unless they say "workshop").
 ReportLayoutChoice reportLayoutOf(const vexa::settings::Settings& settings);
 
+// The title a test's own layout prints when its test names none ("COMPRESSION TEST"), translated.
+QString layoutTitle(const QString& layoutName);
+
 struct WorkshopDetails {
     QString name;
     QString address; // may hold several lines
