@@ -48,11 +48,6 @@ WorkshopDetails workshopDetails(const vexa::settings::Settings& settings)
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("WorkshopReport", text);
-}
-
 // The page in inches: A4 with half-inch margins.
 constexpr double kLeft = 0.55;
 constexpr double kRight = 8.27 - 0.55;
@@ -166,7 +161,7 @@ QString mileageText(const std::optional<qint64>& km)
     if (!km)
         return {};
     QLocale grouped(QLocale::German); // a point between thousands, as the tester's figures have
-    return tr("%1 km").arg(grouped.toString(*km));
+    return QCoreApplication::translate("WorkshopReport", "%1 km").arg(grouped.toString(*km));
 }
 
 QString levelWord(Level level)
@@ -188,26 +183,26 @@ QString levelWord(Level level)
 // Returns where the next section may start.
 double valuesSection(PageBuilder& page, const WorkshopReportDescription& d, double top, double width)
 {
-    page.text(kLeft, top, width, tr("Values"), 11, true);
+    page.text(kLeft, top, width, QCoreApplication::translate("WorkshopReport", "Values"), 11, true);
     double y = top + kLine * 1.3;
     if (d.compression) {
-        page.text(kLeft, y, 1.0, tr("Cylinder"), 9, true);
-        page.text(kLeft + 0.9, y, 0.8, tr("bar"), 9, true, Qt::AlignRight);
-        page.text(kLeft + 1.7, y, 0.9, tr("% of highest"), 9, true, Qt::AlignRight);
+        page.text(kLeft, y, 1.0, QCoreApplication::translate("WorkshopReport", "Cylinder"), 9, true);
+        page.text(kLeft + 0.9, y, 0.8, QCoreApplication::translate("WorkshopReport", "bar"), 9, true, Qt::AlignRight);
+        page.text(kLeft + 1.7, y, 0.9, QCoreApplication::translate("WorkshopReport", "% of highest"), 9, true, Qt::AlignRight);
         y += kLine;
         for (const CylinderMeasure& c : d.compression->cylinders) {
             page.text(kLeft, y, 0.9, QString::number(c.cylinder), 10);
             if (c.measured) {
                 page.text(kLeft + 0.9, y, 0.8, decimal(c.bar), 10, false, Qt::AlignRight);
-                page.text(kLeft + 1.7, y, 0.9, tr("%1 %").arg(qRound(c.percentOfHighest)), 10, false, Qt::AlignRight);
+                page.text(kLeft + 1.7, y, 0.9, QCoreApplication::translate("WorkshopReport", "%1 %").arg(qRound(c.percentOfHighest)), 10, false, Qt::AlignRight);
             } else {
-                page.text(kLeft + 0.9, y, 1.7, tr("not measured"), 9, false, Qt::AlignRight);
+                page.text(kLeft + 0.9, y, 1.7, QCoreApplication::translate("WorkshopReport", "not measured"), 9, false, Qt::AlignRight);
             }
             y += kLine;
         }
         if (d.compression->measuredCount > 0) {
             y += kLine * 0.3;
-            page.text(kLeft, y, width, tr("Spread: %1 bar").arg(decimal(d.compression->spread)), 10);
+            page.text(kLeft, y, width, QCoreApplication::translate("WorkshopReport", "Spread: %1 bar").arg(decimal(d.compression->spread)), 10);
             y += kLine;
         }
     } else if (d.curve) {
@@ -217,10 +212,10 @@ double valuesSection(PageBuilder& page, const WorkshopReportDescription& d, doub
             QString label;
             QString value;
         } rows[] = {
-            {tr("Peak"), c.sampleCount ? tr("%1 %2 (sample %3)").arg(decimal(c.peak), unit).arg(c.peakIndex) : QString()},
-            {tr("Lowest"), c.sampleCount ? tr("%1 %2").arg(decimal(c.lowest), unit) : QString()},
-            {tr("Mean"), c.sampleCount ? tr("%1 %2").arg(decimal(c.mean), unit) : QString()},
-            {tr("Samples"), QString::number(c.sampleCount)},
+            {QCoreApplication::translate("WorkshopReport", "Peak"), c.sampleCount ? QCoreApplication::translate("WorkshopReport", "%1 %2 (sample %3)").arg(decimal(c.peak), unit).arg(c.peakIndex) : QString()},
+            {QCoreApplication::translate("WorkshopReport", "Lowest"), c.sampleCount ? QCoreApplication::translate("WorkshopReport", "%1 %2").arg(decimal(c.lowest), unit) : QString()},
+            {QCoreApplication::translate("WorkshopReport", "Mean"), c.sampleCount ? QCoreApplication::translate("WorkshopReport", "%1 %2").arg(decimal(c.mean), unit) : QString()},
+            {QCoreApplication::translate("WorkshopReport", "Samples"), QString::number(c.sampleCount)},
         };
         for (const auto& row : rows) {
             field(page, kLeft, y, 0.8, width, row.label, row.value);
@@ -256,7 +251,7 @@ ReportDocument workshopReportDocument(const WorkshopReportDescription& d)
         y += 0.18;
     }
     if (!w.phone.isEmpty()) {
-        page.text(detailsLeft, y, detailsWidth, tr("Phone: %1").arg(w.phone), 10);
+        page.text(detailsLeft, y, detailsWidth, QCoreApplication::translate("WorkshopReport", "Phone: %1").arg(w.phone), 10);
         y += 0.18;
     }
     const double headerBottom = std::max(1.5, y + 0.1);
@@ -273,15 +268,15 @@ ReportDocument workshopReportDocument(const WorkshopReportDescription& d)
                               ? QLocale::system().toString(d.takenAt.toLocalTime(), QStringLiteral("dd/MM/yyyy HH:mm"))
                               : QString();
     const std::pair<QString, QString> left[] = {
-        {tr("Plate"), d.vehicle.plate},
-        {tr("VIN"), d.vehicle.vin},
-        {tr("Make and model"), d.vehicle.makeModel},
-        {tr("Customer"), d.vehicle.customer},
+        {QCoreApplication::translate("WorkshopReport", "Plate"), d.vehicle.plate},
+        {QCoreApplication::translate("WorkshopReport", "VIN"), d.vehicle.vin},
+        {QCoreApplication::translate("WorkshopReport", "Make and model"), d.vehicle.makeModel},
+        {QCoreApplication::translate("WorkshopReport", "Customer"), d.vehicle.customer},
     };
     const std::pair<QString, QString> right[] = {
-        {tr("Mileage"), mileageText(d.vehicle.mileage)},
-        {tr("Date and time"), taken},
-        {tr("Technician"), w.technician},
+        {QCoreApplication::translate("WorkshopReport", "Mileage"), mileageText(d.vehicle.mileage)},
+        {QCoreApplication::translate("WorkshopReport", "Date and time"), taken},
+        {QCoreApplication::translate("WorkshopReport", "Technician"), w.technician},
     };
     for (size_t i = 0; i < std::size(left); ++i)
         field(page, kLeft, y + i * kLine, 1.25, column - 0.1, left[i].first, left[i].second);
@@ -305,7 +300,7 @@ ReportDocument workshopReportDocument(const WorkshopReportDescription& d)
     if (d.verdict && d.verdict->level != Level::None) {
         page.line(y, 0.75);
         y += 0.12;
-        page.text(kLeft, y, kWidth, tr("Verdict: %1").arg(levelWord(d.verdict->level)), 12, true);
+        page.text(kLeft, y, kWidth, QCoreApplication::translate("WorkshopReport", "Verdict: %1").arg(levelWord(d.verdict->level)), 12, true);
         y += 0.3;
         QStringList lines;
         for (const Finding& f : d.verdict->findings)
@@ -313,7 +308,7 @@ ReportDocument workshopReportDocument(const WorkshopReportDescription& d)
         for (const Hint& h : d.verdict->hints)
             lines << QStringLiteral("→ ") + hintText(h);
         if (lines.isEmpty() && d.verdict->level == Level::Good)
-            lines << tr("Every rule applied was met.");
+            lines << QCoreApplication::translate("WorkshopReport", "Every rule applied was met.");
         const double height = std::max(1, int(lines.size())) * 0.36;
         page.memo(kLeft, y, kWidth, height, lines.join(u'\n'), 9);
         y += height + 0.1;
@@ -322,7 +317,7 @@ ReportDocument workshopReportDocument(const WorkshopReportDescription& d)
     // The notes.
     page.line(y, 0.75);
     y += 0.12;
-    page.text(kLeft, y, kWidth, tr("Notes"), 11, true);
+    page.text(kLeft, y, kWidth, QCoreApplication::translate("WorkshopReport", "Notes"), 11, true);
     y += 0.28;
     page.memo(kLeft, y, kWidth, std::max(0.6, 11.0 - y), d.notes, 10);
     return std::move(page.document);

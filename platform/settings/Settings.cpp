@@ -168,11 +168,6 @@ QString refuseSettingsFile(const QString& path)
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Settings", text);
-}
-
 // A minisign public key: "Ed", an eight-byte key id and the 32-byte key, in base64.
 bool isPublicKey(const QString& text)
 {
@@ -196,42 +191,42 @@ QStringList settingsProblems(const Settings& s)
 {
     QStringList problems;
     if (!s.updateServerAddress.trimmed().isEmpty() && !parseServerAddress(s.updateServerAddress))
-        problems << tr("The update server \"%1\" is not an address: give a host name or IP address, "
+        problems << QCoreApplication::translate("Settings", "The update server \"%1\" is not an address: give a host name or IP address, "
                        "with \":port\" if it is not 21 (an IPv6 address in brackets).")
                         .arg(s.updateServerAddress);
     if (!s.updatePublicKey.trimmed().isEmpty() && !isPublicKey(s.updatePublicKey))
-        problems << tr("The public key is not a minisign public key (the base64 line of its .pub file).");
+        problems << QCoreApplication::translate("Settings", "The public key is not a minisign public key (the base64 line of its .pub file).");
     if (!s.updateCAFile.isEmpty() && !QFileInfo(s.updateCAFile).isFile())
-        problems << tr("The CA file \"%1\" does not exist.").arg(s.updateCAFile);
+        problems << QCoreApplication::translate("Settings", "The CA file \"%1\" does not exist.").arg(s.updateCAFile);
     if (s.updateUserName.contains(u'\n') || s.updatePassword.contains(u'\n'))
-        problems << tr("The user name and the password must be one line each.");
+        problems << QCoreApplication::translate("Settings", "The user name and the password must be one line each.");
     const QString database = s.historyDatabase.trimmed();
     if (database.startsWith(QLatin1String("postgres"), Qt::CaseInsensitive)) {
         const QUrl url(database);
         if (!url.isValid() || (url.scheme() != QLatin1String("postgresql") && url.scheme() != QLatin1String("postgres")) ||
             url.host().isEmpty() || url.path().size() < 2)
-            problems << tr("The history database \"%1\" is not a PostgreSQL address: "
+            problems << QCoreApplication::translate("Settings", "The history database \"%1\" is not a PostgreSQL address: "
                            "postgresql://user@host:port/database.")
                             .arg(database);
     } else if (!database.isEmpty() && QFileInfo(database).isDir()) {
-        problems << tr("The history database \"%1\" is a folder: give a file.").arg(database);
+        problems << QCoreApplication::translate("Settings", "The history database \"%1\" is a folder: give a file.").arg(database);
     }
     if (s.compressionWarnPercent < 0 || s.compressionWarnPercent > 100)
-        problems << tr("The compression warning must be between 0 and 100 %.");
+        problems << QCoreApplication::translate("Settings", "The compression warning must be between 0 and 100 %.");
     if (s.reportLayout != QLatin1String("standard") && s.reportLayout != QLatin1String("workshop"))
-        problems << tr("The report layout must be \"standard\" or \"workshop\".");
+        problems << QCoreApplication::translate("Settings", "The report layout must be \"standard\" or \"workshop\".");
     if (!s.theme.isEmpty() && s.theme != QLatin1String("system") && s.theme != QLatin1String("light") &&
         s.theme != QLatin1String("dark"))
-        problems << tr("The theme must be \"system\", \"light\" or \"dark\".");
+        problems << QCoreApplication::translate("Settings", "The theme must be \"system\", \"light\" or \"dark\".");
     if (!s.workshopLogo.isEmpty()) {
         if (!isLogoFile(s.workshopLogo))
-            problems << tr("The logo must be a PNG or SVG file.");
+            problems << QCoreApplication::translate("Settings", "The logo must be a PNG or SVG file.");
         else if (!QFileInfo(s.workshopLogo).isFile())
-            problems << tr("The logo \"%1\" does not exist.").arg(s.workshopLogo);
+            problems << QCoreApplication::translate("Settings", "The logo \"%1\" does not exist.").arg(s.workshopLogo);
     }
     for (const QString* line : {&s.workshopName, &s.workshopPhone, &s.technician})
         if (line->contains(u'\n')) {
-            problems << tr("The workshop's name, phone and technician must be one line each.");
+            problems << QCoreApplication::translate("Settings", "The workshop's name, phone and technician must be one line each.");
             break;
         }
     return problems;
@@ -251,23 +246,23 @@ QString keepWorkshopLogo(const QString& source, const QString& folder, QString* 
         return QString();
     };
     if (!isLogoFile(source))
-        return fail(tr("The logo must be a PNG or SVG file."));
+        return fail(QCoreApplication::translate("Settings", "The logo must be a PNG or SVG file."));
     QFile in(source);
     // Logos are small; a file this large is not one.
     if (in.size() > 8 * 1024 * 1024)
-        return fail(tr("The logo \"%1\" is larger than 8 MB.").arg(source));
+        return fail(QCoreApplication::translate("Settings", "The logo \"%1\" is larger than 8 MB.").arg(source));
     if (!in.open(QIODevice::ReadOnly))
-        return fail(tr("The logo \"%1\" cannot be read: %2").arg(source, in.errorString()));
+        return fail(QCoreApplication::translate("Settings", "The logo \"%1\" cannot be read: %2").arg(source, in.errorString()));
     const QByteArray bytes = in.readAll();
     if (!QDir().mkpath(folder))
-        return fail(tr("The folder \"%1\" cannot be made.").arg(folder));
+        return fail(QCoreApplication::translate("Settings", "The folder \"%1\" cannot be made.").arg(folder));
     const QString target = QDir(folder).filePath(QStringLiteral("workshop-logo.") + QFileInfo(source).suffix().toLower());
     if (QFileInfo(target).canonicalFilePath() == QFileInfo(source).canonicalFilePath())
         return target; // already the kept copy
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
         out.write(bytes) != bytes.size() || !out.commit())
-        return fail(tr("The logo cannot be copied to \"%1\": %2").arg(target, out.errorString()));
+        return fail(QCoreApplication::translate("Settings", "The logo cannot be copied to \"%1\": %2").arg(target, out.errorString()));
     return target;
 }
 
