@@ -362,7 +362,7 @@ HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int c
     btnDelete = button(QCoreApplication::translate("HistoryForm", "D&elete"), "btnDelete", this);
     btnReference = button(tr("Mark as reference"), "btnReference", this);
     btnReference->setEnabled(false);
-    btnSettings = button(tr("Se&ttings..."), "btnSettings", this);
+    btnSettings = button(tr("Settings..."), "btnSettings", this);
     auto* top = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     left->addLayout(filterRow);
