@@ -549,8 +549,8 @@ Schlägt es weiter fehl, direkt am Rechner anmelden (die Regel erlaubt dem lokal
         <translation>Die Referenz konnte nicht geändert werden: %1</translation>
     </message>
     <message>
-        <source>Se&amp;ttings...</source>
-        <translation>Eins&amp;tellungen...</translation>
+        <source>Settings...</source>
+        <translation>Einstellungen...</translation>
     </message>
 </context>
 <context>

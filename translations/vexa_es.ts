@@ -549,8 +549,8 @@ Si sigue fallando, inicie sesión en el propio ordenador (la regla permite abrir
         <translation>No se pudo cambiar la referencia: %1</translation>
     </message>
     <message>
-        <source>Se&amp;ttings...</source>
-        <translation>A&amp;justes...</translation>
+        <source>Settings...</source>
+        <translation>Ajustes...</translation>
     </message>
 </context>
 <context>

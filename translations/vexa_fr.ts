@@ -549,8 +549,8 @@ Si cela échoue encore, ouvrez une session sur l&apos;ordinateur lui-même (la r
         <translation>Impossible de modifier la référence : %1</translation>
     </message>
     <message>
-        <source>Se&amp;ttings...</source>
-        <translation>R&amp;églages...</translation>
+        <source>Settings...</source>
+        <translation>Réglages...</translation>
     </message>
 </context>
 <context>
@@ -668,31 +668,31 @@ Si cela échoue encore, ouvrez une session sur l&apos;ordinateur lui-même (la r
     <name>Settings</name>
     <message>
         <source>The update server &quot;%1&quot; is not an address: give a host name or IP address, with &quot;:port&quot; if it is not 21 (an IPv6 address in brackets).</source>
-        <translation>Le serveur de mises à jour « %1 » n'est pas une adresse : indiquez un nom d'hôte ou une adresse IP, avec « :port » s'il ne s'agit pas du 21 (une adresse IPv6 entre crochets).</translation>
+        <translation>Le serveur de mises à jour « %1 » n&apos;est pas une adresse : indiquez un nom d&apos;hôte ou une adresse IP, avec « :port » s&apos;il ne s&apos;agit pas du 21 (une adresse IPv6 entre crochets).</translation>
     </message>
     <message>
         <source>The public key is not a minisign public key (the base64 line of its .pub file).</source>
-        <translation>La clé publique n'est pas une clé publique minisign (la ligne en base64 de son fichier .pub).</translation>
+        <translation>La clé publique n&apos;est pas une clé publique minisign (la ligne en base64 de son fichier .pub).</translation>
     </message>
     <message>
         <source>The CA file &quot;%1&quot; does not exist.</source>
-        <translation>Le fichier CA « %1 » n'existe pas.</translation>
+        <translation>Le fichier CA « %1 » n&apos;existe pas.</translation>
     </message>
     <message>
         <source>The user name and the password must be one line each.</source>
-        <translation>L'utilisateur et le mot de passe doivent tenir chacun sur une ligne.</translation>
+        <translation>L&apos;utilisateur et le mot de passe doivent tenir chacun sur une ligne.</translation>
     </message>
     <message>
         <source>The history database &quot;%1&quot; is not a PostgreSQL address: postgresql://user@host:port/database.</source>
-        <translation>La base de l'historique « %1 » n'est pas une adresse PostgreSQL : postgresql://utilisateur@hôte:port/base.</translation>
+        <translation>La base de l&apos;historique « %1 » n&apos;est pas une adresse PostgreSQL : postgresql://utilisateur@hôte:port/base.</translation>
     </message>
     <message>
         <source>The history database &quot;%1&quot; is a folder: give a file.</source>
-        <translation>La base de l'historique « %1 » est un dossier : indiquez un fichier.</translation>
+        <translation>La base de l&apos;historique « %1 » est un dossier : indiquez un fichier.</translation>
     </message>
     <message>
         <source>The compression warning must be between 0 and 100 %.</source>
-        <translation>L'alerte de compression doit être comprise entre 0 et 100 %.</translation>
+        <translation>L&apos;alerte de compression doit être comprise entre 0 et 100 %.</translation>
     </message>
     <message>
         <source>The report layout must be &quot;standard&quot; or &quot;workshop&quot;.</source>
@@ -708,11 +708,11 @@ Si cela échoue encore, ouvrez une session sur l&apos;ordinateur lui-même (la r
     </message>
     <message>
         <source>The logo &quot;%1&quot; does not exist.</source>
-        <translation>Le logo « %1 » n'existe pas.</translation>
+        <translation>Le logo « %1 » n&apos;existe pas.</translation>
     </message>
     <message>
         <source>The workshop&apos;s name, phone and technician must be one line each.</source>
-        <translation>Le nom, le téléphone et le technicien de l'atelier doivent tenir chacun sur une ligne.</translation>
+        <translation>Le nom, le téléphone et le technicien de l&apos;atelier doivent tenir chacun sur une ligne.</translation>
     </message>
     <message>
         <source>The logo &quot;%1&quot; is larger than 8 MB.</source>
@@ -739,7 +739,7 @@ Si cela échoue encore, ouvrez une session sur l&apos;ordinateur lui-même (la r
     </message>
     <message>
         <source>Workshop (on the workshop report)</source>
-        <translation>Atelier (sur le rapport de l'atelier)</translation>
+        <translation>Atelier (sur le rapport de l&apos;atelier)</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
@@ -783,7 +783,7 @@ Si cela échoue encore, ouvrez une session sur l&apos;ordinateur lui-même (la r
     </message>
     <message>
         <source>Workshop report</source>
-        <translation>Rapport de l'atelier</translation>
+        <translation>Rapport de l&apos;atelier</translation>
     </message>
     <message>
         <source>Report la&amp;yout:</source>
@@ -847,11 +847,11 @@ Si cela échoue encore, ouvrez une session sur l&apos;ordinateur lui-même (la r
     </message>
     <message>
         <source>empty: the history file in the user&apos;s data folder; or postgresql://user@host/database</source>
-        <translation>vide : le fichier d'historique dans le dossier de données de l'utilisateur ; ou postgresql://utilisateur@hôte/base</translation>
+        <translation>vide : le fichier d&apos;historique dans le dossier de données de l&apos;utilisateur ; ou postgresql://utilisateur@hôte/base</translation>
     </message>
     <message>
         <source>&amp;History database:</source>
-        <translation>Base de l'&amp;historique :</translation>
+        <translation>Base de l&apos;&amp;historique :</translation>
     </message>
     <message>
         <source>The desktop&apos;s language</source>
@@ -879,15 +879,15 @@ Si cela échoue encore, ouvrez une session sur l&apos;ordinateur lui-même (la r
     </message>
     <message>
         <source>Language, theme, update server and history database take effect at the next start.</source>
-        <translation>La langue, le thème, le serveur de mises à jour et la base de l'historique s'appliquent au prochain démarrage.</translation>
+        <translation>La langue, le thème, le serveur de mises à jour et la base de l&apos;historique s&apos;appliquent au prochain démarrage.</translation>
     </message>
     <message>
         <source>The settings could not be saved to &quot;%1&quot;.</source>
-        <translation>Impossible d'enregistrer les réglages dans « %1 ».</translation>
+        <translation>Impossible d&apos;enregistrer les réglages dans « %1 ».</translation>
     </message>
     <message>
         <source>Choose the workshop&apos;s logo</source>
-        <translation>Choisir le logo de l'atelier</translation>
+        <translation>Choisir le logo de l&apos;atelier</translation>
     </message>
     <message>
         <source>Pictures (*.png *.svg)</source>
@@ -1684,7 +1684,7 @@ Double-cliquez, cliquez droit ou appuyez sur Échap pour revoir toute la courbe.
     </message>
     <message>
         <source>Workshop report</source>
-        <translation>Rapport de l'atelier</translation>
+        <translation>Rapport de l&apos;atelier</translation>
     </message>
     <message>
         <source>&amp;Layout:</source>

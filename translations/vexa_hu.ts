@@ -547,8 +547,8 @@ Ha továbbra sem sikerül, jelentkezzen be közvetlenül a számítógépen (a s
         <translation>A referencia nem módosítható: %1</translation>
     </message>
     <message>
-        <source>Se&amp;ttings...</source>
-        <translation>&amp;Beállítások...</translation>
+        <source>Settings...</source>
+        <translation>Beállítások...</translation>
     </message>
 </context>
 <context>

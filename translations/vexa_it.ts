@@ -549,8 +549,8 @@ Se non funziona ancora, accedere direttamente dal computer (la regola consente a
         <translation>Impossibile cambiare il riferimento: %1</translation>
     </message>
     <message>
-        <source>Se&amp;ttings...</source>
-        <translation>Imposta&amp;zioni...</translation>
+        <source>Settings...</source>
+        <translation>Impostazioni...</translation>
     </message>
 </context>
 <context>
@@ -692,7 +692,7 @@ Se non funziona ancora, accedere direttamente dal computer (la regola consente a
     </message>
     <message>
         <source>The compression warning must be between 0 and 100 %.</source>
-        <translation>L'avviso di compressione deve essere tra 0 e 100 %.</translation>
+        <translation>L&apos;avviso di compressione deve essere tra 0 e 100 %.</translation>
     </message>
     <message>
         <source>The report layout must be &quot;standard&quot; or &quot;workshop&quot;.</source>
@@ -712,7 +712,7 @@ Se non funziona ancora, accedere direttamente dal computer (la regola consente a
     </message>
     <message>
         <source>The workshop&apos;s name, phone and technician must be one line each.</source>
-        <translation>Nome, telefono e tecnico dell'officina devono stare ciascuno su una sola riga.</translation>
+        <translation>Nome, telefono e tecnico dell&apos;officina devono stare ciascuno su una sola riga.</translation>
     </message>
     <message>
         <source>The logo &quot;%1&quot; is larger than 8 MB.</source>
@@ -739,7 +739,7 @@ Se non funziona ancora, accedere direttamente dal computer (la regola consente a
     </message>
     <message>
         <source>Workshop (on the workshop report)</source>
-        <translation>Officina (sul rapporto dell'officina)</translation>
+        <translation>Officina (sul rapporto dell&apos;officina)</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
@@ -783,7 +783,7 @@ Se non funziona ancora, accedere direttamente dal computer (la regola consente a
     </message>
     <message>
         <source>Workshop report</source>
-        <translation>Rapporto dell'officina</translation>
+        <translation>Rapporto dell&apos;officina</translation>
     </message>
     <message>
         <source>Report la&amp;yout:</source>
@@ -847,7 +847,7 @@ Se non funziona ancora, accedere direttamente dal computer (la regola consente a
     </message>
     <message>
         <source>empty: the history file in the user&apos;s data folder; or postgresql://user@host/database</source>
-        <translation>vuoto: il file dello storico nella cartella dati dell'utente; oppure postgresql://utente@host/database</translation>
+        <translation>vuoto: il file dello storico nella cartella dati dell&apos;utente; oppure postgresql://utente@host/database</translation>
     </message>
     <message>
         <source>&amp;History database:</source>
@@ -887,7 +887,7 @@ Se non funziona ancora, accedere direttamente dal computer (la regola consente a
     </message>
     <message>
         <source>Choose the workshop&apos;s logo</source>
-        <translation>Scegli il logo dell'officina</translation>
+        <translation>Scegli il logo dell&apos;officina</translation>
     </message>
     <message>
         <source>Pictures (*.png *.svg)</source>
@@ -1684,7 +1684,7 @@ Doppio clic, clic destro o Esc per rivedere l&apos;intera curva.</translation>
     </message>
     <message>
         <source>Workshop report</source>
-        <translation>Rapporto dell'officina</translation>
+        <translation>Rapporto dell&apos;officina</translation>
     </message>
     <message>
         <source>&amp;Layout:</source>

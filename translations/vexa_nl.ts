@@ -549,8 +549,8 @@ Lukt het nog steeds niet, meld u dan aan op de computer zelf (de regel laat de l
         <translation>De referentie kon niet worden gewijzigd: %1</translation>
     </message>
     <message>
-        <source>Se&amp;ttings...</source>
-        <translation>Voorke&amp;uren...</translation>
+        <source>Settings...</source>
+        <translation>Instellingen...</translation>
     </message>
 </context>
 <context>
@@ -668,7 +668,7 @@ Lukt het nog steeds niet, meld u dan aan op de computer zelf (de regel laat de l
     <name>Settings</name>
     <message>
         <source>The update server &quot;%1&quot; is not an address: give a host name or IP address, with &quot;:port&quot; if it is not 21 (an IPv6 address in brackets).</source>
-        <translation>De updateserver "%1" is geen adres: geef een hostnaam of IP-adres, met ":poort" als het niet 21 is (een IPv6-adres tussen vierkante haken).</translation>
+        <translation>De updateserver &quot;%1&quot; is geen adres: geef een hostnaam of IP-adres, met &quot;:poort&quot; als het niet 21 is (een IPv6-adres tussen vierkante haken).</translation>
     </message>
     <message>
         <source>The public key is not a minisign public key (the base64 line of its .pub file).</source>
@@ -676,7 +676,7 @@ Lukt het nog steeds niet, meld u dan aan op de computer zelf (de regel laat de l
     </message>
     <message>
         <source>The CA file &quot;%1&quot; does not exist.</source>
-        <translation>Het CA-bestand "%1" bestaat niet.</translation>
+        <translation>Het CA-bestand &quot;%1&quot; bestaat niet.</translation>
     </message>
     <message>
         <source>The user name and the password must be one line each.</source>
@@ -684,11 +684,11 @@ Lukt het nog steeds niet, meld u dan aan op de computer zelf (de regel laat de l
     </message>
     <message>
         <source>The history database &quot;%1&quot; is not a PostgreSQL address: postgresql://user@host:port/database.</source>
-        <translation>De geschiedenisdatabase "%1" is geen PostgreSQL-adres: postgresql://gebruiker@host:poort/database.</translation>
+        <translation>De geschiedenisdatabase &quot;%1&quot; is geen PostgreSQL-adres: postgresql://gebruiker@host:poort/database.</translation>
     </message>
     <message>
         <source>The history database &quot;%1&quot; is a folder: give a file.</source>
-        <translation>De geschiedenisdatabase "%1" is een map: geef een bestand.</translation>
+        <translation>De geschiedenisdatabase &quot;%1&quot; is een map: geef een bestand.</translation>
     </message>
     <message>
         <source>The compression warning must be between 0 and 100 %.</source>
@@ -696,11 +696,11 @@ Lukt het nog steeds niet, meld u dan aan op de computer zelf (de regel laat de l
     </message>
     <message>
         <source>The report layout must be &quot;standard&quot; or &quot;workshop&quot;.</source>
-        <translation>De rapportopmaak moet "standard" of "workshop" zijn.</translation>
+        <translation>De rapportopmaak moet &quot;standard&quot; of &quot;workshop&quot; zijn.</translation>
     </message>
     <message>
         <source>The theme must be &quot;system&quot;, &quot;light&quot; or &quot;dark&quot;.</source>
-        <translation>Het thema moet "system", "light" of "dark" zijn.</translation>
+        <translation>Het thema moet &quot;system&quot;, &quot;light&quot; of &quot;dark&quot; zijn.</translation>
     </message>
     <message>
         <source>The logo must be a PNG or SVG file.</source>
@@ -708,7 +708,7 @@ Lukt het nog steeds niet, meld u dan aan op de computer zelf (de regel laat de l
     </message>
     <message>
         <source>The logo &quot;%1&quot; does not exist.</source>
-        <translation>Het logo "%1" bestaat niet.</translation>
+        <translation>Het logo &quot;%1&quot; bestaat niet.</translation>
     </message>
     <message>
         <source>The workshop&apos;s name, phone and technician must be one line each.</source>
@@ -716,26 +716,26 @@ Lukt het nog steeds niet, meld u dan aan op de computer zelf (de regel laat de l
     </message>
     <message>
         <source>The logo &quot;%1&quot; is larger than 8 MB.</source>
-        <translation>Het logo "%1" is groter dan 8 MB.</translation>
+        <translation>Het logo &quot;%1&quot; is groter dan 8 MB.</translation>
     </message>
     <message>
         <source>The logo &quot;%1&quot; cannot be read: %2</source>
-        <translation>Het logo "%1" kan niet worden gelezen: %2</translation>
+        <translation>Het logo &quot;%1&quot; kan niet worden gelezen: %2</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be made.</source>
-        <translation>De map "%1" kan niet worden aangemaakt.</translation>
+        <translation>De map &quot;%1&quot; kan niet worden aangemaakt.</translation>
     </message>
     <message>
         <source>The logo cannot be copied to &quot;%1&quot;: %2</source>
-        <translation>Het logo kan niet naar "%1" worden gekopieerd: %2</translation>
+        <translation>Het logo kan niet naar &quot;%1&quot; worden gekopieerd: %2</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation>Voorkeuren</translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Workshop (on the workshop report)</source>
@@ -883,7 +883,7 @@ Lukt het nog steeds niet, meld u dan aan op de computer zelf (de regel laat de l
     </message>
     <message>
         <source>The settings could not be saved to &quot;%1&quot;.</source>
-        <translation>De voorkeuren konden niet worden opgeslagen in "%1".</translation>
+        <translation>De instellingen konden niet worden opgeslagen in &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Choose the workshop&apos;s logo</source>
@@ -1094,7 +1094,7 @@ Firmware %1 herstellen, op deze pc bewaard van een eerdere update?
     </message>
     <message>
         <source>Settings...</source>
-        <translation>Voorkeuren...</translation>
+        <translation>Instellingen...</translation>
     </message>
 </context>
 <context>

@@ -551,8 +551,8 @@ Jeśli nadal się nie udaje, zaloguj się bezpośrednio przy komputerze (reguła
         <translation>Nie można zmienić wzorca: %1</translation>
     </message>
     <message>
-        <source>Se&amp;ttings...</source>
-        <translation>Ustaw&amp;ienia...</translation>
+        <source>Settings...</source>
+        <translation>Ustawienia...</translation>
     </message>
 </context>
 <context>

@@ -549,8 +549,8 @@ Se continuar a falhar, inicie sessão no próprio computador (a regra permite ao
         <translation>Não foi possível alterar a referência: %1</translation>
     </message>
     <message>
-        <source>Se&amp;ttings...</source>
-        <translation>De&amp;finições...</translation>
+        <source>Settings...</source>
+        <translation>Definições...</translation>
     </message>
 </context>
 <context>
