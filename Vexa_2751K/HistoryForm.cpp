@@ -384,6 +384,7 @@ HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int c
     btnDelete = button(QCoreApplication::translate("HistoryForm", "D&elete"), "btnDelete", this);
     btnReference = button(tr("Mark as reference"), "btnReference", this);
     btnReference->setEnabled(false);
+    btnSettings = button(tr("Settings..."), "btnSettings", this);
     // Parts that can give way: the list and the details side by side, the chart below them, with
     // dividers the user can move; the details and the chart scroll rather than push the window
     // wider or taller, so it fits a small screen at any scaling and keeps its size on a selection.
@@ -424,7 +425,7 @@ HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int c
     // Two columns of buttons: eight in one would be taller than a small screen's chart area.
     auto* buttonColumn = new QGridLayout;
     int at = 0;
-    for (QPushButton* b : {btnReport, btnSavePdf, btnExportCsv, btnSavePng, btnSaveSvg, btnCompare, btnDelete, btnReference}) {
+    for (QPushButton* b : {btnReport, btnSavePdf, btnExportCsv, btnSavePng, btnSaveSvg, btnCompare, btnDelete, btnReference, btnSettings}) {
         buttonColumn->addWidget(b, at / 2, at % 2);
         ++at;
     }
@@ -472,6 +473,10 @@ HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int c
     connect(lvTests->selectionModel(), &QItemSelectionModel::selectionChanged, this, &HistoryForm::selectionChanged);
     connect(btnSaveDetails, &QPushButton::clicked, this, &HistoryForm::saveDetails);
     connect(btnReport, &QPushButton::clicked, this, &HistoryForm::btnReportClick);
+    connect(btnSettings, &QPushButton::clicked, this, [this] {
+        if (openSettings)
+            openSettings();
+    });
     connect(btnSavePdf, &QPushButton::clicked, this, &HistoryForm::btnSavePdfClick);
     connect(btnExportCsv, &QPushButton::clicked, this, &HistoryForm::btnExportCsvClick);
     connect(btnSavePng, &QPushButton::clicked, this, &HistoryForm::btnSavePngClick);
@@ -851,7 +856,7 @@ bool HistoryForm::savePdf(const QString& fileName)
     if (!project)
         return false;
     vexa::reports::ReportError error;
-    if (const auto document = RvSystem->generate(*project, &error))
+    if (const auto document = RvSystem->generateChosen(*project, &error))
         error = vexa::reports::ReportSystem::savePdf(*document, fileName);
     project->Close();
     if (error) {
@@ -872,7 +877,7 @@ bool HistoryForm::saveCsv(const QString& fileName, const QLocale& locale)
 {
     const QList<KeptTest> tests = loadSelected();
     QSaveFile file(fileName);
-    if (tests.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(exportCsv(tests, locale)) < 0 ||
+    if (tests.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(exportTestsCsv(tests, locale)) < 0 ||
         !file.commit()) {
         vexa::ui::showInformation(this, QCoreApplication::translate("HistoryForm", "The tests could not be exported to %1.").arg(fileName));
         return false;

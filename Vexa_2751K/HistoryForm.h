@@ -141,6 +141,8 @@ public:
     QPushButton* btnDelete = nullptr;
     QPushButton* btnReference = nullptr;
     QPushButton* btnEngineLimits = nullptr;
+    QPushButton* btnSettings = nullptr; // "Settings...": calls openSettings (the main window sets it)
+    std::function<void()> openSettings;
     // The latest comparison. A guarded pointer: a closed comparison (or one destroyed with this
     // window) clears it without a handler that would run on a half-destroyed window.
     QPointer<CompareForm> compareForm;

@@ -132,6 +132,7 @@ TForm1::TForm1(Form1Options options, QWidget* parent)
     setupReports();
     setupUpdate();
     setupHistory();
+    setupWorkshop();
 
     vexa::link::TesterLink& link = m_model->link();
     // A change that comes while a box is open is handled once the box has closed, never inside it.

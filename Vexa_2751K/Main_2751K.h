@@ -4,6 +4,8 @@
 // the original program and call the model; the session tells the window what the tester did.
 
 #include "model/WorkstationModel.h"
+#include "history/KeptTest.h"
+#include "reports/WorkshopReport.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -123,6 +125,12 @@ public:
     // "Restore previous version": the previous program goes back at exit; the outcome in a box.
     void restorePreviousVersion();
 
+    // --- workshop section (Main_2751K_settings.cpp) ---
+    // "Settings...": the settings dialog; what it saves applies to the reports at once.
+    void openSettings();
+    // The workshop report of the reading on show (the last one completed, with its verdict).
+    vexa::reports::WorkshopReportDescription workshopReport(const QString& title) const;
+
     // --- history section (Main_2751K_history.cpp) ---
     void btnHistoryClick();
     // "Back up history..." and "Restore history..." once the file is chosen; the work runs on a
@@ -173,6 +181,11 @@ private:
     void setupHistory();
     void setupBackup(); // Main_2751K_backup.cpp
     bool historyOnServer(); // true after saying that the server's tools back it up
+    void setupWorkshop();
+    // The history window's "Settings..." and workshop report.
+    void connectWorkshop(HistoryForm& history);
+    // The report layout picked in an output dialog, kept in the settings.
+    void keepReportLayout(vexa::reports::ReportLayoutChoice layout);
     void addLog(const QString& line);
     void loadUsbLogo(const char* name);
     void hideCharts(); // chart1 and Chart2 hidden, the maker's logo shows again
@@ -210,4 +223,5 @@ private:
     bool m_recoveryOffered = false; // for the bootloader plugged in now
     HistoryForm* HistoryWindow = nullptr; // made on first use
     QObject* m_backupJob = nullptr;       // a backup or restore under way
+    std::optional<vexa::history::KeptTest> m_lastReading; // the last reading completed, as kept
 };

@@ -51,6 +51,7 @@ void TForm1::btnHistoryClick()
         HistoryWindow = new HistoryForm(keeper->location(), makerAddressText(),
                                         m_model->settings().compressionWarnPercent, this);
         HistoryWindow->setWindowIcon(windowIcon());
+        connectWorkshop(*HistoryWindow);
     } else if (!HistoryWindow->isVisible()) {
         HistoryWindow->reload();
     }
@@ -69,6 +70,7 @@ void TForm1::judgeAndKeep(KeptTest test)
     else if (d.curve)
         pnlDiagnosis->showCurve(*d.curve, d.verdict, sampleUnit(test.kind), sampleScale(test.kind) < 1 ? 1 : 0);
     pnlDiagnosis->show();
+    m_lastReading = test;
     if (vexa::history::HistoryKeeper* keeper = m_model->historyKeeper())
         keeper->keep(std::move(test));
 }

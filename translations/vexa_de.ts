@@ -631,6 +631,10 @@ Schlägt es weiter fehl, direkt am Rechner anmelden (die Regel erlaubt dem lokal
         <source>the history cannot be written now.</source>
         <translation>der Verlauf kann gerade nicht beschrieben werden.</translation>
     </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Einstellungen...</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -741,6 +745,244 @@ Schlägt es weiter fehl, direkt am Rechner anmelden (die Regel erlaubt dem lokal
     <message>
         <source>HIGH PRESSURE COMMON RAIL</source>
         <translation>COMMON-RAIL-HOCHDRUCK</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The update server &quot;%1&quot; is not an address: give a host name or IP address, with &quot;:port&quot; if it is not 21 (an IPv6 address in brackets).</source>
+        <translation>Der Update-Server „%1“ ist keine Adresse: Geben Sie einen Hostnamen oder eine IP-Adresse an, mit „:Port“, wenn es nicht 21 ist (eine IPv6-Adresse in eckigen Klammern).</translation>
+    </message>
+    <message>
+        <source>The public key is not a minisign public key (the base64 line of its .pub file).</source>
+        <translation>Der öffentliche Schlüssel ist kein öffentlicher minisign-Schlüssel (die Base64-Zeile seiner .pub-Datei).</translation>
+    </message>
+    <message>
+        <source>The CA file &quot;%1&quot; does not exist.</source>
+        <translation>Die CA-Datei „%1“ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The user name and the password must be one line each.</source>
+        <translation>Benutzername und Passwort müssen jeweils eine Zeile sein.</translation>
+    </message>
+    <message>
+        <source>The history database &quot;%1&quot; is not a PostgreSQL address: postgresql://user@host:port/database.</source>
+        <translation>Die Verlaufsdatenbank „%1“ ist keine PostgreSQL-Adresse: postgresql://benutzer@host:port/datenbank.</translation>
+    </message>
+    <message>
+        <source>The history database &quot;%1&quot; is a folder: give a file.</source>
+        <translation>Die Verlaufsdatenbank „%1“ ist ein Ordner: Geben Sie eine Datei an.</translation>
+    </message>
+    <message>
+        <source>The compression warning must be between 0 and 100 %.</source>
+        <translation>Die Kompressionswarnung muss zwischen 0 und 100 % liegen.</translation>
+    </message>
+    <message>
+        <source>The report layout must be &quot;standard&quot; or &quot;workshop&quot;.</source>
+        <translation>Das Berichtslayout muss „standard“ oder „workshop“ sein.</translation>
+    </message>
+    <message>
+        <source>The theme must be &quot;system&quot;, &quot;light&quot; or &quot;dark&quot;.</source>
+        <translation>Das Design muss „system“, „light“ oder „dark“ sein.</translation>
+    </message>
+    <message>
+        <source>The logo must be a PNG or SVG file.</source>
+        <translation>Das Logo muss eine PNG- oder SVG-Datei sein.</translation>
+    </message>
+    <message>
+        <source>The logo &quot;%1&quot; does not exist.</source>
+        <translation>Das Logo „%1“ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The workshop&apos;s name, phone and technician must be one line each.</source>
+        <translation>Name, Telefon und Techniker der Werkstatt müssen jeweils eine Zeile sein.</translation>
+    </message>
+    <message>
+        <source>The logo &quot;%1&quot; is larger than 8 MB.</source>
+        <translation>Das Logo „%1“ ist größer als 8 MB.</translation>
+    </message>
+    <message>
+        <source>The logo &quot;%1&quot; cannot be read: %2</source>
+        <translation>Das Logo „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be made.</source>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The logo cannot be copied to &quot;%1&quot;: %2</source>
+        <translation>Das Logo kann nicht nach „%1“ kopiert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Workshop (on the workshop report)</source>
+        <translation>Werkstatt (im Werkstattbericht)</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>A&amp;ddress:</source>
+        <translation>A&amp;dresse:</translation>
+    </message>
+    <message>
+        <source>&amp;Phone:</source>
+        <translation>Tele&amp;fon:</translation>
+    </message>
+    <message>
+        <source>PNG or SVG file</source>
+        <translation>PNG- oder SVG-Datei</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Auswählen...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>L&amp;ogo:</source>
+        <translation>L&amp;ogo:</translation>
+    </message>
+    <message>
+        <source>&amp;Technician:</source>
+        <translation>&amp;Techniker:</translation>
+    </message>
+    <message>
+        <source>Reports and verdicts</source>
+        <translation>Berichte und Bewertungen</translation>
+    </message>
+    <message>
+        <source>Standard report</source>
+        <translation>Standardbericht</translation>
+    </message>
+    <message>
+        <source>Workshop report</source>
+        <translation>Werkstattbericht</translation>
+    </message>
+    <message>
+        <source>Report la&amp;yout:</source>
+        <translation>&amp;Berichtslayout:</translation>
+    </message>
+    <message>
+        <source> % of the highest</source>
+        <translation> % des höchsten</translation>
+    </message>
+    <message>
+        <source>Compression warnin&amp;g below:</source>
+        <translation>&amp;Kompressionswarnung unter:</translation>
+    </message>
+    <message>
+        <source>Update server</source>
+        <translation>Update-Server</translation>
+    </message>
+    <message>
+        <source>host or host:port; empty: no update check</source>
+        <translation>Host oder Host:Port; leer: keine Suche nach Updates</translation>
+    </message>
+    <message>
+        <source>&amp;Server:</source>
+        <translation>&amp;Server:</translation>
+    </message>
+    <message>
+        <source>&amp;Folder:</source>
+        <translation>O&amp;rdner:</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>Ben&amp;utzer:</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation>Pass&amp;wort:</translation>
+    </message>
+    <message>
+        <source>Use T&amp;LS (certificate checked)</source>
+        <translation>T&amp;LS verwenden (Zertifikat geprüft)</translation>
+    </message>
+    <message>
+        <source>empty: the system&apos;s certificates</source>
+        <translation>leer: die Zertifikate des Systems</translation>
+    </message>
+    <message>
+        <source>&amp;CA file:</source>
+        <translation>&amp;CA-Datei:</translation>
+    </message>
+    <message>
+        <source>the base64 line of the minisign .pub file</source>
+        <translation>die Base64-Zeile der .pub-Datei von minisign</translation>
+    </message>
+    <message>
+        <source>Public &amp;key:</source>
+        <translation>Öffentlicher Schl&amp;üssel:</translation>
+    </message>
+    <message>
+        <source>History and program</source>
+        <translation>Verlauf und Programm</translation>
+    </message>
+    <message>
+        <source>empty: the history file in the user&apos;s data folder; or postgresql://user@host/database</source>
+        <translation>leer: die Verlaufsdatei im Datenordner des Benutzers; oder postgresql://benutzer@host/datenbank</translation>
+    </message>
+    <message>
+        <source>&amp;History database:</source>
+        <translation>&amp;Verlaufsdatenbank:</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Die Sprache des Desktops</translation>
+    </message>
+    <message>
+        <source>L&amp;anguage:</source>
+        <translation>Spr&amp;ache:</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s</source>
+        <translation>Wie der Desktop</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Th&amp;eme:</source>
+        <translation>&amp;Erscheinungsbild:</translation>
+    </message>
+    <message>
+        <source>Language, theme, update server and history database take effect at the next start.</source>
+        <translation>Sprache, Erscheinungsbild, Update-Server und Verlaufsdatenbank gelten ab dem nächsten Start.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;.</source>
+        <translation>Die Einstellungen konnten nicht in „%1“ gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Choose the workshop&apos;s logo</source>
+        <translation>Logo der Werkstatt auswählen</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.svg)</source>
+        <translation>Bilder (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>Choose the CA certificates</source>
+        <translation>CA-Zertifikate auswählen</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt);;All files (*)</source>
+        <translation>Zertifikate (*.pem *.crt);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -989,6 +1231,10 @@ Die Sicherung wird zuerst geprüft; stimmt etwas nicht, bleibt der Verlauf, wie 
             <numerusform>Verlauf wiederhergestellt: %n Prüfungen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Einstellungen...</translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>
@@ -1054,6 +1300,109 @@ Die Sicherung wird zuerst geprüft; stimmt etwas nicht, bleibt der Verlauf, wie 
     <message>
         <source>TDI PRESSURE</source>
         <translation>TDI-DRUCK</translation>
+    </message>
+</context>
+<context>
+    <name>WorkshopReport</name>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>Cylinder</source>
+        <translation>Zylinder</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>bar</translation>
+    </message>
+    <message>
+        <source>% of highest</source>
+        <translation>% des höchsten</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>nicht gemessen</translation>
+    </message>
+    <message>
+        <source>Spread: %1 bar</source>
+        <translation>Differenz: %1 bar</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Spitze</translation>
+    </message>
+    <message>
+        <source>%1 %2 (sample %3)</source>
+        <translation>%1 %2 (Messpunkt %3)</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Messpunkte</translation>
+    </message>
+    <message>
+        <source>Phone: %1</source>
+        <translation>Telefon: %1</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>Kennzeichen</translation>
+    </message>
+    <message>
+        <source>VIN</source>
+        <translation>FIN</translation>
+    </message>
+    <message>
+        <source>Make and model</source>
+        <translation>Marke und Modell</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Mileage</source>
+        <translation>Kilometerstand</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Techniker</translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <translation>Bewertung: %1</translation>
+    </message>
+    <message>
+        <source>Every rule applied was met.</source>
+        <translation>Alle angewandten Regeln sind erfüllt.</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
     </message>
 </context>
 <context>
@@ -1537,6 +1886,22 @@ Doppelklick, Rechtsklick oder Esc zeigt wieder die ganze Kurve.</translation>
     <message>
         <source>Preview Se&amp;tup...</source>
         <translation>Vorschau ein&amp;richten...</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Standard report</source>
+        <translation>Standardbericht</translation>
+    </message>
+    <message>
+        <source>Workshop report</source>
+        <translation>Werkstattbericht</translation>
+    </message>
+    <message>
+        <source>&amp;Layout:</source>
+        <translation>&amp;Layout:</translation>
     </message>
 </context>
 <context>

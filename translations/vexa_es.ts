@@ -631,6 +631,10 @@ Si sigue fallando, inicie sesión en el propio ordenador (la regla permite abrir
         <source>the history cannot be written now.</source>
         <translation>ahora no se puede escribir en el historial.</translation>
     </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Ajustes...</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -741,6 +745,244 @@ Si sigue fallando, inicie sesión en el propio ordenador (la regla permite abrir
     <message>
         <source>HIGH PRESSURE COMMON RAIL</source>
         <translation>ALTA PRESIÓN COMMON RAIL</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The update server &quot;%1&quot; is not an address: give a host name or IP address, with &quot;:port&quot; if it is not 21 (an IPv6 address in brackets).</source>
+        <translation>El servidor de actualizaciones «%1» no es una dirección: indique un nombre de host o una dirección IP, con «:puerto» si no es el 21 (una dirección IPv6 entre corchetes).</translation>
+    </message>
+    <message>
+        <source>The public key is not a minisign public key (the base64 line of its .pub file).</source>
+        <translation>La clave pública no es una clave pública de minisign (la línea en base64 de su archivo .pub).</translation>
+    </message>
+    <message>
+        <source>The CA file &quot;%1&quot; does not exist.</source>
+        <translation>El archivo de CA «%1» no existe.</translation>
+    </message>
+    <message>
+        <source>The user name and the password must be one line each.</source>
+        <translation>El usuario y la contraseña deben ocupar una sola línea cada uno.</translation>
+    </message>
+    <message>
+        <source>The history database &quot;%1&quot; is not a PostgreSQL address: postgresql://user@host:port/database.</source>
+        <translation>La base de datos del historial «%1» no es una dirección de PostgreSQL: postgresql://usuario@host:puerto/base_de_datos.</translation>
+    </message>
+    <message>
+        <source>The history database &quot;%1&quot; is a folder: give a file.</source>
+        <translation>La base de datos del historial «%1» es una carpeta: indique un archivo.</translation>
+    </message>
+    <message>
+        <source>The compression warning must be between 0 and 100 %.</source>
+        <translation>El aviso de compresión debe estar entre 0 y 100 %.</translation>
+    </message>
+    <message>
+        <source>The report layout must be &quot;standard&quot; or &quot;workshop&quot;.</source>
+        <translation>El formato del informe debe ser «standard» o «workshop».</translation>
+    </message>
+    <message>
+        <source>The theme must be &quot;system&quot;, &quot;light&quot; or &quot;dark&quot;.</source>
+        <translation>El tema debe ser «system», «light» o «dark».</translation>
+    </message>
+    <message>
+        <source>The logo must be a PNG or SVG file.</source>
+        <translation>El logotipo debe ser un archivo PNG o SVG.</translation>
+    </message>
+    <message>
+        <source>The logo &quot;%1&quot; does not exist.</source>
+        <translation>El logotipo «%1» no existe.</translation>
+    </message>
+    <message>
+        <source>The workshop&apos;s name, phone and technician must be one line each.</source>
+        <translation>El nombre, el teléfono y el técnico del taller deben ocupar una sola línea cada uno.</translation>
+    </message>
+    <message>
+        <source>The logo &quot;%1&quot; is larger than 8 MB.</source>
+        <translation>El logotipo «%1» ocupa más de 8 MB.</translation>
+    </message>
+    <message>
+        <source>The logo &quot;%1&quot; cannot be read: %2</source>
+        <translation>No se puede leer el logotipo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be made.</source>
+        <translation>No se puede crear la carpeta «%1».</translation>
+    </message>
+    <message>
+        <source>The logo cannot be copied to &quot;%1&quot;: %2</source>
+        <translation>No se puede copiar el logotipo a «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Workshop (on the workshop report)</source>
+        <translation>Taller (en el informe del taller)</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>A&amp;ddress:</source>
+        <translation>&amp;Dirección:</translation>
+    </message>
+    <message>
+        <source>&amp;Phone:</source>
+        <translation>Tel&amp;éfono:</translation>
+    </message>
+    <message>
+        <source>PNG or SVG file</source>
+        <translation>Archivo PNG o SVG</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Elegir...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>L&amp;ogo:</source>
+        <translation>&amp;Logotipo:</translation>
+    </message>
+    <message>
+        <source>&amp;Technician:</source>
+        <translation>&amp;Técnico:</translation>
+    </message>
+    <message>
+        <source>Reports and verdicts</source>
+        <translation>Informes y diagnósticos</translation>
+    </message>
+    <message>
+        <source>Standard report</source>
+        <translation>Informe estándar</translation>
+    </message>
+    <message>
+        <source>Workshop report</source>
+        <translation>Informe del taller</translation>
+    </message>
+    <message>
+        <source>Report la&amp;yout:</source>
+        <translation>&amp;Formato del informe:</translation>
+    </message>
+    <message>
+        <source> % of the highest</source>
+        <translation> % del más alto</translation>
+    </message>
+    <message>
+        <source>Compression warnin&amp;g below:</source>
+        <translation>Aviso de compresión por de&amp;bajo de:</translation>
+    </message>
+    <message>
+        <source>Update server</source>
+        <translation>Servidor de actualizaciones</translation>
+    </message>
+    <message>
+        <source>host or host:port; empty: no update check</source>
+        <translation>host o host:puerto; vacío: sin comprobar actualizaciones</translation>
+    </message>
+    <message>
+        <source>&amp;Server:</source>
+        <translation>Ser&amp;vidor:</translation>
+    </message>
+    <message>
+        <source>&amp;Folder:</source>
+        <translation>Ca&amp;rpeta:</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>&amp;Usuario:</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation>Contrase&amp;ña:</translation>
+    </message>
+    <message>
+        <source>Use T&amp;LS (certificate checked)</source>
+        <translation>Usar TL&amp;S (certificado verificado)</translation>
+    </message>
+    <message>
+        <source>empty: the system&apos;s certificates</source>
+        <translation>vacío: los certificados del sistema</translation>
+    </message>
+    <message>
+        <source>&amp;CA file:</source>
+        <translation>Archivo de &amp;CA:</translation>
+    </message>
+    <message>
+        <source>the base64 line of the minisign .pub file</source>
+        <translation>la línea en base64 del archivo .pub de minisign</translation>
+    </message>
+    <message>
+        <source>Public &amp;key:</source>
+        <translation>Clave &amp;pública:</translation>
+    </message>
+    <message>
+        <source>History and program</source>
+        <translation>Historial y programa</translation>
+    </message>
+    <message>
+        <source>empty: the history file in the user&apos;s data folder; or postgresql://user@host/database</source>
+        <translation>vacío: el archivo de historial en la carpeta de datos del usuario; o postgresql://usuario@host/base_de_datos</translation>
+    </message>
+    <message>
+        <source>&amp;History database:</source>
+        <translation>Base de datos del &amp;historial:</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>El idioma del escritorio</translation>
+    </message>
+    <message>
+        <source>L&amp;anguage:</source>
+        <translation>&amp;Idioma:</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s</source>
+        <translation>El del escritorio</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>Th&amp;eme:</source>
+        <translation>Te&amp;ma:</translation>
+    </message>
+    <message>
+        <source>Language, theme, update server and history database take effect at the next start.</source>
+        <translation>El idioma, el tema, el servidor de actualizaciones y la base de datos del historial se aplican en el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;.</source>
+        <translation>No se han podido guardar los ajustes en «%1».</translation>
+    </message>
+    <message>
+        <source>Choose the workshop&apos;s logo</source>
+        <translation>Elegir el logotipo del taller</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.svg)</source>
+        <translation>Imágenes (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>Choose the CA certificates</source>
+        <translation>Elegir los certificados de CA</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt);;All files (*)</source>
+        <translation>Certificados (*.pem *.crt);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
@@ -989,6 +1231,10 @@ Primero se comprueba la copia; si algo falla, el historial queda como está.</tr
             <numerusform>Historial restaurado: %n pruebas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Ajustes...</translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>
@@ -1054,6 +1300,109 @@ Primero se comprueba la copia; si algo falla, el historial queda como está.</tr
     <message>
         <source>TDI PRESSURE</source>
         <translation>PRESIÓN TDI</translation>
+    </message>
+</context>
+<context>
+    <name>WorkshopReport</name>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Valores</translation>
+    </message>
+    <message>
+        <source>Cylinder</source>
+        <translation>Cilindro</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>bar</translation>
+    </message>
+    <message>
+        <source>% of highest</source>
+        <translation>% del más alto</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>sin medir</translation>
+    </message>
+    <message>
+        <source>Spread: %1 bar</source>
+        <translation>Diferencia: %1 bar</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Pico</translation>
+    </message>
+    <message>
+        <source>%1 %2 (sample %3)</source>
+        <translation>%1 %2 (muestra %3)</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Muestras</translation>
+    </message>
+    <message>
+        <source>Phone: %1</source>
+        <translation>Teléfono: %1</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>Matrícula</translation>
+    </message>
+    <message>
+        <source>VIN</source>
+        <translation>VIN</translation>
+    </message>
+    <message>
+        <source>Make and model</source>
+        <translation>Marca y modelo</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Mileage</source>
+        <translation>Kilometraje</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Técnico</translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <translation>Diagnóstico: %1</translation>
+    </message>
+    <message>
+        <source>Every rule applied was met.</source>
+        <translation>Se cumplen todas las reglas aplicadas.</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
     </message>
 </context>
 <context>
@@ -1537,6 +1886,22 @@ Haga doble clic, clic derecho o pulse Esc para volver a ver toda la curva.</tran
     <message>
         <source>Preview Se&amp;tup...</source>
         <translation>Configurar vista p&amp;revia...</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>Standard report</source>
+        <translation>Informe estándar</translation>
+    </message>
+    <message>
+        <source>Workshop report</source>
+        <translation>Informe del taller</translation>
+    </message>
+    <message>
+        <source>&amp;Layout:</source>
+        <translation>&amp;Formato:</translation>
     </message>
 </context>
 <context>

@@ -631,6 +631,10 @@ Si cela échoue encore, ouvrez une session sur l&apos;ordinateur lui-même (la r
         <source>the history cannot be written now.</source>
         <translation>l&apos;historique ne peut pas être écrit pour le moment.</translation>
     </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Réglages...</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -741,6 +745,244 @@ Si cela échoue encore, ouvrez une session sur l&apos;ordinateur lui-même (la r
     <message>
         <source>HIGH PRESSURE COMMON RAIL</source>
         <translation>HAUTE PRESSION COMMON RAIL</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The update server &quot;%1&quot; is not an address: give a host name or IP address, with &quot;:port&quot; if it is not 21 (an IPv6 address in brackets).</source>
+        <translation>Le serveur de mises à jour « %1 » n&apos;est pas une adresse : indiquez un nom d&apos;hôte ou une adresse IP, avec « :port » s&apos;il ne s&apos;agit pas du 21 (une adresse IPv6 entre crochets).</translation>
+    </message>
+    <message>
+        <source>The public key is not a minisign public key (the base64 line of its .pub file).</source>
+        <translation>La clé publique n&apos;est pas une clé publique minisign (la ligne en base64 de son fichier .pub).</translation>
+    </message>
+    <message>
+        <source>The CA file &quot;%1&quot; does not exist.</source>
+        <translation>Le fichier CA « %1 » n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The user name and the password must be one line each.</source>
+        <translation>L&apos;utilisateur et le mot de passe doivent tenir chacun sur une ligne.</translation>
+    </message>
+    <message>
+        <source>The history database &quot;%1&quot; is not a PostgreSQL address: postgresql://user@host:port/database.</source>
+        <translation>La base de l&apos;historique « %1 » n&apos;est pas une adresse PostgreSQL : postgresql://utilisateur@hôte:port/base.</translation>
+    </message>
+    <message>
+        <source>The history database &quot;%1&quot; is a folder: give a file.</source>
+        <translation>La base de l&apos;historique « %1 » est un dossier : indiquez un fichier.</translation>
+    </message>
+    <message>
+        <source>The compression warning must be between 0 and 100 %.</source>
+        <translation>L&apos;alerte de compression doit être comprise entre 0 et 100 %.</translation>
+    </message>
+    <message>
+        <source>The report layout must be &quot;standard&quot; or &quot;workshop&quot;.</source>
+        <translation>La mise en page du rapport doit être « standard » ou « workshop ».</translation>
+    </message>
+    <message>
+        <source>The theme must be &quot;system&quot;, &quot;light&quot; or &quot;dark&quot;.</source>
+        <translation>Le thème doit être « system », « light » ou « dark ».</translation>
+    </message>
+    <message>
+        <source>The logo must be a PNG or SVG file.</source>
+        <translation>Le logo doit être un fichier PNG ou SVG.</translation>
+    </message>
+    <message>
+        <source>The logo &quot;%1&quot; does not exist.</source>
+        <translation>Le logo « %1 » n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The workshop&apos;s name, phone and technician must be one line each.</source>
+        <translation>Le nom, le téléphone et le technicien de l&apos;atelier doivent tenir chacun sur une ligne.</translation>
+    </message>
+    <message>
+        <source>The logo &quot;%1&quot; is larger than 8 MB.</source>
+        <translation>Le logo « %1 » dépasse 8 Mo.</translation>
+    </message>
+    <message>
+        <source>The logo &quot;%1&quot; cannot be read: %2</source>
+        <translation>Impossible de lire le logo « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be made.</source>
+        <translation>Impossible de créer le dossier « %1 ».</translation>
+    </message>
+    <message>
+        <source>The logo cannot be copied to &quot;%1&quot;: %2</source>
+        <translation>Impossible de copier le logo vers « %1 » : %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Workshop (on the workshop report)</source>
+        <translation>Atelier (sur le rapport de l&apos;atelier)</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom :</translation>
+    </message>
+    <message>
+        <source>A&amp;ddress:</source>
+        <translation>A&amp;dresse :</translation>
+    </message>
+    <message>
+        <source>&amp;Phone:</source>
+        <translation>Tél&amp;éphone :</translation>
+    </message>
+    <message>
+        <source>PNG or SVG file</source>
+        <translation>Fichier PNG ou SVG</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Choisir...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>L&amp;ogo:</source>
+        <translation>&amp;Logo :</translation>
+    </message>
+    <message>
+        <source>&amp;Technician:</source>
+        <translation>Techn&amp;icien :</translation>
+    </message>
+    <message>
+        <source>Reports and verdicts</source>
+        <translation>Rapports et verdicts</translation>
+    </message>
+    <message>
+        <source>Standard report</source>
+        <translation>Rapport standard</translation>
+    </message>
+    <message>
+        <source>Workshop report</source>
+        <translation>Rapport de l&apos;atelier</translation>
+    </message>
+    <message>
+        <source>Report la&amp;yout:</source>
+        <translation>&amp;Mise en page du rapport :</translation>
+    </message>
+    <message>
+        <source> % of the highest</source>
+        <translation> % du plus élevé</translation>
+    </message>
+    <message>
+        <source>Compression warnin&amp;g below:</source>
+        <translation>&amp;Alerte de compression en dessous de :</translation>
+    </message>
+    <message>
+        <source>Update server</source>
+        <translation>Serveur de mises à jour</translation>
+    </message>
+    <message>
+        <source>host or host:port; empty: no update check</source>
+        <translation>hôte ou hôte:port ; vide : pas de recherche de mises à jour</translation>
+    </message>
+    <message>
+        <source>&amp;Server:</source>
+        <translation>&amp;Serveur :</translation>
+    </message>
+    <message>
+        <source>&amp;Folder:</source>
+        <translation>D&amp;ossier :</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>&amp;Utilisateur :</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation>Mot de &amp;passe :</translation>
+    </message>
+    <message>
+        <source>Use T&amp;LS (certificate checked)</source>
+        <translation>Utiliser &amp;TLS (certificat vérifié)</translation>
+    </message>
+    <message>
+        <source>empty: the system&apos;s certificates</source>
+        <translation>vide : les certificats du système</translation>
+    </message>
+    <message>
+        <source>&amp;CA file:</source>
+        <translation>Fichier &amp;CA :</translation>
+    </message>
+    <message>
+        <source>the base64 line of the minisign .pub file</source>
+        <translation>la ligne en base64 du fichier .pub de minisign</translation>
+    </message>
+    <message>
+        <source>Public &amp;key:</source>
+        <translation>Clé pu&amp;blique :</translation>
+    </message>
+    <message>
+        <source>History and program</source>
+        <translation>Historique et programme</translation>
+    </message>
+    <message>
+        <source>empty: the history file in the user&apos;s data folder; or postgresql://user@host/database</source>
+        <translation>vide : le fichier d&apos;historique dans le dossier de données de l&apos;utilisateur ; ou postgresql://utilisateur@hôte/base</translation>
+    </message>
+    <message>
+        <source>&amp;History database:</source>
+        <translation>Base de l&apos;&amp;historique :</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>La langue du bureau</translation>
+    </message>
+    <message>
+        <source>L&amp;anguage:</source>
+        <translation>Lan&amp;gue :</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s</source>
+        <translation>Celui du bureau</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Th&amp;eme:</source>
+        <translation>Th&amp;ème :</translation>
+    </message>
+    <message>
+        <source>Language, theme, update server and history database take effect at the next start.</source>
+        <translation>La langue, le thème, le serveur de mises à jour et la base de l&apos;historique s&apos;appliquent au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;.</source>
+        <translation>Impossible d&apos;enregistrer les réglages dans « %1 ».</translation>
+    </message>
+    <message>
+        <source>Choose the workshop&apos;s logo</source>
+        <translation>Choisir le logo de l&apos;atelier</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.svg)</source>
+        <translation>Images (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>Choose the CA certificates</source>
+        <translation>Choisir les certificats CA</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt);;All files (*)</source>
+        <translation>Certificats (*.pem *.crt);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -989,6 +1231,10 @@ La copie est d&apos;abord vérifiée ; en cas de problème, l&apos;historique re
             <numerusform>Historique restauré : %n tests.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Réglages...</translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>
@@ -1054,6 +1300,109 @@ La copie est d&apos;abord vérifiée ; en cas de problème, l&apos;historique re
     <message>
         <source>TDI PRESSURE</source>
         <translation>PRESSION TDI</translation>
+    </message>
+</context>
+<context>
+    <name>WorkshopReport</name>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Valeurs</translation>
+    </message>
+    <message>
+        <source>Cylinder</source>
+        <translation>Cylindre</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>bar</translation>
+    </message>
+    <message>
+        <source>% of highest</source>
+        <translation>% du plus élevé</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>non mesuré</translation>
+    </message>
+    <message>
+        <source>Spread: %1 bar</source>
+        <translation>Écart : %1 bar</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Pic</translation>
+    </message>
+    <message>
+        <source>%1 %2 (sample %3)</source>
+        <translation>%1 %2 (échantillon %3)</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Échantillons</translation>
+    </message>
+    <message>
+        <source>Phone: %1</source>
+        <translation>Téléphone : %1</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>Immatriculation</translation>
+    </message>
+    <message>
+        <source>VIN</source>
+        <translation>VIN</translation>
+    </message>
+    <message>
+        <source>Make and model</source>
+        <translation>Marque et modèle</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Mileage</source>
+        <translation>Kilométrage</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Technicien</translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <translation>Verdict : %1</translation>
+    </message>
+    <message>
+        <source>Every rule applied was met.</source>
+        <translation>Toutes les règles appliquées sont respectées.</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
     </message>
 </context>
 <context>
@@ -1537,6 +1886,22 @@ Double-cliquez, cliquez droit ou appuyez sur Échap pour revoir toute la courbe.
     <message>
         <source>Preview Se&amp;tup...</source>
         <translation>Ré&amp;glage de l&apos;aperçu...</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>Standard report</source>
+        <translation>Rapport standard</translation>
+    </message>
+    <message>
+        <source>Workshop report</source>
+        <translation>Rapport de l&apos;atelier</translation>
+    </message>
+    <message>
+        <source>&amp;Layout:</source>
+        <translation>&amp;Mise en page :</translation>
     </message>
 </context>
 <context>

@@ -629,6 +629,10 @@ Ha továbbra sem sikerül, jelentkezzen be közvetlenül a számítógépen (a s
         <source>the history cannot be written now.</source>
         <translation>az előzményekbe most nem lehet írni.</translation>
     </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Beállítások...</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -739,6 +743,244 @@ Ha továbbra sem sikerül, jelentkezzen be közvetlenül a számítógépen (a s
     <message>
         <source>HIGH PRESSURE COMMON RAIL</source>
         <translation>COMMON RAIL NAGYNYOMÁS</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The update server &quot;%1&quot; is not an address: give a host name or IP address, with &quot;:port&quot; if it is not 21 (an IPv6 address in brackets).</source>
+        <translation>A(z) „%1” frissítési kiszolgáló nem cím: adjon meg egy gépnevet vagy IP-címet, „:port” utótaggal, ha nem 21 (az IPv6-címet szögletes zárójelben).</translation>
+    </message>
+    <message>
+        <source>The public key is not a minisign public key (the base64 line of its .pub file).</source>
+        <translation>A nyilvános kulcs nem minisign nyilvános kulcs (a .pub fájl base64 sora).</translation>
+    </message>
+    <message>
+        <source>The CA file &quot;%1&quot; does not exist.</source>
+        <translation>A(z) „%1” CA-fájl nem létezik.</translation>
+    </message>
+    <message>
+        <source>The user name and the password must be one line each.</source>
+        <translation>A felhasználónév és a jelszó legfeljebb egy-egy sor lehet.</translation>
+    </message>
+    <message>
+        <source>The history database &quot;%1&quot; is not a PostgreSQL address: postgresql://user@host:port/database.</source>
+        <translation>A(z) „%1” előzményadatbázis nem PostgreSQL-cím: postgresql://felhasználó@gép:port/adatbázis.</translation>
+    </message>
+    <message>
+        <source>The history database &quot;%1&quot; is a folder: give a file.</source>
+        <translation>A(z) „%1” előzményadatbázis egy mappa: adjon meg egy fájlt.</translation>
+    </message>
+    <message>
+        <source>The compression warning must be between 0 and 100 %.</source>
+        <translation>A kompressziós figyelmeztetésnek 0 és 100 % között kell lennie.</translation>
+    </message>
+    <message>
+        <source>The report layout must be &quot;standard&quot; or &quot;workshop&quot;.</source>
+        <translation>A jelentés elrendezése „standard” vagy „workshop” lehet.</translation>
+    </message>
+    <message>
+        <source>The theme must be &quot;system&quot;, &quot;light&quot; or &quot;dark&quot;.</source>
+        <translation>A téma „system”, „light” vagy „dark” lehet.</translation>
+    </message>
+    <message>
+        <source>The logo must be a PNG or SVG file.</source>
+        <translation>A logónak PNG- vagy SVG-fájlnak kell lennie.</translation>
+    </message>
+    <message>
+        <source>The logo &quot;%1&quot; does not exist.</source>
+        <translation>A(z) „%1” logó nem létezik.</translation>
+    </message>
+    <message>
+        <source>The workshop&apos;s name, phone and technician must be one line each.</source>
+        <translation>A műhely neve, telefonszáma és szerelője legfeljebb egy-egy sor lehet.</translation>
+    </message>
+    <message>
+        <source>The logo &quot;%1&quot; is larger than 8 MB.</source>
+        <translation>A(z) „%1” logó nagyobb 8 MB-nál.</translation>
+    </message>
+    <message>
+        <source>The logo &quot;%1&quot; cannot be read: %2</source>
+        <translation>A(z) „%1” logó nem olvasható: %2</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be made.</source>
+        <translation>A(z) „%1” mappa nem hozható létre.</translation>
+    </message>
+    <message>
+        <source>The logo cannot be copied to &quot;%1&quot;: %2</source>
+        <translation>A logó nem másolható ide: „%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Beállítások</translation>
+    </message>
+    <message>
+        <source>Workshop (on the workshop report)</source>
+        <translation>Műhely (a műhelyjelentésen)</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Név:</translation>
+    </message>
+    <message>
+        <source>A&amp;ddress:</source>
+        <translation>C&amp;ím:</translation>
+    </message>
+    <message>
+        <source>&amp;Phone:</source>
+        <translation>Telef&amp;on:</translation>
+    </message>
+    <message>
+        <source>PNG or SVG file</source>
+        <translation>PNG- vagy SVG-fájl</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Kiválasztás...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eltávolítás</translation>
+    </message>
+    <message>
+        <source>L&amp;ogo:</source>
+        <translation>&amp;Logó:</translation>
+    </message>
+    <message>
+        <source>&amp;Technician:</source>
+        <translation>Szerel&amp;ő:</translation>
+    </message>
+    <message>
+        <source>Reports and verdicts</source>
+        <translation>Jelentések és értékelések</translation>
+    </message>
+    <message>
+        <source>Standard report</source>
+        <translation>Normál jelentés</translation>
+    </message>
+    <message>
+        <source>Workshop report</source>
+        <translation>Műhelyjelentés</translation>
+    </message>
+    <message>
+        <source>Report la&amp;yout:</source>
+        <translation>&amp;Jelentés elrendezése:</translation>
+    </message>
+    <message>
+        <source> % of the highest</source>
+        <translation> % a legmagasabbhoz képest</translation>
+    </message>
+    <message>
+        <source>Compression warnin&amp;g below:</source>
+        <translation>&amp;Kompressziós figyelmeztetés ez alatt:</translation>
+    </message>
+    <message>
+        <source>Update server</source>
+        <translation>Frissítési kiszolgáló</translation>
+    </message>
+    <message>
+        <source>host or host:port; empty: no update check</source>
+        <translation>gép vagy gép:port; üres: nincs frissítéskeresés</translation>
+    </message>
+    <message>
+        <source>&amp;Server:</source>
+        <translation>&amp;Szerver:</translation>
+    </message>
+    <message>
+        <source>&amp;Folder:</source>
+        <translation>&amp;Mappa:</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>&amp;Felhasználó:</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation>Jelsz&amp;ó:</translation>
+    </message>
+    <message>
+        <source>Use T&amp;LS (certificate checked)</source>
+        <translation>&amp;TLS használata (tanúsítvány ellenőrzésével)</translation>
+    </message>
+    <message>
+        <source>empty: the system&apos;s certificates</source>
+        <translation>üres: a rendszer tanúsítványai</translation>
+    </message>
+    <message>
+        <source>&amp;CA file:</source>
+        <translation>&amp;CA-fájl:</translation>
+    </message>
+    <message>
+        <source>the base64 line of the minisign .pub file</source>
+        <translation>a minisign .pub fájl base64 sora</translation>
+    </message>
+    <message>
+        <source>Public &amp;key:</source>
+        <translation>Nyilvános k&amp;ulcs:</translation>
+    </message>
+    <message>
+        <source>History and program</source>
+        <translation>Előzmények és program</translation>
+    </message>
+    <message>
+        <source>empty: the history file in the user&apos;s data folder; or postgresql://user@host/database</source>
+        <translation>üres: az előzményfájl a felhasználó adatmappájában; vagy postgresql://felhasználó@gép/adatbázis</translation>
+    </message>
+    <message>
+        <source>&amp;History database:</source>
+        <translation>&amp;Előzmények adatbázisa:</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Az asztali környezet nyelve</translation>
+    </message>
+    <message>
+        <source>L&amp;anguage:</source>
+        <translation>N&amp;yelv:</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s</source>
+        <translation>Az asztali környezeté</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Világos</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sötét</translation>
+    </message>
+    <message>
+        <source>Th&amp;eme:</source>
+        <translation>T&amp;éma:</translation>
+    </message>
+    <message>
+        <source>Language, theme, update server and history database take effect at the next start.</source>
+        <translation>A nyelv, a téma, a frissítési kiszolgáló és az előzményadatbázis a következő indításkor lép életbe.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;.</source>
+        <translation>A beállítások nem menthetők ide: „%1”.</translation>
+    </message>
+    <message>
+        <source>Choose the workshop&apos;s logo</source>
+        <translation>A műhely logójának kiválasztása</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.svg)</source>
+        <translation>Képek (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>Choose the CA certificates</source>
+        <translation>CA-tanúsítványok kiválasztása</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt);;All files (*)</source>
+        <translation>Tanúsítványok (*.pem *.crt);;Minden fájl (*)</translation>
     </message>
 </context>
 <context>
@@ -985,6 +1227,10 @@ A program előbb ellenőrzi a mentést; ha valami nincs rendben, az előzmények
             <numerusform>Az előzmények visszaállítva: %n mérés.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Beállítások...</translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>
@@ -1050,6 +1296,109 @@ A program előbb ellenőrzi a mentést; ha valami nincs rendben, az előzmények
     <message>
         <source>TDI PRESSURE</source>
         <translation>TDI NYOMÁS</translation>
+    </message>
+</context>
+<context>
+    <name>WorkshopReport</name>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Értékek</translation>
+    </message>
+    <message>
+        <source>Cylinder</source>
+        <translation>Henger</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>bar</translation>
+    </message>
+    <message>
+        <source>% of highest</source>
+        <translation>% a legmagasabbhoz képest</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>nincs mérve</translation>
+    </message>
+    <message>
+        <source>Spread: %1 bar</source>
+        <translation>Eltérés: %1 bar</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Csúcs</translation>
+    </message>
+    <message>
+        <source>%1 %2 (sample %3)</source>
+        <translation>%1 %2 (%3. minta)</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Legkisebb</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Átlag</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Minták</translation>
+    </message>
+    <message>
+        <source>Phone: %1</source>
+        <translation>Telefon: %1</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>Rendszám</translation>
+    </message>
+    <message>
+        <source>VIN</source>
+        <translation>Alvázszám</translation>
+    </message>
+    <message>
+        <source>Make and model</source>
+        <translation>Gyártmány és típus</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Ügyfél</translation>
+    </message>
+    <message>
+        <source>Mileage</source>
+        <translation>Kilométeróra-állás</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Dátum és idő</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Szerelő</translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <translation>Értékelés: %1</translation>
+    </message>
+    <message>
+        <source>Every rule applied was met.</source>
+        <translation>Minden alkalmazott szabály teljesül.</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Megjegyzések</translation>
     </message>
 </context>
 <context>
@@ -1533,6 +1882,22 @@ Dupla kattintás, jobb kattintás vagy az Esc ismét a teljes görbét mutatja.<
     <message>
         <source>Preview Se&amp;tup...</source>
         <translation>Előnézet be&amp;állítása...</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Jelentés</translation>
+    </message>
+    <message>
+        <source>Standard report</source>
+        <translation>Normál jelentés</translation>
+    </message>
+    <message>
+        <source>Workshop report</source>
+        <translation>Műhelyjelentés</translation>
+    </message>
+    <message>
+        <source>&amp;Layout:</source>
+        <translation>&amp;Sablon:</translation>
     </message>
 </context>
 <context>

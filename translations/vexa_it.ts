@@ -631,6 +631,10 @@ Se non funziona ancora, accedere direttamente dal computer (la regola consente a
         <source>the history cannot be written now.</source>
         <translation>ora non è possibile scrivere nello storico.</translation>
     </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Impostazioni...</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -741,6 +745,244 @@ Se non funziona ancora, accedere direttamente dal computer (la regola consente a
     <message>
         <source>HIGH PRESSURE COMMON RAIL</source>
         <translation>ALTA PRESSIONE COMMON RAIL</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The update server &quot;%1&quot; is not an address: give a host name or IP address, with &quot;:port&quot; if it is not 21 (an IPv6 address in brackets).</source>
+        <translation>Il server degli aggiornamenti «%1» non è un indirizzo: indicare un nome host o un indirizzo IP, con «:porta» se non è la 21 (un indirizzo IPv6 tra parentesi quadre).</translation>
+    </message>
+    <message>
+        <source>The public key is not a minisign public key (the base64 line of its .pub file).</source>
+        <translation>La chiave pubblica non è una chiave pubblica minisign (la riga base64 del suo file .pub).</translation>
+    </message>
+    <message>
+        <source>The CA file &quot;%1&quot; does not exist.</source>
+        <translation>Il file CA «%1» non esiste.</translation>
+    </message>
+    <message>
+        <source>The user name and the password must be one line each.</source>
+        <translation>Utente e password devono stare ciascuno su una sola riga.</translation>
+    </message>
+    <message>
+        <source>The history database &quot;%1&quot; is not a PostgreSQL address: postgresql://user@host:port/database.</source>
+        <translation>Il database dello storico «%1» non è un indirizzo PostgreSQL: postgresql://utente@host:porta/database.</translation>
+    </message>
+    <message>
+        <source>The history database &quot;%1&quot; is a folder: give a file.</source>
+        <translation>Il database dello storico «%1» è una cartella: indicare un file.</translation>
+    </message>
+    <message>
+        <source>The compression warning must be between 0 and 100 %.</source>
+        <translation>L&apos;avviso di compressione deve essere tra 0 e 100 %.</translation>
+    </message>
+    <message>
+        <source>The report layout must be &quot;standard&quot; or &quot;workshop&quot;.</source>
+        <translation>Il modello del rapporto deve essere «standard» o «workshop».</translation>
+    </message>
+    <message>
+        <source>The theme must be &quot;system&quot;, &quot;light&quot; or &quot;dark&quot;.</source>
+        <translation>Il tema deve essere «system», «light» o «dark».</translation>
+    </message>
+    <message>
+        <source>The logo must be a PNG or SVG file.</source>
+        <translation>Il logo deve essere un file PNG o SVG.</translation>
+    </message>
+    <message>
+        <source>The logo &quot;%1&quot; does not exist.</source>
+        <translation>Il logo «%1» non esiste.</translation>
+    </message>
+    <message>
+        <source>The workshop&apos;s name, phone and technician must be one line each.</source>
+        <translation>Nome, telefono e tecnico dell&apos;officina devono stare ciascuno su una sola riga.</translation>
+    </message>
+    <message>
+        <source>The logo &quot;%1&quot; is larger than 8 MB.</source>
+        <translation>Il logo «%1» supera 8 MB.</translation>
+    </message>
+    <message>
+        <source>The logo &quot;%1&quot; cannot be read: %2</source>
+        <translation>Impossibile leggere il logo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be made.</source>
+        <translation>Impossibile creare la cartella «%1».</translation>
+    </message>
+    <message>
+        <source>The logo cannot be copied to &quot;%1&quot;: %2</source>
+        <translation>Impossibile copiare il logo in «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Workshop (on the workshop report)</source>
+        <translation>Officina (sul rapporto dell&apos;officina)</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <source>A&amp;ddress:</source>
+        <translation>Indiri&amp;zzo:</translation>
+    </message>
+    <message>
+        <source>&amp;Phone:</source>
+        <translation>&amp;Telefono:</translation>
+    </message>
+    <message>
+        <source>PNG or SVG file</source>
+        <translation>File PNG o SVG</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Scegli...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>L&amp;ogo:</source>
+        <translation>L&amp;ogo:</translation>
+    </message>
+    <message>
+        <source>&amp;Technician:</source>
+        <translation>Tecn&amp;ico:</translation>
+    </message>
+    <message>
+        <source>Reports and verdicts</source>
+        <translation>Rapporti e verdetti</translation>
+    </message>
+    <message>
+        <source>Standard report</source>
+        <translation>Rapporto standard</translation>
+    </message>
+    <message>
+        <source>Workshop report</source>
+        <translation>Rapporto dell&apos;officina</translation>
+    </message>
+    <message>
+        <source>Report la&amp;yout:</source>
+        <translation>&amp;Modello del rapporto:</translation>
+    </message>
+    <message>
+        <source> % of the highest</source>
+        <translation> % del più alto</translation>
+    </message>
+    <message>
+        <source>Compression warnin&amp;g below:</source>
+        <translation>A&amp;vviso compressione sotto:</translation>
+    </message>
+    <message>
+        <source>Update server</source>
+        <translation>Server degli aggiornamenti</translation>
+    </message>
+    <message>
+        <source>host or host:port; empty: no update check</source>
+        <translation>host o host:porta; vuoto: nessun controllo degli aggiornamenti</translation>
+    </message>
+    <message>
+        <source>&amp;Server:</source>
+        <translation>&amp;Server:</translation>
+    </message>
+    <message>
+        <source>&amp;Folder:</source>
+        <translation>Ca&amp;rtella:</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>&amp;Utente:</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation>Pass&amp;word:</translation>
+    </message>
+    <message>
+        <source>Use T&amp;LS (certificate checked)</source>
+        <translation>Usa T&amp;LS (certificato verificato)</translation>
+    </message>
+    <message>
+        <source>empty: the system&apos;s certificates</source>
+        <translation>vuoto: i certificati del sistema</translation>
+    </message>
+    <message>
+        <source>&amp;CA file:</source>
+        <translation>File &amp;CA:</translation>
+    </message>
+    <message>
+        <source>the base64 line of the minisign .pub file</source>
+        <translation>la riga base64 del file .pub di minisign</translation>
+    </message>
+    <message>
+        <source>Public &amp;key:</source>
+        <translation>Chiave &amp;pubblica:</translation>
+    </message>
+    <message>
+        <source>History and program</source>
+        <translation>Storico e programma</translation>
+    </message>
+    <message>
+        <source>empty: the history file in the user&apos;s data folder; or postgresql://user@host/database</source>
+        <translation>vuoto: il file dello storico nella cartella dati dell&apos;utente; oppure postgresql://utente@host/database</translation>
+    </message>
+    <message>
+        <source>&amp;History database:</source>
+        <translation>&amp;Database dello storico:</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>La lingua del desktop</translation>
+    </message>
+    <message>
+        <source>L&amp;anguage:</source>
+        <translation>Lin&amp;gua:</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s</source>
+        <translation>Quello del desktop</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Chiaro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Scuro</translation>
+    </message>
+    <message>
+        <source>Th&amp;eme:</source>
+        <translation>T&amp;ema:</translation>
+    </message>
+    <message>
+        <source>Language, theme, update server and history database take effect at the next start.</source>
+        <translation>Lingua, tema, server degli aggiornamenti e database dello storico hanno effetto al prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;.</source>
+        <translation>Impossibile salvare le impostazioni in «%1».</translation>
+    </message>
+    <message>
+        <source>Choose the workshop&apos;s logo</source>
+        <translation>Scegli il logo dell&apos;officina</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.svg)</source>
+        <translation>Immagini (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>Choose the CA certificates</source>
+        <translation>Scegli i certificati CA</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt);;All files (*)</source>
+        <translation>Certificati (*.pem *.crt);;Tutti i file (*)</translation>
     </message>
 </context>
 <context>
@@ -989,6 +1231,10 @@ La copia viene prima verificata; se qualcosa non va, l&apos;archivio resta com&a
             <numerusform>Archivio ripristinato: %n prove.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Impostazioni...</translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>
@@ -1054,6 +1300,109 @@ La copia viene prima verificata; se qualcosa non va, l&apos;archivio resta com&a
     <message>
         <source>TDI PRESSURE</source>
         <translation>PRESSIONE TDI</translation>
+    </message>
+</context>
+<context>
+    <name>WorkshopReport</name>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Valori</translation>
+    </message>
+    <message>
+        <source>Cylinder</source>
+        <translation>Cilindro</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>bar</translation>
+    </message>
+    <message>
+        <source>% of highest</source>
+        <translation>% del più alto</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>non misurato</translation>
+    </message>
+    <message>
+        <source>Spread: %1 bar</source>
+        <translation>Differenza: %1 bar</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Picco</translation>
+    </message>
+    <message>
+        <source>%1 %2 (sample %3)</source>
+        <translation>%1 %2 (campione %3)</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Minimo</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Campioni</translation>
+    </message>
+    <message>
+        <source>Phone: %1</source>
+        <translation>Telefono: %1</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>Targa</translation>
+    </message>
+    <message>
+        <source>VIN</source>
+        <translation>VIN</translation>
+    </message>
+    <message>
+        <source>Make and model</source>
+        <translation>Marca e modello</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Mileage</source>
+        <translation>Chilometraggio</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Data e ora</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Tecnico</translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <translation>Verdetto: %1</translation>
+    </message>
+    <message>
+        <source>Every rule applied was met.</source>
+        <translation>Tutte le regole applicate sono rispettate.</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
     </message>
 </context>
 <context>
@@ -1537,6 +1886,22 @@ Doppio clic, clic destro o Esc per rivedere l&apos;intera curva.</translation>
     <message>
         <source>Preview Se&amp;tup...</source>
         <translation>Impostazioni ante&amp;prima...</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapporto</translation>
+    </message>
+    <message>
+        <source>Standard report</source>
+        <translation>Rapporto standard</translation>
+    </message>
+    <message>
+        <source>Workshop report</source>
+        <translation>Rapporto dell&apos;officina</translation>
+    </message>
+    <message>
+        <source>&amp;Layout:</source>
+        <translation>&amp;Modello:</translation>
     </message>
 </context>
 <context>

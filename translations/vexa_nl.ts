@@ -631,6 +631,10 @@ Lukt het nog steeds niet, meld u dan aan op de computer zelf (de regel laat de l
         <source>the history cannot be written now.</source>
         <translation>er kan nu niet in de geschiedenis worden geschreven.</translation>
     </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Instellingen...</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -741,6 +745,244 @@ Lukt het nog steeds niet, meld u dan aan op de computer zelf (de regel laat de l
     <message>
         <source>HIGH PRESSURE COMMON RAIL</source>
         <translation>HOGE DRUK COMMON RAIL</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The update server &quot;%1&quot; is not an address: give a host name or IP address, with &quot;:port&quot; if it is not 21 (an IPv6 address in brackets).</source>
+        <translation>De updateserver &quot;%1&quot; is geen adres: geef een hostnaam of IP-adres, met &quot;:poort&quot; als het niet 21 is (een IPv6-adres tussen vierkante haken).</translation>
+    </message>
+    <message>
+        <source>The public key is not a minisign public key (the base64 line of its .pub file).</source>
+        <translation>De openbare sleutel is geen openbare sleutel van minisign (de base64-regel uit het .pub-bestand).</translation>
+    </message>
+    <message>
+        <source>The CA file &quot;%1&quot; does not exist.</source>
+        <translation>Het CA-bestand &quot;%1&quot; bestaat niet.</translation>
+    </message>
+    <message>
+        <source>The user name and the password must be one line each.</source>
+        <translation>Gebruikersnaam en wachtwoord moeten elk op één regel staan.</translation>
+    </message>
+    <message>
+        <source>The history database &quot;%1&quot; is not a PostgreSQL address: postgresql://user@host:port/database.</source>
+        <translation>De geschiedenisdatabase &quot;%1&quot; is geen PostgreSQL-adres: postgresql://gebruiker@host:poort/database.</translation>
+    </message>
+    <message>
+        <source>The history database &quot;%1&quot; is a folder: give a file.</source>
+        <translation>De geschiedenisdatabase &quot;%1&quot; is een map: geef een bestand.</translation>
+    </message>
+    <message>
+        <source>The compression warning must be between 0 and 100 %.</source>
+        <translation>De compressiewaarschuwing moet tussen 0 en 100 % liggen.</translation>
+    </message>
+    <message>
+        <source>The report layout must be &quot;standard&quot; or &quot;workshop&quot;.</source>
+        <translation>De rapportopmaak moet &quot;standard&quot; of &quot;workshop&quot; zijn.</translation>
+    </message>
+    <message>
+        <source>The theme must be &quot;system&quot;, &quot;light&quot; or &quot;dark&quot;.</source>
+        <translation>Het thema moet &quot;system&quot;, &quot;light&quot; of &quot;dark&quot; zijn.</translation>
+    </message>
+    <message>
+        <source>The logo must be a PNG or SVG file.</source>
+        <translation>Het logo moet een PNG- of SVG-bestand zijn.</translation>
+    </message>
+    <message>
+        <source>The logo &quot;%1&quot; does not exist.</source>
+        <translation>Het logo &quot;%1&quot; bestaat niet.</translation>
+    </message>
+    <message>
+        <source>The workshop&apos;s name, phone and technician must be one line each.</source>
+        <translation>Naam, telefoon en monteur van de werkplaats moeten elk op één regel staan.</translation>
+    </message>
+    <message>
+        <source>The logo &quot;%1&quot; is larger than 8 MB.</source>
+        <translation>Het logo &quot;%1&quot; is groter dan 8 MB.</translation>
+    </message>
+    <message>
+        <source>The logo &quot;%1&quot; cannot be read: %2</source>
+        <translation>Het logo &quot;%1&quot; kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be made.</source>
+        <translation>De map &quot;%1&quot; kan niet worden aangemaakt.</translation>
+    </message>
+    <message>
+        <source>The logo cannot be copied to &quot;%1&quot;: %2</source>
+        <translation>Het logo kan niet naar &quot;%1&quot; worden gekopieerd: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Workshop (on the workshop report)</source>
+        <translation>Werkplaats (op het werkplaatsrapport)</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Naam:</translation>
+    </message>
+    <message>
+        <source>A&amp;ddress:</source>
+        <translation>A&amp;dres:</translation>
+    </message>
+    <message>
+        <source>&amp;Phone:</source>
+        <translation>Tele&amp;foon:</translation>
+    </message>
+    <message>
+        <source>PNG or SVG file</source>
+        <translation>PNG- of SVG-bestand</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Kiezen...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>L&amp;ogo:</source>
+        <translation>&amp;Logo:</translation>
+    </message>
+    <message>
+        <source>&amp;Technician:</source>
+        <translation>M&amp;onteur:</translation>
+    </message>
+    <message>
+        <source>Reports and verdicts</source>
+        <translation>Rapporten en oordelen</translation>
+    </message>
+    <message>
+        <source>Standard report</source>
+        <translation>Standaardrapport</translation>
+    </message>
+    <message>
+        <source>Workshop report</source>
+        <translation>Werkplaatsrapport</translation>
+    </message>
+    <message>
+        <source>Report la&amp;yout:</source>
+        <translation>&amp;Rapportopmaak:</translation>
+    </message>
+    <message>
+        <source> % of the highest</source>
+        <translation> % van de hoogste</translation>
+    </message>
+    <message>
+        <source>Compression warnin&amp;g below:</source>
+        <translation>Compressiewaarsch&amp;uwing onder:</translation>
+    </message>
+    <message>
+        <source>Update server</source>
+        <translation>Updateserver</translation>
+    </message>
+    <message>
+        <source>host or host:port; empty: no update check</source>
+        <translation>host of host:poort; leeg: geen controle op updates</translation>
+    </message>
+    <message>
+        <source>&amp;Server:</source>
+        <translation>&amp;Server:</translation>
+    </message>
+    <message>
+        <source>&amp;Folder:</source>
+        <translation>&amp;Map:</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>&amp;Gebruiker:</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation>&amp;Wachtwoord:</translation>
+    </message>
+    <message>
+        <source>Use T&amp;LS (certificate checked)</source>
+        <translation>&amp;TLS gebruiken (certificaat gecontroleerd)</translation>
+    </message>
+    <message>
+        <source>empty: the system&apos;s certificates</source>
+        <translation>leeg: de certificaten van het systeem</translation>
+    </message>
+    <message>
+        <source>&amp;CA file:</source>
+        <translation>&amp;CA-bestand:</translation>
+    </message>
+    <message>
+        <source>the base64 line of the minisign .pub file</source>
+        <translation>de base64-regel uit het .pub-bestand van minisign</translation>
+    </message>
+    <message>
+        <source>Public &amp;key:</source>
+        <translation>Open&amp;bare sleutel:</translation>
+    </message>
+    <message>
+        <source>History and program</source>
+        <translation>Geschiedenis en programma</translation>
+    </message>
+    <message>
+        <source>empty: the history file in the user&apos;s data folder; or postgresql://user@host/database</source>
+        <translation>leeg: het geschiedenisbestand in de gegevensmap van de gebruiker; of postgresql://gebruiker@host/database</translation>
+    </message>
+    <message>
+        <source>&amp;History database:</source>
+        <translation>Geschied&amp;enisdatabase:</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>De taal van het bureaublad</translation>
+    </message>
+    <message>
+        <source>L&amp;anguage:</source>
+        <translation>T&amp;aal:</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s</source>
+        <translation>Die van het bureaublad</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Licht</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Donker</translation>
+    </message>
+    <message>
+        <source>Th&amp;eme:</source>
+        <translation>T&amp;hema:</translation>
+    </message>
+    <message>
+        <source>Language, theme, update server and history database take effect at the next start.</source>
+        <translation>Taal, thema, updateserver en geschiedenisdatabase gaan in bij de volgende start.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;.</source>
+        <translation>De instellingen konden niet worden opgeslagen in &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Choose the workshop&apos;s logo</source>
+        <translation>Kies het logo van de werkplaats</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.svg)</source>
+        <translation>Afbeeldingen (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>Choose the CA certificates</source>
+        <translation>Kies de CA-certificaten</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt);;All files (*)</source>
+        <translation>Certificaten (*.pem *.crt);;Alle bestanden (*)</translation>
     </message>
 </context>
 <context>
@@ -989,6 +1231,10 @@ De kopie wordt eerst gecontroleerd; als er iets mis is, blijft de geschiedenis z
             <numerusform>Geschiedenis teruggezet: %n tests.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Instellingen...</translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>
@@ -1054,6 +1300,109 @@ De kopie wordt eerst gecontroleerd; als er iets mis is, blijft de geschiedenis z
     <message>
         <source>TDI PRESSURE</source>
         <translation>TDI-DRUK</translation>
+    </message>
+</context>
+<context>
+    <name>WorkshopReport</name>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Waarden</translation>
+    </message>
+    <message>
+        <source>Cylinder</source>
+        <translation>Cilinder</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>bar</translation>
+    </message>
+    <message>
+        <source>% of highest</source>
+        <translation>% van de hoogste</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>niet gemeten</translation>
+    </message>
+    <message>
+        <source>Spread: %1 bar</source>
+        <translation>Verschil: %1 bar</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Piek</translation>
+    </message>
+    <message>
+        <source>%1 %2 (sample %3)</source>
+        <translation>%1 %2 (meetpunt %3)</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Laagste</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Gemiddelde</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Meetpunten</translation>
+    </message>
+    <message>
+        <source>Phone: %1</source>
+        <translation>Telefoon: %1</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>Kenteken</translation>
+    </message>
+    <message>
+        <source>VIN</source>
+        <translation>VIN</translation>
+    </message>
+    <message>
+        <source>Make and model</source>
+        <translation>Merk en model</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Klant</translation>
+    </message>
+    <message>
+        <source>Mileage</source>
+        <translation>Kilometerstand</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum en tijd</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Monteur</translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <translation>Oordeel: %1</translation>
+    </message>
+    <message>
+        <source>Every rule applied was met.</source>
+        <translation>Aan alle toegepaste regels is voldaan.</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notities</translation>
     </message>
 </context>
 <context>
@@ -1537,6 +1886,22 @@ Dubbelklik, klik rechts of druk op Esc om de hele curve weer te zien.</translati
     <message>
         <source>Preview Se&amp;tup...</source>
         <translation>Voorbeeldin&amp;stellingen...</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>Standard report</source>
+        <translation>Standaardrapport</translation>
+    </message>
+    <message>
+        <source>Workshop report</source>
+        <translation>Werkplaatsrapport</translation>
+    </message>
+    <message>
+        <source>&amp;Layout:</source>
+        <translation>Op&amp;maak:</translation>
     </message>
 </context>
 <context>

@@ -633,6 +633,10 @@ Jeśli nadal się nie udaje, zaloguj się bezpośrednio przy komputerze (reguła
         <source>the history cannot be written now.</source>
         <translation>teraz nie można zapisywać w historii.</translation>
     </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Ustawienia...</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -743,6 +747,244 @@ Jeśli nadal się nie udaje, zaloguj się bezpośrednio przy komputerze (reguła
     <message>
         <source>HIGH PRESSURE COMMON RAIL</source>
         <translation>WYSOKIE CIŚNIENIE COMMON RAIL</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The update server &quot;%1&quot; is not an address: give a host name or IP address, with &quot;:port&quot; if it is not 21 (an IPv6 address in brackets).</source>
+        <translation>Serwer aktualizacji „%1” nie jest adresem: podaj nazwę hosta lub adres IP, z „:port”, jeśli nie jest to 21 (adres IPv6 w nawiasach kwadratowych).</translation>
+    </message>
+    <message>
+        <source>The public key is not a minisign public key (the base64 line of its .pub file).</source>
+        <translation>Klucz publiczny nie jest kluczem publicznym minisign (wiersz base64 z jego pliku .pub).</translation>
+    </message>
+    <message>
+        <source>The CA file &quot;%1&quot; does not exist.</source>
+        <translation>Plik CA „%1” nie istnieje.</translation>
+    </message>
+    <message>
+        <source>The user name and the password must be one line each.</source>
+        <translation>Nazwa użytkownika i hasło muszą mieścić się w jednym wierszu.</translation>
+    </message>
+    <message>
+        <source>The history database &quot;%1&quot; is not a PostgreSQL address: postgresql://user@host:port/database.</source>
+        <translation>Baza danych historii „%1” nie jest adresem PostgreSQL: postgresql://użytkownik@host:port/baza.</translation>
+    </message>
+    <message>
+        <source>The history database &quot;%1&quot; is a folder: give a file.</source>
+        <translation>Baza danych historii „%1” jest folderem: podaj plik.</translation>
+    </message>
+    <message>
+        <source>The compression warning must be between 0 and 100 %.</source>
+        <translation>Ostrzeżenie o kompresji musi wynosić od 0 do 100 %.</translation>
+    </message>
+    <message>
+        <source>The report layout must be &quot;standard&quot; or &quot;workshop&quot;.</source>
+        <translation>Układ raportu musi mieć wartość „standard” lub „workshop”.</translation>
+    </message>
+    <message>
+        <source>The theme must be &quot;system&quot;, &quot;light&quot; or &quot;dark&quot;.</source>
+        <translation>Motyw musi mieć wartość „system”, „light” lub „dark”.</translation>
+    </message>
+    <message>
+        <source>The logo must be a PNG or SVG file.</source>
+        <translation>Logo musi być plikiem PNG lub SVG.</translation>
+    </message>
+    <message>
+        <source>The logo &quot;%1&quot; does not exist.</source>
+        <translation>Logo „%1” nie istnieje.</translation>
+    </message>
+    <message>
+        <source>The workshop&apos;s name, phone and technician must be one line each.</source>
+        <translation>Nazwa, telefon i technik warsztatu muszą mieścić się w jednym wierszu.</translation>
+    </message>
+    <message>
+        <source>The logo &quot;%1&quot; is larger than 8 MB.</source>
+        <translation>Logo „%1” jest większe niż 8 MB.</translation>
+    </message>
+    <message>
+        <source>The logo &quot;%1&quot; cannot be read: %2</source>
+        <translation>Nie można odczytać logo „%1”: %2</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be made.</source>
+        <translation>Nie można utworzyć folderu „%1”.</translation>
+    </message>
+    <message>
+        <source>The logo cannot be copied to &quot;%1&quot;: %2</source>
+        <translation>Nie można skopiować logo do „%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Workshop (on the workshop report)</source>
+        <translation>Warsztat (w raporcie warsztatu)</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nazwa:</translation>
+    </message>
+    <message>
+        <source>A&amp;ddress:</source>
+        <translation>&amp;Adres:</translation>
+    </message>
+    <message>
+        <source>&amp;Phone:</source>
+        <translation>Telef&amp;on:</translation>
+    </message>
+    <message>
+        <source>PNG or SVG file</source>
+        <translation>Plik PNG lub SVG</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Wybierz...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>L&amp;ogo:</source>
+        <translation>&amp;Logo:</translation>
+    </message>
+    <message>
+        <source>&amp;Technician:</source>
+        <translation>T&amp;echnik:</translation>
+    </message>
+    <message>
+        <source>Reports and verdicts</source>
+        <translation>Raporty i oceny</translation>
+    </message>
+    <message>
+        <source>Standard report</source>
+        <translation>Raport standardowy</translation>
+    </message>
+    <message>
+        <source>Workshop report</source>
+        <translation>Raport warsztatu</translation>
+    </message>
+    <message>
+        <source>Report la&amp;yout:</source>
+        <translation>&amp;Układ raportu:</translation>
+    </message>
+    <message>
+        <source> % of the highest</source>
+        <translation> % najwyższego</translation>
+    </message>
+    <message>
+        <source>Compression warnin&amp;g below:</source>
+        <translation>Ost&amp;rzeżenie o kompresji poniżej:</translation>
+    </message>
+    <message>
+        <source>Update server</source>
+        <translation>Serwer aktualizacji</translation>
+    </message>
+    <message>
+        <source>host or host:port; empty: no update check</source>
+        <translation>host lub host:port; puste: bez sprawdzania aktualizacji</translation>
+    </message>
+    <message>
+        <source>&amp;Server:</source>
+        <translation>&amp;Serwer:</translation>
+    </message>
+    <message>
+        <source>&amp;Folder:</source>
+        <translation>&amp;Folder:</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>U&amp;żytkownik:</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation>&amp;Hasło:</translation>
+    </message>
+    <message>
+        <source>Use T&amp;LS (certificate checked)</source>
+        <translation>Użyj &amp;TLS (sprawdzany certyfikat)</translation>
+    </message>
+    <message>
+        <source>empty: the system&apos;s certificates</source>
+        <translation>puste: certyfikaty systemu</translation>
+    </message>
+    <message>
+        <source>&amp;CA file:</source>
+        <translation>Plik &amp;CA:</translation>
+    </message>
+    <message>
+        <source>the base64 line of the minisign .pub file</source>
+        <translation>wiersz base64 z pliku .pub minisign</translation>
+    </message>
+    <message>
+        <source>Public &amp;key:</source>
+        <translation>&amp;Klucz publiczny:</translation>
+    </message>
+    <message>
+        <source>History and program</source>
+        <translation>Historia i program</translation>
+    </message>
+    <message>
+        <source>empty: the history file in the user&apos;s data folder; or postgresql://user@host/database</source>
+        <translation>puste: plik historii w folderze danych użytkownika; lub postgresql://użytkownik@host/baza</translation>
+    </message>
+    <message>
+        <source>&amp;History database:</source>
+        <translation>Baza &amp;danych historii:</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Język pulpitu</translation>
+    </message>
+    <message>
+        <source>L&amp;anguage:</source>
+        <translation>&amp;Język:</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s</source>
+        <translation>Taki jak pulpit</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Jasny</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Ciemny</translation>
+    </message>
+    <message>
+        <source>Th&amp;eme:</source>
+        <translation>&amp;Motyw:</translation>
+    </message>
+    <message>
+        <source>Language, theme, update server and history database take effect at the next start.</source>
+        <translation>Język, motyw, serwer aktualizacji i baza danych historii zostaną zastosowane przy następnym uruchomieniu.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;.</source>
+        <translation>Nie można zapisać ustawień w „%1”.</translation>
+    </message>
+    <message>
+        <source>Choose the workshop&apos;s logo</source>
+        <translation>Wybierz logo warsztatu</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.svg)</source>
+        <translation>Obrazy (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>Choose the CA certificates</source>
+        <translation>Wybierz certyfikaty CA</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt);;All files (*)</source>
+        <translation>Certyfikaty (*.pem *.crt);;Wszystkie pliki (*)</translation>
     </message>
 </context>
 <context>
@@ -993,6 +1235,10 @@ Kopia zostanie najpierw sprawdzona; jeśli coś jest nie tak, historia pozostani
             <numerusform>Przywrócono historię: %n pomiarów.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Ustawienia...</translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>
@@ -1058,6 +1304,109 @@ Kopia zostanie najpierw sprawdzona; jeśli coś jest nie tak, historia pozostani
     <message>
         <source>TDI PRESSURE</source>
         <translation>CIŚNIENIE TDI</translation>
+    </message>
+</context>
+<context>
+    <name>WorkshopReport</name>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Wartości</translation>
+    </message>
+    <message>
+        <source>Cylinder</source>
+        <translation>Cylinder</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>bar</translation>
+    </message>
+    <message>
+        <source>% of highest</source>
+        <translation>% najwyższego</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>nie zmierzono</translation>
+    </message>
+    <message>
+        <source>Spread: %1 bar</source>
+        <translation>Rozrzut: %1 bar</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Szczyt</translation>
+    </message>
+    <message>
+        <source>%1 %2 (sample %3)</source>
+        <translation>%1 %2 (próbka %3)</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Średnia</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Próbki</translation>
+    </message>
+    <message>
+        <source>Phone: %1</source>
+        <translation>Telefon: %1</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>Numer rejestracyjny</translation>
+    </message>
+    <message>
+        <source>VIN</source>
+        <translation>VIN</translation>
+    </message>
+    <message>
+        <source>Make and model</source>
+        <translation>Marka i model</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Klient</translation>
+    </message>
+    <message>
+        <source>Mileage</source>
+        <translation>Przebieg</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Data i godzina</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <translation>Ocena: %1</translation>
+    </message>
+    <message>
+        <source>Every rule applied was met.</source>
+        <translation>Wszystkie zastosowane reguły są spełnione.</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Uwagi</translation>
     </message>
 </context>
 <context>
@@ -1541,6 +1890,22 @@ Kliknij dwukrotnie, prawym przyciskiem lub naciśnij Esc, aby znów zobaczyć ca
     <message>
         <source>Preview Se&amp;tup...</source>
         <translation>Ustawienia podg&amp;lądu...</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Raport</translation>
+    </message>
+    <message>
+        <source>Standard report</source>
+        <translation>Raport standardowy</translation>
+    </message>
+    <message>
+        <source>Workshop report</source>
+        <translation>Raport warsztatu</translation>
+    </message>
+    <message>
+        <source>&amp;Layout:</source>
+        <translation>&amp;Szablon:</translation>
     </message>
 </context>
 <context>

@@ -631,6 +631,10 @@ Se continuar a falhar, inicie sessão no próprio computador (a regra permite ao
         <source>the history cannot be written now.</source>
         <translation>agora não é possível escrever no histórico.</translation>
     </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Definições...</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -741,6 +745,244 @@ Se continuar a falhar, inicie sessão no próprio computador (a regra permite ao
     <message>
         <source>HIGH PRESSURE COMMON RAIL</source>
         <translation>ALTA PRESSÃO COMMON RAIL</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The update server &quot;%1&quot; is not an address: give a host name or IP address, with &quot;:port&quot; if it is not 21 (an IPv6 address in brackets).</source>
+        <translation>O servidor de atualizações «%1» não é um endereço: indique um nome de anfitrião ou endereço IP, com «:porta» se não for a 21 (um endereço IPv6 entre parênteses retos).</translation>
+    </message>
+    <message>
+        <source>The public key is not a minisign public key (the base64 line of its .pub file).</source>
+        <translation>A chave pública não é uma chave pública minisign (a linha em base64 do seu ficheiro .pub).</translation>
+    </message>
+    <message>
+        <source>The CA file &quot;%1&quot; does not exist.</source>
+        <translation>O ficheiro CA «%1» não existe.</translation>
+    </message>
+    <message>
+        <source>The user name and the password must be one line each.</source>
+        <translation>O utilizador e a palavra-passe devem ocupar uma só linha cada.</translation>
+    </message>
+    <message>
+        <source>The history database &quot;%1&quot; is not a PostgreSQL address: postgresql://user@host:port/database.</source>
+        <translation>A base de dados do histórico «%1» não é um endereço PostgreSQL: postgresql://utilizador@anfitrião:porta/base_de_dados.</translation>
+    </message>
+    <message>
+        <source>The history database &quot;%1&quot; is a folder: give a file.</source>
+        <translation>A base de dados do histórico «%1» é uma pasta: indique um ficheiro.</translation>
+    </message>
+    <message>
+        <source>The compression warning must be between 0 and 100 %.</source>
+        <translation>O aviso de compressão deve estar entre 0 e 100 %.</translation>
+    </message>
+    <message>
+        <source>The report layout must be &quot;standard&quot; or &quot;workshop&quot;.</source>
+        <translation>O formato do relatório deve ser «standard» ou «workshop».</translation>
+    </message>
+    <message>
+        <source>The theme must be &quot;system&quot;, &quot;light&quot; or &quot;dark&quot;.</source>
+        <translation>O tema deve ser «system», «light» ou «dark».</translation>
+    </message>
+    <message>
+        <source>The logo must be a PNG or SVG file.</source>
+        <translation>O logótipo deve ser um ficheiro PNG ou SVG.</translation>
+    </message>
+    <message>
+        <source>The logo &quot;%1&quot; does not exist.</source>
+        <translation>O logótipo «%1» não existe.</translation>
+    </message>
+    <message>
+        <source>The workshop&apos;s name, phone and technician must be one line each.</source>
+        <translation>O nome, o telefone e o técnico da oficina devem ocupar uma só linha cada.</translation>
+    </message>
+    <message>
+        <source>The logo &quot;%1&quot; is larger than 8 MB.</source>
+        <translation>O logótipo «%1» tem mais de 8 MB.</translation>
+    </message>
+    <message>
+        <source>The logo &quot;%1&quot; cannot be read: %2</source>
+        <translation>Não é possível ler o logótipo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be made.</source>
+        <translation>Não é possível criar a pasta «%1».</translation>
+    </message>
+    <message>
+        <source>The logo cannot be copied to &quot;%1&quot;: %2</source>
+        <translation>Não é possível copiar o logótipo para «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>Workshop (on the workshop report)</source>
+        <translation>Oficina (no relatório da oficina)</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <source>A&amp;ddress:</source>
+        <translation>&amp;Endereço:</translation>
+    </message>
+    <message>
+        <source>&amp;Phone:</source>
+        <translation>Tele&amp;fone:</translation>
+    </message>
+    <message>
+        <source>PNG or SVG file</source>
+        <translation>Ficheiro PNG ou SVG</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Escolher...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>L&amp;ogo:</source>
+        <translation>&amp;Logótipo:</translation>
+    </message>
+    <message>
+        <source>&amp;Technician:</source>
+        <translation>T&amp;écnico:</translation>
+    </message>
+    <message>
+        <source>Reports and verdicts</source>
+        <translation>Relatórios e diagnósticos</translation>
+    </message>
+    <message>
+        <source>Standard report</source>
+        <translation>Relatório normal</translation>
+    </message>
+    <message>
+        <source>Workshop report</source>
+        <translation>Relatório da oficina</translation>
+    </message>
+    <message>
+        <source>Report la&amp;yout:</source>
+        <translation>Fo&amp;rmato do relatório:</translation>
+    </message>
+    <message>
+        <source> % of the highest</source>
+        <translation> % do mais alto</translation>
+    </message>
+    <message>
+        <source>Compression warnin&amp;g below:</source>
+        <translation>&amp;Aviso de compressão abaixo de:</translation>
+    </message>
+    <message>
+        <source>Update server</source>
+        <translation>Servidor de atualizações</translation>
+    </message>
+    <message>
+        <source>host or host:port; empty: no update check</source>
+        <translation>anfitrião ou anfitrião:porta; vazio: sem procurar atualizações</translation>
+    </message>
+    <message>
+        <source>&amp;Server:</source>
+        <translation>&amp;Servidor:</translation>
+    </message>
+    <message>
+        <source>&amp;Folder:</source>
+        <translation>&amp;Pasta:</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>&amp;Utilizador:</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation>Pala&amp;vra-passe:</translation>
+    </message>
+    <message>
+        <source>Use T&amp;LS (certificate checked)</source>
+        <translation>Usar &amp;TLS (certificado verificado)</translation>
+    </message>
+    <message>
+        <source>empty: the system&apos;s certificates</source>
+        <translation>vazio: os certificados do sistema</translation>
+    </message>
+    <message>
+        <source>&amp;CA file:</source>
+        <translation>Ficheiro &amp;CA:</translation>
+    </message>
+    <message>
+        <source>the base64 line of the minisign .pub file</source>
+        <translation>a linha em base64 do ficheiro .pub do minisign</translation>
+    </message>
+    <message>
+        <source>Public &amp;key:</source>
+        <translation>Chave p&amp;ública:</translation>
+    </message>
+    <message>
+        <source>History and program</source>
+        <translation>Histórico e programa</translation>
+    </message>
+    <message>
+        <source>empty: the history file in the user&apos;s data folder; or postgresql://user@host/database</source>
+        <translation>vazio: o ficheiro do histórico na pasta de dados do utilizador; ou postgresql://utilizador@anfitrião/base_de_dados</translation>
+    </message>
+    <message>
+        <source>&amp;History database:</source>
+        <translation>Base de dados do &amp;histórico:</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>O idioma do ambiente de trabalho</translation>
+    </message>
+    <message>
+        <source>L&amp;anguage:</source>
+        <translation>&amp;Idioma:</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s</source>
+        <translation>O do ambiente de trabalho</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Escuro</translation>
+    </message>
+    <message>
+        <source>Th&amp;eme:</source>
+        <translation>Te&amp;ma:</translation>
+    </message>
+    <message>
+        <source>Language, theme, update server and history database take effect at the next start.</source>
+        <translation>O idioma, o tema, o servidor de atualizações e a base de dados do histórico aplicam-se no próximo arranque.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;.</source>
+        <translation>Não foi possível guardar as definições em «%1».</translation>
+    </message>
+    <message>
+        <source>Choose the workshop&apos;s logo</source>
+        <translation>Escolher o logótipo da oficina</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.svg)</source>
+        <translation>Imagens (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>Choose the CA certificates</source>
+        <translation>Escolher os certificados CA</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt);;All files (*)</source>
+        <translation>Certificados (*.pem *.crt);;Todos os ficheiros (*)</translation>
     </message>
 </context>
 <context>
@@ -989,6 +1231,10 @@ A cópia é verificada primeiro; se algo estiver errado, o histórico fica como 
             <numerusform>Histórico reposto: %n testes.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Definições...</translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>
@@ -1054,6 +1300,109 @@ A cópia é verificada primeiro; se algo estiver errado, o histórico fica como 
     <message>
         <source>TDI PRESSURE</source>
         <translation>PRESSÃO TDI</translation>
+    </message>
+</context>
+<context>
+    <name>WorkshopReport</name>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Valores</translation>
+    </message>
+    <message>
+        <source>Cylinder</source>
+        <translation>Cilindro</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>bar</translation>
+    </message>
+    <message>
+        <source>% of highest</source>
+        <translation>% do mais alto</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>não medido</translation>
+    </message>
+    <message>
+        <source>Spread: %1 bar</source>
+        <translation>Diferença: %1 bar</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Pico</translation>
+    </message>
+    <message>
+        <source>%1 %2 (sample %3)</source>
+        <translation>%1 %2 (amostra %3)</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Amostras</translation>
+    </message>
+    <message>
+        <source>Phone: %1</source>
+        <translation>Telefone: %1</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>Matrícula</translation>
+    </message>
+    <message>
+        <source>VIN</source>
+        <translation>VIN</translation>
+    </message>
+    <message>
+        <source>Make and model</source>
+        <translation>Marca e modelo</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Mileage</source>
+        <translation>Quilometragem</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Data e hora</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Técnico</translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <translation>Diagnóstico: %1</translation>
+    </message>
+    <message>
+        <source>Every rule applied was met.</source>
+        <translation>Todas as regras aplicadas são cumpridas.</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
     </message>
 </context>
 <context>
@@ -1537,6 +1886,22 @@ Faça duplo clique, clique direito ou prima Esc para voltar a ver a curva inteir
     <message>
         <source>Preview Se&amp;tup...</source>
         <translation>Configurar pré-visuali&amp;zação...</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Relatório</translation>
+    </message>
+    <message>
+        <source>Standard report</source>
+        <translation>Relatório normal</translation>
+    </message>
+    <message>
+        <source>Workshop report</source>
+        <translation>Relatório da oficina</translation>
+    </message>
+    <message>
+        <source>&amp;Layout:</source>
+        <translation>&amp;Modelo:</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,47 @@ QByteArray exportCsv(const QList<KeptTest>& tests, const QLocale& locale)
     return QByteArray("\xEF\xBB\xBF") + out.toUtf8(); // the mark tells spreadsheets it is UTF-8
 }
 
+QByteArray exportTestsCsv(const QList<KeptTest>& tests, const QLocale& locale)
+{
+    const QChar sep = csvSeparator(locale);
+    QLocale numbers = locale;
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString out;
+    auto detail = [&](const char* name, const QString& value) {
+        out += QLatin1String(name) + sep + field(value, sep) + QLatin1String("\r\n");
+    };
+    bool first = true;
+    for (const KeptTest& t : tests) {
+        if (!first)
+            out += QLatin1String("\r\n");
+        first = false;
+        detail("Date", t.takenUtc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        detail("Kind", kindName(t.kind));
+        detail("Plate", userText(t.vehicle.plate));
+        detail("VIN", userText(t.vehicle.vin));
+        detail("Make and model", userText(t.vehicle.makeModel));
+        detail("Customer", userText(t.vehicle.customer));
+        detail("Mileage", t.vehicle.mileage ? QString::number(*t.vehicle.mileage) : QString());
+        detail("Engine code", userText(t.vehicle.engineCode));
+        detail("Verdict", t.verdict ? vexa::measurements::levelName(t.verdict->level) : QString());
+        detail("Unit", sampleUnit(t.kind));
+        detail("Notes", userText(t.vehicle.notes));
+        out += QLatin1String("\r\n");
+        if (isCompression(t.kind)) {
+            out += QLatin1String("Cylinder") + sep + QLatin1String("Value\r\n");
+            for (int n = 1; n <= 6; ++n)
+                out += QString::number(n) + sep + numbers.toString(t.cylinderBar(n), 'f', 1) + QLatin1String("\r\n");
+            continue;
+        }
+        out += QLatin1String("Sample") + sep + QLatin1String("Value\r\n");
+        const int decimals = sampleScale(t.kind) < 1 ? 1 : 0;
+        out.reserve(out.size() + t.samples.size() * 12);
+        for (qsizetype i = 0; i < t.samples.size(); ++i)
+            out += QString::number(i + 1) + sep + numbers.toString(t.sampleValue(i), 'f', decimals) + QLatin1String("\r\n");
+    }
+    return QByteArray("\xEF\xBB\xBF") + out.toUtf8(); // the mark tells spreadsheets it is UTF-8
+}
+
 QList<CylinderShare> analyseCompression(const std::array<qint32, 6>& c, int warnPercent)
 {
     const qint32 highest = *std::max_element(c.begin(), c.end());

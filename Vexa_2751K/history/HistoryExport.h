@@ -12,9 +12,15 @@ namespace vexa::history {
 // The separator a spreadsheet of this locale expects: ";" where the decimal mark is a comma.
 QChar csvSeparator(const QLocale& locale);
 
-// One file: a header row, then one row per cylinder or per sample with the test's date (local
+// One table: a header row, then one row per cylinder or per sample with the test's date (local
 // time), kind and vehicle. Numbers are written as the locale writes them, without grouping.
 QByteArray exportCsv(const QList<KeptTest>& tests, const QLocale& locale);
+
+// One section per test: its details once ("Date", "Kind", "Plate", "VIN", "Make and model",
+// "Customer", "Mileage", "Engine code", "Verdict", "Unit", "Notes", one name;value row each),
+// an empty row, then its values one row each ("Cylinder;Value" or "Sample;Value"); sections are
+// parted by an empty row. A curve's file grows by its samples alone.
+QByteArray exportTestsCsv(const QList<KeptTest>& tests, const QLocale& locale);
 
 struct CylinderShare {
     int cylinder = 0;         // 1..6

@@ -10,7 +10,7 @@ namespace vexa::model {
 
 WorkstationModel::WorkstationModel(ModelOptions options, vexa::session::SessionHost& host, QObject* parent)
     : QObject(parent),
-      m_settings(vexa::settings::loadStartupSettings(options.settingsFile, nullptr, options.isProgram,
+      m_settings(vexa::settings::loadStartupSettings(options.settingsFile, &m_settingsPath, options.isProgram,
                                                      &m_settingsReport)),
       m_link(new vexa::link::TesterLink(vexa::link::Mode::Normal, std::move(options.backend), this)),
       m_session(std::make_unique<vexa::session::TesterSession>(host, m_link))
@@ -18,6 +18,13 @@ WorkstationModel::WorkstationModel(ModelOptions options, vexa::session::SessionH
     if (!m_settings.historyDatabase.isEmpty() || options.isProgram)
         m_historyKeeper = new vexa::history::HistoryKeeper(
             vexa::history::StoreLocation::fromSetting(m_settings.historyDatabase), this);
+    if (m_historyKeeper)
+        m_historyKeeper->setCompressionWarnPercent(m_settings.compressionWarnPercent);
+}
+
+void WorkstationModel::replaceSettings(const vexa::settings::Settings& settings)
+{
+    m_settings = settings;
     if (m_historyKeeper)
         m_historyKeeper->setCompressionWarnPercent(m_settings.compressionWarnPercent);
 }

@@ -37,6 +37,12 @@ public:
     ~WorkstationModel() override;
 
     const vexa::settings::Settings& settings() const { return m_settings; }
+    // The file the settings came from and are saved to.
+    const QString& settingsPath() const { return m_settingsPath; }
+    // Settings the user changed in the window (already saved): what is read each time (the
+    // workshop's details, the report layout, the compression warning) follows at once; the
+    // connections made at start (update server, history database) keep theirs until the next start.
+    void replaceSettings(const vexa::settings::Settings& settings);
     // What reading the settings gave: lines for the log, and a message for the user (empty: none).
     const vexa::settings::SettingsReport& settingsReport() const { return m_settingsReport; }
 
@@ -61,6 +67,7 @@ public:
 
 private:
     vexa::settings::SettingsReport m_settingsReport;
+    QString m_settingsPath; // before m_settings: filled while it is read
     vexa::settings::Settings m_settings;
     vexa::link::TesterLink* m_link;
     std::unique_ptr<vexa::session::TesterSession> m_session;

@@ -131,6 +131,20 @@ OutputOptionsDialog::OutputOptionsDialog(const ReportSettings& settings, QWidget
     connect(previewSetup, &QPushButton::clicked, this, &OutputOptionsDialog::choosePreviewZoom);
 }
 
+void OutputOptionsDialog::offerLayouts(ReportLayoutChoice current) {
+    auto* group = new QGroupBox(tr("Report"), this);
+    auto* form = new QFormLayout(group);
+    layoutChoice = new QComboBox(group);
+    layoutChoice->setObjectName(QStringLiteral("layout"));
+    layoutChoice->addItem(tr("Standard report"), int(ReportLayoutChoice::Standard));
+    layoutChoice->addItem(tr("Workshop report"), int(ReportLayoutChoice::Workshop));
+    layoutChoice->setCurrentIndex(current == ReportLayoutChoice::Workshop ? 1 : 0);
+    form->addRow(tr("&Layout:"), layoutChoice);
+    // Above the buttons, which stay last.
+    auto* box = static_cast<QVBoxLayout*>(QDialog::layout());
+    box->insertWidget(box->count() - 1, group);
+}
+
 OutputOptions OutputOptionsDialog::options() const {
     OutputOptions o;
     o.destination = printerButton->isChecked() ? Destination::Printer : Destination::Preview;
@@ -138,6 +152,8 @@ OutputOptions OutputOptionsDialog::options() const {
     o.collate = collate->isChecked();
     o.duplex = QPrinter::DuplexMode(duplex->currentData().toInt());
     o.printerName = m_printerName;
+    if (layoutChoice)
+        o.layout = ReportLayoutChoice(layoutChoice->currentData().toInt());
     o.previewZoomPercent = m_zoomPercent;
     return o;
 }

@@ -44,6 +44,8 @@ class OutputOptionsDialog : public QDialog {
   public:
     OutputOptionsDialog(const ReportSettings& settings, QWidget* parent);
     OutputOptions options() const;
+    // Adds the choice of layout (the test's own or the workshop report), CURRENT chosen.
+    void offerLayouts(ReportLayoutChoice current);
 
     QRadioButton* previewButton = nullptr;
     QRadioButton* printerButton = nullptr;
@@ -53,6 +55,7 @@ class OutputOptionsDialog : public QDialog {
     QPushButton* printerSetup = nullptr;
     QPushButton* previewSetup = nullptr;
     QLabel* printerLabel = nullptr;
+    QComboBox* layoutChoice = nullptr; // only when layouts are offered
 
   private:
     void choosePrinter();

@@ -86,18 +86,37 @@ std::optional<ReportDocument> ReportSystem::generate(const ReportProject& projec
     return document;
 }
 
+void ReportSystem::offerWorkshopLayout(std::function<ReportDocument()> source,
+                                       std::function<void(ReportLayoutChoice)> chosen) {
+    m_workshop = std::move(source);
+    m_layoutChosen = std::move(chosen);
+}
+
+std::optional<ReportDocument> ReportSystem::generateChosen(const ReportProject& project, ReportError* error) const {
+    if (m_workshop && settings.defaults.layout == ReportLayoutChoice::Workshop)
+        return m_workshop();
+    return generate(project, error);
+}
+
 ReportSystem::Outcome ReportSystem::execute(const ReportProject& project, QWidget* parent) {
     OutputOptionsDialog optionsDialog(settings, parent);
+    if (m_workshop)
+        optionsDialog.offerLayouts(settings.defaults.layout);
     if (execReportDialog(optionsDialog) != QDialog::Accepted)
         return Outcome::Cancelled;
     const OutputOptions options = optionsDialog.options();
+    if (m_workshop && options.layout != settings.defaults.layout) {
+        settings.defaults.layout = options.layout;
+        if (m_layoutChosen)
+            m_layoutChosen(options.layout);
+    }
 
     ReportError error;
     std::optional<ReportDocument> document;
     {
         ReportStatusWindow status(settings.statusTitle, parent);
         status.setText(pageText(settings.generatingText, 1));
-        document = generate(project, &error);
+        document = generateChosen(project, &error);
     }
     if (!document) {
         ui::showInformation(parent, QCoreApplication::translate("ReportSystem", "The report could not be generated:\r\n") + error.message);

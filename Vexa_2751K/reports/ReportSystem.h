@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include "ReportProject.h"
 #include "ReportRenderer.h"
+#include "WorkshopReport.h"
 
 #include <QObject>
 #include <QPageLayout>
@@ -30,6 +31,7 @@ struct OutputOptions {
     QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
     QString printerName; // empty: the system's default printer
     int previewZoomPercent = 100;
+    ReportLayoutChoice layout = ReportLayoutChoice::Standard;
 };
 
 // Fixed texts and sizes of the engine's windows and print jobs.
@@ -74,6 +76,15 @@ class ReportSystem : public QObject {
     // The project of that layout (a test's report layout names it); null when none was added.
     ReportProject* project(QLatin1StringView layoutName) const;
     void addConnection(ReportConnection connection);
+    // The workshop report offered beside the test's own layout in the output dialog: SOURCE
+    // gives its page for the reading on show; CHOSEN hears the layout picked there (to keep it).
+    void offerWorkshopLayout(std::function<ReportDocument()> source,
+                             std::function<void(ReportLayoutChoice)> chosen = {});
+    bool offersWorkshopLayout() const { return bool(m_workshop); }
+    // The page of the layout chosen last (settings.defaults.layout): the workshop report when it
+    // is offered and chosen, else PROJECT generated.
+    std::optional<ReportDocument> generateChosen(const ReportProject& project, ReportError* error = nullptr) const;
+
     // Text of a "setting.X" binding.
     void setSettingsSource(std::function<QString(const QString&)> source) { m_settings = std::move(source); }
 
@@ -103,6 +114,8 @@ class ReportSystem : public QObject {
     std::vector<std::unique_ptr<ReportProject>> m_projects;
     std::vector<ReportConnection> m_connections;
     std::function<QString(const QString&)> m_settings;
+    std::function<ReportDocument()> m_workshop;
+    std::function<void(ReportLayoutChoice)> m_layoutChosen;
 };
 
 } // namespace vexa::reports

@@ -399,13 +399,17 @@ TEST_F(HistoryWindow, ExportsReadBack)
     ASSERT_TRUE(h->saveCsv(csv, QLocale(QLocale::German, QLocale::Germany)));
     QFile f(csv);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    QStringList lines = QString::fromUtf8(f.readAll()).remove(QChar(0xFEFF)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 1 + 499 + 6);
-    EXPECT_TRUE(lines[1].contains(QLatin1String(";High pressure common rail;")));
-    const QStringList petrolRow = lines[499 + 4].split(u';'); // after the header and 499 samples
-    ASSERT_EQ(petrolRow.size(), 10);
-    EXPECT_EQ(petrolRow[6], QStringLiteral("4"));
-    EXPECT_EQ(petrolRow[8], QStringLiteral("9,8"));
+    // Newest first, each test a section: its details once, then its values.
+    const QStringList sections = QString::fromUtf8(f.readAll()).remove(QChar(0xFEFF)).split(QStringLiteral("\r\n\r\n"));
+    ASSERT_EQ(sections.size(), 4); // details and values of each test
+    EXPECT_TRUE(sections[0].split(QStringLiteral("\r\n")).contains(QStringLiteral("Kind;High pressure common rail")));
+    const QStringList samples = sections[1].split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(samples.size(), 1 + 499);
+    EXPECT_EQ(samples[0], QStringLiteral("Sample;Value"));
+    EXPECT_TRUE(sections[2].split(QStringLiteral("\r\n")).contains(QStringLiteral("Kind;Petrol Compression")));
+    const QStringList cylinders = sections[3].split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(cylinders.size(), 1 + 6);
+    EXPECT_EQ(cylinders[4], QStringLiteral("4;9,8"));
 
     // Chart of the HP test as PNG and SVG.
     select(h, {0});

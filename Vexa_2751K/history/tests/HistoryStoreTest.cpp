@@ -1209,6 +1209,61 @@ TEST(HistoryCsv, NumbersFollowTheLocaleAndReadBack)
     }
 }
 
+TEST(HistoryCsv, EachTestsDetailsOnceThenItsValues)
+{
+    // A long curve: the file grows by its samples alone, the details are written once.
+    QList<qint32> samples;
+    for (int i = 0; i < 30000; ++i)
+        samples << (i * 37) % 2501 - 20;
+    Vehicle v{QStringLiteral("1234 BCD"), QStringLiteral("VSSZZZ6JZ9R000001"), QStringLiteral("Seat; Ibiza"),
+              std::nullopt, QStringLiteral("=García"), QStringLiteral("noisy at idle\nsecond line")};
+    v.mileage = 123456;
+    v.engineCode = QStringLiteral("AJM");
+    KeptTest curve = curveTest(TestKind::FSI, samples, kBase, v);
+    curve.verdict = vexa::measurements::Verdict{vexa::measurements::Level::Check, {}, {}, {}};
+    const QList<KeptTest> tests = {curve, compressionTest(TestKind::Diesel, {250, 248, 0, 0, 0, 0}, kBase.addSecs(60))};
+
+    const QByteArray bytes = exportTestsCsv(tests, QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_LT(bytes.size(), 400 * 1024) << "30,000 samples in " << bytes.size() << " bytes";
+    EXPECT_EQ(bytes.count("1234 BCD"), 1);
+    const auto rows = parseCsv(bytes, u';');
+    // Details, an empty row, "Sample;Value" and the samples; an empty row; the second test alike.
+    constexpr int kDetails = 11;
+    ASSERT_EQ(rows.size(), kDetails + 1 + 1 + 30000 + 1 + kDetails + 1 + 1 + 6);
+    QMap<QString, QString> details;
+    for (int i = 0; i < kDetails; ++i) {
+        ASSERT_EQ(rows[i].size(), 2) << i;
+        details[rows[i][0]] = rows[i][1];
+    }
+    EXPECT_EQ(details.value(QStringLiteral("Kind")), kindName(TestKind::FSI));
+    EXPECT_EQ(details.value(QStringLiteral("Plate")), QStringLiteral("1234 BCD"));
+    EXPECT_EQ(details.value(QStringLiteral("Make and model")), QStringLiteral("Seat; Ibiza"));
+    EXPECT_EQ(details.value(QStringLiteral("Customer")), QStringLiteral("'=García"));
+    EXPECT_EQ(details.value(QStringLiteral("Mileage")), QStringLiteral("123456"));
+    EXPECT_EQ(details.value(QStringLiteral("Engine code")), QStringLiteral("AJM"));
+    EXPECT_EQ(details.value(QStringLiteral("Verdict")), QStringLiteral("check"));
+    EXPECT_EQ(details.value(QStringLiteral("Unit")), sampleUnit(TestKind::FSI));
+    EXPECT_EQ(details.value(QStringLiteral("Notes")), QStringLiteral("noisy at idle\nsecond line"));
+    EXPECT_EQ(details.value(QStringLiteral("Date")), kBase.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    EXPECT_EQ(rows[kDetails + 1], (QStringList{QStringLiteral("Sample"), QStringLiteral("Value")}));
+    // Every sample reads back as the value the chart plots.
+    const QLocale german(QLocale::German, QLocale::Germany);
+    for (int i = 0; i < 30000; ++i) {
+        const QStringList& r = rows[kDetails + 2 + i];
+        ASSERT_EQ(r.size(), 2) << i;
+        ASSERT_EQ(r[0].toInt(), i + 1);
+        bool ok = false;
+        ASSERT_DOUBLE_EQ(german.toDouble(r[1], &ok), curve.sampleValue(i)) << i;
+        ASSERT_TRUE(ok);
+    }
+    const int second = kDetails + 2 + 30000 + 1;
+    EXPECT_EQ(rows[second + 1][1], QStringLiteral("Diesel Compression"));
+    EXPECT_EQ(rows[second + 8][1], QString()); // no verdict kept
+    EXPECT_EQ(rows[second + kDetails + 1], (QStringList{QStringLiteral("Cylinder"), QStringLiteral("Value")}));
+    EXPECT_EQ(rows[second + kDetails + 2], (QStringList{QStringLiteral("1"), QStringLiteral("25,0")}));
+    EXPECT_EQ(rows.last(), (QStringList{QStringLiteral("6"), QStringLiteral("0,0")}));
+}
+
 TEST(CompressionAnalysis, FlagsCylindersBelowTheThreshold)
 {
     const auto shares = analyseCompression({120, 118, 89, 90, 121, 60}, 75);

@@ -297,7 +297,9 @@ TEST(ToolsMenu, UpdateEntriesAtTheBottomRight)
     QStringList entries;
     for (QAction* a : form->toolsMenu()->actions())
         entries << a->text();
-    EXPECT_EQ(entries, (QStringList{QStringLiteral("Update from folder..."), QStringLiteral("Restore previous version")}));
+    // The update entries first; the other sections' entries follow them.
+    EXPECT_EQ(entries.mid(0, 2), (QStringList{QStringLiteral("Update from folder..."), QStringLiteral("Restore previous version")}));
+    EXPECT_EQ(entries.mid(2), QStringList{QStringLiteral("Settings...")});
     // No control of the window lies under it.
     for (QWidget* w : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (w != button && w->isVisible() && !w->isWindow()) {
