@@ -1037,6 +1037,28 @@ QList<TestSummary> HistoryStore::list(const ListFilter& f, int limit, const std:
     return out;
 }
 
+std::optional<QByteArray> HistoryStore::storedCurve(qint64 id, StoreError* error)
+{
+    if (error)
+        *error = {};
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT samples FROM curves WHERE test_id = ?"))) {
+        if (error)
+            *error = fail(q.lastError());
+        return std::nullopt;
+    }
+    q.addBindValue(id);
+    if (!q.exec()) {
+        if (error)
+            *error = fail(q.lastError());
+        return std::nullopt;
+    }
+    if (!q.next())
+        return std::nullopt;
+    return q.value(0).toByteArray();
+}
+
 qint64 HistoryStore::count(StoreError* error)
 {
     QSqlQuery q(database());

@@ -147,6 +147,9 @@ public:
     // The reference of KIND for ENGINECODE, loaded with its samples.
     std::optional<KeptTest> reference(TestKind kind, const QString& engineCode, StoreError* error = nullptr);
     QList<ReferenceMark> references(StoreError* error = nullptr);
+    // The curve of test ID as stored, byte for byte (nothing for a compression test, or with
+    // ERROR set): what a copy of the history is checked against.
+    std::optional<QByteArray> storedCurve(qint64 id, StoreError* error = nullptr);
 
 
     static StoreError classify(const QSqlError& error, bool postgres);
