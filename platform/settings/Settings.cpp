@@ -1,11 +1,13 @@
 #include "Settings.h"
 #include "IniFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <algorithm>
 #include <sys/stat.h>
@@ -141,6 +143,16 @@ Settings loadSettings(const QString& path, SettingsReport* report)
     s.updateCAFile = ini.readString(sec, QStringLiteral("UpdateCAFile"));
     s.language = ini.readString(sec, QStringLiteral("Language")).trimmed();
     s.theme = ini.readString(sec, QStringLiteral("Theme")).trimmed().toLower();
+    s.workshopName = ini.readString(sec, QStringLiteral("WorkshopName")).trimmed();
+    s.workshopAddress = ini.readString(sec, QStringLiteral("WorkshopAddress")).replace(QStringLiteral("\\n"), QStringLiteral("\n")).trimmed();
+    s.workshopPhone = ini.readString(sec, QStringLiteral("WorkshopPhone")).trimmed();
+    s.workshopLogo = ini.readString(sec, QStringLiteral("WorkshopLogo")).trimmed();
+    s.technician = ini.readString(sec, QStringLiteral("Technician")).trimmed();
+    const QString layout = ini.readString(sec, QStringLiteral("ReportLayout")).trimmed().toLower();
+    if (layout == QLatin1String("standard") || layout == QLatin1String("workshop"))
+        s.reportLayout = layout;
+    else if (!layout.isEmpty() && report)
+        report->logLines << QStringLiteral("ReportLayout=%1 is neither \"standard\" nor \"workshop\"; the standard report is used.").arg(layout);
     return s;
 }
 
@@ -152,6 +164,111 @@ QString refuseSettingsFile(const QString& path)
     if (S_ISREG(st.st_mode))
         return {};
     return QStringLiteral("--settings %1: not a regular file; give the path of an INI file.").arg(path);
+}
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("Settings", text);
+}
+
+// A minisign public key: "Ed", an eight-byte key id and the 32-byte key, in base64.
+bool isPublicKey(const QString& text)
+{
+    const QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
+    if (lines.isEmpty())
+        return false;
+    const auto decoded = QByteArray::fromBase64Encoding(lines.last().trimmed().toLatin1(),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    return decoded && decoded.decoded.size() == 42 && decoded.decoded.startsWith("Ed");
+}
+
+bool isLogoFile(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == QLatin1String("png") || suffix == QLatin1String("svg");
+}
+
+} // namespace
+
+QStringList settingsProblems(const Settings& s)
+{
+    QStringList problems;
+    if (!s.updateServerAddress.trimmed().isEmpty() && !parseServerAddress(s.updateServerAddress))
+        problems << tr("The update server \"%1\" is not an address: give a host name or IP address, "
+                       "with \":port\" if it is not 21 (an IPv6 address in brackets).")
+                        .arg(s.updateServerAddress);
+    if (!s.updatePublicKey.trimmed().isEmpty() && !isPublicKey(s.updatePublicKey))
+        problems << tr("The public key is not a minisign public key (the base64 line of its .pub file).");
+    if (!s.updateCAFile.isEmpty() && !QFileInfo(s.updateCAFile).isFile())
+        problems << tr("The CA file \"%1\" does not exist.").arg(s.updateCAFile);
+    if (s.updateUserName.contains(u'\n') || s.updatePassword.contains(u'\n'))
+        problems << tr("The user name and the password must be one line each.");
+    const QString database = s.historyDatabase.trimmed();
+    if (database.startsWith(QLatin1String("postgres"), Qt::CaseInsensitive)) {
+        const QUrl url(database);
+        if (!url.isValid() || (url.scheme() != QLatin1String("postgresql") && url.scheme() != QLatin1String("postgres")) ||
+            url.host().isEmpty() || url.path().size() < 2)
+            problems << tr("The history database \"%1\" is not a PostgreSQL address: "
+                           "postgresql://user@host:port/database.")
+                            .arg(database);
+    } else if (!database.isEmpty() && QFileInfo(database).isDir()) {
+        problems << tr("The history database \"%1\" is a folder: give a file.").arg(database);
+    }
+    if (s.compressionWarnPercent < 0 || s.compressionWarnPercent > 100)
+        problems << tr("The compression warning must be between 0 and 100 %.");
+    if (s.reportLayout != QLatin1String("standard") && s.reportLayout != QLatin1String("workshop"))
+        problems << tr("The report layout must be \"standard\" or \"workshop\".");
+    if (!s.theme.isEmpty() && s.theme != QLatin1String("system") && s.theme != QLatin1String("light") &&
+        s.theme != QLatin1String("dark"))
+        problems << tr("The theme must be \"system\", \"light\" or \"dark\".");
+    if (!s.workshopLogo.isEmpty()) {
+        if (!isLogoFile(s.workshopLogo))
+            problems << tr("The logo must be a PNG or SVG file.");
+        else if (!QFileInfo(s.workshopLogo).isFile())
+            problems << tr("The logo \"%1\" does not exist.").arg(s.workshopLogo);
+    }
+    for (const QString* line : {&s.workshopName, &s.workshopPhone, &s.technician})
+        if (line->contains(u'\n')) {
+            problems << tr("The workshop's name, phone and technician must be one line each.");
+            break;
+        }
+    return problems;
+}
+
+QString defaultDataFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("Vexa/Vexa_2751K"));
+}
+
+QString keepWorkshopLogo(const QString& source, const QString& folder, QString* error)
+{
+    auto fail = [error](const QString& reason) {
+        if (error)
+            *error = reason;
+        return QString();
+    };
+    if (!isLogoFile(source))
+        return fail(tr("The logo must be a PNG or SVG file."));
+    QFile in(source);
+    // Logos are small; a file this large is not one.
+    if (in.size() > 8 * 1024 * 1024)
+        return fail(tr("The logo \"%1\" is larger than 8 MB.").arg(source));
+    if (!in.open(QIODevice::ReadOnly))
+        return fail(tr("The logo \"%1\" cannot be read: %2").arg(source, in.errorString()));
+    const QByteArray bytes = in.readAll();
+    if (!QDir().mkpath(folder))
+        return fail(tr("The folder \"%1\" cannot be made.").arg(folder));
+    const QString target = QDir(folder).filePath(QStringLiteral("workshop-logo.") + QFileInfo(source).suffix().toLower());
+    if (QFileInfo(target).canonicalFilePath() == QFileInfo(source).canonicalFilePath())
+        return target; // already the kept copy
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        out.write(bytes) != bytes.size() || !out.commit())
+        return fail(tr("The logo cannot be copied to \"%1\": %2").arg(target, out.errorString()));
+    return target;
 }
 
 bool saveSettings(const QString& path, const Settings& s)
@@ -185,6 +302,17 @@ bool saveSettings(const QString& path, const Settings& s)
         add("Language", s.language);
     if (!s.theme.isEmpty())
         add("Theme", s.theme);
+    auto addText = [&add](const char* key, const QString& value) {
+        if (!value.isEmpty())
+            add(key, QString(value).replace(u'\n', QStringLiteral("\\n")));
+    };
+    addText("WorkshopName", s.workshopName);
+    addText("WorkshopAddress", s.workshopAddress);
+    addText("WorkshopPhone", s.workshopPhone);
+    addText("WorkshopLogo", s.workshopLogo);
+    addText("Technician", s.technician);
+    if (s.reportLayout != Settings{}.reportLayout)
+        add("ReportLayout", s.reportLayout);
 
     // The temporary file is created owner-only before any byte of the password is written.
     QSaveFile file(path);

@@ -34,6 +34,13 @@ struct Settings {
     QString updateCAFile;          // CA certificates (PEM) for the server; empty: the system's store
     QString language;              // one of the updater's nine language words; empty: the desktop's language
     QString theme;                 // "system", "light" or "dark"; empty: system
+    // The workshop's own details for its report.
+    QString workshopName;
+    QString workshopAddress;       // may hold several lines ("\n" in the file)
+    QString workshopPhone;
+    QString workshopLogo;          // PNG or SVG file (the dialog keeps a copy in the user's data folder)
+    QString technician;
+    QString reportLayout = QStringLiteral("standard"); // "standard" (the test's own page) or "workshop"
 
     static QStringList defaultMakerAddress();
 };
@@ -65,6 +72,17 @@ Settings loadSettings(const QString& path, SettingsReport* report = nullptr);
 // Text for a --settings FILE that cannot be used at all (not a regular file); empty when it
 // can be read or does not exist yet.
 QString refuseSettingsFile(const QString& path);
+
+// What is wrong with S, one reason per value the reader would not take as it stands (a server
+// address it cannot parse, a percentage out of range, an unknown report layout or theme, a logo
+// that is no PNG or SVG file...). Empty: S can be saved. Translated.
+QStringList settingsProblems(const Settings& s);
+
+// The folder a copy of the workshop's logo is kept in: <user data folder>/Vexa/Vexa_2751K.
+QString defaultDataFolder();
+// Copies the logo SOURCE (PNG or SVG) into FOLDER as "workshop-logo.png" or ".svg", readable by
+// its owner only, and returns the copy's path; empty, with the reason in ERROR, when it cannot.
+QString keepWorkshopLogo(const QString& source, const QString& folder, QString* error = nullptr);
 
 // Writes S to PATH readable and writable by its owner only (the file holds the password).
 // Returns false when the file cannot be written.
