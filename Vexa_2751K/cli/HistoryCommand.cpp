@@ -8,6 +8,7 @@
 #include "history/HistoryDiagnosis.h"
 #include "history/HistoryExport.h"
 #include "history/HistoryStore.h"
+#include "readings/Compression.h"
 #include "readings/TestKind.h"
 #include "settings/Settings.h"
 
@@ -33,7 +34,7 @@ namespace {
 
 const char* const kHistoryHelp =
     "usage: vexa2751k history [--plate PLATE] [--kind TEST] [--json | --csv]\n"
-    "       vexa2751k history show ID [--json | --csv | --pdf FILE [--layout standard]]\n"
+    "       vexa2751k history show ID [--json | --csv | --pdf FILE [--layout standard|workshop]]\n"
     "       vexa2751k history copy --to postgresql://USER:PASSWORD@HOST:PORT/DATABASE [--merge]\n"
     "\n"
     "The test history the Vexa_2751K window keeps (the setting HistoryDatabase, or the default\n"
@@ -53,7 +54,9 @@ const char* const kHistoryHelp =
     "  --json           as JSON on standard output\n"
     "  --csv            as CSV on standard output\n"
     "  --pdf FILE       the one-page report, as the window's \"Report\" prints it\n"
-    "  --layout NAME    the report's layout: standard (the default)\n"
+    "  --layout NAME    the report's layout: standard (the test's own page) or workshop (the\n"
+    "                   workshop's details, the vehicle, the values, the verdict and the chart);\n"
+    "                   the setting ReportLayout when not given\n"
     "\n"
     "history copy copies every vehicle and kept test (curves, verdicts, engine limits and\n"
     "reference curves) into a PostgreSQL history, for a workshop whose PCs share one server.\n"
@@ -207,7 +210,7 @@ int listTests(HistoryStore& store, const Args& args)
 
 // --- one test ------------------------------------------------------------------------------
 
-int showTest(HistoryStore& store, int warnPercent, qint64 id, const Args& args)
+int showTest(HistoryStore& store, int warnPercent, qint64 id, bool workshopLayout, const Args& args)
 {
     StoreError failure;
     const std::optional<KeptTest> test = store.load(id, &failure);
@@ -226,8 +229,13 @@ int showTest(HistoryStore& store, int warnPercent, qint64 id, const Args& args)
     if (test->verdict)
         diagnosis.verdict = *test->verdict;
 
-    if (args.has(QStringLiteral("--pdf")))
-        return writeReadingPdf(reading, args.values.value(QStringLiteral("--pdf"))) ? Ok : Failed;
+    if (args.has(QStringLiteral("--pdf"))) {
+        const QString pdf = args.values.value(QStringLiteral("--pdf"));
+        const Vehicle& v = test->vehicle;
+        const PdfDetails details{v.plate, v.vin, v.makeModel, v.customer, v.mileage, v.notes,
+                                 test->takenUtc, diagnosis.compression, diagnosis.curve, diagnosis.verdict};
+        return (workshopLayout ? writeWorkshopPdf(reading, details, pdf) : writeReadingPdf(reading, pdf)) ? Ok : Failed;
+    }
     if (args.has(QStringLiteral("--csv")))
         return writeStdout(exportCsv({*test}, QLocale::c())) ? Ok : Failed;
     if (args.has(QStringLiteral("--json"))) {
@@ -258,7 +266,7 @@ int showTest(HistoryStore& store, int warnPercent, qint64 id, const Args& args)
         for (int n = 1; n <= 6; ++n)
             lines << QCoreApplication::translate("vexa2751k", "cylinder %1: %2 bar")
                          .arg(n)
-                         .arg(QString::number(test->cylinderBar(n), 'f', 1));
+                         .arg(vexa::measurements::formatDecimal1(test->cylinderBar(n), 0));
     } else {
         lines << QCoreApplication::translate("vexa2751k", "%1 samples, peak %2 %3")
                      .arg(reading.values.size())
@@ -545,13 +553,9 @@ int runHistory(const QStringList& arguments)
         if (args->plain.size() != 2)
             return usage(args->plain.size() < 2 ? QCoreApplication::translate("vexa2751k", "which test? (its id)")
                                                  : QCoreApplication::translate("vexa2751k", "one test only"));
-        if (args->has(QStringLiteral("--layout"))) {
-            if (!args->has(QStringLiteral("--pdf")))
-                return usage(QCoreApplication::translate("vexa2751k", "--layout goes with --pdf"));
-            if (args->values.value(QStringLiteral("--layout")) != QLatin1String("standard"))
-                return usage(QCoreApplication::translate("vexa2751k", "unknown layout '%1': standard")
-                                 .arg(args->values.value(QStringLiteral("--layout"))));
-        }
+        const std::optional<bool> workshopLayout = workshopLayoutWanted(*args, command);
+        if (!workshopLayout)
+            return Usage;
         bool ok = false;
         const qint64 id = args->plain.value(1).toLongLong(&ok);
         if (!ok || id <= 0)
@@ -562,7 +566,7 @@ int runHistory(const QStringList& arguments)
             guiApp = makePdfApplication();
         CliHistory history;
         HistoryStore* store = openHistory(history, command);
-        return store ? showTest(*store, history.warnPercent(), id, *args) : int(Failed);
+        return store ? showTest(*store, history.warnPercent(), id, *workshopLayout, *args) : int(Failed);
     }
     if (!args->plain.isEmpty())
         return usage(QCoreApplication::translate("vexa2751k", "unexpected argument '%1'").arg(args->plain.first()));

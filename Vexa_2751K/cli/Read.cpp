@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 
+#include <QDateTime>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -27,6 +28,7 @@ namespace {
 const char* const kReadUsage =
     "usage: vexa2751k read TEST [--csv FILE] [--json] [--pdf FILE] [--engine CODE] [--log-file FILE]\n"
     "                           [--plate PLATE] [--vin VIN] [--customer NAME] [--mileage KM]\n"
+    "                           [--layout standard|workshop]\n"
     "\n"
     "Reads the test stored in the tester, exactly as \"Read data\" in the Vexa_2751K window: the\n"
     "same requests, firmware check, time-outs and messages. TEST is one of\n";
@@ -44,6 +46,9 @@ const char* const kReadHelp =
     "  --csv FILE       write the values as CSV (cylinder or sample number, value; point decimals)\n"
     "  --json           print the result as JSON on standard output instead of text\n"
     "  --pdf FILE       write the one-page report as the window's \"Report\" prints it\n"
+    "  --layout NAME    the report's layout: standard (the test's own page) or workshop (the\n"
+    "                   workshop's details, the vehicle, the values, the verdict and the chart);\n"
+    "                   the setting ReportLayout when not given\n"
     "  --engine CODE    judge with the limits and reference the test history holds for this\n"
     "                   engine code (the defaults where it holds none); kept with the reading\n"
     "  --log-file FILE  append every log line (the tester's replies included) to FILE\n"
@@ -210,7 +215,7 @@ int runRead(const QStringList& arguments)
     const auto args = parseArgs(arguments,
                                 {QStringLiteral("--csv"), QStringLiteral("--pdf"), QStringLiteral("--log-file"),
                                  QStringLiteral("--engine"), QStringLiteral("--plate"), QStringLiteral("--vin"),
-                                 QStringLiteral("--customer"), QStringLiteral("--mileage")},
+                                 QStringLiteral("--customer"), QStringLiteral("--mileage"), QStringLiteral("--layout")},
                                 {QStringLiteral("--json")}, QStringLiteral("read"));
     if (!args)
         return Usage;
@@ -227,6 +232,9 @@ int runRead(const QStringList& arguments)
     // Checked before the tester is touched: a reading is not taken to be refused afterwards.
     vexa::history::Vehicle vehicle;
     if (!vehicleFromArgs(*args, QStringLiteral("read"), &vehicle))
+        return Usage;
+    const std::optional<bool> workshopLayout = workshopLayoutWanted(*args, QStringLiteral("read"));
+    if (!workshopLayout)
         return Usage;
     // The report's charts are the window's chart widgets: a PDF needs a (display-less) GUI.
     std::unique_ptr<QCoreApplication> guiApp;
@@ -263,8 +271,13 @@ int runRead(const QStringList& arguments)
             status(line);
     if (args->has(QStringLiteral("--csv")) && !writeOutputFile(args->values.value(QStringLiteral("--csv")), csvOf(reading)))
         return Failed;
-    if (args->has(QStringLiteral("--pdf")) && !writeReadingPdf(reading, args->values.value(QStringLiteral("--pdf"))))
-        return Failed;
+    if (args->has(QStringLiteral("--pdf"))) {
+        const QString pdf = args->values.value(QStringLiteral("--pdf"));
+        PdfDetails details{vehicle.plate, vehicle.vin, {}, vehicle.customer, vehicle.mileage, {},
+                           QDateTime::currentDateTime(), diagnosis.compression, diagnosis.curve, diagnosis.verdict};
+        if (!(*workshopLayout ? writeWorkshopPdf(reading, details, pdf) : writeReadingPdf(reading, pdf)))
+            return Failed;
+    }
     return history.keep(reading, diagnosis, vehicle) ? Ok : Failed;
 }
 

@@ -88,12 +88,13 @@ struct CliFixture : Form1Fixture {
     }
     QString path(const char* name) const { return dir.filePath(QLatin1String(name)); }
     // The settings the command line reads name DB as the history.
-    void configureHistory(const QString& db)
+    // EXTRA: more lines of the section.
+    void configureHistory(const QString& db, const QString& extra = {})
     {
         QDir().mkpath(path("config/Vexa"));
         QFile ini(path("config/Vexa/Vexa_2751K.ini"));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(QStringLiteral("[Vexa_2751K]\nHistoryDatabase=%1\n").arg(db).toUtf8());
+        ini.write(QStringLiteral("[Vexa_2751K]\nHistoryDatabase=%1\n%2").arg(db, extra).toUtf8());
         ini.close();
         ini.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
@@ -1055,6 +1056,16 @@ TEST_F(CliFixture, UsageErrorsExit2AndHelpExits0)
 
 // --- vehicles and the kept history -----------------------------------------------------------
 
+// The text of a PDF file as poppler reads it.
+QString pdfText(const QString& file)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(10000))
+        return {};
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
 // A reading kept with the vehicle given on the command line, found again with any spelling of
 // its plate; the other vehicles' tests and those of no vehicle stay out of its list.
 TEST_F(CliFixture, ReadingKeptWithItsVehicleIsFoundByAnySpellingOfThePlate)
@@ -1117,6 +1128,16 @@ TEST_F(CliFixture, ReadingKeptWithItsVehicleIsFoundByAnySpellingOfThePlate)
     const CliRun nobody = cli({QStringLiteral("history"), QStringLiteral("--plate"), QStringLiteral("0000 AAA")});
     EXPECT_EQ(nobody.exit, 0);
     EXPECT_TRUE(nobody.out.isEmpty()) << nobody.out.toStdString();
+    // The workshop's report of a reading straight from the tester names the vehicle given.
+    const CliRun report = cli({QStringLiteral("read"), QStringLiteral("diesel"), QStringLiteral("--plate"),
+                               QStringLiteral("7777 KLM"), QStringLiteral("--customer"), QStringLiteral("Ana Núñez"),
+                               QStringLiteral("--mileage"), QStringLiteral("45210"), QStringLiteral("--pdf"),
+                               path("workshop.pdf"), QStringLiteral("--layout"), QStringLiteral("workshop")});
+    ASSERT_EQ(report.exit, 0) << report.err.toStdString();
+    const QString page = pdfText(path("workshop.pdf"));
+    EXPECT_EQ(page.count(QLatin1Char('\f')), 1) << "one page";
+    for (const char* expected : {"7777 KLM", "Ana Núñez", "45.210 km"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(expected))) << expected << "\n" << page.toStdString();
 }
 
 // Every value of TEST appears in CSV in order, as the text the export writes with point decimals.
@@ -1141,7 +1162,7 @@ bool valuesInOrder(const QString& csv, const QStringList& values)
 TEST_F(CliFixture, HistoryShowGivesOneKeptTest)
 {
     const QString db = path("kept.sqlite");
-    configureHistory(db);
+    configureHistory(db, QStringLiteral("WorkshopName=Talleres Ruiz\nTechnician=Pau Serra\n"));
     history::KeptTest compression = history::test::compressionTest(
         history::TestKind::Petrol, {125, 131, 128, 98, 130, 127}, QDateTime(QDate(2026, 3, 1), QTime(9, 30), Qt::UTC),
         history::test::plateOnly(QStringLiteral("1234 BCD")));
@@ -1162,8 +1183,8 @@ TEST_F(CliFixture, HistoryShowGivesOneKeptTest)
 
     const CliRun text = cli({QStringLiteral("history"), QStringLiteral("show"), QString::number(compressionId)});
     ASSERT_EQ(text.exit, 0) << text.err.toStdString();
-    for (const char* expected : {"plate: 1234 BCD", "customer: García", "mileage: 98000 km", "cylinder 4: 9.8 bar",
-                                 "cylinder 2: 13.1 bar", "verdict: ", "notes: noisy at idle"})
+    for (const char* expected : {"plate: 1234 BCD", "customer: García", "mileage: 98000 km", "cylinder 4: 9,8 bar",
+                                 "cylinder 2: 13,1 bar", "verdict: ", "notes: noisy at idle"})
         EXPECT_TRUE(text.out.contains(QString::fromUtf8(expected))) << expected << "\n" << text.out.toStdString();
 
     const CliRun json = cli({QStringLiteral("history"), QStringLiteral("show"), QString::number(compressionId),
@@ -1207,6 +1228,18 @@ TEST_F(CliFixture, HistoryShowGivesOneKeptTest)
     EXPECT_EQ(content.count(QLatin1Char('\f')), 1) << "one page";
     EXPECT_TRUE(content.contains(QStringLiteral("COMPRESSION TEST"))) << content.toStdString();
     EXPECT_TRUE(content.contains(QStringLiteral("Cylinder # 1:"))) << content.toStdString();
+
+    // The workshop's report: its name, the vehicle, the values and the notes on one page.
+    const CliRun workshop = cli({QStringLiteral("history"), QStringLiteral("show"), QString::number(compressionId),
+                                 QStringLiteral("--pdf"), path("workshop.pdf"), QStringLiteral("--layout"),
+                                 QStringLiteral("workshop")});
+    ASSERT_EQ(workshop.exit, 0) << workshop.err.toStdString();
+    const QString page = pdfText(path("workshop.pdf"));
+    EXPECT_EQ(page.count(QLatin1Char('\f')), 1) << "one page";
+    for (const char* expected : {"Talleres Ruiz", "Pau Serra", "1234 BCD", "García", "98.000 km", "12,5", "9,8", "13,1",
+                                 "noisy at idle", "01/03/2026"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(expected))) << expected << "\n" << page.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("Cylinder # 1:"))) << "not the standard page";
 
     const CliRun missing = cli({QStringLiteral("history"), QStringLiteral("show"), QString::number(curveId + 100)});
     EXPECT_EQ(missing.exit, 1);
@@ -1393,6 +1426,9 @@ TEST_F(CliFixture, VehicleAndHistoryUsageErrorsExit2WithOneLine)
         {QStringLiteral("history"), QStringLiteral("show"), QStringLiteral("1"), QStringLiteral("--pdf"), QStringLiteral("a.pdf"),
          QStringLiteral("--layout"), QStringLiteral("fancy")},
         {QStringLiteral("history"), QStringLiteral("show"), QStringLiteral("1"), QStringLiteral("--csv"), QStringLiteral("--json")},
+        {QStringLiteral("read"), QStringLiteral("petrol"), QStringLiteral("--layout"), QStringLiteral("workshop")},
+        {QStringLiteral("read"), QStringLiteral("petrol"), QStringLiteral("--pdf"), QStringLiteral("a.pdf"),
+         QStringLiteral("--layout"), QStringLiteral("glossy")},
         {QStringLiteral("history"), QStringLiteral("copy")},
         {QStringLiteral("history"), QStringLiteral("copy"), QStringLiteral("--to"), QStringLiteral("/tmp/other.sqlite")},
         {QStringLiteral("history"), QStringLiteral("copy"), QStringLiteral("postgresql://vexa:Hunter2secret@host/db")},
