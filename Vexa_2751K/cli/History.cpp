@@ -99,15 +99,4 @@ bool vehicleFromArgs(const Args& args, const QString& command, Vehicle* vehicle)
     return true;
 }
 
-QString matchKey(const QString& text)
-{
-    QString key;
-    for (const QChar c : text.normalized(QString::NormalizationForm_D)) {
-        if (c.isSpace() || c.isPunct() || c.category() == QChar::Mark_NonSpacing)
-            continue;
-        key += c.toCaseFolded();
-    }
-    return key;
-}
-
 } // namespace vexa::cli

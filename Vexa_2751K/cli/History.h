@@ -55,7 +55,4 @@ struct Args;
 bool vehicleFromArgs(const Args& args, const QString& command, vexa::history::Vehicle* vehicle);
 inline constexpr qint64 kMostMileage = 9999999; // km, as the history window takes it
 
-// A plate, VIN or name as vehicles are matched: without case, spaces, dashes, dots or accents.
-QString matchKey(const QString& text);
-
 } // namespace vexa::cli

@@ -42,8 +42,8 @@ const char* const kHistoryHelp =
     "\n"
     "history lists the kept tests, newest first, one line each: id, date and time, test,\n"
     "plate, customer, summary and verdict.\n"
-    "  --plate PLATE    only the tests of this vehicle; case, spaces, dashes and accents do not\n"
-    "                   matter (\"1234bcd\" finds \"1234 BCD\")\n"
+    "  --plate PLATE    only the tests of this vehicle; case, spaces, dashes and accents do\n"
+    "                   not matter (\"1234bcd\" finds \"1234 BCD\")\n"
     "  --kind TEST      only this test: petrol, diesel, hp, turbo, fsi or tdi\n"
     "  --json           the list as JSON on standard output\n"
     "  --csv            the listed tests with every value as CSV, as the window's \"Export\" writes them\n"
@@ -58,7 +58,7 @@ const char* const kHistoryHelp =
     "                   workshop's details, the vehicle, the values, the verdict and the chart);\n"
     "                   the setting ReportLayout when not given\n"
     "\n"
-    "history copy copies every vehicle and kept test (curves, verdicts, engine limits and\n"
+    "history copy copies every vehicle record and kept test (curves, verdicts, engine limits and\n"
     "reference curves) into a PostgreSQL history, for a workshop whose PCs share one server.\n"
     "It refuses a database that already holds tests, unless --merge is given: then the tests\n"
     "there stay, the ones already copied are not copied again, and their engine limits and\n"
@@ -128,25 +128,39 @@ vexa::history::HistoryStore* openHistory(CliHistory& history, const QString& com
 
 // --- the list ---------------------------------------------------------------------------------
 
-// Every test FILTER takes, newest first, of the vehicle PLATE (any spelling) when one is given.
-std::optional<QList<TestSummary>> listed(HistoryStore& store, const ListFilter& filter, const QString& plate,
-                                         StoreError* failure)
+// Every test FILTER takes, newest first.
+std::optional<QList<TestSummary>> listed(HistoryStore& store, const ListFilter& filter, StoreError* failure)
 {
     constexpr int kPage = 1000;
-    const QString key = matchKey(plate);
     QList<TestSummary> out;
     std::optional<ListCursor> after;
     for (;;) {
         const QList<TestSummary> page = store.list(filter, kPage, after, failure);
         if (*failure)
             return std::nullopt;
-        for (const TestSummary& s : page)
-            if (key.isEmpty() || matchKey(s.vehicle.plate) == key)
-                out.append(s);
+        out += page;
         if (page.size() < kPage)
             return out;
         after = ListCursor{page.last().takenMs, page.last().id};
     }
+}
+
+// The tests of the vehicle with the plate PLATE (any spelling), newest first, of FILTER's kind.
+std::optional<QList<TestSummary>> vehicleListed(HistoryStore& store, const ListFilter& filter, const QString& plate,
+                                                StoreError* failure)
+{
+    const std::optional<VehicleRecord> vehicle = store.vehicleByPlate(plate, failure);
+    if (*failure)
+        return std::nullopt;
+    if (!vehicle)
+        return QList<TestSummary>();
+    QList<TestSummary> out;
+    for (const TestSummary& s : store.vehicleTests(vehicle->id, failure))
+        if (!filter.kind || (s.knownKind && s.kind == *filter.kind))
+            out.append(s);
+    if (*failure)
+        return std::nullopt;
+    return out;
 }
 
 QString dash(const QString& text) { return text.isEmpty() ? QStringLiteral("-") : text; }
@@ -158,7 +172,9 @@ int listTests(HistoryStore& store, const Args& args)
     if (args.values.contains(QStringLiteral("--kind")))
         filter.kind = vexa::measurements::testKindNamed(args.values.value(QStringLiteral("--kind")));
     StoreError failure;
-    const auto tests = listed(store, filter, args.values.value(QStringLiteral("--plate")), &failure);
+    const auto tests = args.values.contains(QStringLiteral("--plate"))
+                           ? vehicleListed(store, filter, args.values.value(QStringLiteral("--plate")), &failure)
+                           : listed(store, filter, &failure);
     if (!tests) {
         error(QCoreApplication::translate("vexa2751k", "history: the tests cannot be listed: %1 (%2)")
                   .arg(failure.message, failure.detail.simplified()));
@@ -309,7 +325,14 @@ bool sameTest(const KeptTest& a, const KeptTest& b)
            a.cylinderTenths == b.cylinderTenths && a.samples == b.samples && a.firmwareVersion == b.firmwareVersion &&
            a.programVersion == b.programVersion && a.verdict == b.verdict && v.plate == w.plate && v.vin == w.vin &&
            v.makeModel == w.makeModel && v.mileage == w.mileage && v.customer == w.customer && v.notes == w.notes &&
-           v.engineCode == w.engineCode;
+           v.engineCode == w.engineCode && v.contact == w.contact;
+}
+
+// The same vehicle record in two histories: all but the id and the revision.
+bool sameVehicle(const VehicleRecord& a, const VehicleRecord& b)
+{
+    return a.plate == b.plate && a.vin == b.vin && a.makeModel == b.makeModel && a.engineCode == b.engineCode &&
+           a.customer == b.customer && a.contact == b.contact && a.notes == b.notes;
 }
 
 // What makes a kept test the same reading in another history (a merge copies it once).
@@ -368,13 +391,13 @@ int copyHistory(CliHistory& history, const Args& args)
     }
 
     StoreError listFailure;
-    const auto tests = listed(*source, {}, {}, &listFailure);
+    const auto tests = listed(*source, {}, &listFailure);
     if (!tests)
         return failed(QCoreApplication::translate("vexa2751k", "the tests of %1 cannot be listed").arg(from.describe()),
                       listFailure);
     QSet<QString> there;
     if (before > 0) {
-        const auto present = listed(to, {}, {}, &listFailure);
+        const auto present = listed(to, {}, &listFailure);
         if (!present)
             return failed(QCoreApplication::translate("vexa2751k", "the tests of %1 cannot be listed").arg(target.describe()),
                           listFailure);
@@ -395,6 +418,22 @@ int copyHistory(CliHistory& history, const Args& args)
         ++limitsCopied;
     }
 
+    // The vehicles first, those without a test included; a merge finds the server's record of a
+    // plate it knows already.
+    const QList<VehicleRecord> vehicles = source->allVehicles(&e);
+    if (e)
+        return failed(QCoreApplication::translate("vexa2751k", "the vehicles cannot be read"), e);
+    QHash<qint64, qint64> vehicleCopyOf;
+    for (VehicleRecord v : vehicles) {
+        const qint64 sourceId = v.id;
+        v.id = 0;
+        v.revision = 0;
+        const std::optional<qint64> id = to.addVehicle(v, &e);
+        if (!id)
+            return failed(QCoreApplication::translate("vexa2751k", "the vehicle %1 cannot be copied").arg(v.plate.isEmpty() ? v.vin : v.plate), e);
+        vehicleCopyOf.insert(sourceId, *id);
+    }
+
     // Oldest first, so that the copy's ids keep the order of the readings.
     QList<std::pair<qint64, qint64>> copied; // source id, copy's id
     int skipped = 0;
@@ -409,13 +448,14 @@ int copyHistory(CliHistory& history, const Args& args)
                 ++skipped;
                 continue;
             }
-            const std::optional<KeptTest> test = source->load(it->id, &e);
+            std::optional<KeptTest> test = source->load(it->id, &e);
             if (!test || !test->knownKind) {
                 // A damaged test or one of a kind this program does not know cannot be copied as it is.
                 status(QCoreApplication::translate("vexa2751k", "test %1 is not copied: %2").arg(it->id).arg(e.message));
                 ++left;
                 continue;
             }
+            test->vehicleId = vehicleCopyOf.value(test->vehicleId, 0);
             const std::optional<qint64> id = keepWithRetries(to, *test, &e);
             if (!id) {
                 progress.finish();
@@ -429,6 +469,31 @@ int copyHistory(CliHistory& history, const Args& args)
             copied.append({it->id, *id});
         }
         progress.set(100);
+    }
+
+    // Keeping the tests gave each record its newest test's details; the record's own (edited
+    // since, or a contact) are the source's. A merge leaves the server's records as they are.
+    for (const VehicleRecord& v : vehicles) {
+        const qint64 id = vehicleCopyOf.value(v.id);
+        std::optional<VehicleRecord> stored = to.vehicle(id, &e);
+        if (!stored)
+            return failed(QCoreApplication::translate("vexa2751k", "the vehicle %1 cannot be copied").arg(v.plate.isEmpty() ? v.vin : v.plate), e);
+        if (merge)
+            continue;
+        if (!sameVehicle(*stored, v)) {
+            VehicleRecord record = v;
+            record.id = id;
+            const VehicleUpdate update = to.updateVehicle(record, stored->revision);
+            if (update.error || update.conflict || !update.stored)
+                return failed(QCoreApplication::translate("vexa2751k", "the vehicle %1 cannot be copied").arg(v.plate.isEmpty() ? v.vin : v.plate),
+                              update.error);
+            stored = update.stored;
+        }
+        if (!sameVehicle(*stored, v)) {
+            error(QCoreApplication::translate("vexa2751k", "history copy: the vehicle %1 and its copy in %2 differ")
+                      .arg(v.plate.isEmpty() ? v.vin : v.plate, target.describe()));
+            return Failed;
+        }
     }
 
     QHash<qint64, qint64> copyOf;
@@ -464,7 +529,7 @@ int copyHistory(CliHistory& history, const Args& args)
         StoreError e1, e2;
         const std::optional<KeptTest> a = source->load(old, &e1);
         const std::optional<KeptTest> b = to.load(made, &e2);
-        bool same = a && b && sameTest(*a, *b);
+        bool same = a && b && sameTest(*a, *b) && b->vehicleId == vehicleCopyOf.value(a->vehicleId, 0);
         if (same && !isCompression(a->kind)) {
             const std::optional<QByteArray> stored = source->storedCurve(old, &e1);
             const std::optional<QByteArray> copy = to.storedCurve(made, &e2);
@@ -481,8 +546,9 @@ int copyHistory(CliHistory& history, const Args& args)
         }
     }
 
-    out(masked(QCoreApplication::translate("vexa2751k", "Copied %1 tests (%2 curves checked byte for byte), the limits "
-                                                        "of %3 engine codes and %4 reference curves to %5.")
+    out(masked(QCoreApplication::translate("vexa2751k", "Copied %1 vehicles and %2 tests (%3 curves checked byte for "
+                                                        "byte), the limits of %4 engine codes and %5 reference curves to %6.")
+                   .arg(vehicles.size())
                    .arg(copied.size())
                    .arg(curves)
                    .arg(limitsCopied)

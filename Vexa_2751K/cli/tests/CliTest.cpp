@@ -1327,6 +1327,16 @@ TEST_F(CliFixture, HistoryCopyMovesEverythingOntoTheServer)
         ASSERT_TRUE(curveId);
         ASSERT_FALSE(source.setEngineLimits(limits));
         ASSERT_FALSE(source.markReference(curveId));
+        // The record edited since its last visit, and a vehicle not tested yet.
+        std::optional<history::VehicleRecord> record = source.vehicleByPlate(QStringLiteral("1234bcd"));
+        ASSERT_TRUE(record);
+        record->contact = QStringLiteral("600 123 456");
+        record->makeModel = QStringLiteral("Renault Mégane 1.5 dCi");
+        ASSERT_FALSE(source.updateVehicle(*record, record->revision).error);
+        history::VehicleRecord untested;
+        untested.plate = QStringLiteral("9999 ZZZ");
+        untested.customer = QStringLiteral("Łukasz Nowak");
+        ASSERT_TRUE(source.addVehicle(untested));
     }
     const QString database = QStringLiteral("copy_%1").arg(::getpid());
     pg->newDatabase(database);
@@ -1336,6 +1346,8 @@ TEST_F(CliFixture, HistoryCopyMovesEverythingOntoTheServer)
     const CliRun copy = cli({QStringLiteral("history"), QStringLiteral("copy"), QStringLiteral("--to"), to}, 120000);
     ASSERT_EQ(copy.exit, 0) << copy.err.toStdString();
     EXPECT_FALSE((copy.out + copy.err).contains(secret)) << copy.out.toStdString() << copy.err.toStdString();
+    EXPECT_TRUE(copy.out.startsWith(QStringLiteral("Copied 2 vehicles and 2 tests (1 curves checked byte for byte)")))
+        << copy.out.toStdString();
     EXPECT_TRUE(copy.out.contains(QStringLiteral("HistoryDatabase=postgresql://vexa:****@127.0.0.1:%1/%2\n")
                                       .arg(pg->port())
                                       .arg(database)))
@@ -1373,6 +1385,17 @@ TEST_F(CliFixture, HistoryCopyMovesEverythingOntoTheServer)
         EXPECT_EQ(serverBytes, inFile.value(0).toByteArray());
         inFile.finish();
         EXPECT_EQ(server.engineLimits(QStringLiteral("k9k")), std::optional<measurements::EngineLimits>(limits));
+        const std::optional<history::VehicleRecord> car = server.vehicleByPlate(QStringLiteral("1234 bcd"));
+        ASSERT_TRUE(car);
+        EXPECT_EQ(car->contact, QStringLiteral("600 123 456"));
+        EXPECT_EQ(car->makeModel, QStringLiteral("Renault Mégane 1.5 dCi"));
+        EXPECT_EQ(car->customer, QStringLiteral("José García"));
+        EXPECT_EQ(copiedCurve->vehicleId, car->id);
+        EXPECT_EQ(copiedCompression->vehicleId, car->id);
+        EXPECT_EQ(server.vehicleTests(car->id).size(), 2);
+        const std::optional<history::VehicleRecord> untested = server.vehicleByPlate(QStringLiteral("9999-zzz"));
+        ASSERT_TRUE(untested);
+        EXPECT_EQ(untested->customer, QStringLiteral("Łukasz Nowak"));
         const QList<history::ReferenceMark> marks = server.references();
         ASSERT_EQ(marks.size(), 1);
         EXPECT_EQ(marks[0].testId, there[0].id);
@@ -1394,7 +1417,7 @@ TEST_F(CliFixture, HistoryCopyMovesEverythingOntoTheServer)
     const CliRun merged = cli({QStringLiteral("history"), QStringLiteral("copy"), QStringLiteral("--to"), to,
                                QStringLiteral("--merge")}, 120000);
     ASSERT_EQ(merged.exit, 0) << merged.err.toStdString();
-    EXPECT_TRUE(merged.out.contains(QStringLiteral("Copied 1 tests"))) << merged.out.toStdString();
+    EXPECT_TRUE(merged.out.contains(QStringLiteral(" and 1 tests ("))) << merged.out.toStdString();
     EXPECT_TRUE(merged.out.contains(QStringLiteral("2 tests were there already"))) << merged.out.toStdString();
     history::HistoryStore server(history::StoreLocation::fromSetting(to));
     ASSERT_FALSE(server.open());
