@@ -1290,6 +1290,46 @@ TEST_F(CliFixture, HistoryOutputsThatCannotBeWrittenFail)
     }
 }
 
+// A report that does not fit on the disk: one error line, exit 1, and no partial file left.
+TEST_F(CliFixture, HistoryReportOnAFullDiskLeavesNoPartialFile)
+{
+    const QString db = path("kept.sqlite");
+    configureHistory(db);
+    {
+        history::HistoryStore store(history::StoreLocation::fromSetting(db));
+        ASSERT_FALSE(store.open());
+        ASSERT_TRUE(store.keep(history::test::curveTest(history::TestKind::HighPressure, history::test::curveSamples(3000),
+                                                        QDateTime::currentDateTimeUtc(),
+                                                        history::test::plateOnly(QStringLiteral("1234 BCD")))));
+    }
+    const QString mount = path("small");
+    QDir().mkpath(mount);
+    const QString script =
+        QStringLiteral("mount -t tmpfs -o size=8k tmpfs '%1' || exit 77; head -c 65536 /dev/zero > '%1/fill' 2>/dev/null; "
+                       "'%2' history show 1 --pdf '%1/standard.pdf'; rc=$?; "
+                       "'%2' history show 1 --pdf '%1/workshop.pdf' --layout workshop; rc2=$?; "
+                       "echo \"rc $rc $rc2 left $(ls '%1')\" >&2")
+            .arg(mount, binary("Vexa_2751K/cli/vexa2751k"));
+    QStringList unshare = {QStringLiteral("--mount")};
+    if (::geteuid() != 0)
+        unshare.prepend(QStringLiteral("--map-root-user")), unshare.prepend(QStringLiteral("--user"));
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), dir.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral("unshare"), unshare + QStringList{QStringLiteral("sh"), QStringLiteral("-c"), script});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    if (p.exitCode() == 77)
+        GTEST_SKIP() << "no private mount allowed here: " << err.toStdString();
+    const QStringList errors = err.split(QLatin1Char('\n')).filter(QStringLiteral("vexa2751k: "));
+    ASSERT_EQ(errors.size(), 2) << err.toStdString();
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("standard.pdf"))) << errors[0].toStdString();
+    EXPECT_TRUE(errors[1].contains(QStringLiteral("workshop.pdf"))) << errors[1].toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("rc 1 1 left fill\n"))) << err.toStdString();
+}
+
 // The move to a shared server: every test, curve, verdict, engine limit and reference, checked
 // on the server byte for byte; a database that holds tests already is refused unless merged
 // into; the password is never shown.
