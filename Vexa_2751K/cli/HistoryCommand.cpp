@@ -425,6 +425,9 @@ int copyHistory(CliHistory& history, const Args& args)
         return failed(QCoreApplication::translate("vexa2751k", "the vehicles cannot be read"), e);
     QHash<qint64, qint64> vehicleCopyOf;
     for (VehicleRecord v : vehicles) {
+        // A record needs a plate or a VIN on the server too; its tests keep their own details.
+        if (matchKey(v.plate).isEmpty() && matchKey(v.vin).isEmpty())
+            continue;
         const qint64 sourceId = v.id;
         v.id = 0;
         v.revision = 0;
@@ -474,6 +477,8 @@ int copyHistory(CliHistory& history, const Args& args)
     // Keeping the tests gave each record its newest test's details; the record's own (edited
     // since, or a contact) are the source's. A merge leaves the server's records as they are.
     for (const VehicleRecord& v : vehicles) {
+        if (!vehicleCopyOf.contains(v.id))
+            continue;
         const qint64 id = vehicleCopyOf.value(v.id);
         std::optional<VehicleRecord> stored = to.vehicle(id, &e);
         if (!stored)
@@ -548,7 +553,7 @@ int copyHistory(CliHistory& history, const Args& args)
 
     out(masked(QCoreApplication::translate("vexa2751k", "Copied %1 vehicles and %2 tests (%3 curves checked byte for "
                                                         "byte), the limits of %4 engine codes and %5 reference curves to %6.")
-                   .arg(vehicles.size())
+                   .arg(vehicleCopyOf.size())
                    .arg(copied.size())
                    .arg(curves)
                    .arg(limitsCopied)
