@@ -1628,8 +1628,236 @@ Die Sicherung wird zuerst geprüft; stimmt etwas nicht, bleibt der Verlauf, wie 
         <translation>Hinweis: %1</translation>
     </message>
     <message>
-        <source>no command given: devices, read, eeprom, flash or update (try &apos;vexa2751k --help&apos;)</source>
-        <translation>kein Befehl angegeben: devices, read, eeprom, flash oder update (siehe &apos;vexa2751k --help&apos;)</translation>
+        <source>%1: %2 (try &apos;vexa2751k %1 --help&apos;)</source>
+        <translation>%1: %2 (siehe &apos;vexa2751k %1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 ist länger als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 ist leer</translation>
+    </message>
+    <message>
+        <source>--mileage takes whole kilometres from 0 to %1, not &apos;%2&apos;</source>
+        <translation>--mileage nimmt ganze Kilometer von 0 bis %1, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1: there is no test history here: HistoryDatabase is not set and %2 does not exist</source>
+        <translation>%1: hier gibt es keinen Prüfungsverlauf: HistoryDatabase ist nicht gesetzt und %2 existiert nicht</translation>
+    </message>
+    <message>
+        <source>%1: the test history (%2) cannot be opened: %3 (%4)</source>
+        <translation>%1: der Prüfungsverlauf (%2) kann nicht geöffnet werden: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>history: the tests cannot be listed: %1 (%2)</source>
+        <translation>history: die Prüfungen können nicht aufgelistet werden: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>test %1 is left out: %2</source>
+        <translation>Prüfung %1 ausgelassen: %2</translation>
+    </message>
+    <message>
+        <source>history show: there is no test %1 in the history</source>
+        <translation>history show: im Prüfungsverlauf gibt es keine Prüfung %1</translation>
+    </message>
+    <message>
+        <source>history show: test %1 cannot be read: %2 (%3)</source>
+        <translation>history show: Prüfung %1 kann nicht gelesen werden: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>test %1: %2</source>
+        <translation>Prüfung %1: %2</translation>
+    </message>
+    <message>
+        <source>taken: %1</source>
+        <translation>durchgeführt: %1</translation>
+    </message>
+    <message>
+        <source>plate: %1</source>
+        <translation>Kennzeichen: %1</translation>
+    </message>
+    <message>
+        <source>VIN: %1</source>
+        <translation>FIN: %1</translation>
+    </message>
+    <message>
+        <source>make and model: %1</source>
+        <translation>Marke und Modell: %1</translation>
+    </message>
+    <message>
+        <source>mileage: %1 km</source>
+        <translation>Kilometerstand: %1 km</translation>
+    </message>
+    <message>
+        <source>customer: %1</source>
+        <translation>Kunde: %1</translation>
+    </message>
+    <message>
+        <source>engine code: %1</source>
+        <translation>Motorkennbuchstaben: %1</translation>
+    </message>
+    <message>
+        <source>firmware: %1</source>
+        <translation>Firmware: %1</translation>
+    </message>
+    <message>
+        <source>cylinder %1: %2 bar</source>
+        <translation>Zylinder %1: %2 bar</translation>
+    </message>
+    <message>
+        <source>notes: %1</source>
+        <translation>Notizen: %1</translation>
+    </message>
+    <message>
+        <source>history copy: --to takes a PostgreSQL address, postgresql://USER:PASSWORD@HOST:PORT/DATABASE (try &apos;vexa2751k history --help&apos;)</source>
+        <translation>history copy: --to erwartet eine PostgreSQL-Adresse, postgresql://BENUTZER:PASSWORT@HOST:PORT/DATENBANK (siehe &apos;vexa2751k history --help&apos;)</translation>
+    </message>
+    <message>
+        <source>history copy: %1 is the history in use already</source>
+        <translation>history copy: %1 ist bereits der verwendete Prüfungsverlauf</translation>
+    </message>
+    <message>
+        <source>history copy: %1: %2 (%3)</source>
+        <translation>history copy: %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened for writing</source>
+        <translation>%1 kann nicht zum Schreiben geöffnet werden</translation>
+    </message>
+    <message>
+        <source>history copy: %1 already holds %2 tests: nothing was copied (give --merge to add these to them)</source>
+        <translation>history copy: %1 enthält bereits %2 Prüfungen: nichts wurde kopiert (mit --merge werden diese hinzugefügt)</translation>
+    </message>
+    <message>
+        <source>the tests of %1 cannot be listed</source>
+        <translation>die Prüfungen von %1 können nicht aufgelistet werden</translation>
+    </message>
+    <message>
+        <source>the engine limits cannot be read</source>
+        <translation>die Motorgrenzwerte können nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the limits of engine %1 cannot be copied</source>
+        <translation>die Grenzwerte von Motor %1 können nicht kopiert werden</translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>test %1</source>
+        <translation>Prüfung %1</translation>
+    </message>
+    <message>
+        <source>test %1 is not copied: %2</source>
+        <translation>Prüfung %1 wird nicht kopiert: %2</translation>
+    </message>
+    <message>
+        <source>test %1 cannot be copied (%2 of %3 are; run the same command with --merge to copy the rest)</source>
+        <translation>Prüfung %1 kann nicht kopiert werden (%2 von %3 sind kopiert; denselben Befehl mit --merge ausführen, um den Rest zu kopieren)</translation>
+    </message>
+    <message>
+        <source>the reference curves cannot be read</source>
+        <translation>die Referenzkurven können nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the reference of engine %1 cannot be copied</source>
+        <translation>die Referenz von Motor %1 kann nicht kopiert werden</translation>
+    </message>
+    <message>
+        <source>history copy: %1 holds %2 tests after the copy, not %3</source>
+        <translation>history copy: %1 enthält nach dem Kopieren %2 Prüfungen, nicht %3</translation>
+    </message>
+    <message>
+        <source>history copy: test %1 and its copy %2 in %3 differ%4</source>
+        <translation>history copy: Prüfung %1 und ihre Kopie %2 in %3 unterscheiden sich%4</translation>
+    </message>
+    <message>
+        <source>%1 tests were there already and were not copied again.</source>
+        <translation>%1 Prüfungen waren bereits vorhanden und wurden nicht erneut kopiert.</translation>
+    </message>
+    <message>
+        <source>To use it on this PC, write this line in the [Vexa_2751K] section of %1:</source>
+        <translation>Um ihn auf diesem PC zu verwenden, diese Zeile in den Abschnitt [Vexa_2751K] von %1 schreiben:</translation>
+    </message>
+    <message>
+        <source>(with the password in place of ****)</source>
+        <translation>(mit dem Passwort anstelle von ****)</translation>
+    </message>
+    <message>
+        <source>history copy: %1 damaged tests were not copied</source>
+        <translation>history copy: %1 beschädigte Prüfungen wurden nicht kopiert</translation>
+    </message>
+    <message>
+        <source>%1: %2 (try &apos;vexa2751k history --help&apos;)</source>
+        <translation>%1: %2 (siehe &apos;vexa2751k history --help&apos;)</translation>
+    </message>
+    <message>
+        <source>one output only: --json, --csv or --pdf</source>
+        <translation>nur eine Ausgabe: --json, --csv oder --pdf</translation>
+    </message>
+    <message>
+        <source>unexpected argument (the address goes after --to)</source>
+        <translation>unerwartetes Argument (die Adresse gehört hinter --to)</translation>
+    </message>
+    <message>
+        <source>--to is needed</source>
+        <translation>--to fehlt</translation>
+    </message>
+    <message>
+        <source>which test? (its id)</source>
+        <translation>welche Prüfung? (ihre Nummer)</translation>
+    </message>
+    <message>
+        <source>one test only</source>
+        <translation>nur eine Prüfung</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a test id</source>
+        <translation>&apos;%1&apos; ist keine Prüfungsnummer</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--plate is empty</source>
+        <translation>--plate ist leer</translation>
+    </message>
+    <message>
+        <source>unknown test &apos;%1&apos;: %2</source>
+        <translation>unbekannte Prüfung &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>--layout goes with --pdf</source>
+        <translation>--layout gehört zu --pdf</translation>
+    </message>
+    <message>
+        <source>unknown layout &apos;%1&apos;: standard or workshop</source>
+        <translation>unbekanntes Layout &apos;%1&apos;: standard oder workshop</translation>
+    </message>
+    <message>
+        <source>no command given: devices, read, eeprom, flash, update or history (try &apos;vexa2751k --help&apos;)</source>
+        <translation>kein Befehl angegeben: devices, read, eeprom, flash, update oder history (siehe &apos;vexa2751k --help&apos;)</translation>
+    </message>
+    <message>
+        <source>the vehicles cannot be read</source>
+        <translation>die Fahrzeuge können nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the vehicle %1 cannot be copied</source>
+        <translation>das Fahrzeug %1 kann nicht kopiert werden</translation>
+    </message>
+    <message>
+        <source>history copy: the vehicle %1 and its copy in %2 differ</source>
+        <translation>history copy: das Fahrzeug %1 und seine Kopie in %2 unterscheiden sich</translation>
+    </message>
+    <message>
+        <source>Copied %1 vehicles and %2 tests (%3 curves checked byte for byte), the limits of %4 engine codes and %5 reference curves to %6.</source>
+        <translation>%1 Fahrzeuge und %2 Prüfungen kopiert (%3 Kurven Byte für Byte geprüft), die Grenzwerte von %4 Motorkennungen und %5 Referenzkurven nach %6.</translation>
     </message>
 </context>
 <context>

@@ -1628,8 +1628,236 @@ Primero se comprueba la copia; si algo falla, el historial queda como está.</tr
         <translation>consejo: %1</translation>
     </message>
     <message>
-        <source>no command given: devices, read, eeprom, flash or update (try &apos;vexa2751k --help&apos;)</source>
-        <translation>no se indicó ningún comando: devices, read, eeprom, flash o update (pruebe &apos;vexa2751k --help&apos;)</translation>
+        <source>%1: %2 (try &apos;vexa2751k %1 --help&apos;)</source>
+        <translation>%1: %2 (pruebe &apos;vexa2751k %1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 tiene más de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 está vacío</translation>
+    </message>
+    <message>
+        <source>--mileage takes whole kilometres from 0 to %1, not &apos;%2&apos;</source>
+        <translation>--mileage admite kilómetros enteros de 0 a %1, no &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1: there is no test history here: HistoryDatabase is not set and %2 does not exist</source>
+        <translation>%1: aquí no hay historial: HistoryDatabase no está configurado y %2 no existe</translation>
+    </message>
+    <message>
+        <source>%1: the test history (%2) cannot be opened: %3 (%4)</source>
+        <translation>%1: no se puede abrir el historial (%2): %3 (%4)</translation>
+    </message>
+    <message>
+        <source>history: the tests cannot be listed: %1 (%2)</source>
+        <translation>history: no se pueden listar las pruebas: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>test %1 is left out: %2</source>
+        <translation>la prueba %1 queda fuera: %2</translation>
+    </message>
+    <message>
+        <source>history show: there is no test %1 in the history</source>
+        <translation>history show: no hay ninguna prueba %1 en el historial</translation>
+    </message>
+    <message>
+        <source>history show: test %1 cannot be read: %2 (%3)</source>
+        <translation>history show: no se puede leer la prueba %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>test %1: %2</source>
+        <translation>prueba %1: %2</translation>
+    </message>
+    <message>
+        <source>taken: %1</source>
+        <translation>realizada: %1</translation>
+    </message>
+    <message>
+        <source>plate: %1</source>
+        <translation>matrícula: %1</translation>
+    </message>
+    <message>
+        <source>VIN: %1</source>
+        <translation>VIN: %1</translation>
+    </message>
+    <message>
+        <source>make and model: %1</source>
+        <translation>marca y modelo: %1</translation>
+    </message>
+    <message>
+        <source>mileage: %1 km</source>
+        <translation>kilometraje: %1 km</translation>
+    </message>
+    <message>
+        <source>customer: %1</source>
+        <translation>cliente: %1</translation>
+    </message>
+    <message>
+        <source>engine code: %1</source>
+        <translation>código de motor: %1</translation>
+    </message>
+    <message>
+        <source>firmware: %1</source>
+        <translation>firmware: %1</translation>
+    </message>
+    <message>
+        <source>cylinder %1: %2 bar</source>
+        <translation>cilindro %1: %2 bar</translation>
+    </message>
+    <message>
+        <source>notes: %1</source>
+        <translation>notas: %1</translation>
+    </message>
+    <message>
+        <source>history copy: --to takes a PostgreSQL address, postgresql://USER:PASSWORD@HOST:PORT/DATABASE (try &apos;vexa2751k history --help&apos;)</source>
+        <translation>history copy: --to necesita una dirección de PostgreSQL, postgresql://USUARIO:CONTRASEÑA@SERVIDOR:PUERTO/BASE (pruebe &apos;vexa2751k history --help&apos;)</translation>
+    </message>
+    <message>
+        <source>history copy: %1 is the history in use already</source>
+        <translation>history copy: %1 ya es el historial en uso</translation>
+    </message>
+    <message>
+        <source>history copy: %1: %2 (%3)</source>
+        <translation>history copy: %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened for writing</source>
+        <translation>no se puede abrir %1 para escribir</translation>
+    </message>
+    <message>
+        <source>history copy: %1 already holds %2 tests: nothing was copied (give --merge to add these to them)</source>
+        <translation>history copy: %1 ya contiene %2 pruebas: no se ha copiado nada (use --merge para añadir estas)</translation>
+    </message>
+    <message>
+        <source>the tests of %1 cannot be listed</source>
+        <translation>no se pueden listar las pruebas de %1</translation>
+    </message>
+    <message>
+        <source>the engine limits cannot be read</source>
+        <translation>no se pueden leer los límites de motor</translation>
+    </message>
+    <message>
+        <source>the limits of engine %1 cannot be copied</source>
+        <translation>no se pueden copiar los límites del motor %1</translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation>copiando</translation>
+    </message>
+    <message>
+        <source>test %1</source>
+        <translation>prueba %1</translation>
+    </message>
+    <message>
+        <source>test %1 is not copied: %2</source>
+        <translation>la prueba %1 no se copia: %2</translation>
+    </message>
+    <message>
+        <source>test %1 cannot be copied (%2 of %3 are; run the same command with --merge to copy the rest)</source>
+        <translation>no se puede copiar la prueba %1 (hay %2 de %3 copiadas; repita la orden con --merge para copiar el resto)</translation>
+    </message>
+    <message>
+        <source>the reference curves cannot be read</source>
+        <translation>no se pueden leer las curvas de referencia</translation>
+    </message>
+    <message>
+        <source>the reference of engine %1 cannot be copied</source>
+        <translation>no se puede copiar la referencia del motor %1</translation>
+    </message>
+    <message>
+        <source>history copy: %1 holds %2 tests after the copy, not %3</source>
+        <translation>history copy: tras la copia %1 contiene %2 pruebas, no %3</translation>
+    </message>
+    <message>
+        <source>history copy: test %1 and its copy %2 in %3 differ%4</source>
+        <translation>history copy: la prueba %1 y su copia %2 en %3 no coinciden%4</translation>
+    </message>
+    <message>
+        <source>%1 tests were there already and were not copied again.</source>
+        <translation>%1 pruebas ya estaban y no se han vuelto a copiar.</translation>
+    </message>
+    <message>
+        <source>To use it on this PC, write this line in the [Vexa_2751K] section of %1:</source>
+        <translation>Para usarlo en este PC, escriba esta línea en la sección [Vexa_2751K] de %1:</translation>
+    </message>
+    <message>
+        <source>(with the password in place of ****)</source>
+        <translation>(con la contraseña en lugar de ****)</translation>
+    </message>
+    <message>
+        <source>history copy: %1 damaged tests were not copied</source>
+        <translation>history copy: no se han copiado %1 pruebas dañadas</translation>
+    </message>
+    <message>
+        <source>%1: %2 (try &apos;vexa2751k history --help&apos;)</source>
+        <translation>%1: %2 (pruebe &apos;vexa2751k history --help&apos;)</translation>
+    </message>
+    <message>
+        <source>one output only: --json, --csv or --pdf</source>
+        <translation>solo una salida: --json, --csv o --pdf</translation>
+    </message>
+    <message>
+        <source>unexpected argument (the address goes after --to)</source>
+        <translation>argumento inesperado (la dirección va tras --to)</translation>
+    </message>
+    <message>
+        <source>--to is needed</source>
+        <translation>falta --to</translation>
+    </message>
+    <message>
+        <source>which test? (its id)</source>
+        <translation>¿qué prueba? (su número)</translation>
+    </message>
+    <message>
+        <source>one test only</source>
+        <translation>solo una prueba</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a test id</source>
+        <translation>&apos;%1&apos; no es un número de prueba</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--plate is empty</source>
+        <translation>--plate está vacío</translation>
+    </message>
+    <message>
+        <source>unknown test &apos;%1&apos;: %2</source>
+        <translation>prueba desconocida &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>--layout goes with --pdf</source>
+        <translation>--layout va con --pdf</translation>
+    </message>
+    <message>
+        <source>unknown layout &apos;%1&apos;: standard or workshop</source>
+        <translation>diseño desconocido &apos;%1&apos;: standard o workshop</translation>
+    </message>
+    <message>
+        <source>no command given: devices, read, eeprom, flash, update or history (try &apos;vexa2751k --help&apos;)</source>
+        <translation>no se indicó ningún comando: devices, read, eeprom, flash, update o history (pruebe &apos;vexa2751k --help&apos;)</translation>
+    </message>
+    <message>
+        <source>the vehicles cannot be read</source>
+        <translation>no se pueden leer los vehículos</translation>
+    </message>
+    <message>
+        <source>the vehicle %1 cannot be copied</source>
+        <translation>no se puede copiar el vehículo %1</translation>
+    </message>
+    <message>
+        <source>history copy: the vehicle %1 and its copy in %2 differ</source>
+        <translation>history copy: el vehículo %1 y su copia en %2 no coinciden</translation>
+    </message>
+    <message>
+        <source>Copied %1 vehicles and %2 tests (%3 curves checked byte for byte), the limits of %4 engine codes and %5 reference curves to %6.</source>
+        <translation>Copiados %1 vehículos y %2 pruebas (%3 curvas comprobadas byte a byte), los límites de %4 códigos de motor y %5 curvas de referencia a %6.</translation>
     </message>
 </context>
 <context>

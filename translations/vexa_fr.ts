@@ -1628,8 +1628,236 @@ La copie est d&apos;abord vérifiée ; en cas de problème, l&apos;historique re
         <translation>conseil : %1</translation>
     </message>
     <message>
-        <source>no command given: devices, read, eeprom, flash or update (try &apos;vexa2751k --help&apos;)</source>
-        <translation>aucune commande donnée : devices, read, eeprom, flash ou update (essayez &apos;vexa2751k --help&apos;)</translation>
+        <source>%1: %2 (try &apos;vexa2751k %1 --help&apos;)</source>
+        <translation>%1 : %2 (essayez &apos;vexa2751k %1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 dépasse %2 caractères</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 est vide</translation>
+    </message>
+    <message>
+        <source>--mileage takes whole kilometres from 0 to %1, not &apos;%2&apos;</source>
+        <translation>--mileage attend des kilomètres entiers de 0 à %1, pas &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1: there is no test history here: HistoryDatabase is not set and %2 does not exist</source>
+        <translation>%1 : aucun historique ici : HistoryDatabase n&apos;est pas réglé et %2 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>%1: the test history (%2) cannot be opened: %3 (%4)</source>
+        <translation>%1 : impossible d&apos;ouvrir l&apos;historique (%2) : %3 (%4)</translation>
+    </message>
+    <message>
+        <source>history: the tests cannot be listed: %1 (%2)</source>
+        <translation>history : impossible de lister les tests : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>test %1 is left out: %2</source>
+        <translation>le test %1 est omis : %2</translation>
+    </message>
+    <message>
+        <source>history show: there is no test %1 in the history</source>
+        <translation>history show : l&apos;historique ne contient pas de test %1</translation>
+    </message>
+    <message>
+        <source>history show: test %1 cannot be read: %2 (%3)</source>
+        <translation>history show : impossible de lire le test %1 : %2 (%3)</translation>
+    </message>
+    <message>
+        <source>test %1: %2</source>
+        <translation>test %1 : %2</translation>
+    </message>
+    <message>
+        <source>taken: %1</source>
+        <translation>effectué : %1</translation>
+    </message>
+    <message>
+        <source>plate: %1</source>
+        <translation>immatriculation : %1</translation>
+    </message>
+    <message>
+        <source>VIN: %1</source>
+        <translation>VIN : %1</translation>
+    </message>
+    <message>
+        <source>make and model: %1</source>
+        <translation>marque et modèle : %1</translation>
+    </message>
+    <message>
+        <source>mileage: %1 km</source>
+        <translation>kilométrage : %1 km</translation>
+    </message>
+    <message>
+        <source>customer: %1</source>
+        <translation>client : %1</translation>
+    </message>
+    <message>
+        <source>engine code: %1</source>
+        <translation>code moteur : %1</translation>
+    </message>
+    <message>
+        <source>firmware: %1</source>
+        <translation>firmware : %1</translation>
+    </message>
+    <message>
+        <source>cylinder %1: %2 bar</source>
+        <translation>cylindre %1 : %2 bar</translation>
+    </message>
+    <message>
+        <source>notes: %1</source>
+        <translation>notes : %1</translation>
+    </message>
+    <message>
+        <source>history copy: --to takes a PostgreSQL address, postgresql://USER:PASSWORD@HOST:PORT/DATABASE (try &apos;vexa2751k history --help&apos;)</source>
+        <translation>history copy : --to attend une adresse PostgreSQL, postgresql://UTILISATEUR:MOT_DE_PASSE@HÔTE:PORT/BASE (essayez &apos;vexa2751k history --help&apos;)</translation>
+    </message>
+    <message>
+        <source>history copy: %1 is the history in use already</source>
+        <translation>history copy : %1 est déjà l&apos;historique utilisé</translation>
+    </message>
+    <message>
+        <source>history copy: %1: %2 (%3)</source>
+        <translation>history copy : %1 : %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened for writing</source>
+        <translation>impossible d&apos;ouvrir %1 en écriture</translation>
+    </message>
+    <message>
+        <source>history copy: %1 already holds %2 tests: nothing was copied (give --merge to add these to them)</source>
+        <translation>history copy : %1 contient déjà %2 tests : rien n&apos;a été copié (ajoutez --merge pour les y joindre)</translation>
+    </message>
+    <message>
+        <source>the tests of %1 cannot be listed</source>
+        <translation>impossible de lister les tests de %1</translation>
+    </message>
+    <message>
+        <source>the engine limits cannot be read</source>
+        <translation>impossible de lire les limites moteur</translation>
+    </message>
+    <message>
+        <source>the limits of engine %1 cannot be copied</source>
+        <translation>impossible de copier les limites du moteur %1</translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation>copie</translation>
+    </message>
+    <message>
+        <source>test %1</source>
+        <translation>test %1</translation>
+    </message>
+    <message>
+        <source>test %1 is not copied: %2</source>
+        <translation>le test %1 n&apos;est pas copié : %2</translation>
+    </message>
+    <message>
+        <source>test %1 cannot be copied (%2 of %3 are; run the same command with --merge to copy the rest)</source>
+        <translation>impossible de copier le test %1 (%2 sur %3 le sont ; relancez la même commande avec --merge pour copier le reste)</translation>
+    </message>
+    <message>
+        <source>the reference curves cannot be read</source>
+        <translation>impossible de lire les courbes de référence</translation>
+    </message>
+    <message>
+        <source>the reference of engine %1 cannot be copied</source>
+        <translation>impossible de copier la référence du moteur %1</translation>
+    </message>
+    <message>
+        <source>history copy: %1 holds %2 tests after the copy, not %3</source>
+        <translation>history copy : après la copie, %1 contient %2 tests, et non %3</translation>
+    </message>
+    <message>
+        <source>history copy: test %1 and its copy %2 in %3 differ%4</source>
+        <translation>history copy : le test %1 et sa copie %2 dans %3 diffèrent%4</translation>
+    </message>
+    <message>
+        <source>%1 tests were there already and were not copied again.</source>
+        <translation>%1 tests y étaient déjà et n&apos;ont pas été recopiés.</translation>
+    </message>
+    <message>
+        <source>To use it on this PC, write this line in the [Vexa_2751K] section of %1:</source>
+        <translation>Pour l&apos;utiliser sur ce PC, écrivez cette ligne dans la section [Vexa_2751K] de %1 :</translation>
+    </message>
+    <message>
+        <source>(with the password in place of ****)</source>
+        <translation>(avec le mot de passe à la place de ****)</translation>
+    </message>
+    <message>
+        <source>history copy: %1 damaged tests were not copied</source>
+        <translation>history copy : %1 tests endommagés n&apos;ont pas été copiés</translation>
+    </message>
+    <message>
+        <source>%1: %2 (try &apos;vexa2751k history --help&apos;)</source>
+        <translation>%1 : %2 (essayez &apos;vexa2751k history --help&apos;)</translation>
+    </message>
+    <message>
+        <source>one output only: --json, --csv or --pdf</source>
+        <translation>une seule sortie : --json, --csv ou --pdf</translation>
+    </message>
+    <message>
+        <source>unexpected argument (the address goes after --to)</source>
+        <translation>argument inattendu (l&apos;adresse se place après --to)</translation>
+    </message>
+    <message>
+        <source>--to is needed</source>
+        <translation>--to est requis</translation>
+    </message>
+    <message>
+        <source>which test? (its id)</source>
+        <translation>quel test ? (son numéro)</translation>
+    </message>
+    <message>
+        <source>one test only</source>
+        <translation>un seul test</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a test id</source>
+        <translation>&apos;%1&apos; n&apos;est pas un numéro de test</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--plate is empty</source>
+        <translation>--plate est vide</translation>
+    </message>
+    <message>
+        <source>unknown test &apos;%1&apos;: %2</source>
+        <translation>test inconnu &apos;%1&apos; : %2</translation>
+    </message>
+    <message>
+        <source>--layout goes with --pdf</source>
+        <translation>--layout s&apos;emploie avec --pdf</translation>
+    </message>
+    <message>
+        <source>unknown layout &apos;%1&apos;: standard or workshop</source>
+        <translation>mise en page inconnue &apos;%1&apos; : standard ou workshop</translation>
+    </message>
+    <message>
+        <source>no command given: devices, read, eeprom, flash, update or history (try &apos;vexa2751k --help&apos;)</source>
+        <translation>aucune commande donnée : devices, read, eeprom, flash, update ou history (essayez &apos;vexa2751k --help&apos;)</translation>
+    </message>
+    <message>
+        <source>the vehicles cannot be read</source>
+        <translation>impossible de lire les véhicules</translation>
+    </message>
+    <message>
+        <source>the vehicle %1 cannot be copied</source>
+        <translation>impossible de copier le véhicule %1</translation>
+    </message>
+    <message>
+        <source>history copy: the vehicle %1 and its copy in %2 differ</source>
+        <translation>history copy : le véhicule %1 et sa copie dans %2 diffèrent</translation>
+    </message>
+    <message>
+        <source>Copied %1 vehicles and %2 tests (%3 curves checked byte for byte), the limits of %4 engine codes and %5 reference curves to %6.</source>
+        <translation>%1 véhicules et %2 tests copiés (%3 courbes vérifiées octet par octet), les limites de %4 codes moteur et %5 courbes de référence vers %6.</translation>
     </message>
 </context>
 <context>

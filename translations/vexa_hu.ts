@@ -1624,8 +1624,236 @@ A program előbb ellenőrzi a mentést; ha valami nincs rendben, az előzmények
         <translation>tipp: %1</translation>
     </message>
     <message>
-        <source>no command given: devices, read, eeprom, flash or update (try &apos;vexa2751k --help&apos;)</source>
-        <translation>nincs megadva parancs: devices, read, eeprom, flash vagy update (próbálja: &apos;vexa2751k --help&apos;)</translation>
+        <source>%1: %2 (try &apos;vexa2751k %1 --help&apos;)</source>
+        <translation>%1: %2 (lásd: &apos;vexa2751k %1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>a(z) %1 hosszabb %2 karakternél</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>a(z) %1 üres</translation>
+    </message>
+    <message>
+        <source>--mileage takes whole kilometres from 0 to %1, not &apos;%2&apos;</source>
+        <translation>a --mileage egész kilométert vár 0 és %1 között, nem ezt: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1: there is no test history here: HistoryDatabase is not set and %2 does not exist</source>
+        <translation>%1: itt nincsenek előzmények: a HistoryDatabase nincs beállítva, és %2 nem létezik</translation>
+    </message>
+    <message>
+        <source>%1: the test history (%2) cannot be opened: %3 (%4)</source>
+        <translation>%1: az előzmények (%2) nem nyithatók meg: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>history: the tests cannot be listed: %1 (%2)</source>
+        <translation>history: a mérések nem listázhatók: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>test %1 is left out: %2</source>
+        <translation>a(z) %1. mérés kimarad: %2</translation>
+    </message>
+    <message>
+        <source>history show: there is no test %1 in the history</source>
+        <translation>history show: az előzményekben nincs %1. mérés</translation>
+    </message>
+    <message>
+        <source>history show: test %1 cannot be read: %2 (%3)</source>
+        <translation>history show: a(z) %1. mérés nem olvasható: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>test %1: %2</source>
+        <translation>%1. mérés: %2</translation>
+    </message>
+    <message>
+        <source>taken: %1</source>
+        <translation>időpont: %1</translation>
+    </message>
+    <message>
+        <source>plate: %1</source>
+        <translation>rendszám: %1</translation>
+    </message>
+    <message>
+        <source>VIN: %1</source>
+        <translation>alvázszám: %1</translation>
+    </message>
+    <message>
+        <source>make and model: %1</source>
+        <translation>gyártmány és típus: %1</translation>
+    </message>
+    <message>
+        <source>mileage: %1 km</source>
+        <translation>futásteljesítmény: %1 km</translation>
+    </message>
+    <message>
+        <source>customer: %1</source>
+        <translation>ügyfél: %1</translation>
+    </message>
+    <message>
+        <source>engine code: %1</source>
+        <translation>motorkód: %1</translation>
+    </message>
+    <message>
+        <source>firmware: %1</source>
+        <translation>firmware: %1</translation>
+    </message>
+    <message>
+        <source>cylinder %1: %2 bar</source>
+        <translation>%1. henger: %2 bar</translation>
+    </message>
+    <message>
+        <source>notes: %1</source>
+        <translation>megjegyzés: %1</translation>
+    </message>
+    <message>
+        <source>history copy: --to takes a PostgreSQL address, postgresql://USER:PASSWORD@HOST:PORT/DATABASE (try &apos;vexa2751k history --help&apos;)</source>
+        <translation>history copy: a --to PostgreSQL-címet vár, postgresql://FELHASZNÁLÓ:JELSZÓ@GÉP:PORT/ADATBÁZIS (lásd: &apos;vexa2751k history --help&apos;)</translation>
+    </message>
+    <message>
+        <source>history copy: %1 is the history in use already</source>
+        <translation>history copy: %1 már a használatban lévő előzmény</translation>
+    </message>
+    <message>
+        <source>history copy: %1: %2 (%3)</source>
+        <translation>history copy: %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened for writing</source>
+        <translation>%1 nem nyitható meg írásra</translation>
+    </message>
+    <message>
+        <source>history copy: %1 already holds %2 tests: nothing was copied (give --merge to add these to them)</source>
+        <translation>history copy: %1 már %2 mérést tartalmaz: semmi sem lett másolva (a --merge kapcsolóval hozzáadhatók)</translation>
+    </message>
+    <message>
+        <source>the tests of %1 cannot be listed</source>
+        <translation>%1 mérései nem listázhatók</translation>
+    </message>
+    <message>
+        <source>the engine limits cannot be read</source>
+        <translation>a motorhatárértékek nem olvashatók</translation>
+    </message>
+    <message>
+        <source>the limits of engine %1 cannot be copied</source>
+        <translation>a(z) %1 motor határértékei nem másolhatók</translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation>másolás</translation>
+    </message>
+    <message>
+        <source>test %1</source>
+        <translation>%1. mérés</translation>
+    </message>
+    <message>
+        <source>test %1 is not copied: %2</source>
+        <translation>a(z) %1. mérés nem lett másolva: %2</translation>
+    </message>
+    <message>
+        <source>test %1 cannot be copied (%2 of %3 are; run the same command with --merge to copy the rest)</source>
+        <translation>a(z) %1. mérés nem másolható (%3 közül %2 kész; a többihez futtassa újra ugyanezt a parancsot --merge kapcsolóval)</translation>
+    </message>
+    <message>
+        <source>the reference curves cannot be read</source>
+        <translation>a referenciagörbék nem olvashatók</translation>
+    </message>
+    <message>
+        <source>the reference of engine %1 cannot be copied</source>
+        <translation>a(z) %1 motor referenciája nem másolható</translation>
+    </message>
+    <message>
+        <source>history copy: %1 holds %2 tests after the copy, not %3</source>
+        <translation>history copy: másolás után %1 %2 mérést tartalmaz, nem %3-t</translation>
+    </message>
+    <message>
+        <source>history copy: test %1 and its copy %2 in %3 differ%4</source>
+        <translation>history copy: a(z) %1. mérés és másolata (%2) itt: %3 eltér%4</translation>
+    </message>
+    <message>
+        <source>%1 tests were there already and were not copied again.</source>
+        <translation>%1 mérés már ott volt, ezeket nem másolta újra.</translation>
+    </message>
+    <message>
+        <source>To use it on this PC, write this line in the [Vexa_2751K] section of %1:</source>
+        <translation>A használatához ezen a gépen írja be ezt a sort a(z) %1 fájl [Vexa_2751K] szakaszába:</translation>
+    </message>
+    <message>
+        <source>(with the password in place of ****)</source>
+        <translation>(a **** helyére a jelszót írva)</translation>
+    </message>
+    <message>
+        <source>history copy: %1 damaged tests were not copied</source>
+        <translation>history copy: %1 sérült mérés nem lett másolva</translation>
+    </message>
+    <message>
+        <source>%1: %2 (try &apos;vexa2751k history --help&apos;)</source>
+        <translation>%1: %2 (lásd: &apos;vexa2751k history --help&apos;)</translation>
+    </message>
+    <message>
+        <source>one output only: --json, --csv or --pdf</source>
+        <translation>csak egy kimenet: --json, --csv vagy --pdf</translation>
+    </message>
+    <message>
+        <source>unexpected argument (the address goes after --to)</source>
+        <translation>váratlan argumentum (a cím a --to után jön)</translation>
+    </message>
+    <message>
+        <source>--to is needed</source>
+        <translation>a --to kötelező</translation>
+    </message>
+    <message>
+        <source>which test? (its id)</source>
+        <translation>melyik mérés? (a száma)</translation>
+    </message>
+    <message>
+        <source>one test only</source>
+        <translation>csak egy mérés</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a test id</source>
+        <translation>&apos;%1&apos; nem mérésszám</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>váratlan argumentum: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--plate is empty</source>
+        <translation>a --plate üres</translation>
+    </message>
+    <message>
+        <source>unknown test &apos;%1&apos;: %2</source>
+        <translation>ismeretlen mérés: &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>--layout goes with --pdf</source>
+        <translation>a --layout a --pdf mellé való</translation>
+    </message>
+    <message>
+        <source>unknown layout &apos;%1&apos;: standard or workshop</source>
+        <translation>ismeretlen elrendezés: &apos;%1&apos;: standard vagy workshop</translation>
+    </message>
+    <message>
+        <source>no command given: devices, read, eeprom, flash, update or history (try &apos;vexa2751k --help&apos;)</source>
+        <translation>nincs megadva parancs: devices, read, eeprom, flash, update vagy history (próbálja: &apos;vexa2751k --help&apos;)</translation>
+    </message>
+    <message>
+        <source>the vehicles cannot be read</source>
+        <translation>a járművek nem olvashatók</translation>
+    </message>
+    <message>
+        <source>the vehicle %1 cannot be copied</source>
+        <translation>a(z) %1 jármű nem másolható</translation>
+    </message>
+    <message>
+        <source>history copy: the vehicle %1 and its copy in %2 differ</source>
+        <translation>history copy: a(z) %1 jármű és másolata itt: %2 eltér</translation>
+    </message>
+    <message>
+        <source>Copied %1 vehicles and %2 tests (%3 curves checked byte for byte), the limits of %4 engine codes and %5 reference curves to %6.</source>
+        <translation>%1 jármű és %2 mérés másolva (%3 görbe bájtonként ellenőrizve), %4 motorkód határértékei és %5 referenciagörbe ide: %6.</translation>
     </message>
 </context>
 <context>

@@ -1628,8 +1628,236 @@ La copia viene prima verificata; se qualcosa non va, l&apos;archivio resta com&a
         <translation>suggerimento: %1</translation>
     </message>
     <message>
-        <source>no command given: devices, read, eeprom, flash or update (try &apos;vexa2751k --help&apos;)</source>
-        <translation>nessun comando indicato: devices, read, eeprom, flash o update (provare &apos;vexa2751k --help&apos;)</translation>
+        <source>%1: %2 (try &apos;vexa2751k %1 --help&apos;)</source>
+        <translation>%1: %2 (provare &apos;vexa2751k %1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 supera i %2 caratteri</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 è vuoto</translation>
+    </message>
+    <message>
+        <source>--mileage takes whole kilometres from 0 to %1, not &apos;%2&apos;</source>
+        <translation>--mileage accetta chilometri interi da 0 a %1, non &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1: there is no test history here: HistoryDatabase is not set and %2 does not exist</source>
+        <translation>%1: qui non c&apos;è un archivio: HistoryDatabase non è impostato e %2 non esiste</translation>
+    </message>
+    <message>
+        <source>%1: the test history (%2) cannot be opened: %3 (%4)</source>
+        <translation>%1: impossibile aprire l&apos;archivio (%2): %3 (%4)</translation>
+    </message>
+    <message>
+        <source>history: the tests cannot be listed: %1 (%2)</source>
+        <translation>history: impossibile elencare le prove: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>test %1 is left out: %2</source>
+        <translation>la prova %1 è esclusa: %2</translation>
+    </message>
+    <message>
+        <source>history show: there is no test %1 in the history</source>
+        <translation>history show: nell&apos;archivio non c&apos;è la prova %1</translation>
+    </message>
+    <message>
+        <source>history show: test %1 cannot be read: %2 (%3)</source>
+        <translation>history show: impossibile leggere la prova %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>test %1: %2</source>
+        <translation>prova %1: %2</translation>
+    </message>
+    <message>
+        <source>taken: %1</source>
+        <translation>eseguita: %1</translation>
+    </message>
+    <message>
+        <source>plate: %1</source>
+        <translation>targa: %1</translation>
+    </message>
+    <message>
+        <source>VIN: %1</source>
+        <translation>VIN: %1</translation>
+    </message>
+    <message>
+        <source>make and model: %1</source>
+        <translation>marca e modello: %1</translation>
+    </message>
+    <message>
+        <source>mileage: %1 km</source>
+        <translation>chilometraggio: %1 km</translation>
+    </message>
+    <message>
+        <source>customer: %1</source>
+        <translation>cliente: %1</translation>
+    </message>
+    <message>
+        <source>engine code: %1</source>
+        <translation>codice motore: %1</translation>
+    </message>
+    <message>
+        <source>firmware: %1</source>
+        <translation>firmware: %1</translation>
+    </message>
+    <message>
+        <source>cylinder %1: %2 bar</source>
+        <translation>cilindro %1: %2 bar</translation>
+    </message>
+    <message>
+        <source>notes: %1</source>
+        <translation>note: %1</translation>
+    </message>
+    <message>
+        <source>history copy: --to takes a PostgreSQL address, postgresql://USER:PASSWORD@HOST:PORT/DATABASE (try &apos;vexa2751k history --help&apos;)</source>
+        <translation>history copy: --to vuole un indirizzo PostgreSQL, postgresql://UTENTE:PASSWORD@HOST:PORTA/DATABASE (provare &apos;vexa2751k history --help&apos;)</translation>
+    </message>
+    <message>
+        <source>history copy: %1 is the history in use already</source>
+        <translation>history copy: %1 è già l&apos;archivio in uso</translation>
+    </message>
+    <message>
+        <source>history copy: %1: %2 (%3)</source>
+        <translation>history copy: %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened for writing</source>
+        <translation>impossibile aprire %1 in scrittura</translation>
+    </message>
+    <message>
+        <source>history copy: %1 already holds %2 tests: nothing was copied (give --merge to add these to them)</source>
+        <translation>history copy: %1 contiene già %2 prove: non è stato copiato nulla (usare --merge per aggiungere queste)</translation>
+    </message>
+    <message>
+        <source>the tests of %1 cannot be listed</source>
+        <translation>impossibile elencare le prove di %1</translation>
+    </message>
+    <message>
+        <source>the engine limits cannot be read</source>
+        <translation>impossibile leggere i limiti motore</translation>
+    </message>
+    <message>
+        <source>the limits of engine %1 cannot be copied</source>
+        <translation>impossibile copiare i limiti del motore %1</translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation>copia</translation>
+    </message>
+    <message>
+        <source>test %1</source>
+        <translation>prova %1</translation>
+    </message>
+    <message>
+        <source>test %1 is not copied: %2</source>
+        <translation>la prova %1 non viene copiata: %2</translation>
+    </message>
+    <message>
+        <source>test %1 cannot be copied (%2 of %3 are; run the same command with --merge to copy the rest)</source>
+        <translation>impossibile copiare la prova %1 (ne sono copiate %2 su %3; ripetere il comando con --merge per copiare le altre)</translation>
+    </message>
+    <message>
+        <source>the reference curves cannot be read</source>
+        <translation>impossibile leggere le curve di riferimento</translation>
+    </message>
+    <message>
+        <source>the reference of engine %1 cannot be copied</source>
+        <translation>impossibile copiare il riferimento del motore %1</translation>
+    </message>
+    <message>
+        <source>history copy: %1 holds %2 tests after the copy, not %3</source>
+        <translation>history copy: dopo la copia %1 contiene %2 prove, non %3</translation>
+    </message>
+    <message>
+        <source>history copy: test %1 and its copy %2 in %3 differ%4</source>
+        <translation>history copy: la prova %1 e la sua copia %2 in %3 non coincidono%4</translation>
+    </message>
+    <message>
+        <source>%1 tests were there already and were not copied again.</source>
+        <translation>%1 prove c&apos;erano già e non sono state copiate di nuovo.</translation>
+    </message>
+    <message>
+        <source>To use it on this PC, write this line in the [Vexa_2751K] section of %1:</source>
+        <translation>Per usarlo su questo PC, scrivere questa riga nella sezione [Vexa_2751K] di %1:</translation>
+    </message>
+    <message>
+        <source>(with the password in place of ****)</source>
+        <translation>(con la password al posto di ****)</translation>
+    </message>
+    <message>
+        <source>history copy: %1 damaged tests were not copied</source>
+        <translation>history copy: %1 prove danneggiate non sono state copiate</translation>
+    </message>
+    <message>
+        <source>%1: %2 (try &apos;vexa2751k history --help&apos;)</source>
+        <translation>%1: %2 (provare &apos;vexa2751k history --help&apos;)</translation>
+    </message>
+    <message>
+        <source>one output only: --json, --csv or --pdf</source>
+        <translation>una sola uscita: --json, --csv o --pdf</translation>
+    </message>
+    <message>
+        <source>unexpected argument (the address goes after --to)</source>
+        <translation>argomento inatteso (l&apos;indirizzo va dopo --to)</translation>
+    </message>
+    <message>
+        <source>--to is needed</source>
+        <translation>serve --to</translation>
+    </message>
+    <message>
+        <source>which test? (its id)</source>
+        <translation>quale prova? (il suo numero)</translation>
+    </message>
+    <message>
+        <source>one test only</source>
+        <translation>una sola prova</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a test id</source>
+        <translation>&apos;%1&apos; non è un numero di prova</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argomento inatteso &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--plate is empty</source>
+        <translation>--plate è vuoto</translation>
+    </message>
+    <message>
+        <source>unknown test &apos;%1&apos;: %2</source>
+        <translation>prova sconosciuta &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>--layout goes with --pdf</source>
+        <translation>--layout va con --pdf</translation>
+    </message>
+    <message>
+        <source>unknown layout &apos;%1&apos;: standard or workshop</source>
+        <translation>impaginazione sconosciuta &apos;%1&apos;: standard o workshop</translation>
+    </message>
+    <message>
+        <source>no command given: devices, read, eeprom, flash, update or history (try &apos;vexa2751k --help&apos;)</source>
+        <translation>nessun comando indicato: devices, read, eeprom, flash, update o history (provare &apos;vexa2751k --help&apos;)</translation>
+    </message>
+    <message>
+        <source>the vehicles cannot be read</source>
+        <translation>impossibile leggere i veicoli</translation>
+    </message>
+    <message>
+        <source>the vehicle %1 cannot be copied</source>
+        <translation>impossibile copiare il veicolo %1</translation>
+    </message>
+    <message>
+        <source>history copy: the vehicle %1 and its copy in %2 differ</source>
+        <translation>history copy: il veicolo %1 e la sua copia in %2 non coincidono</translation>
+    </message>
+    <message>
+        <source>Copied %1 vehicles and %2 tests (%3 curves checked byte for byte), the limits of %4 engine codes and %5 reference curves to %6.</source>
+        <translation>Copiati %1 veicoli e %2 prove (%3 curve verificate byte per byte), i limiti di %4 codici motore e %5 curve di riferimento in %6.</translation>
     </message>
 </context>
 <context>

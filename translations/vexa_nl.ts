@@ -1628,8 +1628,236 @@ De kopie wordt eerst gecontroleerd; als er iets mis is, blijft de geschiedenis z
         <translation>tip: %1</translation>
     </message>
     <message>
-        <source>no command given: devices, read, eeprom, flash or update (try &apos;vexa2751k --help&apos;)</source>
-        <translation>geen opdracht gegeven: devices, read, eeprom, flash of update (probeer &apos;vexa2751k --help&apos;)</translation>
+        <source>%1: %2 (try &apos;vexa2751k %1 --help&apos;)</source>
+        <translation>%1: %2 (probeer &apos;vexa2751k %1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 is langer dan %2 tekens</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 is leeg</translation>
+    </message>
+    <message>
+        <source>--mileage takes whole kilometres from 0 to %1, not &apos;%2&apos;</source>
+        <translation>--mileage neemt hele kilometers van 0 tot %1, niet &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1: there is no test history here: HistoryDatabase is not set and %2 does not exist</source>
+        <translation>%1: er is hier geen testgeschiedenis: HistoryDatabase is niet ingesteld en %2 bestaat niet</translation>
+    </message>
+    <message>
+        <source>%1: the test history (%2) cannot be opened: %3 (%4)</source>
+        <translation>%1: de testgeschiedenis (%2) kan niet worden geopend: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>history: the tests cannot be listed: %1 (%2)</source>
+        <translation>history: de tests kunnen niet worden opgesomd: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>test %1 is left out: %2</source>
+        <translation>test %1 is weggelaten: %2</translation>
+    </message>
+    <message>
+        <source>history show: there is no test %1 in the history</source>
+        <translation>history show: er is geen test %1 in de geschiedenis</translation>
+    </message>
+    <message>
+        <source>history show: test %1 cannot be read: %2 (%3)</source>
+        <translation>history show: test %1 kan niet worden gelezen: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>test %1: %2</source>
+        <translation>test %1: %2</translation>
+    </message>
+    <message>
+        <source>taken: %1</source>
+        <translation>uitgevoerd: %1</translation>
+    </message>
+    <message>
+        <source>plate: %1</source>
+        <translation>kenteken: %1</translation>
+    </message>
+    <message>
+        <source>VIN: %1</source>
+        <translation>VIN: %1</translation>
+    </message>
+    <message>
+        <source>make and model: %1</source>
+        <translation>merk en model: %1</translation>
+    </message>
+    <message>
+        <source>mileage: %1 km</source>
+        <translation>kilometerstand: %1 km</translation>
+    </message>
+    <message>
+        <source>customer: %1</source>
+        <translation>klant: %1</translation>
+    </message>
+    <message>
+        <source>engine code: %1</source>
+        <translation>motorcode: %1</translation>
+    </message>
+    <message>
+        <source>firmware: %1</source>
+        <translation>firmware: %1</translation>
+    </message>
+    <message>
+        <source>cylinder %1: %2 bar</source>
+        <translation>cilinder %1: %2 bar</translation>
+    </message>
+    <message>
+        <source>notes: %1</source>
+        <translation>notities: %1</translation>
+    </message>
+    <message>
+        <source>history copy: --to takes a PostgreSQL address, postgresql://USER:PASSWORD@HOST:PORT/DATABASE (try &apos;vexa2751k history --help&apos;)</source>
+        <translation>history copy: --to verwacht een PostgreSQL-adres, postgresql://GEBRUIKER:WACHTWOORD@HOST:POORT/DATABASE (probeer &apos;vexa2751k history --help&apos;)</translation>
+    </message>
+    <message>
+        <source>history copy: %1 is the history in use already</source>
+        <translation>history copy: %1 is al de gebruikte geschiedenis</translation>
+    </message>
+    <message>
+        <source>history copy: %1: %2 (%3)</source>
+        <translation>history copy: %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened for writing</source>
+        <translation>%1 kan niet worden geopend om te schrijven</translation>
+    </message>
+    <message>
+        <source>history copy: %1 already holds %2 tests: nothing was copied (give --merge to add these to them)</source>
+        <translation>history copy: %1 bevat al %2 tests: er is niets gekopieerd (geef --merge om deze toe te voegen)</translation>
+    </message>
+    <message>
+        <source>the tests of %1 cannot be listed</source>
+        <translation>de tests van %1 kunnen niet worden opgesomd</translation>
+    </message>
+    <message>
+        <source>the engine limits cannot be read</source>
+        <translation>de motorgrenzen kunnen niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>the limits of engine %1 cannot be copied</source>
+        <translation>de grenzen van motor %1 kunnen niet worden gekopieerd</translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation>kopiëren</translation>
+    </message>
+    <message>
+        <source>test %1</source>
+        <translation>test %1</translation>
+    </message>
+    <message>
+        <source>test %1 is not copied: %2</source>
+        <translation>test %1 wordt niet gekopieerd: %2</translation>
+    </message>
+    <message>
+        <source>test %1 cannot be copied (%2 of %3 are; run the same command with --merge to copy the rest)</source>
+        <translation>test %1 kan niet worden gekopieerd (%2 van %3 wel; voer dezelfde opdracht uit met --merge om de rest te kopiëren)</translation>
+    </message>
+    <message>
+        <source>the reference curves cannot be read</source>
+        <translation>de referentiecurves kunnen niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>the reference of engine %1 cannot be copied</source>
+        <translation>de referentie van motor %1 kan niet worden gekopieerd</translation>
+    </message>
+    <message>
+        <source>history copy: %1 holds %2 tests after the copy, not %3</source>
+        <translation>history copy: %1 bevat na het kopiëren %2 tests, niet %3</translation>
+    </message>
+    <message>
+        <source>history copy: test %1 and its copy %2 in %3 differ%4</source>
+        <translation>history copy: test %1 en zijn kopie %2 in %3 verschillen%4</translation>
+    </message>
+    <message>
+        <source>%1 tests were there already and were not copied again.</source>
+        <translation>%1 tests stonden er al en zijn niet opnieuw gekopieerd.</translation>
+    </message>
+    <message>
+        <source>To use it on this PC, write this line in the [Vexa_2751K] section of %1:</source>
+        <translation>Om het op deze pc te gebruiken, zet u deze regel in de sectie [Vexa_2751K] van %1:</translation>
+    </message>
+    <message>
+        <source>(with the password in place of ****)</source>
+        <translation>(met het wachtwoord in plaats van ****)</translation>
+    </message>
+    <message>
+        <source>history copy: %1 damaged tests were not copied</source>
+        <translation>history copy: %1 beschadigde tests zijn niet gekopieerd</translation>
+    </message>
+    <message>
+        <source>%1: %2 (try &apos;vexa2751k history --help&apos;)</source>
+        <translation>%1: %2 (probeer &apos;vexa2751k history --help&apos;)</translation>
+    </message>
+    <message>
+        <source>one output only: --json, --csv or --pdf</source>
+        <translation>één uitvoer: --json, --csv of --pdf</translation>
+    </message>
+    <message>
+        <source>unexpected argument (the address goes after --to)</source>
+        <translation>onverwacht argument (het adres hoort na --to)</translation>
+    </message>
+    <message>
+        <source>--to is needed</source>
+        <translation>--to is nodig</translation>
+    </message>
+    <message>
+        <source>which test? (its id)</source>
+        <translation>welke test? (het nummer)</translation>
+    </message>
+    <message>
+        <source>one test only</source>
+        <translation>één test tegelijk</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a test id</source>
+        <translation>&apos;%1&apos; is geen testnummer</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>onverwacht argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--plate is empty</source>
+        <translation>--plate is leeg</translation>
+    </message>
+    <message>
+        <source>unknown test &apos;%1&apos;: %2</source>
+        <translation>onbekende test &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>--layout goes with --pdf</source>
+        <translation>--layout hoort bij --pdf</translation>
+    </message>
+    <message>
+        <source>unknown layout &apos;%1&apos;: standard or workshop</source>
+        <translation>onbekende opmaak &apos;%1&apos;: standard of workshop</translation>
+    </message>
+    <message>
+        <source>no command given: devices, read, eeprom, flash, update or history (try &apos;vexa2751k --help&apos;)</source>
+        <translation>geen opdracht gegeven: devices, read, eeprom, flash, update of history (probeer &apos;vexa2751k --help&apos;)</translation>
+    </message>
+    <message>
+        <source>the vehicles cannot be read</source>
+        <translation>de voertuigen kunnen niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>the vehicle %1 cannot be copied</source>
+        <translation>voertuig %1 kan niet worden gekopieerd</translation>
+    </message>
+    <message>
+        <source>history copy: the vehicle %1 and its copy in %2 differ</source>
+        <translation>history copy: voertuig %1 en zijn kopie in %2 verschillen</translation>
+    </message>
+    <message>
+        <source>Copied %1 vehicles and %2 tests (%3 curves checked byte for byte), the limits of %4 engine codes and %5 reference curves to %6.</source>
+        <translation>%1 voertuigen en %2 tests gekopieerd (%3 curves byte voor byte gecontroleerd), de grenzen van %4 motorcodes en %5 referentiecurves naar %6.</translation>
     </message>
 </context>
 <context>

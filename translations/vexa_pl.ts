@@ -1632,8 +1632,236 @@ Kopia zostanie najpierw sprawdzona; jeśli coś jest nie tak, historia pozostani
         <translation>wskazówka: %1</translation>
     </message>
     <message>
-        <source>no command given: devices, read, eeprom, flash or update (try &apos;vexa2751k --help&apos;)</source>
-        <translation>nie podano polecenia: devices, read, eeprom, flash lub update (spróbuj &apos;vexa2751k --help&apos;)</translation>
+        <source>%1: %2 (try &apos;vexa2751k %1 --help&apos;)</source>
+        <translation>%1: %2 (spróbuj &apos;vexa2751k %1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 ma więcej niż %2 znaków</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 jest puste</translation>
+    </message>
+    <message>
+        <source>--mileage takes whole kilometres from 0 to %1, not &apos;%2&apos;</source>
+        <translation>--mileage przyjmuje pełne kilometry od 0 do %1, a nie &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1: there is no test history here: HistoryDatabase is not set and %2 does not exist</source>
+        <translation>%1: brak historii pomiarów: HistoryDatabase nie jest ustawione, a %2 nie istnieje</translation>
+    </message>
+    <message>
+        <source>%1: the test history (%2) cannot be opened: %3 (%4)</source>
+        <translation>%1: nie można otworzyć historii pomiarów (%2): %3 (%4)</translation>
+    </message>
+    <message>
+        <source>history: the tests cannot be listed: %1 (%2)</source>
+        <translation>history: nie można wypisać pomiarów: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>test %1 is left out: %2</source>
+        <translation>pomiar %1 pominięto: %2</translation>
+    </message>
+    <message>
+        <source>history show: there is no test %1 in the history</source>
+        <translation>history show: w historii nie ma pomiaru %1</translation>
+    </message>
+    <message>
+        <source>history show: test %1 cannot be read: %2 (%3)</source>
+        <translation>history show: nie można odczytać pomiaru %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>test %1: %2</source>
+        <translation>pomiar %1: %2</translation>
+    </message>
+    <message>
+        <source>taken: %1</source>
+        <translation>wykonano: %1</translation>
+    </message>
+    <message>
+        <source>plate: %1</source>
+        <translation>nr rejestracyjny: %1</translation>
+    </message>
+    <message>
+        <source>VIN: %1</source>
+        <translation>VIN: %1</translation>
+    </message>
+    <message>
+        <source>make and model: %1</source>
+        <translation>marka i model: %1</translation>
+    </message>
+    <message>
+        <source>mileage: %1 km</source>
+        <translation>przebieg: %1 km</translation>
+    </message>
+    <message>
+        <source>customer: %1</source>
+        <translation>klient: %1</translation>
+    </message>
+    <message>
+        <source>engine code: %1</source>
+        <translation>kod silnika: %1</translation>
+    </message>
+    <message>
+        <source>firmware: %1</source>
+        <translation>oprogramowanie: %1</translation>
+    </message>
+    <message>
+        <source>cylinder %1: %2 bar</source>
+        <translation>cylinder %1: %2 bar</translation>
+    </message>
+    <message>
+        <source>notes: %1</source>
+        <translation>uwagi: %1</translation>
+    </message>
+    <message>
+        <source>history copy: --to takes a PostgreSQL address, postgresql://USER:PASSWORD@HOST:PORT/DATABASE (try &apos;vexa2751k history --help&apos;)</source>
+        <translation>history copy: --to wymaga adresu PostgreSQL, postgresql://UŻYTKOWNIK:HASŁO@HOST:PORT/BAZA (spróbuj &apos;vexa2751k history --help&apos;)</translation>
+    </message>
+    <message>
+        <source>history copy: %1 is the history in use already</source>
+        <translation>history copy: %1 to już używana historia</translation>
+    </message>
+    <message>
+        <source>history copy: %1: %2 (%3)</source>
+        <translation>history copy: %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened for writing</source>
+        <translation>nie można otworzyć %1 do zapisu</translation>
+    </message>
+    <message>
+        <source>history copy: %1 already holds %2 tests: nothing was copied (give --merge to add these to them)</source>
+        <translation>history copy: %1 zawiera już %2 pomiarów: nic nie skopiowano (dodaj --merge, aby je dołączyć)</translation>
+    </message>
+    <message>
+        <source>the tests of %1 cannot be listed</source>
+        <translation>nie można wypisać pomiarów z %1</translation>
+    </message>
+    <message>
+        <source>the engine limits cannot be read</source>
+        <translation>nie można odczytać limitów silników</translation>
+    </message>
+    <message>
+        <source>the limits of engine %1 cannot be copied</source>
+        <translation>nie można skopiować limitów silnika %1</translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation>kopiowanie</translation>
+    </message>
+    <message>
+        <source>test %1</source>
+        <translation>pomiar %1</translation>
+    </message>
+    <message>
+        <source>test %1 is not copied: %2</source>
+        <translation>pomiar %1 nie został skopiowany: %2</translation>
+    </message>
+    <message>
+        <source>test %1 cannot be copied (%2 of %3 are; run the same command with --merge to copy the rest)</source>
+        <translation>nie można skopiować pomiaru %1 (skopiowano %2 z %3; uruchom to samo polecenie z --merge, aby skopiować resztę)</translation>
+    </message>
+    <message>
+        <source>the reference curves cannot be read</source>
+        <translation>nie można odczytać krzywych wzorcowych</translation>
+    </message>
+    <message>
+        <source>the reference of engine %1 cannot be copied</source>
+        <translation>nie można skopiować wzorca silnika %1</translation>
+    </message>
+    <message>
+        <source>history copy: %1 holds %2 tests after the copy, not %3</source>
+        <translation>history copy: po kopiowaniu %1 zawiera %2 pomiarów, a nie %3</translation>
+    </message>
+    <message>
+        <source>history copy: test %1 and its copy %2 in %3 differ%4</source>
+        <translation>history copy: pomiar %1 i jego kopia %2 w %3 różnią się%4</translation>
+    </message>
+    <message>
+        <source>%1 tests were there already and were not copied again.</source>
+        <translation>%1 pomiarów już tam było i nie skopiowano ich ponownie.</translation>
+    </message>
+    <message>
+        <source>To use it on this PC, write this line in the [Vexa_2751K] section of %1:</source>
+        <translation>Aby używać jej na tym komputerze, wpisz ten wiersz w sekcji [Vexa_2751K] pliku %1:</translation>
+    </message>
+    <message>
+        <source>(with the password in place of ****)</source>
+        <translation>(z hasłem w miejscu ****)</translation>
+    </message>
+    <message>
+        <source>history copy: %1 damaged tests were not copied</source>
+        <translation>history copy: nie skopiowano %1 uszkodzonych pomiarów</translation>
+    </message>
+    <message>
+        <source>%1: %2 (try &apos;vexa2751k history --help&apos;)</source>
+        <translation>%1: %2 (spróbuj &apos;vexa2751k history --help&apos;)</translation>
+    </message>
+    <message>
+        <source>one output only: --json, --csv or --pdf</source>
+        <translation>tylko jedno wyjście: --json, --csv lub --pdf</translation>
+    </message>
+    <message>
+        <source>unexpected argument (the address goes after --to)</source>
+        <translation>nieoczekiwany argument (adres podaje się po --to)</translation>
+    </message>
+    <message>
+        <source>--to is needed</source>
+        <translation>wymagane jest --to</translation>
+    </message>
+    <message>
+        <source>which test? (its id)</source>
+        <translation>który pomiar? (jego numer)</translation>
+    </message>
+    <message>
+        <source>one test only</source>
+        <translation>tylko jeden pomiar</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a test id</source>
+        <translation>&apos;%1&apos; nie jest numerem pomiaru</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>nieoczekiwany argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--plate is empty</source>
+        <translation>--plate jest puste</translation>
+    </message>
+    <message>
+        <source>unknown test &apos;%1&apos;: %2</source>
+        <translation>nieznany pomiar &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>--layout goes with --pdf</source>
+        <translation>--layout używa się z --pdf</translation>
+    </message>
+    <message>
+        <source>unknown layout &apos;%1&apos;: standard or workshop</source>
+        <translation>nieznany układ &apos;%1&apos;: standard lub workshop</translation>
+    </message>
+    <message>
+        <source>no command given: devices, read, eeprom, flash, update or history (try &apos;vexa2751k --help&apos;)</source>
+        <translation>nie podano polecenia: devices, read, eeprom, flash, update lub history (spróbuj &apos;vexa2751k --help&apos;)</translation>
+    </message>
+    <message>
+        <source>the vehicles cannot be read</source>
+        <translation>nie można odczytać pojazdów</translation>
+    </message>
+    <message>
+        <source>the vehicle %1 cannot be copied</source>
+        <translation>nie można skopiować pojazdu %1</translation>
+    </message>
+    <message>
+        <source>history copy: the vehicle %1 and its copy in %2 differ</source>
+        <translation>history copy: pojazd %1 i jego kopia w %2 różnią się</translation>
+    </message>
+    <message>
+        <source>Copied %1 vehicles and %2 tests (%3 curves checked byte for byte), the limits of %4 engine codes and %5 reference curves to %6.</source>
+        <translation>Skopiowano %1 pojazdów i %2 pomiarów (%3 krzywych sprawdzonych bajt po bajcie), limity %4 kodów silników i %5 krzywych wzorcowych do %6.</translation>
     </message>
 </context>
 <context>

@@ -1628,8 +1628,236 @@ A cópia é verificada primeiro; se algo estiver errado, o histórico fica como 
         <translation>sugestão: %1</translation>
     </message>
     <message>
-        <source>no command given: devices, read, eeprom, flash or update (try &apos;vexa2751k --help&apos;)</source>
-        <translation>nenhum comando indicado: devices, read, eeprom, flash ou update (experimente &apos;vexa2751k --help&apos;)</translation>
+        <source>%1: %2 (try &apos;vexa2751k %1 --help&apos;)</source>
+        <translation>%1: %2 (experimente &apos;vexa2751k %1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 tem mais de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 está vazio</translation>
+    </message>
+    <message>
+        <source>--mileage takes whole kilometres from 0 to %1, not &apos;%2&apos;</source>
+        <translation>--mileage aceita quilómetros inteiros de 0 a %1, não &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1: there is no test history here: HistoryDatabase is not set and %2 does not exist</source>
+        <translation>%1: não há histórico aqui: HistoryDatabase não está definido e %2 não existe</translation>
+    </message>
+    <message>
+        <source>%1: the test history (%2) cannot be opened: %3 (%4)</source>
+        <translation>%1: não é possível abrir o histórico (%2): %3 (%4)</translation>
+    </message>
+    <message>
+        <source>history: the tests cannot be listed: %1 (%2)</source>
+        <translation>history: não é possível listar os testes: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>test %1 is left out: %2</source>
+        <translation>o teste %1 fica de fora: %2</translation>
+    </message>
+    <message>
+        <source>history show: there is no test %1 in the history</source>
+        <translation>history show: não existe o teste %1 no histórico</translation>
+    </message>
+    <message>
+        <source>history show: test %1 cannot be read: %2 (%3)</source>
+        <translation>history show: não é possível ler o teste %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>test %1: %2</source>
+        <translation>teste %1: %2</translation>
+    </message>
+    <message>
+        <source>taken: %1</source>
+        <translation>realizado: %1</translation>
+    </message>
+    <message>
+        <source>plate: %1</source>
+        <translation>matrícula: %1</translation>
+    </message>
+    <message>
+        <source>VIN: %1</source>
+        <translation>VIN: %1</translation>
+    </message>
+    <message>
+        <source>make and model: %1</source>
+        <translation>marca e modelo: %1</translation>
+    </message>
+    <message>
+        <source>mileage: %1 km</source>
+        <translation>quilometragem: %1 km</translation>
+    </message>
+    <message>
+        <source>customer: %1</source>
+        <translation>cliente: %1</translation>
+    </message>
+    <message>
+        <source>engine code: %1</source>
+        <translation>código do motor: %1</translation>
+    </message>
+    <message>
+        <source>firmware: %1</source>
+        <translation>firmware: %1</translation>
+    </message>
+    <message>
+        <source>cylinder %1: %2 bar</source>
+        <translation>cilindro %1: %2 bar</translation>
+    </message>
+    <message>
+        <source>notes: %1</source>
+        <translation>notas: %1</translation>
+    </message>
+    <message>
+        <source>history copy: --to takes a PostgreSQL address, postgresql://USER:PASSWORD@HOST:PORT/DATABASE (try &apos;vexa2751k history --help&apos;)</source>
+        <translation>history copy: --to requer um endereço PostgreSQL, postgresql://UTILIZADOR:PALAVRA-PASSE@SERVIDOR:PORTA/BASE (experimente &apos;vexa2751k history --help&apos;)</translation>
+    </message>
+    <message>
+        <source>history copy: %1 is the history in use already</source>
+        <translation>history copy: %1 já é o histórico em uso</translation>
+    </message>
+    <message>
+        <source>history copy: %1: %2 (%3)</source>
+        <translation>history copy: %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened for writing</source>
+        <translation>não é possível abrir %1 para escrita</translation>
+    </message>
+    <message>
+        <source>history copy: %1 already holds %2 tests: nothing was copied (give --merge to add these to them)</source>
+        <translation>history copy: %1 já contém %2 testes: nada foi copiado (use --merge para os acrescentar)</translation>
+    </message>
+    <message>
+        <source>the tests of %1 cannot be listed</source>
+        <translation>não é possível listar os testes de %1</translation>
+    </message>
+    <message>
+        <source>the engine limits cannot be read</source>
+        <translation>não é possível ler os limites do motor</translation>
+    </message>
+    <message>
+        <source>the limits of engine %1 cannot be copied</source>
+        <translation>não é possível copiar os limites do motor %1</translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation>a copiar</translation>
+    </message>
+    <message>
+        <source>test %1</source>
+        <translation>teste %1</translation>
+    </message>
+    <message>
+        <source>test %1 is not copied: %2</source>
+        <translation>o teste %1 não é copiado: %2</translation>
+    </message>
+    <message>
+        <source>test %1 cannot be copied (%2 of %3 are; run the same command with --merge to copy the rest)</source>
+        <translation>não é possível copiar o teste %1 (%2 de %3 estão copiados; repita o comando com --merge para copiar o resto)</translation>
+    </message>
+    <message>
+        <source>the reference curves cannot be read</source>
+        <translation>não é possível ler as curvas de referência</translation>
+    </message>
+    <message>
+        <source>the reference of engine %1 cannot be copied</source>
+        <translation>não é possível copiar a referência do motor %1</translation>
+    </message>
+    <message>
+        <source>history copy: %1 holds %2 tests after the copy, not %3</source>
+        <translation>history copy: após a cópia %1 contém %2 testes, não %3</translation>
+    </message>
+    <message>
+        <source>history copy: test %1 and its copy %2 in %3 differ%4</source>
+        <translation>history copy: o teste %1 e a sua cópia %2 em %3 diferem%4</translation>
+    </message>
+    <message>
+        <source>%1 tests were there already and were not copied again.</source>
+        <translation>%1 testes já lá estavam e não foram copiados de novo.</translation>
+    </message>
+    <message>
+        <source>To use it on this PC, write this line in the [Vexa_2751K] section of %1:</source>
+        <translation>Para o usar neste PC, escreva esta linha na secção [Vexa_2751K] de %1:</translation>
+    </message>
+    <message>
+        <source>(with the password in place of ****)</source>
+        <translation>(com a palavra-passe no lugar de ****)</translation>
+    </message>
+    <message>
+        <source>history copy: %1 damaged tests were not copied</source>
+        <translation>history copy: %1 testes danificados não foram copiados</translation>
+    </message>
+    <message>
+        <source>%1: %2 (try &apos;vexa2751k history --help&apos;)</source>
+        <translation>%1: %2 (experimente &apos;vexa2751k history --help&apos;)</translation>
+    </message>
+    <message>
+        <source>one output only: --json, --csv or --pdf</source>
+        <translation>apenas uma saída: --json, --csv ou --pdf</translation>
+    </message>
+    <message>
+        <source>unexpected argument (the address goes after --to)</source>
+        <translation>argumento inesperado (o endereço vem depois de --to)</translation>
+    </message>
+    <message>
+        <source>--to is needed</source>
+        <translation>falta --to</translation>
+    </message>
+    <message>
+        <source>which test? (its id)</source>
+        <translation>que teste? (o seu número)</translation>
+    </message>
+    <message>
+        <source>one test only</source>
+        <translation>apenas um teste</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a test id</source>
+        <translation>&apos;%1&apos; não é um número de teste</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--plate is empty</source>
+        <translation>--plate está vazio</translation>
+    </message>
+    <message>
+        <source>unknown test &apos;%1&apos;: %2</source>
+        <translation>teste desconhecido &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>--layout goes with --pdf</source>
+        <translation>--layout usa-se com --pdf</translation>
+    </message>
+    <message>
+        <source>unknown layout &apos;%1&apos;: standard or workshop</source>
+        <translation>formato desconhecido &apos;%1&apos;: standard ou workshop</translation>
+    </message>
+    <message>
+        <source>no command given: devices, read, eeprom, flash, update or history (try &apos;vexa2751k --help&apos;)</source>
+        <translation>nenhum comando indicado: devices, read, eeprom, flash, update ou history (experimente &apos;vexa2751k --help&apos;)</translation>
+    </message>
+    <message>
+        <source>the vehicles cannot be read</source>
+        <translation>não é possível ler os veículos</translation>
+    </message>
+    <message>
+        <source>the vehicle %1 cannot be copied</source>
+        <translation>não é possível copiar o veículo %1</translation>
+    </message>
+    <message>
+        <source>history copy: the vehicle %1 and its copy in %2 differ</source>
+        <translation>history copy: o veículo %1 e a sua cópia em %2 diferem</translation>
+    </message>
+    <message>
+        <source>Copied %1 vehicles and %2 tests (%3 curves checked byte for byte), the limits of %4 engine codes and %5 reference curves to %6.</source>
+        <translation>Copiados %1 veículos e %2 testes (%3 curvas verificadas byte a byte), os limites de %4 códigos de motor e %5 curvas de referência para %6.</translation>
     </message>
 </context>
 <context>

@@ -80,5 +80,6 @@ int runRead(const QStringList& arguments);
 int runEeprom(const QStringList& arguments);
 int runFlash(const QStringList& arguments);
 int runUpdate(const QStringList& arguments);
+int runHistory(const QStringList& arguments);
 
 } // namespace vexa::cli

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace vexa::cli {
 
@@ -17,11 +18,11 @@ CliHistory::CliHistory()
 {
     const vexa::settings::Settings settings = vexa::settings::loadStartupSettings({}, nullptr, false);
     m_warnPercent = settings.compressionWarnPercent;
-    const StoreLocation location = StoreLocation::fromSetting(settings.historyDatabase);
-    if (settings.historyDatabase.trimmed().isEmpty() && !QFileInfo::exists(location.file))
+    m_location = StoreLocation::fromSetting(settings.historyDatabase);
+    if (settings.historyDatabase.trimmed().isEmpty() && !QFileInfo::exists(m_location.file))
         return;
     m_wanted = true;
-    m_store = std::make_unique<HistoryStore>(location);
+    m_store = std::make_unique<HistoryStore>(m_location);
     m_failure = m_store->open();
     if (!m_failure && m_store->readOnly())
         m_failure = m_store->readOnlyReason();
@@ -44,12 +45,12 @@ TestDiagnosis CliHistory::judge(const Reading& reading, const QString& engineCod
     return d;
 }
 
-bool CliHistory::keep(const Reading& reading, const TestDiagnosis& diagnosis, const QString& engineCode)
+bool CliHistory::keep(const Reading& reading, const TestDiagnosis& diagnosis, const Vehicle& vehicle)
 {
     if (!m_wanted)
         return true;
     KeptTest test = keptReading(reading.kind, reading.values, reading.firmware, vexa::session::kProgramVersion);
-    test.vehicle.engineCode = engineCode;
+    test.vehicle = vehicle;
     test.verdict = diagnosis.verdict;
     // Several PCs finishing a reading at once meet on the schema and its locks: such passing
     // faults (the opening's included) are tried again before the reading counts as not kept.
@@ -64,6 +65,38 @@ bool CliHistory::keep(const Reading& reading, const TestDiagnosis& diagnosis, co
     error(QCoreApplication::translate("vexa2751k", "the reading could not be kept in the test history (%1): %2 (%3)")
               .arg(m_store->location().describe(), failure.message, failure.detail.simplified()));
     return false;
+}
+
+bool vehicleFromArgs(const Args& args, const QString& command, Vehicle* vehicle)
+{
+    const auto usage = [&](const QString& text) {
+        error(QCoreApplication::translate("vexa2751k", "%1: %2 (try 'vexa2751k %1 --help')").arg(command, text));
+        return false;
+    };
+    const std::pair<const char*, QString Vehicle::*> texts[] = {
+        {"--plate", &Vehicle::plate}, {"--vin", &Vehicle::vin}, {"--customer", &Vehicle::customer}};
+    for (const auto& [option, field] : texts) {
+        const QString value = args.values.value(QLatin1String(option)).trimmed();
+        // Cut silently, a longer text would be kept as something the user did not give.
+        if (value.size() > kFieldLimit)
+            return usage(QCoreApplication::translate("vexa2751k", "%1 is longer than %2 characters").arg(QLatin1String(option)).arg(kFieldLimit));
+        if (args.values.contains(QLatin1String(option)) && value.isEmpty())
+            return usage(QCoreApplication::translate("vexa2751k", "%1 is empty").arg(QLatin1String(option)));
+        vehicle->*field = value;
+    }
+    if (args.values.contains(QStringLiteral("--mileage"))) {
+        const QString text = args.values.value(QStringLiteral("--mileage")).trimmed();
+        bool ok = false;
+        const qint64 km = text.toLongLong(&ok);
+        // Digits only: "12.5", "+3" and "1e5" are not what a dashboard shows.
+        static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+        if (!ok || !digits.match(text).hasMatch() || km > kMostMileage)
+            return usage(QCoreApplication::translate("vexa2751k", "--mileage takes whole kilometres from 0 to %1, not '%2'")
+                             .arg(kMostMileage)
+                             .arg(text));
+        vehicle->mileage = km;
+    }
+    return true;
 }
 
 } // namespace vexa::cli

@@ -3,6 +3,7 @@
 #include "Cli.h"
 #include "TesterRun.h"
 #include "pdf/PdfModule.h"
+#include "settings/Settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -60,6 +61,22 @@ const PdfModule* module()
 
 } // namespace
 
+std::optional<bool> workshopLayoutWanted(const Args& args, const QString& command)
+{
+    if (!args.values.contains(QStringLiteral("--layout")))
+        return vexa::settings::loadStartupSettings({}, nullptr, false).reportLayout == QLatin1String("workshop");
+    const QString layout = args.values.value(QStringLiteral("--layout"));
+    QString wrong;
+    if (!args.has(QStringLiteral("--pdf")))
+        wrong = QCoreApplication::translate("vexa2751k", "--layout goes with --pdf");
+    else if (layout != QLatin1String("standard") && layout != QLatin1String("workshop"))
+        wrong = QCoreApplication::translate("vexa2751k", "unknown layout '%1': standard or workshop").arg(layout);
+    if (wrong.isEmpty())
+        return layout == QLatin1String("workshop");
+    error(QCoreApplication::translate("vexa2751k", "%1: %2 (try 'vexa2751k %1 --help')").arg(command, wrong));
+    return std::nullopt;
+}
+
 std::unique_ptr<QCoreApplication> makePdfApplication()
 {
     const PdfModule* m = module();
@@ -76,6 +93,19 @@ bool writeReadingPdf(const Reading& reading, const QString& path)
         return false;
     QString failure;
     if (m->writeReadingPdf(reading.kind, reading.values, path, failure))
+        return true;
+    if (!failure.isEmpty())
+        error(failure);
+    return false;
+}
+
+bool writeWorkshopPdf(const Reading& reading, const PdfDetails& details, const QString& path)
+{
+    const PdfModule* m = module();
+    if (!m)
+        return false;
+    QString failure;
+    if (m->writeWorkshopPdf(reading.kind, reading.values, details, path, failure))
         return true;
     if (!failure.isEmpty())
         error(failure);

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 
+#include <QDateTime>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,6 +27,8 @@ namespace {
 
 const char* const kReadUsage =
     "usage: vexa2751k read TEST [--csv FILE] [--json] [--pdf FILE] [--engine CODE] [--log-file FILE]\n"
+    "                           [--plate PLATE] [--vin VIN] [--customer NAME] [--mileage KM]\n"
+    "                           [--layout standard|workshop]\n"
     "\n"
     "Reads the test stored in the tester, exactly as \"Read data\" in the Vexa_2751K window: the\n"
     "same requests, firmware check, time-outs and messages. TEST is one of\n";
@@ -43,9 +46,17 @@ const char* const kReadHelp =
     "  --csv FILE       write the values as CSV (cylinder or sample number, value; point decimals)\n"
     "  --json           print the result as JSON on standard output instead of text\n"
     "  --pdf FILE       write the one-page report as the window's \"Report\" prints it\n"
+    "  --layout NAME    the report's layout: standard (the test's own page) or workshop (the\n"
+    "                   workshop's details, the vehicle, the values, the verdict and the chart);\n"
+    "                   the setting ReportLayout when not given\n"
     "  --engine CODE    judge with the limits and reference the test history holds for this\n"
     "                   engine code (the defaults where it holds none); kept with the reading\n"
     "  --log-file FILE  append every log line (the tester's replies included) to FILE\n"
+    "  --plate PLATE    keep the reading with this vehicle (its registration plate)\n"
+    "  --vin VIN        the vehicle's VIN\n"
+    "  --customer NAME  the customer's name\n"
+    "  --mileage KM     the mileage at this test, whole kilometres\n"
+    "                   (texts up to 200 characters; see 'vexa2751k history --help')\n"
     "\n"
     "Ctrl+C during a curve download stops it at the tester's next report.\n"
     "Exit status (about the reading, never the verdict): 0 read, 1 no tester, no reply, no data, refused by the firmware or\n"
@@ -78,7 +89,11 @@ QString testHelpLine(const TestInfo& test)
            vexa::measurements::catalogueText(test.caption).leftJustified(28) + what + QLatin1Char('\n');
 }
 
+} // namespace
+
 QString unitOf(const Reading& r) { return QString::fromLatin1(testInfo(r.kind).unit); }
+
+namespace {
 
 QString number(double value) { return QString::number(value, 'g', 10); }
 
@@ -93,9 +108,11 @@ QByteArray csvOf(const Reading& r)
     return csv;
 }
 
+} // namespace
+
 double peakOf(const Reading& r) { return r.values.empty() ? 0 : *std::max_element(r.values.begin(), r.values.end()); }
 
-QByteArray jsonOf(const Reading& r, const vexa::history::TestDiagnosis& d)
+QJsonObject readingJson(const Reading& r, const vexa::history::TestDiagnosis& d)
 {
     QJsonObject o;
     o.insert(QStringLiteral("test"), QString::fromLatin1(testInfo(r.kind).name));
@@ -116,10 +133,12 @@ QByteArray jsonOf(const Reading& r, const vexa::history::TestDiagnosis& d)
     else if (d.curve)
         o.insert(QStringLiteral("measures"), vexa::measurements::measuresJson(*d.curve));
     o.insert(QStringLiteral("verdict"), vexa::measurements::verdictJson(d.verdict));
-    return QJsonDocument(o).toJson(QJsonDocument::Indented);
+    return o;
 }
 
+namespace {
 QString decimal(double v) { return vexa::measurements::formatDecimal1(v, 0); }
+} // namespace
 
 // For the person at the terminal: the measures, the verdict, one line per finding, the hints.
 QStringList judgementLines(const Reading& r, const vexa::history::TestDiagnosis& d)
@@ -155,6 +174,8 @@ QStringList judgementLines(const Reading& r, const vexa::history::TestDiagnosis&
         lines << QCoreApplication::translate("vexa2751k", "hint: %1").arg(hintText(h));
     return lines;
 }
+
+namespace {
 
 // Connects to the tester and runs JOB on it. The --log-file is opened first, so that a failure
 // costs the tester nothing, and receives the log lines for as long as the tester is used.
@@ -193,7 +214,8 @@ int runRead(const QStringList& arguments)
     }
     const auto args = parseArgs(arguments,
                                 {QStringLiteral("--csv"), QStringLiteral("--pdf"), QStringLiteral("--log-file"),
-                                 QStringLiteral("--engine")},
+                                 QStringLiteral("--engine"), QStringLiteral("--plate"), QStringLiteral("--vin"),
+                                 QStringLiteral("--customer"), QStringLiteral("--mileage"), QStringLiteral("--layout")},
                                 {QStringLiteral("--json")}, QStringLiteral("read"));
     if (!args)
         return Usage;
@@ -207,6 +229,13 @@ int runRead(const QStringList& arguments)
         error(QCoreApplication::translate("vexa2751k", "read: unknown test '%1': %2").arg(args->plain.first(), vexa::measurements::testNamesText()));
         return Usage;
     }
+    // Checked before the tester is touched: a reading is not taken to be refused afterwards.
+    vexa::history::Vehicle vehicle;
+    if (!vehicleFromArgs(*args, QStringLiteral("read"), &vehicle))
+        return Usage;
+    const std::optional<bool> workshopLayout = workshopLayoutWanted(*args, QStringLiteral("read"));
+    if (!workshopLayout)
+        return Usage;
     // The report's charts are the window's chart widgets: a PDF needs a (display-less) GUI.
     std::unique_ptr<QCoreApplication> guiApp;
     if (args->has(QStringLiteral("--pdf")) && !QCoreApplication::instance())
@@ -224,10 +253,11 @@ int runRead(const QStringList& arguments)
     }
 
     const QString engineCode = args->values.value(QStringLiteral("--engine"));
+    vehicle.engineCode = engineCode;
     CliHistory history;
     const vexa::history::TestDiagnosis diagnosis = history.judge(reading, engineCode);
     if (args->has(QStringLiteral("--json"))) {
-        writeStdout(jsonOf(reading, diagnosis));
+        writeStdout(QJsonDocument(readingJson(reading, diagnosis)).toJson(QJsonDocument::Indented));
     } else if (isCompression(reading)) {
         for (const QString& line : reading.logLines)
             out(line);
@@ -241,9 +271,14 @@ int runRead(const QStringList& arguments)
             status(line);
     if (args->has(QStringLiteral("--csv")) && !writeOutputFile(args->values.value(QStringLiteral("--csv")), csvOf(reading)))
         return Failed;
-    if (args->has(QStringLiteral("--pdf")) && !writeReadingPdf(reading, args->values.value(QStringLiteral("--pdf"))))
-        return Failed;
-    return history.keep(reading, diagnosis, engineCode) ? Ok : Failed;
+    if (args->has(QStringLiteral("--pdf"))) {
+        const QString pdf = args->values.value(QStringLiteral("--pdf"));
+        PdfDetails details{vehicle.plate, vehicle.vin, {}, vehicle.customer, vehicle.mileage, {},
+                           QDateTime::currentDateTime(), diagnosis.compression, diagnosis.curve, diagnosis.verdict};
+        if (!(*workshopLayout ? writeWorkshopPdf(reading, details, pdf) : writeReadingPdf(reading, pdf)))
+            return Failed;
+    }
+    return history.keep(reading, diagnosis, vehicle) ? Ok : Failed;
 }
 
 int runEeprom(const QStringList& arguments)

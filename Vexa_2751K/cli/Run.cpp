@@ -28,6 +28,9 @@ const char* const kUsage =
     "  eeprom [--out FILE]     service dump of the tester's EEPROM (2,201 lines)\n"
     "  flash FILE [--wait S]   write new firmware (Intel HEX) through the tester's bootloader\n"
     "  update --check | --from DIR   what is newer on the update server or in a folder; update from a folder\n"
+    "  history [--plate PLATE]       the kept tests, newest first (of one vehicle)\n"
+    "  history show ID               one kept test: details, values, verdict; as JSON, CSV or PDF\n"
+    "  history copy --to ADDRESS     copy the history onto a shared PostgreSQL server\n"
     "\n"
     "options:\n"
     "  --help                  this text; 'vexa2751k COMMAND --help' describes one command\n"
@@ -58,7 +61,7 @@ extern "C" __attribute__((visibility("default"))) int vexa2751k_run(int argc, ch
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     if (arguments.isEmpty()) {
-        error(QCoreApplication::translate("vexa2751k", "no command given: devices, read, eeprom, flash or update (try 'vexa2751k --help')"));
+        error(QCoreApplication::translate("vexa2751k", "no command given: devices, read, eeprom, flash, update or history (try 'vexa2751k --help')"));
         return Usage;
     }
     const QString command = arguments.takeFirst();
@@ -76,6 +79,9 @@ extern "C" __attribute__((visibility("default"))) int vexa2751k_run(int argc, ch
     // The PDF of a reading needs the chart widgets; everything else runs on Qt Core alone.
     if (command == QLatin1String("read") && arguments.contains(QLatin1String("--pdf")))
         return finishOutput(runRead(arguments));
+    if (command == QLatin1String("history") && arguments.value(0) == QLatin1String("show") &&
+        arguments.contains(QLatin1String("--pdf")))
+        return finishOutput(runHistory(arguments));
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QLatin1String(kProgramName));
     // The desktop's language (or the workstation's Language setting), as the window speaks it.
@@ -92,6 +98,8 @@ extern "C" __attribute__((visibility("default"))) int vexa2751k_run(int argc, ch
         return finishOutput(runFlash(arguments));
     if (command == QLatin1String("update"))
         return finishOutput(runUpdate(arguments));
+    if (command == QLatin1String("history"))
+        return finishOutput(runHistory(arguments));
     error(QCoreApplication::translate("vexa2751k", "unknown command '%1' (try 'vexa2751k --help')").arg(command));
     return Usage;
 }

@@ -5,10 +5,12 @@
 
 #include "Cli.h"
 
+#include "history/HistoryDiagnosis.h"
 #include "session/TesterSession.h"
 
 #include <QEventLoop>
 #include <QFile>
+#include <QJsonObject>
 #include <QTimer>
 
 #include <memory>
@@ -24,6 +26,14 @@ struct Reading {
     std::vector<double> values; // compression: six cylinders; curve: the samples
     qint32 firmware = 0;
 };
+
+// The outputs of a reading (read, history show).
+QString unitOf(const Reading& reading);
+double peakOf(const Reading& reading);
+// The JSON object of the reading: test, unit, firmware, values, measures and verdict.
+QJsonObject readingJson(const Reading& reading, const vexa::history::TestDiagnosis& diagnosis);
+// For the person at the terminal: the measures, the verdict, one line per finding, the hints.
+QStringList judgementLines(const Reading& reading, const vexa::history::TestDiagnosis& diagnosis);
 
 // --log-file: every log line of the runs that follow also goes to `file` (null: none).
 void setLogFile(QFile* file);

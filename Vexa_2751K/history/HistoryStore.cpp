@@ -1418,6 +1418,45 @@ QList<TestSummary> HistoryStore::list(const ListFilter& f, int limit, const std:
     return summariesFrom(q);
 }
 
+std::optional<QByteArray> HistoryStore::storedCurve(qint64 id, StoreError* error)
+{
+    if (error)
+        *error = {};
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT samples FROM curves WHERE test_id = ?"))) {
+        if (error)
+            *error = fail(q.lastError());
+        return std::nullopt;
+    }
+    q.addBindValue(id);
+    if (!q.exec()) {
+        if (error)
+            *error = fail(q.lastError());
+        return std::nullopt;
+    }
+    if (!q.next())
+        return std::nullopt;
+    return q.value(0).toByteArray();
+}
+
+QList<VehicleRecord> HistoryStore::allVehicles(StoreError* error)
+{
+    if (error)
+        *error = {};
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    QList<VehicleRecord> out;
+    if (!q.exec(QStringLiteral("SELECT %1 FROM vehicles ORDER BY id").arg(QLatin1String(kRecordColumns)))) {
+        if (error)
+            *error = fail(q.lastError());
+        return out;
+    }
+    while (q.next())
+        out.append(recordFrom(q, 0));
+    return out;
+}
+
 qint64 HistoryStore::count(StoreError* error)
 {
     QSqlQuery q(database());

@@ -190,6 +190,11 @@ public:
     // The reference of KIND for ENGINECODE, loaded with its samples.
     std::optional<KeptTest> reference(TestKind kind, const QString& engineCode, StoreError* error = nullptr);
     QList<ReferenceMark> references(StoreError* error = nullptr);
+    // The curve of test ID as stored, byte for byte (nothing for a compression test, or with
+    // ERROR set): what a copy of the history is checked against.
+    std::optional<QByteArray> storedCurve(qint64 id, StoreError* error = nullptr);
+    // Every vehicle record, by id (those without a test included): what a copy of the history takes.
+    QList<VehicleRecord> allVehicles(StoreError* error = nullptr);
 
 
     // Vehicle records. keep() makes and updates them (a new plate is one new record even when

@@ -9,6 +9,7 @@
 #include "reports/ReportProject.h"
 #include "reports/ReportSystem.h"
 #include "reports/ReportVariants.h"
+#include "reports/WorkshopReport.h"
 #include "settings/Settings.h"
 #include "ui/Dialogs.h"
 
@@ -90,6 +91,44 @@ bool writeReadingPdf(TestKind kind, const std::vector<double>& samples, const QS
     return true;
 }
 
+bool writeWorkshopPdf(TestKind kind, const std::vector<double>& samples, const PdfDetails& details, const QString& path,
+                      QString& error)
+{
+    // The chart as the window draws it, at the window's size.
+    constexpr QSize kChartSize(561, 369);
+    const TestInfo& test = testInfo(kind);
+    vexa::reports::WorkshopReportDescription d;
+    if (const auto compressionKind = test.compression) {
+        CompressionChart chart;
+        chart.resize(kChartSize);
+        std::array<double, 6> values{};
+        for (int n = 1; n <= kCylinders && size_t(n) <= samples.size(); ++n)
+            values[size_t(n - 1)] = samples[size_t(n - 1)];
+        showCompressionBars(chart, *compressionKind, values);
+        d.chart = chart.picture();
+    } else {
+        CurveChart chart;
+        chart.resize(kChartSize);
+        showCurve(chart, kind, QList<double>(samples.begin(), samples.end()));
+        d.chart = chart.picture();
+    }
+    d.workshop = vexa::reports::workshopDetails(vexa::settings::loadStartupSettings({}, nullptr, false));
+    const QString title = vexa::measurements::catalogueText(test.reportTitle);
+    d.title = title.isEmpty() ? vexa::measurements::catalogueText(test.caption).toUpper() : title;
+    d.vehicle = {details.plate, details.vin, details.makeModel, details.customer, details.mileage};
+    d.takenAt = details.takenAt;
+    d.compression = details.compression;
+    d.curve = details.curve;
+    d.curveUnit = QString::fromLatin1(test.unit);
+    d.verdict = details.verdict;
+    d.notes = details.notes;
+    if (const vexa::reports::ReportError failure = vexa::reports::saveWorkshopReportPdf(d, path)) {
+        error = QStringLiteral("the report could not be saved to %1: %2").arg(path, failure.message);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 } // namespace vexa::cli
@@ -97,6 +136,6 @@ bool writeReadingPdf(TestKind kind, const std::vector<double>& samples, const QS
 extern "C" __attribute__((visibility("default"))) const vexa::cli::PdfModule* vexa2751k_pdf_module()
 {
     static const vexa::cli::PdfModule module{vexa::cli::PdfModule::kInterface, &vexa::cli::makePdfApplication,
-                                             &vexa::cli::writeReadingPdf};
+                                             &vexa::cli::writeReadingPdf, &vexa::cli::writeWorkshopPdf};
     return &module;
 }

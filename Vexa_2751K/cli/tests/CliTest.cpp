@@ -6,8 +6,11 @@
 #include "BootloaderPersonality.h"
 #include "Main.h"
 #include "core/ImageLoader.h"
+#include "history/HistoryDiagnosis.h"
+#include "history/HistoryExport.h"
 #include "history/HistoryStore.h"
 #include "PgTestServer.h"
+#include "TestReadings.h"
 #include "readings/CurveDownload.h"
 #include "tester/EepromDump.h"
 
@@ -18,6 +21,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlQuery>
 
 #include <csignal>
 #include <cstring>
@@ -84,12 +88,13 @@ struct CliFixture : Form1Fixture {
     }
     QString path(const char* name) const { return dir.filePath(QLatin1String(name)); }
     // The settings the command line reads name DB as the history.
-    void configureHistory(const QString& db)
+    // EXTRA: more lines of the section.
+    void configureHistory(const QString& db, const QString& extra = {})
     {
         QDir().mkpath(path("config/Vexa"));
         QFile ini(path("config/Vexa/Vexa_2751K.ini"));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(QStringLiteral("[Vexa_2751K]\nHistoryDatabase=%1\n").arg(db).toUtf8());
+        ini.write(QStringLiteral("[Vexa_2751K]\nHistoryDatabase=%1\n%2").arg(db, extra).toUtf8());
         ini.close();
         ini.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
@@ -1047,6 +1052,470 @@ TEST_F(CliFixture, UsageErrorsExit2AndHelpExits0)
     const CliRun v = cli({QStringLiteral("--version")});
     EXPECT_EQ(v.exit, 0);
     EXPECT_EQ(v.out, QStringLiteral("vexa2751k 1.02\n"));
+}
+
+// --- vehicles and the kept history -----------------------------------------------------------
+
+// The text of a PDF file as poppler reads it.
+QString pdfText(const QString& file)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(10000))
+        return {};
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+// A reading kept with the vehicle given on the command line, found again with any spelling of
+// its plate; the other vehicles' tests and those of no vehicle stay out of its list.
+TEST_F(CliFixture, ReadingKeptWithItsVehicleIsFoundByAnySpellingOfThePlate)
+{
+    plugTester(shortCurves());
+    const QString db = path("kept.sqlite");
+    configureHistory(db);
+    const CliRun petrol = cli({QStringLiteral("read"), QStringLiteral("petrol"), QStringLiteral("--plate"),
+                               QStringLiteral(" 1234 BCD "), QStringLiteral("--vin"), QStringLiteral("VF1AB000123456789"),
+                               QStringLiteral("--customer"), QStringLiteral("José García"), QStringLiteral("--mileage"),
+                               QStringLiteral("123456"), QStringLiteral("--engine"), QStringLiteral("K9K")});
+    ASSERT_EQ(petrol.exit, 0) << petrol.err.toStdString();
+    const CliRun other = cli({QStringLiteral("read"), QStringLiteral("hp"), QStringLiteral("--plate"), QStringLiteral("5678 XYZ")});
+    ASSERT_EQ(other.exit, 0) << other.err.toStdString();
+    const CliRun none = cli({QStringLiteral("read"), QStringLiteral("diesel")});
+    ASSERT_EQ(none.exit, 0) << none.err.toStdString();
+
+    history::HistoryStore store(history::StoreLocation::fromSetting(db));
+    ASSERT_FALSE(store.open());
+    const QList<history::TestSummary> all = store.list({}, 10);
+    ASSERT_EQ(all.size(), 3);
+    const qint64 petrolId = all[2].id;
+    const auto kept = store.load(petrolId);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->kind, history::TestKind::Petrol);
+    EXPECT_EQ(kept->vehicle.plate, QStringLiteral("1234 BCD"));
+    EXPECT_EQ(kept->vehicle.vin, QStringLiteral("VF1AB000123456789"));
+    EXPECT_EQ(kept->vehicle.customer, QStringLiteral("José García"));
+    EXPECT_EQ(kept->vehicle.mileage, std::optional<qint64>(123456));
+    EXPECT_EQ(kept->vehicle.engineCode, QStringLiteral("K9K"));
+    EXPECT_TRUE(kept->verdict.has_value());
+
+    for (const char* spelling : {"1234bcd", "1234-bcd", " 1234 BCD", "1234 bçd"}) {
+        SCOPED_TRACE(spelling);
+        const CliRun r = cli({QStringLiteral("history"), QStringLiteral("--plate"), QString::fromUtf8(spelling),
+                              QStringLiteral("--json")});
+        ASSERT_EQ(r.exit, 0) << r.err.toStdString();
+        const QJsonArray list = QJsonDocument::fromJson(r.out.toUtf8()).array();
+        ASSERT_EQ(list.size(), 1) << r.out.toStdString();
+        const QJsonObject o = list[0].toObject();
+        EXPECT_EQ(o.value(QStringLiteral("id")).toInteger(), petrolId);
+        EXPECT_EQ(o.value(QStringLiteral("test")).toString(), QStringLiteral("petrol"));
+        const QJsonObject v = o.value(QStringLiteral("vehicle")).toObject();
+        EXPECT_EQ(v.value(QStringLiteral("plate")).toString(), QStringLiteral("1234 BCD"));
+        EXPECT_EQ(v.value(QStringLiteral("customer")).toString(), QStringLiteral("José García"));
+        EXPECT_EQ(v.value(QStringLiteral("mileage")).toInteger(), 123456);
+    }
+    // Text: one line per test, newest first; a plate nobody has lists nothing.
+    const CliRun text = cli({QStringLiteral("history")});
+    ASSERT_EQ(text.exit, 0) << text.err.toStdString();
+    const QStringList lines = text.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << text.out.toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral(" diesel "))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("5678 XYZ"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].contains(QStringLiteral("1234 BCD"))) << lines[2].toStdString();
+    EXPECT_TRUE(lines[2].trimmed().startsWith(QString::number(petrolId) + QLatin1Char(' '))) << lines[2].toStdString();
+    const CliRun hpOnly = cli({QStringLiteral("history"), QStringLiteral("--kind"), QStringLiteral("hp")});
+    ASSERT_EQ(hpOnly.exit, 0);
+    EXPECT_EQ(hpOnly.out.count(QLatin1Char('\n')), 1) << hpOnly.out.toStdString();
+    const CliRun nobody = cli({QStringLiteral("history"), QStringLiteral("--plate"), QStringLiteral("0000 AAA")});
+    EXPECT_EQ(nobody.exit, 0);
+    EXPECT_TRUE(nobody.out.isEmpty()) << nobody.out.toStdString();
+    // The workshop's report of a reading straight from the tester names the vehicle given.
+    const CliRun report = cli({QStringLiteral("read"), QStringLiteral("diesel"), QStringLiteral("--plate"),
+                               QStringLiteral("7777 KLM"), QStringLiteral("--customer"), QStringLiteral("Ana Núñez"),
+                               QStringLiteral("--mileage"), QStringLiteral("45210"), QStringLiteral("--pdf"),
+                               path("workshop.pdf"), QStringLiteral("--layout"), QStringLiteral("workshop")});
+    ASSERT_EQ(report.exit, 0) << report.err.toStdString();
+    const QString page = pdfText(path("workshop.pdf"));
+    EXPECT_EQ(page.count(QLatin1Char('\f')), 1) << "one page";
+    for (const char* expected : {"7777 KLM", "Ana Núñez", "45.210 km"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(expected))) << expected << "\n" << page.toStdString();
+}
+
+// Every value of TEST appears in CSV in order, as the text the export writes with point decimals.
+bool valuesInOrder(const QString& csv, const QStringList& values)
+{
+    QStringList fields;
+    for (const QString& line : csv.split(QStringLiteral("\r\n")))
+        fields << line.split(QLatin1Char(','));
+    qsizetype at = 0;
+    for (const QString& v : values) {
+        while (at < fields.size() && fields[at] != v)
+            ++at;
+        if (at == fields.size())
+            return false;
+        ++at;
+    }
+    return true;
+}
+
+// One kept test in full: the text for the person, JSON, the window's CSV export read back and
+// the window's report as a PDF.
+TEST_F(CliFixture, HistoryShowGivesOneKeptTest)
+{
+    const QString db = path("kept.sqlite");
+    configureHistory(db, QStringLiteral("WorkshopName=Talleres Ruiz\nTechnician=Pau Serra\n"));
+    history::KeptTest compression = history::test::compressionTest(
+        history::TestKind::Petrol, {125, 131, 128, 98, 130, 127}, QDateTime(QDate(2026, 3, 1), QTime(9, 30), Qt::UTC),
+        history::test::plateOnly(QStringLiteral("1234 BCD")));
+    compression.vehicle.customer = QStringLiteral("García");
+    compression.vehicle.mileage = 98000;
+    compression.vehicle.notes = QStringLiteral("noisy at idle");
+    compression.verdict = history::diagnose(compression, 75, nullptr, nullptr).verdict;
+    const history::KeptTest curve = history::test::curveTest(history::TestKind::FSI, history::test::curveSamples(500),
+                                                             QDateTime(QDate(2026, 3, 2), QTime(10, 0), Qt::UTC));
+    qint64 compressionId = 0, curveId = 0;
+    {
+        history::HistoryStore store(history::StoreLocation::fromSetting(db));
+        ASSERT_FALSE(store.open());
+        compressionId = store.keep(compression).value_or(0);
+        curveId = store.keep(curve).value_or(0);
+        ASSERT_TRUE(compressionId && curveId);
+    }
+
+    const CliRun text = cli({QStringLiteral("history"), QStringLiteral("show"), QString::number(compressionId)});
+    ASSERT_EQ(text.exit, 0) << text.err.toStdString();
+    for (const char* expected : {"plate: 1234 BCD", "customer: García", "mileage: 98000 km", "cylinder 4: 9,8 bar",
+                                 "cylinder 2: 13,1 bar", "verdict: ", "notes: noisy at idle"})
+        EXPECT_TRUE(text.out.contains(QString::fromUtf8(expected))) << expected << "\n" << text.out.toStdString();
+
+    const CliRun json = cli({QStringLiteral("history"), QStringLiteral("show"), QString::number(compressionId),
+                             QStringLiteral("--json")});
+    ASSERT_EQ(json.exit, 0) << json.err.toStdString();
+    const QJsonObject o = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    EXPECT_EQ(o.value(QStringLiteral("id")).toInteger(), compressionId);
+    EXPECT_EQ(o.value(QStringLiteral("vehicle")).toObject().value(QStringLiteral("plate")).toString(), QStringLiteral("1234 BCD"));
+    const QJsonArray cylinders = o.value(QStringLiteral("cylinders")).toArray();
+    ASSERT_EQ(cylinders.size(), 6);
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_DOUBLE_EQ(cylinders[n - 1].toDouble(), compression.cylinderBar(n)) << n;
+    // The verdict shown is the one kept, not one made again now.
+    EXPECT_EQ(o.value(QStringLiteral("verdict")).toObject().value(QStringLiteral("level")).toString(),
+              measurements::levelName(compression.verdict->level));
+
+    // CSV: the window's export of that test, every sample in order.
+    const CliRun csv = cli({QStringLiteral("history"), QStringLiteral("show"), QString::number(curveId), QStringLiteral("--csv")});
+    ASSERT_EQ(csv.exit, 0) << csv.err.toStdString();
+    history::HistoryStore store(history::StoreLocation::fromSetting(db));
+    ASSERT_FALSE(store.open());
+    const auto loaded = store.load(curveId);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(csv.out, QString::fromLocal8Bit(history::exportCsv({*loaded}, QLocale::c())));
+    QStringList samples;
+    for (qsizetype i = 0; i < curve.samples.size(); ++i)
+        samples << QString::number(curve.samples[i] / 10.0, 'f', 1);
+    EXPECT_TRUE(valuesInOrder(csv.out, samples));
+    QStringList wrong = samples;
+    wrong.swapItemsAt(10, 400);
+    EXPECT_FALSE(valuesInOrder(csv.out, wrong)) << "the read-back must see the order";
+
+    // PDF: the window's one-page compression report with this test's cylinders.
+    const CliRun pdf = cli({QStringLiteral("history"), QStringLiteral("show"), QString::number(compressionId),
+                            QStringLiteral("--pdf"), path("kept.pdf")});
+    ASSERT_EQ(pdf.exit, 0) << pdf.err.toStdString();
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {path("kept.pdf"), QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(10000));
+    const QString content = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    EXPECT_EQ(content.count(QLatin1Char('\f')), 1) << "one page";
+    EXPECT_TRUE(content.contains(QStringLiteral("COMPRESSION TEST"))) << content.toStdString();
+    EXPECT_TRUE(content.contains(QStringLiteral("Cylinder # 1:"))) << content.toStdString();
+
+    // The workshop's report: its name, the vehicle, the values and the notes on one page.
+    const CliRun workshop = cli({QStringLiteral("history"), QStringLiteral("show"), QString::number(compressionId),
+                                 QStringLiteral("--pdf"), path("workshop.pdf"), QStringLiteral("--layout"),
+                                 QStringLiteral("workshop")});
+    ASSERT_EQ(workshop.exit, 0) << workshop.err.toStdString();
+    const QString page = pdfText(path("workshop.pdf"));
+    EXPECT_EQ(page.count(QLatin1Char('\f')), 1) << "one page";
+    for (const char* expected : {"Talleres Ruiz", "Pau Serra", "1234 BCD", "García", "98.000 km", "12,5", "9,8", "13,1",
+                                 "noisy at idle", "01/03/2026"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(expected))) << expected << "\n" << page.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("Cylinder # 1:"))) << "not the standard page";
+
+    const CliRun missing = cli({QStringLiteral("history"), QStringLiteral("show"), QString::number(curveId + 100)});
+    EXPECT_EQ(missing.exit, 1);
+    EXPECT_EQ(missing.errLines().size(), 1) << missing.err.toStdString();
+}
+
+// The outputs of history are checked as every output: one error line, exit 1.
+TEST_F(CliFixture, HistoryOutputsThatCannotBeWrittenFail)
+{
+    const QString db = path("kept.sqlite");
+    configureHistory(db);
+    {
+        history::HistoryStore store(history::StoreLocation::fromSetting(db));
+        ASSERT_FALSE(store.open());
+        ASSERT_TRUE(store.keep(history::test::curveTest(history::TestKind::HighPressure, history::test::curveSamples(3000),
+                                                        QDateTime::currentDateTimeUtc())));
+    }
+    struct Case {
+        const char* args;
+        bool closed; // or full
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"history", false, "No space left on device"},
+        {"history --json", true, "Bad file descriptor"},
+        {"history --csv", false, "No space left on device"},
+        {"history show 1 --csv", false, "No space left on device"},
+        {"history show 1", true, "Bad file descriptor"},
+        {"history show 1 --json", false, "No space left on device"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const bool closed = c.closed;
+        const CliRun r = runWithStdout(*this, QString::fromLatin1(c.args).split(QLatin1Char(' ')), [closed] {
+            if (closed) {
+                ::close(STDOUT_FILENO);
+            } else {
+                const int full = ::open("/dev/full", O_WRONLY);
+                ::dup2(full, STDOUT_FILENO);
+                ::close(full);
+            }
+        });
+        EXPECT_EQ(r.exit, 1) << r.err.toStdString();
+        const QStringList errors = r.errLines();
+        ASSERT_EQ(errors.size(), 1) << r.err.toStdString();
+        EXPECT_TRUE(errors[0].startsWith(QStringLiteral("vexa2751k: cannot write "))) << errors[0].toStdString();
+        EXPECT_TRUE(errors[0].endsWith(QLatin1String(c.reason))) << errors[0].toStdString();
+    }
+}
+
+// A report that does not fit on the disk: one error line, exit 1, and no partial file left.
+TEST_F(CliFixture, HistoryReportOnAFullDiskLeavesNoPartialFile)
+{
+    const QString db = path("kept.sqlite");
+    configureHistory(db);
+    {
+        history::HistoryStore store(history::StoreLocation::fromSetting(db));
+        ASSERT_FALSE(store.open());
+        ASSERT_TRUE(store.keep(history::test::curveTest(history::TestKind::HighPressure, history::test::curveSamples(3000),
+                                                        QDateTime::currentDateTimeUtc(),
+                                                        history::test::plateOnly(QStringLiteral("1234 BCD")))));
+    }
+    const QString mount = path("small");
+    QDir().mkpath(mount);
+    const QString script =
+        QStringLiteral("mount -t tmpfs -o size=8k tmpfs '%1' || exit 77; head -c 65536 /dev/zero > '%1/fill' 2>/dev/null; "
+                       "'%2' history show 1 --pdf '%1/standard.pdf'; rc=$?; "
+                       "'%2' history show 1 --pdf '%1/workshop.pdf' --layout workshop; rc2=$?; "
+                       "echo \"rc $rc $rc2 left $(ls '%1')\" >&2")
+            .arg(mount, binary("Vexa_2751K/cli/vexa2751k"));
+    QStringList unshare = {QStringLiteral("--mount")};
+    if (::geteuid() != 0)
+        unshare.prepend(QStringLiteral("--map-root-user")), unshare.prepend(QStringLiteral("--user"));
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), dir.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral("unshare"), unshare + QStringList{QStringLiteral("sh"), QStringLiteral("-c"), script});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    if (p.exitCode() == 77)
+        GTEST_SKIP() << "no private mount allowed here: " << err.toStdString();
+    const QStringList errors = err.split(QLatin1Char('\n')).filter(QStringLiteral("vexa2751k: "));
+    ASSERT_EQ(errors.size(), 2) << err.toStdString();
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("standard.pdf"))) << errors[0].toStdString();
+    EXPECT_TRUE(errors[1].contains(QStringLiteral("workshop.pdf"))) << errors[1].toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("rc 1 1 left fill\n"))) << err.toStdString();
+}
+
+// The move to a shared server: every test, curve, verdict, engine limit and reference, checked
+// on the server byte for byte; a database that holds tests already is refused unless merged
+// into; the password is never shown.
+TEST_F(CliFixture, HistoryCopyMovesEverythingOntoTheServer)
+{
+    history::test::PgTestServer* pg = pgServer();
+    if (!pg)
+        GTEST_SKIP() << "PostgreSQL server not installed";
+    const QString db = path("kept.sqlite");
+    configureHistory(db);
+    history::KeptTest compression = history::test::compressionTest(
+        history::TestKind::Diesel, {281, 275, 290, 288, 279, 284}, QDateTime(QDate(2026, 1, 5), QTime(8, 0), Qt::UTC),
+        history::test::plateOnly(QStringLiteral("1234 BCD")));
+    compression.vehicle.customer = QStringLiteral("José García");
+    compression.vehicle.mileage = 151000;
+    compression.vehicle.vin = QStringLiteral("VF1AB000123456789");
+    compression.vehicle.notes = QStringLiteral("injector 3 replaced");
+    compression.verdict = history::diagnose(compression, 75, nullptr, nullptr).verdict;
+    history::KeptTest curve = history::test::curveTest(history::TestKind::HighPressure,
+                                                       history::test::curveSamples(30000, 1850, 7),
+                                                       QDateTime(QDate(2026, 2, 9), QTime(11, 15), Qt::UTC),
+                                                       history::test::plateOnly(QStringLiteral("1234 BCD")));
+    curve.vehicle.engineCode = QStringLiteral("K9K");
+    curve.verdict = history::diagnose(curve, 75, nullptr, nullptr).verdict;
+    measurements::EngineLimits limits;
+    limits.engineCode = QStringLiteral("K9K");
+    limits.compressionMinimum = 24.0;
+    limits.curves[measurements::CurveTest::HP].peakMin = 1500;
+    qint64 curveId = 0;
+    {
+        history::HistoryStore source(history::StoreLocation::fromSetting(db));
+        ASSERT_FALSE(source.open());
+        ASSERT_TRUE(source.keep(compression));
+        curveId = source.keep(curve).value_or(0);
+        ASSERT_TRUE(curveId);
+        ASSERT_FALSE(source.setEngineLimits(limits));
+        ASSERT_FALSE(source.markReference(curveId));
+        // The record edited since its last visit, and a vehicle not tested yet.
+        std::optional<history::VehicleRecord> record = source.vehicleByPlate(QStringLiteral("1234bcd"));
+        ASSERT_TRUE(record);
+        record->contact = QStringLiteral("600 123 456");
+        record->makeModel = QStringLiteral("Renault Mégane 1.5 dCi");
+        ASSERT_FALSE(source.updateVehicle(*record, record->revision).error);
+        history::VehicleRecord untested;
+        untested.plate = QStringLiteral("9999 ZZZ");
+        untested.customer = QStringLiteral("Łukasz Nowak");
+        ASSERT_TRUE(source.addVehicle(untested));
+    }
+    const QString database = QStringLiteral("copy_%1").arg(::getpid());
+    pg->newDatabase(database);
+    const QString secret = QStringLiteral("Hunter2secret");
+    const QString to = QStringLiteral("postgresql://vexa:%1@127.0.0.1:%2/%3").arg(secret).arg(pg->port()).arg(database);
+
+    const CliRun copy = cli({QStringLiteral("history"), QStringLiteral("copy"), QStringLiteral("--to"), to}, 120000);
+    ASSERT_EQ(copy.exit, 0) << copy.err.toStdString();
+    EXPECT_FALSE((copy.out + copy.err).contains(secret)) << copy.out.toStdString() << copy.err.toStdString();
+    EXPECT_TRUE(copy.out.startsWith(QStringLiteral("Copied 2 vehicles and 2 tests (1 curves checked byte for byte)")))
+        << copy.out.toStdString();
+    EXPECT_TRUE(copy.out.contains(QStringLiteral("HistoryDatabase=postgresql://vexa:****@127.0.0.1:%1/%2\n")
+                                      .arg(pg->port())
+                                      .arg(database)))
+        << copy.out.toStdString();
+
+    {
+        history::HistoryStore server(history::StoreLocation::fromSetting(to));
+        ASSERT_FALSE(server.open());
+        const QList<history::TestSummary> there = server.list({}, 10);
+        ASSERT_EQ(there.size(), 2);
+        const auto copiedCurve = server.load(there[0].id);
+        const auto copiedCompression = server.load(there[1].id);
+        ASSERT_TRUE(copiedCurve && copiedCompression);
+        EXPECT_EQ(copiedCurve->takenUtc, curve.takenUtc);
+        EXPECT_EQ(copiedCurve->samples, curve.samples);
+        EXPECT_EQ(copiedCurve->verdict, curve.verdict);
+        EXPECT_EQ(copiedCurve->vehicle.engineCode, QStringLiteral("K9K"));
+        EXPECT_EQ(copiedCompression->cylinderTenths, compression.cylinderTenths);
+        EXPECT_EQ(copiedCompression->verdict, compression.verdict);
+        EXPECT_EQ(copiedCompression->vehicle.customer, compression.vehicle.customer);
+        EXPECT_EQ(copiedCompression->vehicle.vin, compression.vehicle.vin);
+        EXPECT_EQ(copiedCompression->vehicle.mileage, compression.vehicle.mileage);
+        EXPECT_EQ(copiedCompression->vehicle.notes, compression.vehicle.notes);
+        // The curve as stored on the server, read with the server's own SQL, is the file's.
+        QSqlQuery onServer(server.database());
+        ASSERT_TRUE(onServer.exec(QStringLiteral("SELECT samples FROM curves WHERE test_id = %1").arg(there[0].id)) &&
+                    onServer.next());
+        const QByteArray serverBytes = onServer.value(0).toByteArray();
+        onServer.finish();
+        history::HistoryStore source(history::StoreLocation::fromSetting(db));
+        ASSERT_FALSE(source.open());
+        QSqlQuery inFile(source.database());
+        ASSERT_TRUE(inFile.exec(QStringLiteral("SELECT samples FROM curves WHERE test_id = %1").arg(curveId)) && inFile.next());
+        EXPECT_FALSE(serverBytes.isEmpty());
+        EXPECT_EQ(serverBytes, inFile.value(0).toByteArray());
+        inFile.finish();
+        EXPECT_EQ(server.engineLimits(QStringLiteral("k9k")), std::optional<measurements::EngineLimits>(limits));
+        const std::optional<history::VehicleRecord> car = server.vehicleByPlate(QStringLiteral("1234 bcd"));
+        ASSERT_TRUE(car);
+        EXPECT_EQ(car->contact, QStringLiteral("600 123 456"));
+        EXPECT_EQ(car->makeModel, QStringLiteral("Renault Mégane 1.5 dCi"));
+        EXPECT_EQ(car->customer, QStringLiteral("José García"));
+        EXPECT_EQ(copiedCurve->vehicleId, car->id);
+        EXPECT_EQ(copiedCompression->vehicleId, car->id);
+        EXPECT_EQ(server.vehicleTests(car->id).size(), 2);
+        const std::optional<history::VehicleRecord> untested = server.vehicleByPlate(QStringLiteral("9999-zzz"));
+        ASSERT_TRUE(untested);
+        EXPECT_EQ(untested->customer, QStringLiteral("Łukasz Nowak"));
+        const QList<history::ReferenceMark> marks = server.references();
+        ASSERT_EQ(marks.size(), 1);
+        EXPECT_EQ(marks[0].testId, there[0].id);
+    }
+
+    // Again: refused, nothing added; merged: nothing copied twice; a new test goes across.
+    const CliRun again = cli({QStringLiteral("history"), QStringLiteral("copy"), QStringLiteral("--to"), to}, 60000);
+    EXPECT_EQ(again.exit, 1);
+    ASSERT_EQ(again.errLines().size(), 1) << again.err.toStdString();
+    EXPECT_TRUE(again.err.contains(QStringLiteral("already holds 2 tests"))) << again.err.toStdString();
+    EXPECT_TRUE(again.out.isEmpty());
+    EXPECT_FALSE(again.err.contains(secret));
+    {
+        history::HistoryStore source(history::StoreLocation::fromSetting(db));
+        ASSERT_FALSE(source.open());
+        ASSERT_TRUE(source.keep(history::test::compressionTest(history::TestKind::Petrol, {120, 121, 122, 123, 124, 125},
+                                                               QDateTime(QDate(2026, 3, 3), QTime(9, 0), Qt::UTC))));
+    }
+    const CliRun merged = cli({QStringLiteral("history"), QStringLiteral("copy"), QStringLiteral("--to"), to,
+                               QStringLiteral("--merge")}, 120000);
+    ASSERT_EQ(merged.exit, 0) << merged.err.toStdString();
+    EXPECT_TRUE(merged.out.contains(QStringLiteral(" and 1 tests ("))) << merged.out.toStdString();
+    EXPECT_TRUE(merged.out.contains(QStringLiteral("2 tests were there already"))) << merged.out.toStdString();
+    history::HistoryStore server(history::StoreLocation::fromSetting(to));
+    ASSERT_FALSE(server.open());
+    EXPECT_EQ(server.count(), 3);
+    EXPECT_EQ(server.references().size(), 1);
+}
+
+// Wrong usages end before any history or tester is touched: one line, exit 2.
+TEST_F(CliFixture, VehicleAndHistoryUsageErrorsExit2WithOneLine)
+{
+    const QString longPlate(201, QLatin1Char('A'));
+    const QStringList cases[] = {
+        {QStringLiteral("read"), QStringLiteral("petrol"), QStringLiteral("--mileage"), QStringLiteral("12.5")},
+        {QStringLiteral("read"), QStringLiteral("petrol"), QStringLiteral("--mileage"), QStringLiteral("-3")},
+        {QStringLiteral("read"), QStringLiteral("petrol"), QStringLiteral("--mileage"), QStringLiteral("10000000")},
+        {QStringLiteral("read"), QStringLiteral("petrol"), QStringLiteral("--mileage"), QStringLiteral("12 km")},
+        {QStringLiteral("read"), QStringLiteral("petrol"), QStringLiteral("--plate"), longPlate},
+        {QStringLiteral("read"), QStringLiteral("petrol"), QStringLiteral("--customer"), QStringLiteral("  ")},
+        {QStringLiteral("read"), QStringLiteral("petrol"), QStringLiteral("--vin")},
+        {QStringLiteral("history"), QStringLiteral("--bogus")},
+        {QStringLiteral("history"), QStringLiteral("everything")},
+        {QStringLiteral("history"), QStringLiteral("--json"), QStringLiteral("--csv")},
+        {QStringLiteral("history"), QStringLiteral("--kind"), QStringLiteral("nitro")},
+        {QStringLiteral("history"), QStringLiteral("--plate"), QStringLiteral(" - ")},
+        {QStringLiteral("history"), QStringLiteral("show")},
+        {QStringLiteral("history"), QStringLiteral("show"), QStringLiteral("abc")},
+        {QStringLiteral("history"), QStringLiteral("show"), QStringLiteral("1"), QStringLiteral("2")},
+        {QStringLiteral("history"), QStringLiteral("show"), QStringLiteral("1"), QStringLiteral("--layout"), QStringLiteral("standard")},
+        {QStringLiteral("history"), QStringLiteral("show"), QStringLiteral("1"), QStringLiteral("--pdf"), QStringLiteral("a.pdf"),
+         QStringLiteral("--layout"), QStringLiteral("fancy")},
+        {QStringLiteral("history"), QStringLiteral("show"), QStringLiteral("1"), QStringLiteral("--csv"), QStringLiteral("--json")},
+        {QStringLiteral("read"), QStringLiteral("petrol"), QStringLiteral("--layout"), QStringLiteral("workshop")},
+        {QStringLiteral("read"), QStringLiteral("petrol"), QStringLiteral("--pdf"), QStringLiteral("a.pdf"),
+         QStringLiteral("--layout"), QStringLiteral("glossy")},
+        {QStringLiteral("history"), QStringLiteral("copy")},
+        {QStringLiteral("history"), QStringLiteral("copy"), QStringLiteral("--to"), QStringLiteral("/tmp/other.sqlite")},
+        {QStringLiteral("history"), QStringLiteral("copy"), QStringLiteral("postgresql://vexa:Hunter2secret@host/db")},
+        {QStringLiteral("history"), QStringLiteral("copy"), QStringLiteral("--to"), QStringLiteral("postgresql://a@h/d"),
+         QStringLiteral("--to"), QStringLiteral("postgresql://a@h/d")},
+    };
+    for (const QStringList& args : cases) {
+        SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
+        const CliRun r = cli(args);
+        EXPECT_EQ(r.exit, 2);
+        EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+        ASSERT_EQ(r.errLines().size(), 1) << r.err.toStdString();
+        EXPECT_TRUE(r.errLines()[0].startsWith(QStringLiteral("vexa2751k: "))) << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains(QStringLiteral("Hunter2secret"))) << r.err.toStdString();
+    }
+    const CliRun help = cli({QStringLiteral("history"), QStringLiteral("--help")});
+    EXPECT_EQ(help.exit, 0);
+    EXPECT_TRUE(help.out.startsWith(QStringLiteral("usage: vexa2751k history"))) << help.out.toStdString();
+    const CliRun readHelp = cli({QStringLiteral("read"), QStringLiteral("--help")});
+    EXPECT_TRUE(readHelp.out.contains(QStringLiteral("--mileage KM")));
+    // Without a history, listing it is a failure of its own, not a usage error.
+    const CliRun noHistory = cli({QStringLiteral("history")});
+    EXPECT_EQ(noHistory.exit, 1);
+    EXPECT_EQ(noHistory.errLines().size(), 1) << noHistory.err.toStdString();
 }
 
 // --- flash: the updater's loader and sequence --------------------------------------------------
