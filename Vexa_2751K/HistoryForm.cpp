@@ -362,6 +362,7 @@ HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int c
     btnDelete = button(QCoreApplication::translate("HistoryForm", "D&elete"), "btnDelete", this);
     btnReference = button(tr("Mark as reference"), "btnReference", this);
     btnReference->setEnabled(false);
+    btnVehicle = button(tr("Vehicle &history"), "btnVehicle", this);
     auto* top = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     left->addLayout(filterRow);
@@ -372,7 +373,7 @@ HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int c
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(charts);
     auto* buttonColumn = new QVBoxLayout;
-    for (QPushButton* b : {btnReport, btnSavePdf, btnExportCsv, btnSavePng, btnSaveSvg, btnCompare, btnDelete, btnReference})
+    for (QPushButton* b : {btnReport, btnSavePdf, btnExportCsv, btnSavePng, btnSaveSvg, btnCompare, btnDelete, btnReference, btnVehicle})
         buttonColumn->addWidget(b);
     buttonColumn->addStretch(1);
     bottom->addLayout(buttonColumn);
@@ -412,6 +413,7 @@ HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int c
     connect(btnCompare, &QPushButton::clicked, this, &HistoryForm::btnCompareClick);
     connect(btnDelete, &QPushButton::clicked, this, &HistoryForm::btnDeleteClick);
     connect(btnReference, &QPushButton::clicked, this, &HistoryForm::btnReferenceClick);
+    connect(btnVehicle, &QPushButton::clicked, this, &HistoryForm::btnVehicleClick);
     auto* del = new QShortcut(QKeySequence::Delete, lvTests);
     connect(del, &QShortcut::activated, this, &HistoryForm::btnDeleteClick);
 
@@ -549,6 +551,7 @@ void HistoryForm::setDetailsEnabled(bool on)
     for (QWidget* w : std::initializer_list<QWidget*>{edPlate, edVin, edMakeModel, edMileage, edCustomer, edEngineCode,
                                                       edNotes, btnSaveDetails, btnReport, btnSavePdf, btnSavePng, btnSaveSvg})
         w->setEnabled(on);
+    btnVehicle->setEnabled(on && m_current && m_current->vehicleId != 0);
     const bool writable = on && !m_store->readOnly();
     for (QWidget* w : std::initializer_list<QWidget*>{edPlate, edVin, edMakeModel, edMileage, edCustomer, edEngineCode,
                                                       edNotes, btnSaveDetails})

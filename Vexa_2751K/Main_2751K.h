@@ -52,6 +52,7 @@ struct KeptTest;
 } // namespace vexa::history
 class HistoryForm;
 class DiagnosisPanel;
+class VehicleStrip;
 class QMenu;
 
 // Start options of the window (command line of the program, or a test).
@@ -164,6 +165,7 @@ private:
     // kept firmware; with none, the status line and the log say how to get one.
     void offerRecovery();
     void setupHistory();
+    void setupVehicle(); // Main_2751K_vehicle.cpp
     void addLog(const QString& line);
     void loadUsbLogo(const char* name);
     void hideCharts(); // chart1 and Chart2 hidden, the maker's logo shows again
@@ -200,4 +202,5 @@ private:
     bool m_bootloaderPresent = false;
     bool m_recoveryOffered = false; // for the bootloader plugged in now
     HistoryForm* HistoryWindow = nullptr; // made on first use
+    VehicleStrip* pnlVehicle = nullptr;   // the vehicle being tested
 };

@@ -1,0 +1,169 @@
+// Pictures of the vehicle being tested, against the in-process tester emulator and a history made
+// for them: the main window with a current vehicle and the plate's offered list, the "Vehicle..."
+// dialog, and the history's vehicle view with the compression and the curve trend:
+// vehicle_shots OUTDIR (QT_SCALE_FACTOR=1.5 for the pictures at 150 %).
+#include "HistoryForm.h"
+#include "Main_2751K.h"
+#include "VehicleStrip.h"
+#include "VehicleView.h"
+#include "history/HistoryKeeper.h"
+#include "history/HistoryStore.h"
+#include "tests/Form1Controls.h"
+#include "TesterPersonality.h"
+#include "TestReadings.h"
+#include "VirtualDevice.h"
+#include "testsupport/TestSupport.h"
+#include "ui/Dialogs.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScreen>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+using namespace vexa::history;
+using namespace vexa::history::test;
+
+namespace {
+
+QString g_out;
+
+void save(const QPixmap& picture, const QString& name)
+{
+    const QString file = g_out + QLatin1Char('/') + name;
+    picture.save(file);
+    std::printf("%s\n", qPrintable(file));
+}
+
+void shot(QWidget* w, const QString& name)
+{
+    w->show();
+    QTest::qWaitForWindowExposed(w);
+    vexa::test::spin(300);
+    save(w->grab(), name);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    g_out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(g_out);
+    vexa::ui::setBoxHook([](const vexa::ui::BoxRequest& r) {
+        std::printf("box: %s\n", qPrintable(r.text));
+        return true;
+    });
+    vexa::ui::setBeepHook([] {});
+
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("history.sqlite"));
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    Vehicle ibiza;
+    ibiza.plate = QStringLiteral("1234 BCD");
+    ibiza.vin = QStringLiteral("VSSZZZ6JZ9R012345");
+    ibiza.makeModel = QStringLiteral("Seat Ibiza 1.4 16V");
+    ibiza.engineCode = QStringLiteral("BXW");
+    ibiza.customer = QStringLiteral("José García");
+    ibiza.contact = QStringLiteral("600 123 456");
+    ibiza.notes = QStringLiteral("rough idle when cold");
+    Vehicle ibiza2 = ibiza;
+    ibiza2.plate = QStringLiteral("1234 BCF");
+    ibiza2.makeModel = QStringLiteral("Seat Ibiza 1.9 TDI");
+    ibiza2.customer = QStringLiteral("Talleres Ruiz");
+    {
+        HistoryStore store(StoreLocation::fromSetting(db));
+        if (store.open())
+            return 1;
+        const std::array<std::array<qint32, 6>, 5> visits{{{124, 119, 122, 118, 125, 121},
+                                                           {123, 118, 121, 112, 125, 120},
+                                                           {123, 118, 120, 104, 124, 120},
+                                                           {122, 117, 120, 96, 124, 119},
+                                                           {123, 118, 121, 119, 124, 120}}};
+        for (int i = 0; i < 5; ++i) {
+            Vehicle v = ibiza;
+            v.mileage = 84000 + i * 11000;
+            store.keep(compressionTest(TestKind::Petrol, visits[size_t(i)], now.addDays(-400 + i * 90), v));
+            store.keep(curveTest(TestKind::HighPressure, curveSamples(2000, 1380 + i * 60, i), now.addDays(-399 + i * 90), v));
+        }
+        ibiza2.mileage = 201000;
+        store.keep(compressionTest(TestKind::Diesel, {285, 291, 279, 288, 262, 284}, now.addDays(-30), ibiza2));
+    }
+
+    vexa::emulator::TesterPersonality tester;
+    vexa::emulator::VirtualDevice device(dir.path().toStdString(), "tester", tester);
+    device.plug();
+    {
+        QFile f(dir.filePath(QStringLiteral("settings.ini")));
+        f.open(QIODevice::WriteOnly);
+        f.write(QStringLiteral("[Vexa_2751K]\nHistoryDatabase=%1\n").arg(db).toUtf8());
+    }
+    Form1Options o;
+    o.backend = vexa::hid::makeSocketBackend(dir.path().toStdString());
+    o.settingsFile = dir.filePath(QStringLiteral("settings.ini"));
+    TForm1 form(std::move(o));
+    form.show();
+    QTest::qWaitForWindowExposed(&form);
+    form.activateWindow();
+    const Form1Controls c = controlsOf(form);
+    vexa::test::waitUntil([&] { return c.btnReaddata->isEnabled(); }, 5000);
+    auto* strip = form.findChild<VehicleStrip*>(QStringLiteral("pnlVehicle"));
+
+    // The plate typed: the known vehicles offered.
+    strip->edPlate->setFocus();
+    QTest::keyClicks(strip->edPlate, QStringLiteral("1234b"));
+    vexa::test::waitUntil([&] { return strip->matchList()->rowCount() == 2; }, 5000);
+    vexa::test::spin(300);
+    {
+        // The list is a window of its own: drawn over the window's picture where it stands.
+        QPixmap picture = form.grab();
+        QWidget* popup = strip->completer->popup();
+        if (popup->isVisible()) {
+            QPainter p(&picture);
+            p.drawPixmap(popup->mapToGlobal(QPoint(0, 0)) - form.mapToGlobal(QPoint(0, 0)), popup->grab());
+        }
+        save(picture, QStringLiteral("vehicle-plate-offered.png"));
+    }
+    strip->chooseMatch(0);
+
+    // The dialog, with this visit's mileage entered.
+    strip->execDialog = [](VehicleDialog& d) {
+        d.edMileage->setText(QStringLiteral("131250"));
+        shot(&d, QStringLiteral("vehicle-dialog.png"));
+        return true;
+    };
+    strip->btnVehicle->click();
+
+    // A reading with the vehicle current.
+    c.btnReaddata->click();
+    vexa::test::waitUntil([&] { return c.chart1->isVisible(); }, 10000);
+    form.model().historyKeeper()->waitIdle(10000);
+    vexa::test::spin(300);
+    shot(&form, QStringLiteral("vehicle-main-window.png"));
+
+    // The history's vehicle view of it.
+    form.btnHistoryClick();
+    auto* history = form.findChild<HistoryForm*>();
+    vexa::test::spin(300);
+    history->selectId(1);
+    history->btnVehicleClick();
+    auto* view = history->findChild<VehicleView*>();
+    vexa::test::waitUntil([&] { return view && !view->loading(); }, 10000);
+    view->showTrend(TestKind::Petrol);
+    view->lvVisits->selectRow(0);
+    shot(view, QStringLiteral("vehicle-view-compression-trend.png"));
+    view->showTrend(TestKind::HighPressure);
+    shot(view, QStringLiteral("vehicle-view-curve-trend.png"));
+    shot(history, QStringLiteral("vehicle-history-window.png"));
+    return 0;
+}
