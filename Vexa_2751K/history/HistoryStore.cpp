@@ -1295,3 +1295,61 @@ std::optional<qint64> keepWithRetries(HistoryStore& store, const KeptTest& test,
 }
 
 } // namespace vexa::history
+
+namespace vexa::history {
+
+namespace {
+StoreError notYet()
+{
+    return makeError(StoreFault::Other, QStringLiteral("vehicle records are not kept by this build yet"));
+}
+} // namespace
+
+QList<VehicleMatch> HistoryStore::vehicleMatches(const QString&, int, StoreError* error)
+{
+    if (error)
+        *error = notYet();
+    return {};
+}
+
+std::optional<VehicleRecord> HistoryStore::vehicle(qint64, StoreError* error)
+{
+    if (error)
+        *error = notYet();
+    return std::nullopt;
+}
+
+std::optional<VehicleRecord> HistoryStore::vehicleByPlate(const QString&, StoreError* error)
+{
+    if (error)
+        *error = notYet();
+    return std::nullopt;
+}
+
+std::optional<qint64> HistoryStore::addVehicle(const VehicleRecord&, StoreError* error)
+{
+    if (error)
+        *error = notYet();
+    return std::nullopt;
+}
+
+VehicleUpdate HistoryStore::updateVehicle(const VehicleRecord&, qint64)
+{
+    return {notYet(), false, std::nullopt};
+}
+
+QList<TestSummary> HistoryStore::vehicleTests(qint64, StoreError* error)
+{
+    if (error)
+        *error = notYet();
+    return {};
+}
+
+QList<VehicleTrend> HistoryStore::vehicleTrend(qint64, StoreError* error)
+{
+    if (error)
+        *error = notYet();
+    return {};
+}
+
+} // namespace vexa::history

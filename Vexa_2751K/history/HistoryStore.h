@@ -7,10 +7,12 @@
 #include "KeptTest.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -60,7 +62,9 @@ struct StoreLocation {
 QString defaultDatabasePath();
 
 struct ListFilter {
-    QString text;                  // in plate, customer, notes, VIN, make and model; any case
+    // In plate, customer, notes, VIN, make and model, compared by matchKey: "1234bcd" finds
+    // "1234 BCD", "garcia" finds "García".
+    QString text;
     std::optional<TestKind> kind;
     QDate from, to;                // local dates, inclusive; null: open
     bool operator==(const ListFilter&) const = default;
@@ -72,6 +76,40 @@ struct ReferenceMark {
     TestKind kind = TestKind::HighPressure;
     QString engineCode; // normalised
     bool operator==(const ReferenceMark&) const = default;
+};
+
+// A vehicle offered while its plate, VIN or customer is typed, with its last visit.
+struct VehicleMatch {
+    VehicleRecord vehicle;
+    QDateTime lastVisitUtc;           // invalid when it has no test
+    std::optional<qint64> lastMileage; // as kept with its newest test
+    qint64 testCount = 0;
+};
+
+// One visit in a vehicle's trend.
+struct TrendPoint {
+    qint64 testId = 0;
+    QDateTime takenUtc;
+    std::optional<qint64> mileage;
+    std::array<qint32, 6> cylinderTenths{}; // compression, as sent (tenths of a bar)
+    qint32 peak = 0;                        // curves: the peak sample, as sent
+    qint64 sampleCount = 0;
+};
+
+// A vehicle's tests of one kind across its visits, oldest first (the order a chart draws).
+// Damaged tests are left out.
+struct VehicleTrend {
+    TestKind kind = TestKind::Petrol;
+    QList<TrendPoint> visits;
+};
+
+// What updateVehicle did with an edit of a vehicle record.
+struct VehicleUpdate {
+    StoreError error;      // a fault, or a plate that another vehicle has
+    bool conflict = false; // another PC changed the record after it was read: nothing written
+    // The record as stored now: the edit with its new revision, or (conflict) the newer values
+    // that the edit would have overwritten.
+    std::optional<VehicleRecord> stored;
 };
 
 // Where a page of the list ends: the next page starts after this test.
@@ -123,6 +161,8 @@ public:
     // A test with values no reading can have: nothing, and ERROR says what (fault Corrupt). One of
     // a kind no program of ours wrote comes back with knownKind false (and ERROR set), as read.
     std::optional<KeptTest> load(qint64 id, StoreError* error = nullptr);
+    // The details kept with test ID; the test then belongs to the vehicle record of the new plate
+    // (made when new), as keep() does.
     StoreError updateVehicle(qint64 id, const Vehicle& vehicle);
     // Removes the tests in one transaction, then wipes their bytes from the file.
     StoreError remove(const QList<qint64>& ids);
@@ -148,6 +188,26 @@ public:
     std::optional<KeptTest> reference(TestKind kind, const QString& engineCode, StoreError* error = nullptr);
     QList<ReferenceMark> references(StoreError* error = nullptr);
 
+
+    // Vehicle records. keep() makes and updates them (a new plate is one new record even when
+    // several PCs keep it at once; the record takes the newest non-empty details).
+    //
+    // Up to LIMIT vehicles whose plate, VIN or customer (compared by matchKey) starts with TEXT
+    // or contains it: those that start with it first, then the newest visit first.
+    QList<VehicleMatch> vehicleMatches(const QString& text, int limit, StoreError* error = nullptr);
+    std::optional<VehicleRecord> vehicle(qint64 id, StoreError* error = nullptr);
+    // The record with the plate PLATE (compared by matchKey), if there is one.
+    std::optional<VehicleRecord> vehicleByPlate(const QString& plate, StoreError* error = nullptr);
+    // Keeps a new vehicle without a test (a plate or a VIN is needed); one whose plate is known
+    // already is that one, with the given non-empty details taken. Its id.
+    std::optional<qint64> addVehicle(const VehicleRecord& record, StoreError* error = nullptr);
+    // Writes RECORD over the stored one if that is still at EXPECTEDREVISION (the revision it was
+    // read with); otherwise writes nothing and gives back the newer stored values.
+    VehicleUpdate updateVehicle(const VehicleRecord& record, qint64 expectedRevision);
+    // All tests of the vehicle, newest first.
+    QList<TestSummary> vehicleTests(qint64 vehicleId, StoreError* error = nullptr);
+    // Its tests per kind across visits: compression tests each cylinder, curves their peak.
+    QList<VehicleTrend> vehicleTrend(qint64 vehicleId, StoreError* error = nullptr);
 
     static StoreError classify(const QSqlError& error, bool postgres);
 

@@ -43,10 +43,47 @@ QString limitedText(const QString& text, qsizetype limit, bool mark)
 
 Vehicle limitedVehicle(Vehicle v, bool mark)
 {
-    for (QString* s : {&v.plate, &v.vin, &v.makeModel, &v.customer, &v.engineCode})
+    for (QString* s : {&v.plate, &v.vin, &v.makeModel, &v.customer, &v.engineCode, &v.contact})
         *s = limitedText(*s, kFieldLimit, mark);
     v.notes = limitedText(v.notes, kNotesLimit, mark);
     return v;
+}
+
+QString matchKey(const QString& text)
+{
+    // Letters that compatibility decomposition leaves whole, as a mechanic would type them
+    // on a keyboard without them.
+    static const std::pair<char16_t, const char*> folded[] = {
+        {u'ł', "l"}, {u'Ł', "l"}, {u'ß', "ss"}, {u'ẞ', "ss"}, {u'ø', "o"}, {u'Ø', "o"}, {u'đ', "d"}, {u'Đ', "d"},
+        {u'æ', "ae"}, {u'Æ', "ae"}, {u'œ', "oe"}, {u'Œ', "oe"}, {u'ı', "i"}, {u'þ', "th"}, {u'Þ', "th"},
+        {u'ð', "d"}, {u'Ð', "d"}, {u'ħ', "h"}, {u'Ħ', "h"}};
+    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
+    QString out;
+    out.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        switch (c.category()) {
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing:
+        case QChar::Separator_Space:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+        case QChar::Punctuation_Dash:
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+            continue;
+        default:
+            break;
+        }
+        if (c == u'.')
+            continue;
+        const auto f = std::find_if(std::begin(folded), std::end(folded), [c](const auto& p) { return p.first == c.unicode(); });
+        if (f != std::end(folded))
+            out += QLatin1String(f->second);
+        else
+            out += c;
+    }
+    return out.toCaseFolded();
 }
 
 bool isCompression(TestKind kind) { return testInfo(kind).isCompression(); }

@@ -51,10 +51,34 @@ struct Vehicle {
     QString customer;
     QString notes;
     QString engineCode = {}; // as entered; the engine's limits and references are found by it normalised
+    QString contact = {};    // the customer's phone or e-mail
     bool operator==(const Vehicle&) const = default;
 };
 // Every text of V within its limit (MARK: "…" where one was cut).
 Vehicle limitedVehicle(Vehicle v, bool mark = false);
+
+// The form in which plates, VINs and names are compared everywhere: accents and other marks
+// dropped (compatibility decomposition, so "ﬁ" is "fi"), letters that do not decompose folded
+// ("Ł" is "l", "ß" is "ss"), case folded, spaces, dashes, dots and other separators removed.
+// "1234-BCD" and "1234 bcd" are both "1234bcd"; "García" is "garcia".
+QString matchKey(const QString& text);
+
+// A vehicle as the history keeps it: one per plate (compared by matchKey), found again by its
+// plate, VIN or customer. Tests keep the details as they were at each visit (and the mileage);
+// this record holds the latest. REVISION grows with every change, so that an edit made from an
+// older copy is told apart from one made from the current one.
+struct VehicleRecord {
+    qint64 id = 0; // 0: not kept yet
+    QString plate;
+    QString vin;
+    QString makeModel;
+    QString engineCode;
+    QString customer;
+    QString contact;
+    QString notes;
+    qint64 revision = 0;
+    bool operator==(const VehicleRecord&) const = default;
+};
 
 struct KeptTest {
     qint64 id = 0;          // 0 until kept
@@ -67,6 +91,9 @@ struct KeptTest {
     qint32 firmwareVersion = 0; // the tester's, 9999 when it never said
     qint32 programVersion = 0;  // 102 for "1.02"
     Vehicle vehicle;
+    // The vehicle record the test belongs to, 0 for none. Keeping a test finds the record by
+    // the plate (else by the VIN) and takes this only when the test has neither.
+    qint64 vehicleId = 0;
     // False for a stored kind no program of ours wrote: the test is kept and read, never shown
     // as one of ours (its kind above means nothing then).
     bool knownKind = true;
@@ -89,6 +116,7 @@ struct TestSummary {
     QDateTime takenUtc;
     TestKind kind = TestKind::Petrol;
     Vehicle vehicle;
+    qint64 vehicleId = 0; // 0: kept with no vehicle record
     vexa::measurements::Level verdictLevel = vexa::measurements::Level::None; // None also when never judged
     QString summary; // "lowest 9,8 bar (cyl 4), highest 12,5 bar (cyl 5)" or "peak 1.850 bar"
     qint64 sampleCount = 0;
