@@ -4,6 +4,8 @@
 #include "VehicleStrip.h"
 #include "model/CurrentVehicle.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 void TForm1::setupVehicle()

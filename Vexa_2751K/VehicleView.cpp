@@ -5,6 +5,7 @@
 #include "DiagnosisPanel.h"
 #include "charts/ChartPicture.h"
 #include "model/StoreWorker.h"
+#include "readings/Compression.h"
 #include "readings/TestKind.h"
 #include "ui/Dialogs.h"
 
@@ -37,15 +38,8 @@ enum VisitColumn { DateColumn, KindColumn, MileageColumn, ResultColumn, VerdictC
 const QColor kCylinderColours[] = {QColor(0x1f, 0x77, 0xb4), QColor(0xd6, 0x27, 0x28), QColor(0x2c, 0xa0, 0x2c),
                                    QColor(0xff, 0x7f, 0x0e), QColor(0x94, 0x67, 0xbd), QColor(0x8c, 0x56, 0x4b)};
 
-QString verdictWord(m::Level level)
-{
-    switch (level) {
-    case m::Level::Ok: return QCoreApplication::translate("VehicleView", "OK");
-    case m::Level::Warning: return QCoreApplication::translate("VehicleView", "Check");
-    case m::Level::Fault: return QCoreApplication::translate("VehicleView", "Fault");
-    default: return QString();
-    }
-}
+// The verdict's word, as the diagnosis panel says it; nothing for a test never judged.
+QString verdictWord(m::Level level) { return level == m::Level::None ? QString() : m::levelText(level); }
 
 QLineEdit* lineEdit(const char* name, QWidget* parent)
 {
@@ -167,10 +161,10 @@ void VehicleView::reload()
     lblState->setText(tr("Reading the vehicle's tests ..."));
     const qint64 id = m_vehicleId;
     m_worker->ask<VehicleViewData>([id](HistoryStore& store) { return readVehicleView(store, id); },
-                                   [this](VehicleViewData data) { show(std::move(data)); }, QStringLiteral("read"));
+                                   [this](VehicleViewData data) { showData(std::move(data)); }, QStringLiteral("read"));
 }
 
-void VehicleView::show(VehicleViewData data)
+void VehicleView::showData(VehicleViewData data)
 {
     m_loading = false;
     m_data = std::move(data);
@@ -179,8 +173,13 @@ void VehicleView::show(VehicleViewData data)
         emit loaded();
         return;
     }
-    lblState->clear();
+    m_readOnly = m_data.readOnly;
+    lblState->setText(m_readOnly ? tr("Shown read-only: %1").arg(tr("the history was made by a newer program."))
+                                 : QString());
     showDetails(m_data.vehicle);
+    for (QWidget* w : std::initializer_list<QWidget*>{edPlate, edVin, edMakeModel, edEngineCode, edCustomer,
+                                                      edContact, edNotes, btnSaveVehicle})
+        w->setEnabled(!m_readOnly);
 
     const QLocale comma = vexa::measurements::chartLocale();
     lvVisits->setRowCount(int(m_data.tests.size()));
@@ -253,11 +252,11 @@ void VehicleView::showTrend(TestKind kind)
     chart->addAxis(time, Qt::AlignBottom);
     chart->addAxis(values, Qt::AlignLeft);
 
-    QList<const TrendVisit*> visits;
-    for (const TrendVisit& v : m_data.trend)
-        if (v.kind == kind)
-            visits << &v;
-    const int lines = compression ? m::kCylinders : 1;
+    QList<TrendPoint> visits;
+    for (const VehicleTrend& t : m_data.trend)
+        if (t.kind == kind)
+            visits = t.visits;
+    const int lines = compression ? vexa::measurements::kCylinders : 1;
     double top = 0;
     for (int line = 0; line < lines; ++line) {
         auto* series = new QLineSeries;
@@ -266,11 +265,12 @@ void VehicleView::showTrend(TestKind kind)
         pen.setWidth(2);
         series->setPen(pen);
         series->setPointsVisible(true);
-        for (const TrendVisit* v : visits) {
-            if (line >= v->values.size())
-                continue;
-            series->append(double(v->takenUtc.toMSecsSinceEpoch()), v->values[line]);
-            top = std::max(top, v->values[line]);
+        for (const TrendPoint& v : visits) {
+            // As the test's chart shows it: bar, or the curve's unit (tenths for FSI and TDI).
+            const double y = compression ? v.cylinderTenths[size_t(line)] / 10.0
+                                         : (sampleScale(kind) < 1 ? v.peak / 10.0 : double(v.peak));
+            series->append(double(v.takenUtc.toMSecsSinceEpoch()), y);
+            top = std::max(top, y);
         }
         chart->addSeries(series);
         series->attachAxis(time);
@@ -278,7 +278,7 @@ void VehicleView::showTrend(TestKind kind)
     }
     if (!visits.isEmpty()) {
         // One visit alone still gets a day either side, so its point is not on the edge.
-        const QDateTime first = visits.first()->takenUtc.toLocalTime(), last = visits.last()->takenUtc.toLocalTime();
+        const QDateTime first = visits.first().takenUtc.toLocalTime(), last = visits.last().takenUtc.toLocalTime();
         const qint64 pad = std::max<qint64>(first.msecsTo(last) / 20, 12 * 3600 * 1000);
         time->setRange(first.addMSecs(-pad), last.addMSecs(pad));
         time->setTickCount(std::clamp(int(visits.size()) + 1, 2, 7));
@@ -378,12 +378,19 @@ void VehicleView::save(VehicleRecord mine, qint64 expectedRevision)
     lblState->setText(tr("Saving ..."));
     const VehicleRecord base = m_data.vehicle;
     m_worker->ask<VehicleUpdate>(
-        [mine, expectedRevision](HistoryStore& store) { return store.updateVehicle(mine, expectedRevision); },
+        [mine, expectedRevision](HistoryStore& store) {
+            if (!store.isOpen()) {
+                VehicleUpdate u;
+                u.error = store.open(); // why it cannot be opened
+                return u;
+            }
+            return store.updateVehicle(mine, expectedRevision);
+        },
         [this, mine, base](VehicleUpdate u) {
             btnSaveVehicle->setEnabled(!m_readOnly);
-            if (u.stale()) {
+            if (u.conflict && u.stored) {
                 // Another PC saved first: its details are shown, and the user decides.
-                const VehicleRecord newer = u.current;
+                const VehicleRecord newer = *u.stored;
                 m_data.vehicle = newer;
                 showDetails(newer);
                 lblState->setText(tr("Another PC changed this vehicle meanwhile: its details are shown."));
@@ -398,8 +405,9 @@ void VehicleView::save(VehicleRecord mine, qint64 expectedRevision)
                 reload();
                 return;
             }
-            if (!u.saved()) {
-                lblState->setText(tr("The vehicle details could not be saved: %1").arg(u.error.message));
+            if (u.error || u.conflict) {
+                lblState->setText(tr("The vehicle details could not be saved: %1")
+                                      .arg(u.error ? u.error.message : tr("it is gone.")));
                 vexa::ui::showInformation(this, lblState->text());
                 emit saveEnded();
                 return;
@@ -441,4 +449,27 @@ void HistoryForm::reportOfTest(qint64 id)
         openTest(id);
     if (m_current && m_current->id == id)
         btnReportClick();
+}
+
+VehicleViewData readVehicleView(HistoryStore& store, qint64 vehicleId)
+{
+    VehicleViewData d;
+    if (!store.isOpen()) {
+        d.error = store.open();
+        if (d.error)
+            return d;
+    }
+    std::optional<VehicleRecord> v = store.vehicle(vehicleId, &d.error);
+    if (!d.error && !v) {
+        d.error.fault = StoreFault::Other;
+        d.error.message = QCoreApplication::translate("VehicleView", "it is no longer in the history.");
+    }
+    if (d.error)
+        return d;
+    d.vehicle = *v;
+    d.readOnly = store.readOnly();
+    d.tests = store.vehicleTests(vehicleId, &d.error);
+    if (!d.error)
+        d.trend = store.vehicleTrend(vehicleId, &d.error);
+    return d;
 }

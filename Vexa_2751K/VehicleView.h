@@ -25,21 +25,13 @@ namespace vexa::model {
 class StoreWorker;
 }
 
-// The values of one visit that the trend draws: the six cylinders in bar, or the curve's peak in
-// the test's unit.
-struct TrendVisit {
-    qint64 testId = 0;
-    QDateTime takenUtc;
-    vexa::history::TestKind kind = vexa::history::TestKind::Petrol;
-    QList<double> values;
-};
-
 // Everything the view shows, read in one go.
 struct VehicleViewData {
     vexa::history::VehicleRecord vehicle;
     QList<vexa::history::TestSummary> tests; // newest first
-    QList<TrendVisit> trend;                 // oldest first
+    QList<vexa::history::VehicleTrend> trend; // per kind, oldest visit first
     vexa::history::StoreError error;
+    bool readOnly = false; // made by a newer program: shown, not written
 };
 VehicleViewData readVehicleView(vexa::history::HistoryStore& store, qint64 vehicleId);
 
@@ -89,7 +81,7 @@ signals:
     void saveEnded();
 
 private:
-    void show(VehicleViewData data);
+    void showData(VehicleViewData data);
     void showDetails(const vexa::history::VehicleRecord& v);
     vexa::history::VehicleRecord editedVehicle() const;
     void save(vexa::history::VehicleRecord v, qint64 expectedRevision);

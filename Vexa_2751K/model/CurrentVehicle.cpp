@@ -15,26 +15,37 @@ bool CurrentVehicle::isSet() const { return m_vehicle != Vehicle{}; }
 
 void CurrentVehicle::setVehicle(Vehicle vehicle, std::optional<qint64> lastMileage)
 {
-    for (QString* text : {&vehicle.plate, &vehicle.vin, &vehicle.makeModel, &vehicle.customer, &vehicle.engineCode})
+    // The same plate is the same record; another plate is another vehicle.
+    const bool samePlate = !vehicle.plate.trimmed().isEmpty() && matchKey(vehicle.plate) == matchKey(m_vehicle.plate);
+    apply(std::move(vehicle), lastMileage, samePlate ? m_vehicleId : 0);
+}
+
+void CurrentVehicle::choose(const VehicleChoice& choice) { apply(choice.vehicle, choice.lastMileage, choice.vehicleId); }
+
+void CurrentVehicle::apply(Vehicle vehicle, std::optional<qint64> lastMileage, qint64 vehicleId)
+{
+    for (QString* text : {&vehicle.plate, &vehicle.vin, &vehicle.makeModel, &vehicle.customer, &vehicle.engineCode,
+                          &vehicle.contact})
         *text = text->trimmed();
     vehicle = limitedVehicle(std::move(vehicle));
-    if (vehicle == m_vehicle && lastMileage == m_lastMileage)
+    if (vehicle == m_vehicle && lastMileage == m_lastMileage && vehicleId == m_vehicleId)
         return;
     m_vehicle = std::move(vehicle);
     m_lastMileage = lastMileage;
+    m_vehicleId = vehicleId;
     if (!engineLoaded())
         loadEngine();
     emit changed();
 }
 
-void CurrentVehicle::choose(const VehicleChoice& choice) { setVehicle(choice.vehicle, choice.lastMileage); }
-
 void CurrentVehicle::clear() { setVehicle({}); }
 
 void CurrentVehicle::stamp(KeptTest& test) const
 {
-    if (isSet())
-        test.vehicle = m_vehicle;
+    if (!isSet())
+        return;
+    test.vehicle = m_vehicle;
+    test.vehicleId = m_vehicleId;
 }
 
 QString CurrentVehicle::normalisedCode() const { return m::normaliseEngineCode(m_vehicle.engineCode); }
@@ -103,21 +114,19 @@ void CurrentVehicle::findMatches(const QString& typed, int limit)
             QList<VehicleChoice> found;
             if (!store.isOpen())
                 return found;
-            ListFilter f;
-            f.text = text;
-            QStringList plates;
-            for (const TestSummary& s : store.list(f, 200)) {
-                if (s.vehicle.plate.isEmpty() || plates.contains(s.vehicle.plate.toUpper()))
-                    continue;
-                plates << s.vehicle.plate.toUpper();
+            for (const VehicleMatch& m : store.vehicleMatches(text, limit)) {
                 VehicleChoice c;
-                c.vehicle = s.vehicle;
-                c.vehicle.mileage.reset();
-                c.lastMileage = s.vehicle.mileage;
-                c.lastVisitUtc = s.takenUtc;
+                c.vehicleId = m.vehicle.id;
+                c.vehicle.plate = m.vehicle.plate;
+                c.vehicle.vin = m.vehicle.vin;
+                c.vehicle.makeModel = m.vehicle.makeModel;
+                c.vehicle.engineCode = m.vehicle.engineCode;
+                c.vehicle.customer = m.vehicle.customer;
+                c.vehicle.contact = m.vehicle.contact;
+                c.vehicle.notes = m.vehicle.notes;
+                c.lastMileage = m.lastMileage;
+                c.lastVisitUtc = m.lastVisitUtc;
                 found << c;
-                if (found.size() >= limit)
-                    break;
             }
             return found;
         },

@@ -21,6 +21,7 @@ class StoreWorker;
 
 // A known vehicle offered while the plate is typed, with its details as of its last visit.
 struct VehicleChoice {
+    qint64 vehicleId = 0;                // its record in the history
     vexa::history::Vehicle vehicle;      // the details to go on with; the mileage is left for this visit
     std::optional<qint64> lastMileage;   // at its last visit
     QDateTime lastVisitUtc;              // invalid: none kept yet
@@ -37,7 +38,10 @@ public:
     const vexa::history::Vehicle& vehicle() const { return m_vehicle; }
     // The mileage of its last visit, when it was chosen from the known ones.
     std::optional<qint64> lastMileage() const { return m_lastMileage; }
-    // Texts are trimmed and cut to their limits.
+    // Its record in the history when it was chosen from the known ones (0: none yet).
+    qint64 vehicleId() const { return m_vehicleId; }
+    // Texts are trimmed and cut to their limits. The record chosen before stays while the plate
+    // is the same; another plate is another vehicle.
     void setVehicle(vexa::history::Vehicle vehicle, std::optional<qint64> lastMileage = std::nullopt);
     void choose(const VehicleChoice& choice);
     // A new vehicle: nothing set.
@@ -65,11 +69,13 @@ signals:
 
 private:
     QString normalisedCode() const;
+    void apply(vexa::history::Vehicle vehicle, std::optional<qint64> lastMileage, qint64 vehicleId);
     void loadEngine();
 
     StoreWorker* m_worker;
     vexa::history::Vehicle m_vehicle;
     std::optional<qint64> m_lastMileage;
+    qint64 m_vehicleId = 0;
     QList<VehicleChoice> m_matches;
     QString m_matchesFor;
     quint64 m_question = 0; // the latest lookup asked

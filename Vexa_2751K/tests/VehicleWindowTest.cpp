@@ -23,11 +23,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <QTest>
 
 using namespace vexa::history;
+using namespace vexa::history::test;
 using vexa::measurements::Level;
 
 namespace vexa::test {
@@ -413,7 +415,9 @@ TEST_P(StaleEdit, IsRefusedTheNewerValuesShownAndTheUserAsked)
         ASSERT_TRUE(r);
         r->customer = QStringLiteral("García e hijos");
         r->vin = QStringLiteral("VSSZZZ6JZ9R099999");
-        ASSERT_TRUE(other.updateVehicle(*r, r->revision).saved());
+        const VehicleUpdate u = other.updateVehicle(*r, r->revision);
+        ASSERT_FALSE(u.error) << u.error.detail.toStdString();
+        ASSERT_FALSE(u.conflict);
     }
     answerYes = GetParam().overwrite;
     view->edCustomer->setText(QStringLiteral("Talleres Mine"));
