@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlDriver>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,6 +24,7 @@
 #include <cmath>
 #include <atomic>
 #include <iterator>
+#include <limits>
 #include <thread>
 
 #include <dlfcn.h>
@@ -56,10 +58,12 @@ static_assert(kFieldLimit == 200 && kNotesLimit == 10000, "the limits of kVehicl
 
 // The curve's size in bytes (null without one) tells a damaged curve in the list already.
 const QString kSelectSummary = QStringLiteral("SELECT id, taken_ms, kind, c1, c2, c3, c4, c5, c6, sample_count, peak, %1, "
-                                              "verdict, (SELECT length(samples) FROM curves WHERE test_id = tests.id) "
-                                              "FROM tests").arg(QLatin1String(kVehicleColumns));
+                                              "verdict, (SELECT length(samples) FROM curves WHERE test_id = tests.id), "
+                                              "substr(contact, 1, 201), vehicle_id FROM tests").arg(QLatin1String(kVehicleColumns));
 constexpr int kSummaryVerdictColumn = 18;
 constexpr int kCurveBytesColumn = 19;
+constexpr int kSummaryContactColumn = 20;
+constexpr int kSummaryVehicleColumn = 21;
 // A sample takes one to five bytes.
 bool curveFits(qint64 bytes, qint64 count) { return bytes >= count && bytes <= count * 5; }
 
@@ -69,20 +73,27 @@ QString newConnectionName()
     return QStringLiteral("vexa-history-%1").arg(counter.fetchAndAddRelaxed(1));
 }
 
-// The text that the list's filter looks in.
+// The text that the list's filter looks in: each detail by its match key, one a line (a key
+// holds no line break, so a filter never matches across two details).
 QString searchText(const Vehicle& v)
 {
-    return QStringList{v.plate, v.customer, v.notes, v.vin, v.makeModel}.join(QLatin1Char('\n')).toLower();
+    QStringList keys;
+    for (const QString* s : {&v.plate, &v.customer, &v.notes, &v.vin, &v.makeModel})
+        keys << matchKey(*s);
+    return keys.join(QLatin1Char('\n'));
 }
 
-QString likePattern(const QString& text)
+// TEXT as its match key, with LIKE's own characters taken literally.
+QString likeKey(const QString& text)
 {
-    QString t = text.trimmed().toLower();
+    QString t = matchKey(text);
     t.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
     t.replace(QLatin1Char('%'), QLatin1String("\\%"));
     t.replace(QLatin1Char('_'), QLatin1String("\\_"));
-    return QLatin1Char('%') + t + QLatin1Char('%');
+    return t;
 }
+
+QString likePattern(const QString& text) { return QLatin1Char('%') + likeKey(text) + QLatin1Char('%'); }
 
 // The kind as stored: the test's stable name; nothing for one the program does not know.
 std::optional<TestKind> kindFromStored(const QVariant& stored)
@@ -193,6 +204,76 @@ Vehicle vehicleFrom(const QSqlQuery& q, int first, bool withEngine = true)
         v.engineCode = q.value(first + 6).toString();
     return v;
 }
+
+// The columns of a vehicle record, as recordFrom reads them.
+const char* const kRecordColumns =
+    "id, plate, vin, make_model, engine_code, customer, contact, notes, revision, last_taken_ms";
+
+VehicleRecord recordFrom(const QSqlQuery& q, int first, qint64* lastTakenMs = nullptr)
+{
+    VehicleRecord r;
+    r.id = q.value(first).toLongLong();
+    QString* texts[] = {&r.plate, &r.vin, &r.makeModel, &r.engineCode, &r.customer, &r.contact, &r.notes};
+    for (int i = 0; i < int(std::size(texts)); ++i)
+        *texts[i] = limitedText(q.value(first + 1 + i).toString(), i == 6 ? kNotesLimit : kFieldLimit, true);
+    r.revision = q.value(first + 8).toLongLong();
+    if (lastTakenMs)
+        *lastTakenMs = q.value(first + 9).toLongLong();
+    return r;
+}
+
+VehicleRecord limitedRecord(VehicleRecord r)
+{
+    for (QString* s : {&r.plate, &r.vin, &r.makeModel, &r.engineCode, &r.customer, &r.contact})
+        *s = limitedText(*s, kFieldLimit);
+    r.notes = limitedText(r.notes, kNotesLimit);
+    return r;
+}
+
+// A test's details as the vehicle record takes them (the notes are the test's own).
+VehicleRecord recordOf(const Vehicle& v)
+{
+    VehicleRecord r;
+    r.plate = v.plate;
+    r.vin = v.vin;
+    r.makeModel = v.makeModel;
+    r.engineCode = v.engineCode;
+    r.customer = v.customer;
+    r.contact = v.contact;
+    return r;
+}
+
+// The details of a test taken at TAKENMS into R, whose newest test was at LASTTAKENMS: each
+// non-empty one replaces the stored one when the test is the vehicle's newest, or when nothing
+// is stored. True when any changed.
+bool mergeDetails(VehicleRecord& r, qint64 lastTakenMs, const VehicleRecord& given, qint64 takenMs)
+{
+    const bool newest = takenMs >= lastTakenMs;
+    bool changed = false;
+    const std::pair<QString*, const QString*> fields[] = {
+        {&r.plate, &given.plate},           {&r.vin, &given.vin},           {&r.makeModel, &given.makeModel},
+        {&r.engineCode, &given.engineCode}, {&r.customer, &given.customer}, {&r.contact, &given.contact},
+        {&r.notes, &given.notes}};
+    for (const auto& [stored, value] : fields) {
+        if (value->trimmed().isEmpty() || *value == *stored || (!newest && !stored->trimmed().isEmpty()))
+            continue;
+        *stored = *value;
+        changed = true;
+    }
+    return changed;
+}
+
+// The record's texts and their match keys, in kVehicleWrite's order.
+void bindRecord(QSqlQuery& q, const VehicleRecord& r)
+{
+    for (const QString* s : {&r.plate, &r.vin, &r.makeModel, &r.engineCode, &r.customer, &r.contact, &r.notes})
+        q.addBindValue(s->isNull() ? QStringLiteral("") : *s);
+    q.addBindValue(matchKey(r.plate));
+    q.addBindValue(matchKey(r.vin));
+    q.addBindValue(matchKey(r.customer));
+}
+const char* const kVehicleWrite =
+    "plate, vin, make_model, engine_code, customer, contact, notes, plate_key, vin_key, name_key";
 
 // The driver's own libpq, which Qt's PostgreSQL plugin has loaded; the program does not link it.
 void* libpqFunction(const char* name)
@@ -660,6 +741,117 @@ bool HistoryStore::runStep(int toVersion, QString* failed, QSqlError* failedErro
                run(ddl("CREATE TABLE curve_references (kind VARCHAR(16) NOT NULL, engine_code VARCHAR(64) NOT NULL, "
                        "test_id BIGINT NOT NULL UNIQUE REFERENCES tests (id) ON DELETE CASCADE, "
                        "PRIMARY KEY (kind, engine_code))"));
+    case 5: {
+        // Vehicle records: one per plate (by its match key, unique so that two PCs meeting a new
+        // plate at once make one), else per VIN. Tests keep their details as they were at the
+        // visit and point at their vehicle; a test with neither plate nor VIN has none.
+        const bool made =
+            run(ddl("CREATE TABLE vehicles (id %ID%, plate TEXT NOT NULL DEFAULT '', vin TEXT NOT NULL DEFAULT '', "
+                    "make_model TEXT NOT NULL DEFAULT '', engine_code TEXT NOT NULL DEFAULT '', "
+                    "customer TEXT NOT NULL DEFAULT '', contact TEXT NOT NULL DEFAULT '', notes TEXT NOT NULL DEFAULT '', "
+                    "plate_key TEXT NOT NULL DEFAULT '', vin_key TEXT NOT NULL DEFAULT '', name_key TEXT NOT NULL DEFAULT '', "
+                    "revision BIGINT NOT NULL DEFAULT 1, last_taken_ms BIGINT NOT NULL DEFAULT 0)")) &&
+            run(ddl("CREATE UNIQUE INDEX vehicles_plate ON vehicles (plate_key) WHERE plate_key <> ''")) &&
+            run(ddl("CREATE INDEX vehicles_vin ON vehicles (vin_key)")) &&
+            run(ddl("ALTER TABLE tests ADD COLUMN vehicle_id BIGINT REFERENCES vehicles (id) ON DELETE SET NULL")) &&
+            run(ddl("ALTER TABLE tests ADD COLUMN contact TEXT NOT NULL DEFAULT ''")) &&
+            run(ddl("CREATE INDEX tests_vehicle ON tests (vehicle_id, taken_ms)"));
+        if (!made)
+            return false;
+        struct Row {
+            qint64 id;
+            qint64 takenMs;
+            Vehicle vehicle;
+        };
+        QList<Row> tests;
+        {
+            QSqlQuery rows(db);
+            rows.setForwardOnly(true);
+            if (!rows.exec(QStringLiteral("SELECT id, taken_ms, plate, vin, make_model, mileage, customer, notes, engine_code "
+                                          "FROM tests ORDER BY id"))) {
+                *failed = rows.lastError().text();
+                *failedError = rows.lastError();
+                return false;
+            }
+            while (rows.next())
+                tests.append({rows.value(0).toLongLong(), wholeNumber(rows.value(1)).value_or(0),
+                              limitedVehicle(vehicleFrom(rows, 2))});
+        }
+        struct Made {
+            VehicleRecord record;
+            qint64 lastTakenMs = std::numeric_limits<qint64>::min();
+        };
+        QList<Made> vehicles;
+        QHash<QString, qsizetype> byPlate, byVin;
+        QList<qsizetype> owner(tests.size(), -1);
+        const auto take = [&](qsizetype made, const Row& row) {
+            Made& m = vehicles[made];
+            mergeDetails(m.record, m.lastTakenMs, recordOf(row.vehicle), row.takenMs);
+            m.lastTakenMs = std::max(m.lastTakenMs, row.takenMs);
+        };
+        // Plates first, so that a test with only a VIN joins the plate's vehicle of that VIN.
+        for (qsizetype i = 0; i < tests.size(); ++i) {
+            const QString key = matchKey(tests[i].vehicle.plate);
+            if (key.isEmpty())
+                continue;
+            auto it = byPlate.find(key);
+            if (it == byPlate.end()) {
+                it = byPlate.insert(key, vehicles.size());
+                vehicles.append(Made{});
+            }
+            owner[i] = *it;
+            take(*it, tests[i]);
+        }
+        for (qsizetype m = 0; m < vehicles.size(); ++m) {
+            const QString vin = matchKey(vehicles[m].record.vin);
+            if (!vin.isEmpty() && (!byVin.contains(vin) || vehicles[byVin[vin]].lastTakenMs < vehicles[m].lastTakenMs))
+                byVin[vin] = m;
+        }
+        for (qsizetype i = 0; i < tests.size(); ++i) {
+            const QString vin = matchKey(tests[i].vehicle.vin);
+            if (owner[i] >= 0 || vin.isEmpty())
+                continue;
+            auto it = byVin.find(vin);
+            if (it == byVin.end()) {
+                it = byVin.insert(vin, vehicles.size());
+                vehicles.append(Made{});
+            }
+            owner[i] = *it;
+            take(*it, tests[i]);
+        }
+        QSqlQuery insert(db), update(db);
+        if (!insert.prepare(QStringLiteral("INSERT INTO vehicles (%1, revision, last_taken_ms) "
+                                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?) RETURNING id")
+                                .arg(QLatin1String(kVehicleWrite))) ||
+            !update.prepare(QStringLiteral("UPDATE tests SET vehicle_id = ?, search = ? WHERE id = ?"))) {
+            *failed = insert.lastError().text() + update.lastError().text();
+            *failedError = insert.lastError().isValid() ? insert.lastError() : update.lastError();
+            return false;
+        }
+        QList<qint64> ids;
+        for (const Made& m : vehicles) {
+            bindRecord(insert, m.record);
+            insert.addBindValue(m.lastTakenMs);
+            if (!insert.exec() || !insert.next()) {
+                *failed = insert.lastError().text();
+                *failedError = insert.lastError();
+                return false;
+            }
+            ids.append(insert.value(0).toLongLong());
+            insert.finish();
+        }
+        for (qsizetype i = 0; i < tests.size(); ++i) {
+            update.bindValue(0, owner[i] >= 0 ? QVariant(ids[owner[i]]) : QVariant(QMetaType(QMetaType::LongLong)));
+            update.bindValue(1, searchText(tests[i].vehicle));
+            update.bindValue(2, tests[i].id);
+            if (!update.exec()) {
+                *failed = update.lastError().text();
+                *failedError = update.lastError();
+                return false;
+            }
+        }
+        return true;
+    }
     default:
         *failed = QStringLiteral("no step to version %1").arg(toVersion);
         return false;
@@ -752,11 +944,15 @@ std::optional<qint64> HistoryStore::keep(const KeptTest& t, StoreError* error)
         err = lostOr(db.lastError(), watch.expired());
         return std::nullopt;
     }
+    qint64 vehicleId = 0;
+    QSqlError linkError;
+    if (!linkVehicle(recordOf(vehicle), t.takenUtc.toMSecsSinceEpoch(), t.vehicleId, &vehicleId, &linkError))
+        return failed(linkError);
     QSqlQuery q(db);
     const bool prepared = q.prepare(QStringLiteral(
         "INSERT INTO tests (taken_ms, kind, c1, c2, c3, c4, c5, c6, sample_count, peak, firmware, program, "
-        "plate, vin, make_model, mileage, customer, notes, search, engine_code, verdict) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"));
+        "plate, vin, make_model, mileage, customer, notes, search, engine_code, verdict, contact, vehicle_id) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"));
     if (!prepared)
         return failed(q.lastError());
     q.addBindValue(t.takenUtc.toMSecsSinceEpoch());
@@ -776,6 +972,8 @@ std::optional<qint64> HistoryStore::keep(const KeptTest& t, StoreError* error)
     q.addBindValue(searchText(vehicle));
     q.addBindValue(text(vehicle.engineCode));
     q.addBindValue(storedVerdict(t.verdict));
+    q.addBindValue(text(vehicle.contact));
+    q.addBindValue(vehicleId ? QVariant(vehicleId) : QVariant(QMetaType(QMetaType::LongLong)));
     if (!q.exec() || !q.next()) {
         const QSqlError e = q.lastError().isValid() ? q.lastError() : db.lastError();
         q.finish();
@@ -805,7 +1003,7 @@ std::optional<KeptTest> HistoryStore::load(qint64 id, StoreError* error)
     QSqlQuery q(db);
     q.setForwardOnly(true);
     const bool prepared = q.prepare(QStringLiteral("SELECT taken_ms, kind, c1, c2, c3, c4, c5, c6, sample_count, firmware, program, "
-                                                   "%1, peak, verdict FROM tests WHERE id = ?")
+                                                   "%1, peak, verdict, substr(contact, 1, 201), vehicle_id FROM tests WHERE id = ?")
                                         .arg(QLatin1String(kVehicleColumns)));
     q.addBindValue(id);
     if (!prepared || !q.exec()) {
@@ -832,6 +1030,8 @@ std::optional<KeptTest> HistoryStore::load(qint64 id, StoreError* error)
         t.firmwareVersion = q.value(9).toInt();
         t.programVersion = q.value(10).toInt();
         t.vehicle = limitedVehicle(vehicleFrom(q, 11), true);
+        t.vehicle.contact = limitedText(q.value(20).toString(), kFieldLimit, true);
+        t.vehicleId = q.value(21).toLongLong();
         err = damagedTest(id, why);
         return t;
     }
@@ -849,6 +1049,8 @@ std::optional<KeptTest> HistoryStore::load(qint64 id, StoreError* error)
     t.firmwareVersion = q.value(9).toInt();
     t.programVersion = q.value(10).toInt();
     t.vehicle = limitedVehicle(vehicleFrom(q, 11), true);
+    t.vehicle.contact = limitedText(q.value(20).toString(), kFieldLimit, true);
+    t.vehicleId = q.value(21).toLongLong();
     t.verdict = verdictFromStored(q.value(19));
     q.finish();
     if (!isCompression(t.kind)) {
@@ -892,8 +1094,19 @@ StoreError HistoryStore::updateVehicle(qint64 id, const Vehicle& given)
     if (!db.transaction())
         return fail(db.lastError());
     QSqlQuery q(db);
+    if (!q.prepare(QStringLiteral("SELECT taken_ms FROM tests WHERE id = ?")))
+        return rolledBack(db, fail(q.lastError()));
+    q.addBindValue(id);
+    if (!q.exec())
+        return rolledBack(db, fail(q.lastError()));
+    const std::optional<qint64> takenMs = q.next() ? wholeNumber(q.value(0)) : std::nullopt;
+    q.finish();
+    qint64 vehicleId = 0;
+    QSqlError linkError;
+    if (takenMs && !linkVehicle(recordOf(v), *takenMs, 0, &vehicleId, &linkError))
+        return rolledBack(db, fail(linkError));
     const bool prepared = q.prepare(QStringLiteral("UPDATE tests SET plate = ?, vin = ?, make_model = ?, mileage = ?, customer = ?, "
-                             "notes = ?, search = ?, engine_code = ? WHERE id = ?"));
+                             "notes = ?, search = ?, engine_code = ?, contact = ?, vehicle_id = ? WHERE id = ?"));
     q.addBindValue(text(v.plate));
     q.addBindValue(text(v.vin));
     q.addBindValue(text(v.makeModel));
@@ -902,6 +1115,8 @@ StoreError HistoryStore::updateVehicle(qint64 id, const Vehicle& given)
     q.addBindValue(text(v.notes));
     q.addBindValue(searchText(v));
     q.addBindValue(text(v.engineCode));
+    q.addBindValue(text(v.contact));
+    q.addBindValue(vehicleId ? QVariant(vehicleId) : QVariant(QMetaType(QMetaType::LongLong)));
     q.addBindValue(id);
     if (!prepared || !q.exec() || !db.commit()) {
         StoreError e = fail(q.lastError().isValid() ? q.lastError() : db.lastError());
@@ -909,6 +1124,86 @@ StoreError HistoryStore::updateVehicle(qint64 id, const Vehicle& given)
         return e;
     }
     return {};
+}
+
+bool HistoryStore::linkVehicle(const VehicleRecord& given, qint64 takenMs, qint64 givenId, qint64* id, QSqlError* error)
+{
+    *id = 0;
+    QSqlDatabase db = database();
+    QSqlQuery q(db);
+    const auto failed = [&](const QSqlQuery& w) {
+        *error = w.lastError().isValid() ? w.lastError() : db.lastError();
+        return false;
+    };
+    const QString plateKey = matchKey(given.plate);
+    const QString vinKey = matchKey(given.vin);
+    if (!plateKey.isEmpty()) {
+        // Made, or the existing row taken (and locked to the end of the transaction): a plate
+        // met by two PCs at once is one vehicle.
+        if (!q.prepare(QStringLiteral("INSERT INTO vehicles (%1, revision, last_taken_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?) "
+                                      "ON CONFLICT (plate_key) WHERE plate_key <> '' DO UPDATE SET plate_key = excluded.plate_key "
+                                      "RETURNING id")
+                           .arg(QLatin1String(kVehicleWrite))))
+            return failed(q);
+        bindRecord(q, given);
+        q.addBindValue(takenMs);
+        if (!q.exec() || !q.next())
+            return failed(q);
+        *id = q.value(0).toLongLong();
+        q.finish();
+    } else if (!vinKey.isEmpty()) {
+        if (!q.prepare(QStringLiteral("SELECT id FROM vehicles WHERE vin_key = ? ORDER BY last_taken_ms DESC, id DESC LIMIT 1")))
+            return failed(q);
+        q.addBindValue(vinKey);
+        if (!q.exec())
+            return failed(q);
+        if (q.next()) {
+            *id = q.value(0).toLongLong();
+            q.finish();
+        } else {
+            q.finish();
+            if (!q.prepare(QStringLiteral("INSERT INTO vehicles (%1, revision, last_taken_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?) "
+                                          "RETURNING id")
+                               .arg(QLatin1String(kVehicleWrite))))
+                return failed(q);
+            bindRecord(q, given);
+            q.addBindValue(takenMs);
+            if (!q.exec() || !q.next())
+                return failed(q);
+            *id = q.value(0).toLongLong();
+            q.finish();
+            return true;
+        }
+    } else if (givenId > 0) {
+        *id = givenId;
+    } else {
+        return true;
+    }
+    if (!q.prepare(QStringLiteral("SELECT %1 FROM vehicles WHERE id = ?%2")
+                       .arg(QLatin1String(kRecordColumns), postgres() ? QLatin1String(" FOR UPDATE") : QLatin1String())))
+        return failed(q);
+    q.addBindValue(*id);
+    if (!q.exec())
+        return failed(q);
+    if (!q.next()) {
+        *id = 0; // a vehicle that is no more: the test is kept without one
+        return true;
+    }
+    qint64 lastTakenMs = 0;
+    VehicleRecord stored = recordFrom(q, 0, &lastTakenMs);
+    q.finish();
+    const bool changed = mergeDetails(stored, lastTakenMs, given, takenMs);
+    if (!changed && takenMs <= lastTakenMs)
+        return true;
+    if (!q.prepare(QStringLiteral("UPDATE vehicles SET plate = ?, vin = ?, make_model = ?, engine_code = ?, customer = ?, "
+                                  "contact = ?, notes = ?, plate_key = ?, vin_key = ?, name_key = ?, revision = ?, "
+                                  "last_taken_ms = ? WHERE id = ?")))
+        return failed(q);
+    bindRecord(q, stored);
+    q.addBindValue(stored.revision + (changed ? 1 : 0));
+    q.addBindValue(std::max(lastTakenMs, takenMs));
+    q.addBindValue(*id);
+    return q.exec() || failed(q);
 }
 
 StoreError HistoryStore::remove(const QList<qint64>& ids)
@@ -934,6 +1229,12 @@ StoreError HistoryStore::remove(const QList<qint64>& ids)
             return e;
         }
     }
+    // A vehicle's last visit is its newest test that is left.
+    QSqlQuery last(db);
+    if (!last.exec(QStringLiteral("UPDATE vehicles SET last_taken_ms = COALESCE((SELECT MAX(taken_ms) FROM tests "
+                                  "WHERE tests.vehicle_id = vehicles.id), 0) WHERE last_taken_ms <> COALESCE((SELECT "
+                                  "MAX(taken_ms) FROM tests WHERE tests.vehicle_id = vehicles.id), 0)")))
+        return rolledBack(db, fail(last.lastError()));
     if (!db.commit()) {
         StoreError e = fail(db.lastError());
         db.rollback();
@@ -955,52 +1256,12 @@ StoreError HistoryStore::remove(const QList<qint64>& ids)
     return {};
 }
 
-QList<TestSummary> HistoryStore::list(const ListFilter& f, int limit, const std::optional<ListCursor>& after,
-                                      StoreError* error)
+namespace {
+
+// The rows of a query of kSelectSummary, each checked before any of it is used.
+QList<TestSummary> summariesFrom(QSqlQuery& q)
 {
-    if (error)
-        *error = {};
-    QStringList where;
-    QVariantList binds;
-    if (!f.text.trimmed().isEmpty()) {
-        where << QStringLiteral("search LIKE ? ESCAPE '\\'");
-        binds << likePattern(f.text);
-    }
-    if (f.kind) {
-        where << QStringLiteral("kind = ?");
-        binds << storedKind(*f.kind);
-    }
-    if (f.from.isValid()) {
-        where << QStringLiteral("taken_ms >= ?");
-        binds << f.from.startOfDay().toMSecsSinceEpoch();
-    }
-    if (f.to.isValid()) {
-        where << QStringLiteral("taken_ms < ?");
-        binds << f.to.addDays(1).startOfDay().toMSecsSinceEpoch();
-    }
-    if (after) {
-        where << QStringLiteral("(taken_ms < ? OR (taken_ms = ? AND id < ?))");
-        binds << after->takenMs << after->takenMs << after->id;
-    }
-    QString sql = kSelectSummary;
-    if (!where.isEmpty())
-        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-    sql += QStringLiteral(" ORDER BY taken_ms DESC, id DESC LIMIT %1").arg(limit);
-    QSqlQuery q(database());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) {
-        if (error)
-            *error = fail(q.lastError());
-        return {};
-    }
-    for (const QVariant& b : binds)
-        q.addBindValue(b);
     QList<TestSummary> out;
-    if (!q.exec()) {
-        if (error)
-            *error = fail(q.lastError());
-        return out;
-    }
     while (q.next()) {
         TestSummary s;
         s.id = q.value(0).toLongLong();
@@ -1032,9 +1293,64 @@ QList<TestSummary> HistoryStore::list(const ListFilter& f, int limit, const std:
         }
         s.vehicle = limitedVehicle(vehicleFrom(q, 11), true);
         s.verdictLevel = levelFromStored(q.value(kSummaryVerdictColumn));
+        s.vehicle.contact = limitedText(q.value(kSummaryContactColumn).toString(), kFieldLimit, true);
+        s.vehicleId = q.value(kSummaryVehicleColumn).toLongLong();
         out.append(std::move(s));
     }
     return out;
+}
+
+} // namespace
+
+QList<TestSummary> HistoryStore::list(const ListFilter& f, int limit, const std::optional<ListCursor>& after,
+                                      StoreError* error)
+{
+    if (error)
+        *error = {};
+    QStringList where;
+    QVariantList binds;
+    if (!f.text.trimmed().isEmpty()) {
+        // The details as kept with the test, or its vehicle's as they are now.
+        where << QStringLiteral("(search LIKE ? ESCAPE '\\' OR vehicle_id IN (SELECT id FROM vehicles WHERE "
+                                "plate_key LIKE ? ESCAPE '\\' OR vin_key LIKE ? ESCAPE '\\' OR name_key LIKE ? ESCAPE '\\'))");
+        const QString pattern = likePattern(f.text);
+        binds << pattern << pattern << pattern << pattern;
+    }
+    if (f.kind) {
+        where << QStringLiteral("kind = ?");
+        binds << storedKind(*f.kind);
+    }
+    if (f.from.isValid()) {
+        where << QStringLiteral("taken_ms >= ?");
+        binds << f.from.startOfDay().toMSecsSinceEpoch();
+    }
+    if (f.to.isValid()) {
+        where << QStringLiteral("taken_ms < ?");
+        binds << f.to.addDays(1).startOfDay().toMSecsSinceEpoch();
+    }
+    if (after) {
+        where << QStringLiteral("(taken_ms < ? OR (taken_ms = ? AND id < ?))");
+        binds << after->takenMs << after->takenMs << after->id;
+    }
+    QString sql = kSelectSummary;
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" ORDER BY taken_ms DESC, id DESC LIMIT %1").arg(limit);
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) {
+        if (error)
+            *error = fail(q.lastError());
+        return {};
+    }
+    for (const QVariant& b : binds)
+        q.addBindValue(b);
+    if (!q.exec()) {
+        if (error)
+            *error = fail(q.lastError());
+        return {};
+    }
+    return summariesFrom(q);
 }
 
 qint64 HistoryStore::count(StoreError* error)
@@ -1298,58 +1614,257 @@ std::optional<qint64> keepWithRetries(HistoryStore& store, const KeptTest& test,
 
 namespace vexa::history {
 
-namespace {
-StoreError notYet()
+QList<VehicleMatch> HistoryStore::vehicleMatches(const QString& text, int limit, StoreError* error)
 {
-    return makeError(StoreFault::Other, QStringLiteral("vehicle records are not kept by this build yet"));
+    if (error)
+        *error = {};
+    const QString key = likeKey(text);
+    if (key.isEmpty() || limit <= 0)
+        return {};
+    const QString contains = QLatin1Char('%') + key + QLatin1Char('%');
+    const QString starts = key + QLatin1Char('%');
+    // The few chosen first, then their last visit and count each through the test index.
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    const bool prepared = q.prepare(QStringLiteral(
+        "SELECT %1, (SELECT mileage FROM tests WHERE tests.vehicle_id = v.id ORDER BY taken_ms DESC, id DESC LIMIT 1), "
+        "(SELECT COUNT(*) FROM tests WHERE tests.vehicle_id = v.id) FROM (SELECT * FROM vehicles "
+        "WHERE plate_key LIKE ? ESCAPE '\\' OR vin_key LIKE ? ESCAPE '\\' OR name_key LIKE ? ESCAPE '\\' "
+        "ORDER BY CASE WHEN plate_key LIKE ? ESCAPE '\\' OR vin_key LIKE ? ESCAPE '\\' OR name_key LIKE ? ESCAPE '\\' "
+        "THEN 0 ELSE 1 END, last_taken_ms DESC, id DESC LIMIT %2) v "
+        "ORDER BY CASE WHEN plate_key LIKE ? ESCAPE '\\' OR vin_key LIKE ? ESCAPE '\\' OR name_key LIKE ? ESCAPE '\\' "
+        "THEN 0 ELSE 1 END, last_taken_ms DESC, id DESC")
+                                        .arg(QLatin1String(kRecordColumns))
+                                        .arg(limit));
+    for (const QString* p : {&contains, &contains, &contains, &starts, &starts, &starts, &starts, &starts, &starts})
+        q.addBindValue(*p);
+    QList<VehicleMatch> out;
+    if (!prepared || !q.exec()) {
+        if (error)
+            *error = fail(q.lastError());
+        return out;
+    }
+    while (q.next()) {
+        VehicleMatch m;
+        qint64 lastTakenMs = 0;
+        m.vehicle = recordFrom(q, 0, &lastTakenMs);
+        m.testCount = q.value(11).toLongLong();
+        if (m.testCount > 0 && isPlausibleTakenMs(lastTakenMs))
+            m.lastVisitUtc = QDateTime::fromMSecsSinceEpoch(lastTakenMs, Qt::UTC);
+        if (const auto mileage = wholeNumber(q.value(10)))
+            m.lastMileage = *mileage;
+        out.append(std::move(m));
+    }
+    return out;
 }
+
+namespace {
+
+std::optional<VehicleRecord> oneRecord(QSqlQuery& q, const QVariant& bound, StoreError* error,
+                                       const std::function<StoreError(const QSqlError&)>& fail)
+{
+    q.addBindValue(bound);
+    if (!q.exec()) {
+        if (error)
+            *error = fail(q.lastError());
+        return std::nullopt;
+    }
+    if (!q.next())
+        return std::nullopt;
+    VehicleRecord r = recordFrom(q, 0);
+    q.finish();
+    return r;
+}
+
 } // namespace
 
-QList<VehicleMatch> HistoryStore::vehicleMatches(const QString&, int, StoreError* error)
+std::optional<VehicleRecord> HistoryStore::vehicle(qint64 id, StoreError* error)
 {
     if (error)
-        *error = notYet();
-    return {};
+        *error = {};
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT %1 FROM vehicles WHERE id = ?").arg(QLatin1String(kRecordColumns)))) {
+        if (error)
+            *error = fail(q.lastError());
+        return std::nullopt;
+    }
+    return oneRecord(q, id, error, [this](const QSqlError& e) { return fail(e); });
 }
 
-std::optional<VehicleRecord> HistoryStore::vehicle(qint64, StoreError* error)
+std::optional<VehicleRecord> HistoryStore::vehicleByPlate(const QString& plate, StoreError* error)
 {
     if (error)
-        *error = notYet();
-    return std::nullopt;
+        *error = {};
+    const QString key = matchKey(plate);
+    if (key.isEmpty())
+        return std::nullopt;
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT %1 FROM vehicles WHERE plate_key = ? AND plate_key <> ''").arg(QLatin1String(kRecordColumns)))) {
+        if (error)
+            *error = fail(q.lastError());
+        return std::nullopt;
+    }
+    return oneRecord(q, key, error, [this](const QSqlError& e) { return fail(e); });
 }
 
-std::optional<VehicleRecord> HistoryStore::vehicleByPlate(const QString&, StoreError* error)
+std::optional<qint64> HistoryStore::addVehicle(const VehicleRecord& given, StoreError* error)
+{
+    StoreError dummy;
+    StoreError& err = error ? *error : dummy;
+    err = {};
+    if (m_readOnly) {
+        err = m_readOnlyReason;
+        return std::nullopt;
+    }
+    const VehicleRecord record = limitedRecord(given);
+    if (matchKey(record.plate).isEmpty() && matchKey(record.vin).isEmpty()) {
+        err = refusal(QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "a vehicle needs a plate or a VIN."));
+        return std::nullopt;
+    }
+    QSqlDatabase db = database();
+    if (!db.transaction()) {
+        err = fail(db.lastError());
+        return std::nullopt;
+    }
+    qint64 id = 0;
+    QSqlError e;
+    // As a visit at no time: its details fill what is empty and replace nothing.
+    if (!linkVehicle(record, 0, 0, &id, &e) || !db.commit()) {
+        err = rolledBack(db, fail(e.isValid() ? e : db.lastError()));
+        return std::nullopt;
+    }
+    return id;
+}
+
+VehicleUpdate HistoryStore::updateVehicle(const VehicleRecord& given, qint64 expectedRevision)
+{
+    VehicleUpdate out;
+    if (m_readOnly) {
+        out.error = m_readOnlyReason;
+        return out;
+    }
+    const VehicleRecord record = limitedRecord(given);
+    QSqlDatabase db = database();
+    if (!db.transaction()) {
+        out.error = fail(db.lastError());
+        return out;
+    }
+    QSqlQuery q(db);
+    const QString plateKey = matchKey(record.plate);
+    if (!plateKey.isEmpty()) {
+        q.prepare(QStringLiteral("SELECT plate FROM vehicles WHERE plate_key = ? AND id <> ?"));
+        q.addBindValue(plateKey);
+        q.addBindValue(record.id);
+        if (!q.exec()) {
+            out.error = rolledBack(db, fail(q.lastError()));
+            return out;
+        }
+        if (q.next()) {
+            const QString other = q.value(0).toString();
+            q.finish();
+            db.rollback();
+            out.error = {StoreFault::Other,
+                         QCoreApplication::translate("vexa::history::HistoryStore", "another vehicle has the plate %1.").arg(other),
+                         QStringLiteral("plate %1 is vehicle's %2 already").arg(other).arg(record.id)};
+            return out;
+        }
+        q.finish();
+    }
+    // Written only over the revision the edit was made from: two PCs editing at once cannot
+    // both pass this, whatever the order of their statements.
+    if (!q.prepare(QStringLiteral("UPDATE vehicles SET plate = ?, vin = ?, make_model = ?, engine_code = ?, customer = ?, "
+                                  "contact = ?, notes = ?, plate_key = ?, vin_key = ?, name_key = ?, revision = revision + 1 "
+                                  "WHERE id = ? AND revision = ?"))) {
+        out.error = rolledBack(db, fail(q.lastError()));
+        return out;
+    }
+    bindRecord(q, record);
+    q.addBindValue(record.id);
+    q.addBindValue(expectedRevision);
+    if (!q.exec()) {
+        out.error = rolledBack(db, fail(q.lastError()));
+        return out;
+    }
+    const bool written = q.numRowsAffected() == 1;
+    q.finish();
+    if (!q.prepare(QStringLiteral("SELECT %1 FROM vehicles WHERE id = ?").arg(QLatin1String(kRecordColumns)))) {
+        out.error = rolledBack(db, fail(q.lastError()));
+        return out;
+    }
+    StoreError readError;
+    out.stored = oneRecord(q, record.id, &readError, [this](const QSqlError& e) { return fail(e); });
+    if (readError || !db.commit()) {
+        out.error = readError ? readError : fail(db.lastError());
+        out.stored.reset();
+        db.rollback();
+        return out;
+    }
+    if (!out.stored) {
+        out.error = refusal(QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "that vehicle is not in the history."));
+        return out;
+    }
+    out.conflict = !written;
+    return out;
+}
+
+QList<TestSummary> HistoryStore::vehicleTests(qint64 vehicleId, StoreError* error)
 {
     if (error)
-        *error = notYet();
-    return std::nullopt;
+        *error = {};
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    const bool prepared = q.prepare(kSelectSummary + QStringLiteral(" WHERE vehicle_id = ? ORDER BY taken_ms DESC, id DESC"));
+    q.addBindValue(vehicleId);
+    if (!prepared || !q.exec()) {
+        if (error)
+            *error = fail(q.lastError());
+        return {};
+    }
+    return summariesFrom(q);
 }
 
-std::optional<qint64> HistoryStore::addVehicle(const VehicleRecord&, StoreError* error)
+QList<VehicleTrend> HistoryStore::vehicleTrend(qint64 vehicleId, StoreError* error)
 {
     if (error)
-        *error = notYet();
-    return std::nullopt;
-}
-
-VehicleUpdate HistoryStore::updateVehicle(const VehicleRecord&, qint64)
-{
-    return {notYet(), false, std::nullopt};
-}
-
-QList<TestSummary> HistoryStore::vehicleTests(qint64, StoreError* error)
-{
-    if (error)
-        *error = notYet();
-    return {};
-}
-
-QList<VehicleTrend> HistoryStore::vehicleTrend(qint64, StoreError* error)
-{
-    if (error)
-        *error = notYet();
-    return {};
+        *error = {};
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    const bool prepared = q.prepare(QStringLiteral("SELECT id, taken_ms, kind, c1, c2, c3, c4, c5, c6, sample_count, peak, mileage "
+                                                   "FROM tests WHERE vehicle_id = ? ORDER BY taken_ms, id"));
+    q.addBindValue(vehicleId);
+    QList<VehicleTrend> out;
+    if (!prepared || !q.exec()) {
+        if (error)
+            *error = fail(q.lastError());
+        return out;
+    }
+    while (q.next()) {
+        std::optional<TestKind> kind;
+        TrendPoint p;
+        qint64 takenMs = 0;
+        if (rowDamage(q, 1, 2, 3, 9, &kind, &takenMs, &p.sampleCount))
+            continue;
+        if (!isCompression(*kind) && p.sampleCount > 0 && !isField(q.value(10)))
+            continue;
+        p.testId = q.value(0).toLongLong();
+        p.takenUtc = QDateTime::fromMSecsSinceEpoch(takenMs, Qt::UTC);
+        if (const auto mileage = wholeNumber(q.value(11)))
+            p.mileage = *mileage;
+        if (isCompression(*kind))
+            for (int n = 0; n < 6; ++n)
+                p.cylinderTenths[size_t(n)] = qint32(*wholeNumber(q.value(3 + n)));
+        else if (p.sampleCount > 0)
+            p.peak = qint32(*wholeNumber(q.value(10)));
+        auto it = std::find_if(out.begin(), out.end(), [&](const VehicleTrend& t) { return t.kind == *kind; });
+        if (it == out.end()) {
+            out.append({*kind, {}});
+            it = out.end() - 1;
+        }
+        it->visits.append(p);
+    }
+    return out;
 }
 
 } // namespace vexa::history

@@ -120,7 +120,7 @@ struct ListCursor {
 
 class HistoryStore {
 public:
-    static constexpr int kSchemaVersion = 4;
+    static constexpr int kSchemaVersion = 5;
     static constexpr int kBusyTimeoutMs = 2000;
     // Less room than this on the disk of a SQLite file makes its I/O errors "no room".
     static constexpr qint64 kRoomNeeded = 1 << 20;
@@ -223,6 +223,9 @@ private:
     bool runStep(int toVersion, QString* failedStatement, QSqlError* failedError);
     StoreError lostOr(const QSqlError& error, bool watchExpired) const;
     QString ddl(const char* text) const;
+    // The vehicle record a test taken at TAKENMS with the details GIVEN belongs to, made when
+    // new and given the test's newer details (*ID 0: none). In the caller's transaction.
+    bool linkVehicle(const VehicleRecord& given, qint64 takenMs, qint64 givenId, qint64* id, QSqlError* error);
     bool postgres() const { return m_location.kind == StoreLocation::Kind::PostgreSQL; }
 
     StoreLocation m_location;

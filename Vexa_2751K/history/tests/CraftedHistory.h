@@ -126,8 +126,15 @@ inline QString craftHistory(const QString& file, const QList<CraftedRow>& rows)
             QStringLiteral("INSERT INTO history_meta VALUES ('schema_version', '%1')").arg(HistoryStore::kSchemaVersion),
             QStringLiteral("CREATE TABLE tests (id INTEGER PRIMARY KEY AUTOINCREMENT, taken_ms, kind, c1, c2, c3, c4, c5, "
                            "c6, sample_count, peak, firmware, program, plate, vin, make_model, mileage, customer, notes, "
-                           "search, engine_code DEFAULT '', verdict DEFAULT '')"),
+                           "search, engine_code DEFAULT '', verdict DEFAULT '', vehicle_id, contact DEFAULT '')"),
             QStringLiteral("CREATE INDEX tests_taken ON tests (taken_ms, id)"),
+            QStringLiteral("CREATE INDEX tests_vehicle ON tests (vehicle_id, taken_ms)"),
+            QStringLiteral("CREATE TABLE vehicles (id INTEGER PRIMARY KEY AUTOINCREMENT, plate DEFAULT '', vin DEFAULT '', "
+                           "make_model DEFAULT '', engine_code DEFAULT '', customer DEFAULT '', contact DEFAULT '', "
+                           "notes DEFAULT '', plate_key DEFAULT '', vin_key DEFAULT '', name_key DEFAULT '', "
+                           "revision DEFAULT 1, last_taken_ms DEFAULT 0)"),
+            QStringLiteral("CREATE UNIQUE INDEX vehicles_plate ON vehicles (plate_key) WHERE plate_key <> ''"),
+            QStringLiteral("CREATE INDEX vehicles_vin ON vehicles (vin_key)"),
             QStringLiteral("CREATE TABLE curves (test_id INTEGER PRIMARY KEY, samples)"),
             QStringLiteral("CREATE TABLE engine_limits (engine_code, kind, minimum, spread, peak_min, peak_max, "
                            "stable_min, stable_max, PRIMARY KEY (engine_code, kind))"),
