@@ -277,7 +277,9 @@ TEST_F(VehicleWindow, TypingOffersKnownVehiclesAndChoosingOneFillsTheRestFromIts
     const QList<KeptTest> tests = kept();
     ASSERT_EQ(tests.size(), 4);
     EXPECT_EQ(tests[0].vehicle.mileage, std::optional<qint64>(131000));
-    EXPECT_EQ(tests[0].vehicleId, tests[1].vehicleId) << "kept with the known vehicle";
+    // Newest first: this reading, the other car's, then the Ibiza's two visits.
+    EXPECT_EQ(tests[2].vehicle.plate, newer.plate);
+    EXPECT_EQ(tests[0].vehicleId, tests[2].vehicleId) << "kept with the known vehicle";
 }
 
 TEST_F(VehicleWindow, TheVerdictUsesTheLimitsOfTheCurrentVehiclesEngine)
@@ -314,8 +316,9 @@ TEST_F(VehicleWindow, TheVerdictUsesTheLimitsOfTheCurrentVehiclesEngine)
 struct VehicleViewTest : VehicleWindow {
     HistoryForm* history = nullptr;
     QDateTime now = QDateTime::currentDateTimeUtc();
+    QList<qint32> firstCurve = curveSamples(500, 1450, 1), secondCurve = curveSamples(500, 1620, 2);
 
-    // Three visits of the Ibiza (two compression tests and a curve) and one of another car.
+    // Four tests of the Ibiza (two compression tests, two curves) and one of another car.
     void makeHistory()
     {
         Vehicle v = seatIbiza();
@@ -323,9 +326,9 @@ struct VehicleViewTest : VehicleWindow {
         other.plate = QStringLiteral("5555 KLM");
         keepBefore({compressionTest(TestKind::Petrol, {123, 118, 121, 110, 125, 120}, now.addDays(-200), v),
                     compressionTest(TestKind::Petrol, {122, 117, 120, 95, 124, 119}, now.addDays(-100), v),
-                    curveTest(TestKind::HighPressure, curveSamples(500, 1450, 1), now.addDays(-50), v),
+                    curveTest(TestKind::HighPressure, firstCurve, now.addDays(-50), v),
                     compressionTest(TestKind::Petrol, {100, 100, 100, 100, 100, 100}, now.addDays(-40), other),
-                    curveTest(TestKind::HighPressure, curveSamples(500, 1620, 2), now.addDays(-20), v)});
+                    curveTest(TestKind::HighPressure, secondCurve, now.addDays(-20), v)});
     }
     VehicleView* openView()
     {
@@ -360,7 +363,9 @@ TEST_F(VehicleViewTest, ListsTheVehiclesTestsNewestFirstWithTheirTrends)
 
     // The newest test's kind first: the curve's peak, oldest visit first.
     EXPECT_EQ(view->trendNames(), QStringList{QStringLiteral("Peak")});
-    EXPECT_EQ(view->trendValues(), (QList<QList<double>>{{1450, 1620}}));
+    EXPECT_EQ(view->trendValues(),
+              (QList<QList<double>>{{double(peakSample(firstCurve)), double(peakSample(secondCurve))}}));
+    EXPECT_NE(peakSample(firstCurve), peakSample(secondCurve));
 
     // Compression: a line a cylinder, in bar.
     view->showTrend(TestKind::Petrol);
