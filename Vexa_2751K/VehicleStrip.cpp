@@ -89,6 +89,7 @@ VehicleDialog::VehicleDialog(const Vehicle& v, std::optional<qint64> lastMileage
     edNotes = new QPlainTextEdit(v.notes, this);
     edNotes->setObjectName(QStringLiteral("edNotes"));
     edNotes->setTabChangesFocus(true);
+    edNotes->setToolTip(tr("Notes of this visit, kept with its readings"));
     edNotes->setFixedHeight(edNotes->fontMetrics().lineSpacing() * 4 + 10);
 
     auto* form = new QFormLayout;
@@ -175,6 +176,7 @@ VehicleStrip::VehicleStrip(CurrentVehicle& current, QWidget* parent) : QWidget(p
     completer->setCompletionRole(Qt::UserRole);
     completer->setMaxVisibleItems(10);
     completer->popup()->setObjectName(QStringLiteral("PlatePopup"));
+    completer->popup()->setFont(font());
     edPlate->setCompleter(completer);
 
     connect(edPlate, &QLineEdit::textEdited, this, &VehicleStrip::plateEdited);
@@ -208,7 +210,13 @@ void VehicleStrip::matchesFound()
     if (found.isEmpty())
         completer->popup()->hide();
     else if (edPlate->hasFocus())
-        completer->complete();
+        completer->complete(popupRect());
+}
+
+QRect VehicleStrip::popupRect() const
+{
+    // Wide enough for a plate with its make, model and customer: from the field to the strip's end.
+    return QRect(0, 0, std::max(edPlate->width(), width() - edPlate->x()), edPlate->height());
 }
 
 void VehicleStrip::chooseMatch(int row)

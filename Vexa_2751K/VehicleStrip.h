@@ -73,6 +73,7 @@ private:
     void plateFinished();
     void matchesFound();
     void showCurrent();
+    QRect popupRect() const;
 
     vexa::model::CurrentVehicle& m_current;
     QStandardItemModel* m_matchList = nullptr;

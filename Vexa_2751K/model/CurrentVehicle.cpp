@@ -123,7 +123,7 @@ void CurrentVehicle::findMatches(const QString& typed, int limit)
                 c.vehicle.engineCode = m.vehicle.engineCode;
                 c.vehicle.customer = m.vehicle.customer;
                 c.vehicle.contact = m.vehicle.contact;
-                c.vehicle.notes = m.vehicle.notes;
+                // The notes are this visit's own, written afresh.
                 c.lastMileage = m.lastMileage;
                 c.lastVisitUtc = m.lastVisitUtc;
                 found << c;

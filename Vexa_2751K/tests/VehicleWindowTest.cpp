@@ -260,6 +260,7 @@ TEST_F(VehicleWindow, TypingOffersKnownVehiclesAndChoosingOneFillsTheRestFromIts
     EXPECT_EQ(current.vehicle().contact, expected.contact);
     EXPECT_EQ(current.vehicle().engineCode, expected.engineCode);
     EXPECT_FALSE(current.vehicle().mileage);
+    EXPECT_TRUE(current.vehicle().notes.isEmpty()) << "the notes are the new visit's own";
     EXPECT_EQ(current.lastMileage(), std::optional<qint64>(123456));
     EXPECT_EQ(strip()->edPlate->text(), QStringLiteral("1234 BCD"));
     EXPECT_TRUE(strip()->lblVehicle->text().contains(QStringLiteral("123.456 km"))) << strip()->lblVehicle->text().toStdString();

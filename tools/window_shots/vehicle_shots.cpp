@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStandardItemModel>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -134,7 +135,9 @@ int main(int argc, char** argv)
         }
         save(picture, QStringLiteral("vehicle-plate-offered.png"));
     }
-    strip->chooseMatch(0);
+    for (int row = 0; row < strip->matchList()->rowCount(); ++row)
+        if (strip->matchList()->item(row)->text().startsWith(ibiza.plate))
+            strip->chooseMatch(row);
 
     // The dialog, with this visit's mileage entered.
     strip->execDialog = [](VehicleDialog& d) {
