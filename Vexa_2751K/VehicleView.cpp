@@ -100,11 +100,12 @@ VehicleView::VehicleView(StoreLocation location, qint64 vehicleId, HistoryForm* 
     lvVisits->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvVisits->setWordWrap(false);
     lvVisits->verticalHeader()->hide();
-    lvVisits->horizontalHeader()->setStretchLastSection(true);
-    lvVisits->setColumnWidth(DateColumn, 120);
-    lvVisits->setColumnWidth(KindColumn, 160);
-    lvVisits->setColumnWidth(MileageColumn, 90);
-    lvVisits->setColumnWidth(ResultColumn, 260);
+    // The result takes the room left; the verdict stays in sight.
+    lvVisits->horizontalHeader()->setSectionResizeMode(ResultColumn, QHeaderView::Stretch);
+    lvVisits->setColumnWidth(DateColumn, 112);
+    lvVisits->setColumnWidth(KindColumn, 150);
+    lvVisits->setColumnWidth(MileageColumn, 85);
+    lvVisits->setColumnWidth(VerdictColumn, 80);
     btnReport = new QPushButton(tr("&Report of this visit"), this);
     btnReport->setObjectName(QStringLiteral("btnReport"));
     btnReport->setEnabled(false);
@@ -112,6 +113,7 @@ VehicleView::VehicleView(StoreLocation location, qint64 vehicleId, HistoryForm* 
 
     cbTrend = new QComboBox(this);
     cbTrend->setObjectName(QStringLiteral("cbTrend"));
+    cbTrend->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto* trendLabel = new QLabel(tr("&Trend of"), this);
     trendLabel->setBuddy(cbTrend);
     chartTrend = new QChartView(this);

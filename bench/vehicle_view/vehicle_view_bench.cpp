@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <algorithm>
@@ -180,7 +181,12 @@ int main(int argc, char** argv)
     if (!QFileInfo::exists(o.db)) {
         std::fprintf(stderr, "making %s ...\n", qPrintable(o.db));
         HistoryStore store(sqlite);
-        if (const StoreError e = store.open(); e || !fill(store, o))
+        if (const StoreError e = store.open())
+            return 1;
+        // Each keep() is a transaction of its own: without waiting for the disk at each, the
+        // file is made in minutes instead of hours. What is measured reads it as it is.
+        QSqlQuery(store.database()).exec(QStringLiteral("PRAGMA synchronous=OFF"));
+        if (!fill(store, o))
             return 1;
     }
     measure(sqlite, o, "SQLite");
@@ -195,7 +201,10 @@ int main(int argc, char** argv)
         const StoreLocation pg = server->newDatabase(QStringLiteral("vehicles"));
         HistoryStore store(pg);
         std::fprintf(stderr, "filling PostgreSQL ...\n");
-        if (const StoreError e = store.open(); e || !fill(store, o))
+        if (const StoreError e = store.open())
+            return 1;
+        QSqlQuery(store.database()).exec(QStringLiteral("SET synchronous_commit = off"));
+        if (!fill(store, o))
             return 1;
         measure(pg, o, "PostgreSQL");
     }

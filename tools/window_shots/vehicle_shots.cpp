@@ -10,7 +10,6 @@
 #include "history/HistoryStore.h"
 #include "tests/Form1Controls.h"
 #include "TesterPersonality.h"
-#include "TestReadings.h"
 #include "VirtualDevice.h"
 #include "testsupport/TestSupport.h"
 #include "ui/Dialogs.h"
@@ -25,17 +24,58 @@
 #include <QScreen>
 #include <QStandardItemModel>
 #include <QTableWidget>
+#include <QWindow>
+
+#include <cmath>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QKeyEvent>
 
 #include <cstdio>
 
 using namespace vexa::history;
-using namespace vexa::history::test;
 
 namespace {
 
 QString g_out;
+
+KeptTest compressionTest(TestKind kind, std::array<qint32, 6> tenths, QDateTime when, Vehicle v)
+{
+    KeptTest t;
+    t.kind = kind;
+    t.takenUtc = when;
+    t.cylinderTenths = tenths;
+    t.firmwareVersion = 12;
+    t.programVersion = 102;
+    t.vehicle = std::move(v);
+    return t;
+}
+
+// A rail pressure curve rising to about TOP, held, and let down, with a little ripple.
+KeptTest curveTest(qsizetype count, qint32 top, QDateTime when, Vehicle v)
+{
+    KeptTest t;
+    t.kind = TestKind::HighPressure;
+    t.takenUtc = when;
+    t.firmwareVersion = 12;
+    t.programVersion = 102;
+    for (qsizetype i = 0; i < count; ++i) {
+        const double x = double(i) / double(count);
+        const double level = x < 0.2 ? x / 0.2 : x > 0.85 ? (1 - x) / 0.15 : 1.0;
+        t.samples.append(qint32(top * level + 12 * std::sin(double(i) * 0.7)));
+    }
+    t.vehicle = std::move(v);
+    return t;
+}
+
+void typeInto(QWidget* w, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &release);
+    }
+}
 
 void save(const QPixmap& picture, const QString& name)
 {
@@ -47,7 +87,7 @@ void save(const QPixmap& picture, const QString& name)
 void shot(QWidget* w, const QString& name)
 {
     w->show();
-    QTest::qWaitForWindowExposed(w);
+    vexa::test::waitUntil([w] { return w->windowHandle() && w->windowHandle()->isExposed(); });
     vexa::test::spin(300);
     save(w->grab(), name);
 }
@@ -95,7 +135,7 @@ int main(int argc, char** argv)
             Vehicle v = ibiza;
             v.mileage = 84000 + i * 11000;
             store.keep(compressionTest(TestKind::Petrol, visits[size_t(i)], now.addDays(-400 + i * 90), v));
-            store.keep(curveTest(TestKind::HighPressure, curveSamples(2000, 1380 + i * 60, i), now.addDays(-399 + i * 90), v));
+            store.keep(curveTest(2000, 1380 + i * 60, now.addDays(-399 + i * 90), v));
         }
         ibiza2.mileage = 201000;
         store.keep(compressionTest(TestKind::Diesel, {285, 291, 279, 288, 262, 284}, now.addDays(-30), ibiza2));
@@ -114,7 +154,7 @@ int main(int argc, char** argv)
     o.settingsFile = dir.filePath(QStringLiteral("settings.ini"));
     TForm1 form(std::move(o));
     form.show();
-    QTest::qWaitForWindowExposed(&form);
+    vexa::test::waitUntil([&] { return form.windowHandle() && form.windowHandle()->isExposed(); });
     form.activateWindow();
     const Form1Controls c = controlsOf(form);
     vexa::test::waitUntil([&] { return c.btnReaddata->isEnabled(); }, 5000);
@@ -122,7 +162,7 @@ int main(int argc, char** argv)
 
     // The plate typed: the known vehicles offered.
     strip->edPlate->setFocus();
-    QTest::keyClicks(strip->edPlate, QStringLiteral("1234b"));
+    typeInto(strip->edPlate, QStringLiteral("1234b"));
     vexa::test::waitUntil([&] { return strip->matchList()->rowCount() == 2; }, 5000);
     vexa::test::spin(300);
     {
