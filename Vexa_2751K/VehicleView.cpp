@@ -102,7 +102,7 @@ VehicleView::VehicleView(StoreLocation location, qint64 vehicleId, HistoryForm* 
     lvVisits->verticalHeader()->hide();
     // The result takes the room left; the verdict stays in sight.
     lvVisits->horizontalHeader()->setSectionResizeMode(ResultColumn, QHeaderView::Stretch);
-    lvVisits->setColumnWidth(DateColumn, 112);
+    lvVisits->setColumnWidth(DateColumn, lvVisits->fontMetrics().horizontalAdvance(QStringLiteral("2026-12-31 23:59")) + 16);
     lvVisits->setColumnWidth(KindColumn, 150);
     lvVisits->setColumnWidth(MileageColumn, 85);
     lvVisits->setColumnWidth(VerdictColumn, 80);
@@ -135,12 +135,12 @@ VehicleView::VehicleView(StoreLocation location, qint64 vehicleId, HistoryForm* 
     visitButtons->addWidget(cbTrend);
     right->addLayout(visitButtons);
     auto* top = new QHBoxLayout;
-    top->addLayout(left, 2);
-    top->addLayout(right, 3);
+    top->addLayout(left, 1);
+    top->addLayout(right, 2);
     auto* all = new QVBoxLayout(this);
     all->addLayout(top, 1);
     all->addWidget(chartTrend, 1);
-    resize(980, 720);
+    resize(1060, 720);
 
     connect(btnSaveVehicle, &QPushButton::clicked, this, &VehicleView::btnSaveVehicleClick);
     connect(btnReport, &QPushButton::clicked, this, &VehicleView::btnReportClick);
