@@ -1241,6 +1241,18 @@ Firmware %1 wiederherstellen, die von einer früheren Aktualisierung auf diesem 
         <source>a reference needs the vehicle&apos;s engine code.</source>
         <translation>eine Referenz braucht den Motorcode des Fahrzeugs.</translation>
     </message>
+    <message>
+        <source>a vehicle needs a plate or a VIN.</source>
+        <translation>ein Fahrzeug braucht ein Kennzeichen oder eine FIN.</translation>
+    </message>
+    <message>
+        <source>another vehicle has the plate %1.</source>
+        <translation>ein anderes Fahrzeug hat bereits das Kennzeichen %1.</translation>
+    </message>
+    <message>
+        <source>that vehicle is not in the history.</source>
+        <translation>dieses Fahrzeug ist nicht im Verlauf.</translation>
+    </message>
 </context>
 <context>
     <name>vexa::measurements::CurveChart</name>

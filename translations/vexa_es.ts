@@ -1241,6 +1241,18 @@ Restore firmware %1, kept on this PC from an earlier update?
         <source>a reference needs the vehicle&apos;s engine code.</source>
         <translation>una referencia necesita el código de motor del vehículo.</translation>
     </message>
+    <message>
+        <source>a vehicle needs a plate or a VIN.</source>
+        <translation>un vehículo necesita una matrícula o un VIN.</translation>
+    </message>
+    <message>
+        <source>another vehicle has the plate %1.</source>
+        <translation>otro vehículo ya tiene la matrícula %1.</translation>
+    </message>
+    <message>
+        <source>that vehicle is not in the history.</source>
+        <translation>ese vehículo no está en el historial.</translation>
+    </message>
 </context>
 <context>
     <name>vexa::measurements::CurveChart</name>

@@ -1241,6 +1241,18 @@ Restaurer le micrologiciel %1, conservé sur ce PC depuis une mise à jour préc
         <source>a reference needs the vehicle&apos;s engine code.</source>
         <translation>une référence exige le code moteur du véhicule.</translation>
     </message>
+    <message>
+        <source>a vehicle needs a plate or a VIN.</source>
+        <translation>un véhicule doit avoir une immatriculation ou un VIN.</translation>
+    </message>
+    <message>
+        <source>another vehicle has the plate %1.</source>
+        <translation>un autre véhicule a déjà l&apos;immatriculation %1.</translation>
+    </message>
+    <message>
+        <source>that vehicle is not in the history.</source>
+        <translation>ce véhicule n&apos;est pas dans l&apos;historique.</translation>
+    </message>
 </context>
 <context>
     <name>vexa::measurements::CurveChart</name>

@@ -1239,6 +1239,18 @@ Visszaállítja a(z) %1 firmware-t, amelyet egy korábbi frissítésből ez a g�
         <source>a reference needs the vehicle&apos;s engine code.</source>
         <translation>a referenciához a jármű motorkódja kell.</translation>
     </message>
+    <message>
+        <source>a vehicle needs a plate or a VIN.</source>
+        <translation>a járműhöz rendszám vagy alvázszám (VIN) kell.</translation>
+    </message>
+    <message>
+        <source>another vehicle has the plate %1.</source>
+        <translation>a(z) %1 rendszám már egy másik járműé.</translation>
+    </message>
+    <message>
+        <source>that vehicle is not in the history.</source>
+        <translation>ez a jármű nincs az előzmények között.</translation>
+    </message>
 </context>
 <context>
     <name>vexa::measurements::CurveChart</name>

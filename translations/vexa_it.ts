@@ -1241,6 +1241,18 @@ Ripristinare il firmware %1, conservato su questo PC da un aggiornamento precede
         <source>a reference needs the vehicle&apos;s engine code.</source>
         <translation>un riferimento richiede il codice motore del veicolo.</translation>
     </message>
+    <message>
+        <source>a vehicle needs a plate or a VIN.</source>
+        <translation>un veicolo richiede una targa o un numero di telaio (VIN).</translation>
+    </message>
+    <message>
+        <source>another vehicle has the plate %1.</source>
+        <translation>un altro veicolo ha già la targa %1.</translation>
+    </message>
+    <message>
+        <source>that vehicle is not in the history.</source>
+        <translation>quel veicolo non è nell&apos;archivio.</translation>
+    </message>
 </context>
 <context>
     <name>vexa::measurements::CurveChart</name>

@@ -1241,6 +1241,18 @@ Firmware %1 herstellen, op deze pc bewaard van een eerdere update?
         <source>a reference needs the vehicle&apos;s engine code.</source>
         <translation>een referentie heeft de motorcode van het voertuig nodig.</translation>
     </message>
+    <message>
+        <source>a vehicle needs a plate or a VIN.</source>
+        <translation>een voertuig heeft een kenteken of een VIN nodig.</translation>
+    </message>
+    <message>
+        <source>another vehicle has the plate %1.</source>
+        <translation>een ander voertuig heeft het kenteken %1 al.</translation>
+    </message>
+    <message>
+        <source>that vehicle is not in the history.</source>
+        <translation>dat voertuig staat niet in de geschiedenis.</translation>
+    </message>
 </context>
 <context>
     <name>vexa::measurements::CurveChart</name>

@@ -1243,6 +1243,18 @@ Przywrócić oprogramowanie %1, zachowane na tym komputerze z wcześniejszej akt
         <source>a reference needs the vehicle&apos;s engine code.</source>
         <translation>wzorzec wymaga kodu silnika pojazdu.</translation>
     </message>
+    <message>
+        <source>a vehicle needs a plate or a VIN.</source>
+        <translation>pojazd musi mieć nr rejestracyjny lub VIN.</translation>
+    </message>
+    <message>
+        <source>another vehicle has the plate %1.</source>
+        <translation>inny pojazd ma już nr rejestracyjny %1.</translation>
+    </message>
+    <message>
+        <source>that vehicle is not in the history.</source>
+        <translation>tego pojazdu nie ma w historii.</translation>
+    </message>
 </context>
 <context>
     <name>vexa::measurements::CurveChart</name>

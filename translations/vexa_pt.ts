@@ -1241,6 +1241,18 @@ Repor o firmware %1, guardado neste PC de uma atualização anterior?
         <source>a reference needs the vehicle&apos;s engine code.</source>
         <translation>uma referência precisa do código do motor do veículo.</translation>
     </message>
+    <message>
+        <source>a vehicle needs a plate or a VIN.</source>
+        <translation>um veículo precisa de uma matrícula ou de um VIN.</translation>
+    </message>
+    <message>
+        <source>another vehicle has the plate %1.</source>
+        <translation>outro veículo já tem a matrícula %1.</translation>
+    </message>
+    <message>
+        <source>that vehicle is not in the history.</source>
+        <translation>esse veículo não está no histórico.</translation>
+    </message>
 </context>
 <context>
     <name>vexa::measurements::CurveChart</name>

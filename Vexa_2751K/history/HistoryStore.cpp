@@ -83,17 +83,12 @@ QString searchText(const Vehicle& v)
     return keys.join(QLatin1Char('\n'));
 }
 
-// TEXT as its match key, with LIKE's own characters taken literally.
-QString likeKey(const QString& text)
+// A vehicle's match keys in one text, each after a line break, so that "contains" is one
+// search and "starts with" a search for the line break and the text.
+QString allKeys(const QString& plateKey, const QString& vinKey, const QString& nameKey)
 {
-    QString t = matchKey(text);
-    t.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    t.replace(QLatin1Char('%'), QLatin1String("\\%"));
-    t.replace(QLatin1Char('_'), QLatin1String("\\_"));
-    return t;
+    return QLatin1Char('\n') + plateKey + QLatin1Char('\n') + vinKey + QLatin1Char('\n') + nameKey;
 }
-
-QString likePattern(const QString& text) { return QLatin1Char('%') + likeKey(text) + QLatin1Char('%'); }
 
 // The kind as stored: the test's stable name; nothing for one the program does not know.
 std::optional<TestKind> kindFromStored(const QVariant& stored)
@@ -268,12 +263,14 @@ void bindRecord(QSqlQuery& q, const VehicleRecord& r)
 {
     for (const QString* s : {&r.plate, &r.vin, &r.makeModel, &r.engineCode, &r.customer, &r.contact, &r.notes})
         q.addBindValue(s->isNull() ? QStringLiteral("") : *s);
-    q.addBindValue(matchKey(r.plate));
-    q.addBindValue(matchKey(r.vin));
-    q.addBindValue(matchKey(r.customer));
+    const QString plate = matchKey(r.plate), vin = matchKey(r.vin), name = matchKey(r.customer);
+    q.addBindValue(plate);
+    q.addBindValue(vin);
+    q.addBindValue(name);
+    q.addBindValue(allKeys(plate, vin, name));
 }
 const char* const kVehicleWrite =
-    "plate, vin, make_model, engine_code, customer, contact, notes, plate_key, vin_key, name_key";
+    "plate, vin, make_model, engine_code, customer, contact, notes, plate_key, vin_key, name_key, match_keys";
 
 // The driver's own libpq, which Qt's PostgreSQL plugin has loaded; the program does not link it.
 void* libpqFunction(const char* name)
@@ -750,6 +747,7 @@ bool HistoryStore::runStep(int toVersion, QString* failed, QSqlError* failedErro
                     "make_model TEXT NOT NULL DEFAULT '', engine_code TEXT NOT NULL DEFAULT '', "
                     "customer TEXT NOT NULL DEFAULT '', contact TEXT NOT NULL DEFAULT '', notes TEXT NOT NULL DEFAULT '', "
                     "plate_key TEXT NOT NULL DEFAULT '', vin_key TEXT NOT NULL DEFAULT '', name_key TEXT NOT NULL DEFAULT '', "
+                    "match_keys TEXT NOT NULL DEFAULT '', "
                     "revision BIGINT NOT NULL DEFAULT 1, last_taken_ms BIGINT NOT NULL DEFAULT 0)")) &&
             run(ddl("CREATE UNIQUE INDEX vehicles_plate ON vehicles (plate_key) WHERE plate_key <> ''")) &&
             run(ddl("CREATE INDEX vehicles_vin ON vehicles (vin_key)")) &&
@@ -821,7 +819,7 @@ bool HistoryStore::runStep(int toVersion, QString* failed, QSqlError* failedErro
         }
         QSqlQuery insert(db), update(db);
         if (!insert.prepare(QStringLiteral("INSERT INTO vehicles (%1, revision, last_taken_ms) "
-                                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?) RETURNING id")
+                                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?) RETURNING id")
                                 .arg(QLatin1String(kVehicleWrite))) ||
             !update.prepare(QStringLiteral("UPDATE tests SET vehicle_id = ?, search = ? WHERE id = ?"))) {
             *failed = insert.lastError().text() + update.lastError().text();
@@ -1140,7 +1138,7 @@ bool HistoryStore::linkVehicle(const VehicleRecord& given, qint64 takenMs, qint6
     if (!plateKey.isEmpty()) {
         // Made, or the existing row taken (and locked to the end of the transaction): a plate
         // met by two PCs at once is one vehicle.
-        if (!q.prepare(QStringLiteral("INSERT INTO vehicles (%1, revision, last_taken_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?) "
+        if (!q.prepare(QStringLiteral("INSERT INTO vehicles (%1, revision, last_taken_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?) "
                                       "ON CONFLICT (plate_key) WHERE plate_key <> '' DO UPDATE SET plate_key = excluded.plate_key "
                                       "RETURNING id")
                            .arg(QLatin1String(kVehicleWrite))))
@@ -1162,7 +1160,7 @@ bool HistoryStore::linkVehicle(const VehicleRecord& given, qint64 takenMs, qint6
             q.finish();
         } else {
             q.finish();
-            if (!q.prepare(QStringLiteral("INSERT INTO vehicles (%1, revision, last_taken_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?) "
+            if (!q.prepare(QStringLiteral("INSERT INTO vehicles (%1, revision, last_taken_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?) "
                                           "RETURNING id")
                                .arg(QLatin1String(kVehicleWrite))))
                 return failed(q);
@@ -1196,7 +1194,7 @@ bool HistoryStore::linkVehicle(const VehicleRecord& given, qint64 takenMs, qint6
     if (!changed && takenMs <= lastTakenMs)
         return true;
     if (!q.prepare(QStringLiteral("UPDATE vehicles SET plate = ?, vin = ?, make_model = ?, engine_code = ?, customer = ?, "
-                                  "contact = ?, notes = ?, plate_key = ?, vin_key = ?, name_key = ?, revision = ?, "
+                                  "contact = ?, notes = ?, plate_key = ?, vin_key = ?, name_key = ?, match_keys = ?, revision = ?, "
                                   "last_taken_ms = ? WHERE id = ?")))
         return failed(q);
     bindRecord(q, stored);
@@ -1220,6 +1218,19 @@ StoreError HistoryStore::remove(const QList<qint64>& ids)
         db.rollback();
         return e;
     }
+    // The vehicles of the tests: one left with no test goes too (its customer's details with it).
+    QSqlQuery owner(db);
+    if (!owner.prepare(QStringLiteral("SELECT vehicle_id FROM tests WHERE id = ? AND vehicle_id IS NOT NULL")))
+        return rolledBack(db, fail(owner.lastError()));
+    QList<qint64> vehicles;
+    for (qint64 id : ids) {
+        owner.bindValue(0, id);
+        if (!owner.exec())
+            return rolledBack(db, fail(owner.lastError()));
+        if (owner.next() && !vehicles.contains(owner.value(0).toLongLong()))
+            vehicles.append(owner.value(0).toLongLong());
+        owner.finish();
+    }
     for (qint64 id : ids) {
         curves.bindValue(0, id);
         tests.bindValue(0, id);
@@ -1228,6 +1239,15 @@ StoreError HistoryStore::remove(const QList<qint64>& ids)
             db.rollback();
             return e;
         }
+    }
+    QSqlQuery emptied(db);
+    if (!emptied.prepare(QStringLiteral("DELETE FROM vehicles WHERE id = ? AND NOT EXISTS "
+                                        "(SELECT 1 FROM tests WHERE tests.vehicle_id = vehicles.id)")))
+        return rolledBack(db, fail(emptied.lastError()));
+    for (qint64 v : vehicles) {
+        emptied.bindValue(0, v);
+        if (!emptied.exec())
+            return rolledBack(db, fail(emptied.lastError()));
     }
     // A vehicle's last visit is its newest test that is left.
     QSqlQuery last(db);
@@ -1247,6 +1267,7 @@ StoreError HistoryStore::remove(const QList<qint64>& ids)
         q.exec(QStringLiteral("SET statement_timeout = 0"));
         q.exec(QStringLiteral("VACUUM FULL curves"));
         q.exec(QStringLiteral("VACUUM FULL tests"));
+        q.exec(QStringLiteral("VACUUM FULL vehicles"));
         q.exec(QStringLiteral("SET statement_timeout = %1").arg(kStatementTimeoutMs));
     } else {
         // secure_delete has zeroed the pages; the write-ahead log still holds copies of them.
@@ -1310,11 +1331,12 @@ QList<TestSummary> HistoryStore::list(const ListFilter& f, int limit, const std:
     QStringList where;
     QVariantList binds;
     if (!f.text.trimmed().isEmpty()) {
-        // The details as kept with the test, or its vehicle's as they are now.
-        where << QStringLiteral("(search LIKE ? ESCAPE '\\' OR vehicle_id IN (SELECT id FROM vehicles WHERE "
-                                "plate_key LIKE ? ESCAPE '\\' OR vin_key LIKE ? ESCAPE '\\' OR name_key LIKE ? ESCAPE '\\'))");
-        const QString pattern = likePattern(f.text);
-        binds << pattern << pattern << pattern << pattern;
+        // The details as kept with the test, or its vehicle's as they are now; a plain search
+        // for the key (faster than LIKE, and nothing in it is a wildcard).
+        where << QStringLiteral("(%1(search, ?) > 0 OR vehicle_id IN (SELECT id FROM vehicles WHERE %1(match_keys, ?) > 0))")
+                     .arg(postgres() ? QLatin1String("strpos") : QLatin1String("instr"));
+        const QString key = matchKey(f.text);
+        binds << key << key;
     }
     if (f.kind) {
         where << QStringLiteral("kind = ?");
@@ -1618,26 +1640,24 @@ QList<VehicleMatch> HistoryStore::vehicleMatches(const QString& text, int limit,
 {
     if (error)
         *error = {};
-    const QString key = likeKey(text);
+    const QString key = matchKey(text);
     if (key.isEmpty() || limit <= 0)
         return {};
-    const QString contains = QLatin1Char('%') + key + QLatin1Char('%');
-    const QString starts = key + QLatin1Char('%');
+    const QString starts = QLatin1Char('\n') + key;
+    const QLatin1String find = postgres() ? QLatin1String("strpos") : QLatin1String("instr");
     // The few chosen first, then their last visit and count each through the test index.
     QSqlQuery q(database());
     q.setForwardOnly(true);
     const bool prepared = q.prepare(QStringLiteral(
         "SELECT %1, (SELECT mileage FROM tests WHERE tests.vehicle_id = v.id ORDER BY taken_ms DESC, id DESC LIMIT 1), "
-        "(SELECT COUNT(*) FROM tests WHERE tests.vehicle_id = v.id) FROM (SELECT * FROM vehicles "
-        "WHERE plate_key LIKE ? ESCAPE '\\' OR vin_key LIKE ? ESCAPE '\\' OR name_key LIKE ? ESCAPE '\\' "
-        "ORDER BY CASE WHEN plate_key LIKE ? ESCAPE '\\' OR vin_key LIKE ? ESCAPE '\\' OR name_key LIKE ? ESCAPE '\\' "
-        "THEN 0 ELSE 1 END, last_taken_ms DESC, id DESC LIMIT %2) v "
-        "ORDER BY CASE WHEN plate_key LIKE ? ESCAPE '\\' OR vin_key LIKE ? ESCAPE '\\' OR name_key LIKE ? ESCAPE '\\' "
-        "THEN 0 ELSE 1 END, last_taken_ms DESC, id DESC")
+        "(SELECT COUNT(*) FROM tests WHERE tests.vehicle_id = v.id) FROM (SELECT *, CASE WHEN %3(match_keys, ?) > 0 "
+        "THEN 0 ELSE 1 END AS later FROM vehicles WHERE %3(match_keys, ?) > 0 "
+        "ORDER BY later, last_taken_ms DESC, id DESC LIMIT %2) v ORDER BY later, last_taken_ms DESC, id DESC")
                                         .arg(QLatin1String(kRecordColumns))
-                                        .arg(limit));
-    for (const QString* p : {&contains, &contains, &contains, &starts, &starts, &starts, &starts, &starts, &starts})
-        q.addBindValue(*p);
+                                        .arg(limit)
+                                        .arg(find));
+    q.addBindValue(starts);
+    q.addBindValue(key);
     QList<VehicleMatch> out;
     if (!prepared || !q.exec()) {
         if (error)
@@ -1775,7 +1795,7 @@ VehicleUpdate HistoryStore::updateVehicle(const VehicleRecord& given, qint64 exp
     // Written only over the revision the edit was made from: two PCs editing at once cannot
     // both pass this, whatever the order of their statements.
     if (!q.prepare(QStringLiteral("UPDATE vehicles SET plate = ?, vin = ?, make_model = ?, engine_code = ?, customer = ?, "
-                                  "contact = ?, notes = ?, plate_key = ?, vin_key = ?, name_key = ?, revision = revision + 1 "
+                                  "contact = ?, notes = ?, plate_key = ?, vin_key = ?, name_key = ?, match_keys = ?, revision = revision + 1 "
                                   "WHERE id = ? AND revision = ?"))) {
         out.error = rolledBack(db, fail(q.lastError()));
         return out;

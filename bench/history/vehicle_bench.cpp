@@ -67,14 +67,14 @@ int writer(const QString& location, int index, int saves)
         std::printf("open failed: %s\n", qPrintable(error.detail));
         return 1;
     }
-    std::mt19937 rng(unsigned(index) * 7919u);
     std::vector<double> times;
     int failed = 0;
     const QDateTime start = QDateTime::currentDateTimeUtc();
     for (int n = 0; n < saves; ++n) {
         Vehicle v;
         v.plate = plateFor(index, n);
-        v.customer = QStringLiteral("Customer %1").arg(rng() % 100);
+        // A vehicle comes with its customer; now and then the customer's name is typed anew.
+        v.customer = n % 10 == 0 ? QStringLiteral("Customer %1 %2").arg(v.plate).arg(index) : QStringLiteral("Customer %1").arg(v.plate);
         v.mileage = 10000 + n;
         const KeptTest t = compressionTest(TestKind::Petrol, {120, 121, 122, 123, 124, qint32(n % 200)},
                                            start.addMSecs(n), v);
@@ -165,7 +165,8 @@ bool fillLarge(HistoryStore& store, int tests, int vehicles, int curves)
         return false;
     QSqlQuery v(db), t(db), c(db);
     v.prepare(QStringLiteral("INSERT INTO vehicles (plate, vin, make_model, engine_code, customer, contact, notes, plate_key, "
-                             "vin_key, name_key, revision, last_taken_ms) VALUES (?, ?, ?, ?, ?, '', '', ?, ?, ?, 1, ?) RETURNING id"));
+                             "vin_key, name_key, match_keys, revision, last_taken_ms) VALUES (?, ?, ?, ?, ?, '', '', ?, ?, ?, ?, 1, ?) "
+                             "RETURNING id"));
     t.prepare(QStringLiteral("INSERT INTO tests (taken_ms, kind, c1, c2, c3, c4, c5, c6, sample_count, peak, firmware, program, "
                              "plate, vin, make_model, mileage, customer, notes, search, engine_code, verdict, contact, vehicle_id) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 12, 102, ?, ?, ?, ?, ?, '', ?, ?, '', '', ?) RETURNING id"));
@@ -188,7 +189,9 @@ bool fillLarge(HistoryStore& store, int tests, int vehicles, int curves)
         const QString vin = QStringLiteral("VF1%1").arg(quint64(rng()) * 1000003ull + quint64(i), 14, 10, QLatin1Char('0'));
         const QString customer = QStringLiteral("%1 %2").arg(QString::fromUtf8(kNames[rng() % std::size(kNames)])).arg(i % 977);
         const QVariant values[] = {plate, vin, QStringLiteral("Renault Clio"), QStringLiteral("D4F"), customer,
-                                   matchKey(plate), matchKey(vin), matchKey(customer), start + span};
+                                   matchKey(plate), matchKey(vin), matchKey(customer),
+                                   QStringList{QString(), matchKey(plate), matchKey(vin), matchKey(customer)}.join(QLatin1Char('\n')),
+                                   start + span};
         for (int k = 0; k < int(std::size(values)); ++k)
             v.bindValue(k, values[k]);
         if (!v.exec() || !v.next()) {

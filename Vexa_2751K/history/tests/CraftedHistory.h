@@ -131,7 +131,7 @@ inline QString craftHistory(const QString& file, const QList<CraftedRow>& rows)
             QStringLiteral("CREATE INDEX tests_vehicle ON tests (vehicle_id, taken_ms)"),
             QStringLiteral("CREATE TABLE vehicles (id INTEGER PRIMARY KEY AUTOINCREMENT, plate DEFAULT '', vin DEFAULT '', "
                            "make_model DEFAULT '', engine_code DEFAULT '', customer DEFAULT '', contact DEFAULT '', "
-                           "notes DEFAULT '', plate_key DEFAULT '', vin_key DEFAULT '', name_key DEFAULT '', "
+                           "notes DEFAULT '', plate_key DEFAULT '', vin_key DEFAULT '', name_key DEFAULT '', match_keys DEFAULT '', "
                            "revision DEFAULT 1, last_taken_ms DEFAULT 0)"),
             QStringLiteral("CREATE UNIQUE INDEX vehicles_plate ON vehicles (plate_key) WHERE plate_key <> ''"),
             QStringLiteral("CREATE INDEX vehicles_vin ON vehicles (vin_key)"),

@@ -493,7 +493,7 @@ TEST_P(StoreTest, SchemaThreeGainsDiagnosisAndNothingIsLost)
     }
     HistoryStore store(location);
     ASSERT_FALSE(store.open());
-    EXPECT_EQ(store.schemaVersion(), 4);
+    EXPECT_EQ(store.schemaVersion(), HistoryStore::kSchemaVersion);
     EXPECT_EQ(store.count(), 6);
     for (const KeptTest& t : kept) {
         SCOPED_TRACE(int(t.kind));

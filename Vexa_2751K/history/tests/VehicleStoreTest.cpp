@@ -325,6 +325,15 @@ TEST_P(VehicleStoreTest, OnePlateIsOneVehicleWithItsNewestDetailsTestsAndTrend)
     EXPECT_EQ(store.addVehicle(again), id);
     EXPECT_EQ(store.vehicle(id)->notes, QStringLiteral("timing belt due"));
     EXPECT_EQ(store.vehicle(id)->customer, QStringLiteral("José García Pérez"));
+    // The last test of a vehicle deleted takes the vehicle (and its customer) with it.
+    const auto lone = store.keep(compressionTest(TestKind::Petrol, {1, 2, 3, 4, 5, 6}, kBase,
+                                                 vehicleOf(QStringLiteral("LONE 1"), QStringLiteral("Private Person"))));
+    ASSERT_TRUE(lone);
+    ASSERT_TRUE(store.vehicleByPlate(QStringLiteral("lone-1")));
+    ASSERT_FALSE(store.remove({*lone}));
+    EXPECT_FALSE(store.vehicleByPlate(QStringLiteral("lone-1")));
+    EXPECT_TRUE(store.vehicleMatches(QStringLiteral("private"), 5).isEmpty());
+    EXPECT_TRUE(store.vehicle(id));
 }
 
 // Several PCs meet the same new plates at once, each writing them its own way: one vehicle each.
