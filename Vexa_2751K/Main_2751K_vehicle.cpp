@@ -2,6 +2,7 @@
 #include "Main_2751K.h"
 
 #include "VehicleStrip.h"
+#include "history/HistoryKeeper.h"
 #include "model/CurrentVehicle.h"
 
 #include <QLineEdit>
@@ -18,4 +19,8 @@ void TForm1::setupVehicle()
     setTabOrder(beforeTest, pnlVehicle->edPlate);
     setTabOrder(pnlVehicle->edPlate, pnlVehicle->btnVehicle);
     setTabOrder(pnlVehicle->btnVehicle, pnlVehicle->btnNewVehicle);
+    // A reference marked or limits changed since are used from the next reading on.
+    if (vexa::history::HistoryKeeper* keeper = m_model->historyKeeper())
+        connect(keeper, &vexa::history::HistoryKeeper::kept, this,
+                [this] { m_model->currentVehicle().refreshEngine(); });
 }

@@ -4,8 +4,10 @@
 #include "model/CurrentVehicle.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
 #include <QDialogButtonBox>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -181,6 +183,8 @@ VehicleStrip::VehicleStrip(CurrentVehicle& current, QWidget* parent) : QWidget(p
 
     connect(edPlate, &QLineEdit::textEdited, this, &VehicleStrip::plateEdited);
     connect(edPlate, &QLineEdit::editingFinished, this, &VehicleStrip::plateFinished);
+    // Leaving the field while the list is open sends no editingFinished: the plate counts all the same.
+    edPlate->installEventFilter(this);
     connect(completer, qOverload<const QModelIndex&>(&QCompleter::activated), this,
             [this](const QModelIndex& index) { chooseMatch(index.data(kRowOfChoice).toInt()); });
     connect(btnVehicle, &QPushButton::clicked, this, &VehicleStrip::btnVehicleClick);
@@ -188,6 +192,20 @@ VehicleStrip::VehicleStrip(CurrentVehicle& current, QWidget* parent) : QWidget(p
     connect(&m_current, &CurrentVehicle::matchesFound, this, &VehicleStrip::matchesFound);
     connect(&m_current, &CurrentVehicle::changed, this, &VehicleStrip::showCurrent);
     showCurrent();
+}
+
+bool VehicleStrip::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == edPlate && event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        QWidget* to = QApplication::focusWidget();
+        QWidget* popup = completer->popup();
+        if (to != edPlate && to != popup && !(to && popup->isAncestorOf(to))) {
+            popup->hide();
+            plateFinished();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void VehicleStrip::plateEdited(const QString& text) { m_current.findMatches(text); }
@@ -234,6 +252,14 @@ void VehicleStrip::plateFinished()
     const Vehicle& now = m_current.vehicle();
     if (typed == now.plate)
         return;
+    // A known plate typed in full (in any spelling) is that vehicle, as if chosen from the list.
+    const QList<VehicleChoice>& found = m_current.matches();
+    for (int row = 0; row < found.size(); ++row) {
+        if (!typed.isEmpty() && vexa::history::matchKey(found[row].vehicle.plate) == vexa::history::matchKey(typed)) {
+            chooseMatch(row);
+            return;
+        }
+    }
     // Another plate is another vehicle: the details of the one before do not carry over.
     Vehicle v;
     v.plate = typed;

@@ -68,6 +68,9 @@ public:
     QPushButton* btnNewVehicle = nullptr;
     QCompleter* completer = nullptr;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void plateEdited(const QString& text);
     void plateFinished();

@@ -61,6 +61,8 @@ public:
     // the defaults', and the history judges the reading again when it keeps it.
     vexa::history::TestDiagnosis judge(const vexa::history::KeptTest& test, int warnPercent, bool* final) const;
     bool engineLoaded() const { return m_engineFor == normalisedCode(); }
+    // Reads the engine's limits and references again (the history may hold newer ones).
+    void refreshEngine() { loadEngine(); }
 
 signals:
     void changed();

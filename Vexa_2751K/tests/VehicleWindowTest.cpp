@@ -283,6 +283,20 @@ TEST_F(VehicleWindow, TypingOffersKnownVehiclesAndChoosingOneFillsTheRestFromIts
     EXPECT_EQ(tests[0].vehicleId, tests[2].vehicleId) << "kept with the known vehicle";
 }
 
+TEST_F(VehicleWindow, AKnownPlateTypedInFullInAnotherSpellingIsThatVehicle)
+{
+    keepBefore({compressionTest(TestKind::Petrol, {120, 121, 119, 118, 122, 120},
+                                QDateTime::currentDateTimeUtc().addDays(-7), seatIbiza())});
+    start();
+    typePlate(QStringLiteral("1234-bcd"));
+    ASSERT_TRUE(waitUntil([&] { return strip()->matchList()->rowCount() == 1; }));
+    QTest::keyClick(strip()->edPlate, Qt::Key_Tab);
+    const model::CurrentVehicle& current = form->model().currentVehicle();
+    EXPECT_EQ(current.vehicle().plate, QStringLiteral("1234 BCD"));
+    EXPECT_EQ(current.vehicle().vin, seatIbiza().vin);
+    EXPECT_NE(current.vehicleId(), 0);
+}
+
 TEST_F(VehicleWindow, TheVerdictUsesTheLimitsOfTheCurrentVehiclesEngine)
 {
     {
