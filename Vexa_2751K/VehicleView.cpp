@@ -104,7 +104,7 @@ VehicleView::VehicleView(StoreLocation location, qint64 vehicleId, HistoryForm* 
     lvVisits->horizontalHeader()->setSectionResizeMode(ResultColumn, QHeaderView::Stretch);
     lvVisits->setColumnWidth(DateColumn, lvVisits->fontMetrics().horizontalAdvance(QStringLiteral("2026-12-31 23:59")) + 16);
     lvVisits->setColumnWidth(KindColumn, 150);
-    lvVisits->setColumnWidth(MileageColumn, 85);
+    lvVisits->horizontalHeader()->setSectionResizeMode(MileageColumn, QHeaderView::ResizeToContents);
     lvVisits->setColumnWidth(VerdictColumn, 80);
     btnReport = new QPushButton(tr("&Report of this visit"), this);
     btnReport->setObjectName(QStringLiteral("btnReport"));

@@ -1,13 +1,14 @@
 // Pictures of the vehicle being tested, against the in-process tester emulator and a history made
 // for them: the main window with a current vehicle and the plate's offered list, the "Vehicle..."
 // dialog, and the history's vehicle view with the compression and the curve trend:
-// vehicle_shots OUTDIR (QT_SCALE_FACTOR=1.5 for the pictures at 150 %).
+// vehicle_shots OUTDIR (QT_SCALE_FACTOR=1.5 for the pictures at 150 %, LANGUAGE=de in German).
 #include "HistoryForm.h"
 #include "Main_2751K.h"
 #include "VehicleStrip.h"
 #include "VehicleView.h"
 #include "history/HistoryKeeper.h"
 #include "history/HistoryStore.h"
+#include "i18n/Language.h"
 #include "tests/Form1Controls.h"
 #include "TesterPersonality.h"
 #include "VirtualDevice.h"
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProcessEnvironment>
 #include <QScreen>
 #include <QStandardItemModel>
 #include <QTableWidget>
@@ -101,6 +103,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     g_out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(g_out);
+    // In the desktop's language, as the program starts (LANGUAGE=de vehicle_shots OUT).
+    vexa::i18n::installTranslations(app, vexa::i18n::desktopLanguageIndex(QProcessEnvironment::systemEnvironment()));
     vexa::ui::setBoxHook([](const vexa::ui::BoxRequest& r) {
         std::printf("box: %s\n", qPrintable(r.text));
         return true;
