@@ -384,6 +384,7 @@ HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int c
     btnDelete = button(QCoreApplication::translate("HistoryForm", "D&elete"), "btnDelete", this);
     btnReference = button(tr("Mark as reference"), "btnReference", this);
     btnReference->setEnabled(false);
+    btnVehicle = button(tr("Vehicle &history"), "btnVehicle", this);
     btnSettings = button(tr("Settings..."), "btnSettings", this);
     // Parts that can give way: the list and the details side by side, the chart below them, with
     // dividers the user can move; the details and the chart scroll rather than push the window
@@ -425,7 +426,7 @@ HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int c
     // Two columns of buttons: eight in one would be taller than a small screen's chart area.
     auto* buttonColumn = new QGridLayout;
     int at = 0;
-    for (QPushButton* b : {btnReport, btnSavePdf, btnExportCsv, btnSavePng, btnSaveSvg, btnCompare, btnDelete, btnReference, btnSettings}) {
+    for (QPushButton* b : {btnReport, btnSavePdf, btnExportCsv, btnSavePng, btnSaveSvg, btnCompare, btnDelete, btnReference, btnVehicle, btnSettings}) {
         buttonColumn->addWidget(b, at / 2, at % 2);
         ++at;
     }
@@ -485,6 +486,7 @@ HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int c
     connect(btnDelete, &QPushButton::clicked, this, &HistoryForm::btnDeleteClick);
     connect(btnReference, &QPushButton::clicked, this, &HistoryForm::btnReferenceClick);
     connect(btnEngineLimits, &QPushButton::clicked, this, &HistoryForm::btnEngineLimitsClick);
+    connect(btnVehicle, &QPushButton::clicked, this, &HistoryForm::btnVehicleClick);
     auto* del = new QShortcut(QKeySequence::Delete, lvTests);
     connect(del, &QShortcut::activated, this, &HistoryForm::btnDeleteClick);
 
@@ -623,6 +625,7 @@ void HistoryForm::setDetailsEnabled(bool on)
     for (QWidget* w : std::initializer_list<QWidget*>{edPlate, edVin, edMakeModel, edMileage, edCustomer, edEngineCode,
                                                       edNotes, btnSaveDetails, btnReport, btnSavePdf, btnSavePng, btnSaveSvg})
         w->setEnabled(on);
+    btnVehicle->setEnabled(on && m_current && m_current->vehicleId != 0);
     const bool writable = on && !m_store->readOnly();
     for (QWidget* w : std::initializer_list<QWidget*>{edPlate, edVin, edMakeModel, edMileage, edCustomer, edEngineCode,
                                                       edNotes, btnSaveDetails})

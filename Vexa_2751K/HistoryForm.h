@@ -28,6 +28,7 @@ class QTableView;
 class QTimer;
 class QChartView;
 class DiagnosisPanel;
+class VehicleView;
 
 namespace vexa::measurements {
 class CompressionChart;
@@ -97,6 +98,10 @@ public:
     void btnReferenceClick();
     void btnEngineLimitsClick();
     void saveDetails();
+    // "Vehicle history": the chosen test's vehicle, its tests and trend (VehicleView.cpp).
+    void btnVehicleClick();
+    // The report of kept test ID, shown here as if chosen in the list.
+    void reportOfTest(qint64 id);
 
     // The work behind the export buttons (false, after telling the user, on failure).
     bool savePdf(const QString& fileName);
@@ -143,6 +148,8 @@ public:
     QPushButton* btnEngineLimits = nullptr;
     QPushButton* btnSettings = nullptr; // "Settings...": calls openSettings (the main window sets it)
     std::function<void()> openSettings;
+    QPushButton* btnVehicle = nullptr;
+    QPointer<VehicleView> vehicleView; // the latest one opened
     // The latest comparison. A guarded pointer: a closed comparison (or one destroyed with this
     // window) clears it without a handler that would run on a half-destroyed window.
     QPointer<CompareForm> compareForm;

@@ -133,6 +133,7 @@ TForm1::TForm1(Form1Options options, QWidget* parent)
     setupUpdate();
     setupHistory();
     setupWorkshop();
+    setupVehicle();
 
     vexa::link::TesterLink& link = m_model->link();
     // A change that comes while a box is open is handled once the box has closed, never inside it.

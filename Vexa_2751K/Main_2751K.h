@@ -54,6 +54,7 @@ struct KeptTest;
 } // namespace vexa::history
 class HistoryForm;
 class DiagnosisPanel;
+class VehicleStrip;
 class QMenu;
 
 // Start options of the window (command line of the program, or a test).
@@ -186,6 +187,7 @@ private:
     void connectWorkshop(HistoryForm& history);
     // The report layout picked in an output dialog, kept in the settings.
     void keepReportLayout(vexa::reports::ReportLayoutChoice layout);
+    void setupVehicle(); // Main_2751K_vehicle.cpp
     void addLog(const QString& line);
     void loadUsbLogo(const char* name);
     void hideCharts(); // chart1 and Chart2 hidden, the maker's logo shows again
@@ -224,4 +226,5 @@ private:
     HistoryForm* HistoryWindow = nullptr; // made on first use
     QObject* m_backupJob = nullptr;       // a backup or restore under way
     std::optional<vexa::history::KeptTest> m_lastReading; // the last reading completed, as kept
+    VehicleStrip* pnlVehicle = nullptr;   // the vehicle being tested
 };

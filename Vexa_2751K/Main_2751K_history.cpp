@@ -5,6 +5,7 @@
 #include "HistoryForm.h"
 #include "history/HistoryDiagnosis.h"
 #include "history/HistoryKeeper.h"
+#include "model/CurrentVehicle.h"
 #include "readings/Compression.h"
 #include "readings/CurveDownload.h"
 #include "ui/Dialogs.h"
@@ -62,9 +63,14 @@ void TForm1::btnHistoryClick()
 
 void TForm1::judgeAndKeep(KeptTest test)
 {
-    // The main window knows no vehicle yet: the default rules (curves have none).
-    const TestDiagnosis d = diagnose(test, m_model->settings().compressionWarnPercent, nullptr, nullptr);
-    test.verdict = d.verdict;
+    // Kept with the vehicle being tested, judged by its engine's limits and reference (the
+    // defaults without one; curves have none).
+    const vexa::model::CurrentVehicle& vehicle = m_model->currentVehicle();
+    vehicle.stamp(test);
+    bool final = true;
+    const TestDiagnosis d = vehicle.judge(test, m_model->settings().compressionWarnPercent, &final);
+    if (final)
+        test.verdict = d.verdict; // else judged by the history as it keeps it
     if (d.compression)
         pnlDiagnosis->showCompression(*d.compression, d.verdict);
     else if (d.curve)

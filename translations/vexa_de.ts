@@ -635,6 +635,10 @@ Schlägt es weiter fehl, direkt am Rechner anmelden (die Regel erlaubt dem lokal
         <source>Settings...</source>
         <translation>Einstellungen...</translation>
     </message>
+    <message>
+        <source>Vehicle &amp;history</source>
+        <translation>Fahrzeug&amp;historie</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -1300,6 +1304,303 @@ Die Sicherung wird zuerst geprüft; stimmt etwas nicht, bleibt der Verlauf, wie 
     <message>
         <source>TDI PRESSURE</source>
         <translation>TDI-DRUCK</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleDialog</name>
+    <message>
+        <source>Vehicle</source>
+        <translation>Fahrzeug</translation>
+    </message>
+    <message>
+        <source>The engine code selects the engine&apos;s limits and reference curves.</source>
+        <translation>Der Motorcode wählt die Grenzwerte und Referenzkurven des Motors.</translation>
+    </message>
+    <message>
+        <source>last visit: %1</source>
+        <translation>letzter Besuch: %1</translation>
+    </message>
+    <message>
+        <source>Phone or e-mail of the customer</source>
+        <translation>Telefon oder E-Mail des Kunden</translation>
+    </message>
+    <message>
+        <source>Notes of this visit, kept with its readings</source>
+        <translation>Notizen zu diesem Besuch, mit seinen Messungen gespeichert</translation>
+    </message>
+    <message>
+        <source>Registration &amp;plate</source>
+        <translation>&amp;Kennzeichen</translation>
+    </message>
+    <message>
+        <source>&amp;VIN</source>
+        <translation>&amp;FIN</translation>
+    </message>
+    <message>
+        <source>&amp;Make and model</source>
+        <translation>Marke und &amp;Modell</translation>
+    </message>
+    <message>
+        <source>&amp;Engine code</source>
+        <translation>Motor&amp;code</translation>
+    </message>
+    <message>
+        <source>M&amp;ileage now (km)</source>
+        <translation>Kilometer&amp;stand jetzt (km)</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomer</source>
+        <translation>K&amp;unde</translation>
+    </message>
+    <message>
+        <source>C&amp;ontact</source>
+        <translation>Kon&amp;takt</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>&amp;Notizen</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleStrip</name>
+    <message>
+        <source>last visit %1</source>
+        <translation>letzter Besuch %1</translation>
+    </message>
+    <message>
+        <source>Pl&amp;ate</source>
+        <translation>&amp;Kennzeichen</translation>
+    </message>
+    <message>
+        <source>no vehicle</source>
+        <translation>kein Fahrzeug</translation>
+    </message>
+    <message>
+        <source>The vehicle being tested: every reading is kept with it</source>
+        <translation>Das Fahrzeug in Prüfung: jede Messung wird mit ihm gespeichert</translation>
+    </message>
+    <message>
+        <source>Registration plate</source>
+        <translation>Kennzeichen</translation>
+    </message>
+    <message>
+        <source>Current vehicle</source>
+        <translation>Aktuelles Fahrzeug</translation>
+    </message>
+    <message>
+        <source>&amp;Vehicle...</source>
+        <translation>&amp;Fahrzeug...</translation>
+    </message>
+    <message>
+        <source>VIN, make and model, engine code, mileage, customer and notes</source>
+        <translation>FIN, Marke und Modell, Motorcode, Kilometerstand, Kunde und Notizen</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>Start with the next vehicle: the readings that follow are kept without this one</source>
+        <translation>Mit dem nächsten Fahrzeug beginnen: die folgenden Messungen werden ohne dieses gespeichert</translation>
+    </message>
+    <message>
+        <source>No vehicle: readings are kept without one</source>
+        <translation>Kein Fahrzeug: Messungen werden ohne Fahrzeug gespeichert</translation>
+    </message>
+    <message>
+        <source>Vehicle... for its other details</source>
+        <translation>Fahrzeug... für die übrigen Angaben</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleView</name>
+    <message>
+        <source>Vehicle</source>
+        <translation>Fahrzeug</translation>
+    </message>
+    <message>
+        <source>The engine code selects the engine&apos;s limits and reference curves.</source>
+        <translation>Der Motorcode wählt die Grenzwerte und Referenzkurven des Motors.</translation>
+    </message>
+    <message>
+        <source>&amp;Save details</source>
+        <translation>&amp;Daten speichern</translation>
+    </message>
+    <message>
+        <source>Registration &amp;plate</source>
+        <translation>&amp;Kennzeichen</translation>
+    </message>
+    <message>
+        <source>&amp;VIN</source>
+        <translation>&amp;FIN</translation>
+    </message>
+    <message>
+        <source>&amp;Make and model</source>
+        <translation>Marke und &amp;Modell</translation>
+    </message>
+    <message>
+        <source>&amp;Engine code</source>
+        <translation>Motor&amp;code</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomer</source>
+        <translation>K&amp;unde</translation>
+    </message>
+    <message>
+        <source>C&amp;ontact</source>
+        <translation>Kon&amp;takt</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>&amp;Notizen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Prüfung</translation>
+    </message>
+    <message>
+        <source>Mileage</source>
+        <translation>Kilometerstand</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Bewertung</translation>
+    </message>
+    <message>
+        <source>&amp;Report of this visit</source>
+        <translation>Be&amp;richt dieses Besuchs</translation>
+    </message>
+    <message>
+        <source>&amp;Trend of</source>
+        <translation>&amp;Verlauf von</translation>
+    </message>
+    <message>
+        <source>Reading the vehicle&apos;s tests ...</source>
+        <translation>Die Prüfungen des Fahrzeugs werden gelesen ...</translation>
+    </message>
+    <message>
+        <source>The vehicle cannot be shown: %1</source>
+        <translation>Das Fahrzeug kann nicht angezeigt werden: %1</translation>
+    </message>
+    <message>
+        <source>Shown read-only: %1</source>
+        <translation>Nur lesend angezeigt: %1</translation>
+    </message>
+    <message>
+        <source>the history was made by a newer program.</source>
+        <translation>der Verlauf wurde von einem neueren Programm angelegt.</translation>
+    </message>
+    <message>
+        <source>unknown test</source>
+        <translation>unbekannte Prüfung</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>beschädigt</translation>
+    </message>
+    <message>
+        <source>Vehicle without a plate</source>
+        <translation>Fahrzeug ohne Kennzeichen</translation>
+    </message>
+    <message>
+        <source>Vehicle %1</source>
+        <translation>Fahrzeug %1</translation>
+    </message>
+    <message>
+        <source>%1: each cylinder across visits (%2)</source>
+        <translation>%1: jeder Zylinder über die Besuche (%2)</translation>
+    </message>
+    <message>
+        <source>%1: peak across visits (%2)</source>
+        <translation>%1: Spitze über die Besuche (%2)</translation>
+    </message>
+    <message>
+        <source>Cyl %1</source>
+        <translation>Zyl %1</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Spitze</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>Kennzeichen</translation>
+    </message>
+    <message>
+        <source>VIN</source>
+        <translation>FIN</translation>
+    </message>
+    <message>
+        <source>Make and model</source>
+        <translation>Marke und Modell</translation>
+    </message>
+    <message>
+        <source>Engine code</source>
+        <translation>Motorcode</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Saving ...</source>
+        <translation>Wird gespeichert ...</translation>
+    </message>
+    <message>
+        <source>Another PC changed this vehicle meanwhile: its details are shown.</source>
+        <translation>Ein anderer PC hat dieses Fahrzeug inzwischen geändert: seine Angaben werden angezeigt.</translation>
+    </message>
+    <message>
+        <source>Vehicle changed meanwhile</source>
+        <translation>Fahrzeug inzwischen geändert</translation>
+    </message>
+    <message>
+        <source>Another PC has changed this vehicle since it was shown here. Its details are now:
+
+%1
+
+Save your changes over them?</source>
+        <translation>Ein anderer PC hat dieses Fahrzeug geändert, seit es hier angezeigt wurde. Seine Angaben sind jetzt:
+
+%1
+
+Ihre Änderungen darüber speichern?</translation>
+    </message>
+    <message>
+        <source>The vehicle details could not be saved: %1</source>
+        <translation>Die Fahrzeugdaten konnten nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>it is gone.</source>
+        <translation>es ist nicht mehr vorhanden.</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Gespeichert.</translation>
+    </message>
+    <message>
+        <source>This test was kept without a vehicle.</source>
+        <translation>Diese Prüfung wurde ohne Fahrzeug gespeichert.</translation>
+    </message>
+    <message>
+        <source>it is no longer in the history.</source>
+        <translation>es ist nicht mehr im Verlauf.</translation>
     </message>
 </context>
 <context>

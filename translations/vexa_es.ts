@@ -635,6 +635,10 @@ Si sigue fallando, inicie sesión en el propio ordenador (la regla permite abrir
         <source>Settings...</source>
         <translation>Ajustes...</translation>
     </message>
+    <message>
+        <source>Vehicle &amp;history</source>
+        <translation>Historia&amp;l del vehículo</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -1300,6 +1304,303 @@ Primero se comprueba la copia; si algo falla, el historial queda como está.</tr
     <message>
         <source>TDI PRESSURE</source>
         <translation>PRESIÓN TDI</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleDialog</name>
+    <message>
+        <source>Vehicle</source>
+        <translation>Vehículo</translation>
+    </message>
+    <message>
+        <source>The engine code selects the engine&apos;s limits and reference curves.</source>
+        <translation>El código de motor selecciona los límites y las curvas de referencia del motor.</translation>
+    </message>
+    <message>
+        <source>last visit: %1</source>
+        <translation>última visita: %1</translation>
+    </message>
+    <message>
+        <source>Phone or e-mail of the customer</source>
+        <translation>Teléfono o correo electrónico del cliente</translation>
+    </message>
+    <message>
+        <source>Notes of this visit, kept with its readings</source>
+        <translation>Notas de esta visita, guardadas con sus mediciones</translation>
+    </message>
+    <message>
+        <source>Registration &amp;plate</source>
+        <translation>&amp;Matrícula</translation>
+    </message>
+    <message>
+        <source>&amp;VIN</source>
+        <translation>&amp;VIN</translation>
+    </message>
+    <message>
+        <source>&amp;Make and model</source>
+        <translation>Marca y mod&amp;elo</translation>
+    </message>
+    <message>
+        <source>&amp;Engine code</source>
+        <translation>Código de mo&amp;tor</translation>
+    </message>
+    <message>
+        <source>M&amp;ileage now (km)</source>
+        <translation>&amp;Kilometraje actual (km)</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomer</source>
+        <translation>&amp;Cliente</translation>
+    </message>
+    <message>
+        <source>C&amp;ontact</source>
+        <translation>C&amp;ontacto</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>&amp;Notas</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleStrip</name>
+    <message>
+        <source>last visit %1</source>
+        <translation>última visita %1</translation>
+    </message>
+    <message>
+        <source>Pl&amp;ate</source>
+        <translation>&amp;Matrícula</translation>
+    </message>
+    <message>
+        <source>no vehicle</source>
+        <translation>sin vehículo</translation>
+    </message>
+    <message>
+        <source>The vehicle being tested: every reading is kept with it</source>
+        <translation>El vehículo en prueba: cada medición se guarda con él</translation>
+    </message>
+    <message>
+        <source>Registration plate</source>
+        <translation>Matrícula</translation>
+    </message>
+    <message>
+        <source>Current vehicle</source>
+        <translation>Vehículo actual</translation>
+    </message>
+    <message>
+        <source>&amp;Vehicle...</source>
+        <translation>&amp;Vehículo...</translation>
+    </message>
+    <message>
+        <source>VIN, make and model, engine code, mileage, customer and notes</source>
+        <translation>VIN, marca y modelo, código de motor, kilometraje, cliente y notas</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>Start with the next vehicle: the readings that follow are kept without this one</source>
+        <translation>Empezar con el siguiente vehículo: las mediciones que sigan se guardan sin este</translation>
+    </message>
+    <message>
+        <source>No vehicle: readings are kept without one</source>
+        <translation>Sin vehículo: las mediciones se guardan sin él</translation>
+    </message>
+    <message>
+        <source>Vehicle... for its other details</source>
+        <translation>Vehículo... para sus demás datos</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleView</name>
+    <message>
+        <source>Vehicle</source>
+        <translation>Vehículo</translation>
+    </message>
+    <message>
+        <source>The engine code selects the engine&apos;s limits and reference curves.</source>
+        <translation>El código de motor selecciona los límites y las curvas de referencia del motor.</translation>
+    </message>
+    <message>
+        <source>&amp;Save details</source>
+        <translation>Guardar d&amp;atos</translation>
+    </message>
+    <message>
+        <source>Registration &amp;plate</source>
+        <translation>&amp;Matrícula</translation>
+    </message>
+    <message>
+        <source>&amp;VIN</source>
+        <translation>&amp;VIN</translation>
+    </message>
+    <message>
+        <source>&amp;Make and model</source>
+        <translation>Marca y mod&amp;elo</translation>
+    </message>
+    <message>
+        <source>&amp;Engine code</source>
+        <translation>Código de mo&amp;tor</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomer</source>
+        <translation>&amp;Cliente</translation>
+    </message>
+    <message>
+        <source>C&amp;ontact</source>
+        <translation>C&amp;ontacto</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>&amp;Notas</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>Mileage</source>
+        <translation>Kilometraje</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>&amp;Report of this visit</source>
+        <translation>&amp;Informe de esta visita</translation>
+    </message>
+    <message>
+        <source>&amp;Trend of</source>
+        <translation>Ten&amp;dencia de</translation>
+    </message>
+    <message>
+        <source>Reading the vehicle&apos;s tests ...</source>
+        <translation>Leyendo las pruebas del vehículo ...</translation>
+    </message>
+    <message>
+        <source>The vehicle cannot be shown: %1</source>
+        <translation>No se puede mostrar el vehículo: %1</translation>
+    </message>
+    <message>
+        <source>Shown read-only: %1</source>
+        <translation>Solo lectura: %1</translation>
+    </message>
+    <message>
+        <source>the history was made by a newer program.</source>
+        <translation>el historial fue creado por un programa más reciente.</translation>
+    </message>
+    <message>
+        <source>unknown test</source>
+        <translation>prueba desconocida</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>dañada</translation>
+    </message>
+    <message>
+        <source>Vehicle without a plate</source>
+        <translation>Vehículo sin matrícula</translation>
+    </message>
+    <message>
+        <source>Vehicle %1</source>
+        <translation>Vehículo %1</translation>
+    </message>
+    <message>
+        <source>%1: each cylinder across visits (%2)</source>
+        <translation>%1: cada cilindro en las visitas (%2)</translation>
+    </message>
+    <message>
+        <source>%1: peak across visits (%2)</source>
+        <translation>%1: pico en las visitas (%2)</translation>
+    </message>
+    <message>
+        <source>Cyl %1</source>
+        <translation>Cil %1</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Pico</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>Matrícula</translation>
+    </message>
+    <message>
+        <source>VIN</source>
+        <translation>VIN</translation>
+    </message>
+    <message>
+        <source>Make and model</source>
+        <translation>Marca y modelo</translation>
+    </message>
+    <message>
+        <source>Engine code</source>
+        <translation>Código de motor</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contacto</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Saving ...</source>
+        <translation>Guardando ...</translation>
+    </message>
+    <message>
+        <source>Another PC changed this vehicle meanwhile: its details are shown.</source>
+        <translation>Otro PC ha cambiado este vehículo mientras tanto: se muestran sus datos.</translation>
+    </message>
+    <message>
+        <source>Vehicle changed meanwhile</source>
+        <translation>Vehículo cambiado mientras tanto</translation>
+    </message>
+    <message>
+        <source>Another PC has changed this vehicle since it was shown here. Its details are now:
+
+%1
+
+Save your changes over them?</source>
+        <translation>Otro PC ha cambiado este vehículo desde que se mostró aquí. Sus datos son ahora:
+
+%1
+
+¿Guardar sus cambios sobre ellos?</translation>
+    </message>
+    <message>
+        <source>The vehicle details could not be saved: %1</source>
+        <translation>No se han podido guardar los datos del vehículo: %1</translation>
+    </message>
+    <message>
+        <source>it is gone.</source>
+        <translation>ya no existe.</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Guardado.</translation>
+    </message>
+    <message>
+        <source>This test was kept without a vehicle.</source>
+        <translation>Esta prueba se guardó sin vehículo.</translation>
+    </message>
+    <message>
+        <source>it is no longer in the history.</source>
+        <translation>ya no está en el historial.</translation>
     </message>
 </context>
 <context>

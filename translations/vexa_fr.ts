@@ -635,6 +635,10 @@ Si cela échoue encore, ouvrez une session sur l&apos;ordinateur lui-même (la r
         <source>Settings...</source>
         <translation>Réglages...</translation>
     </message>
+    <message>
+        <source>Vehicle &amp;history</source>
+        <translation>&amp;Historique du véhicule</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -1300,6 +1304,303 @@ La copie est d&apos;abord vérifiée ; en cas de problème, l&apos;historique re
     <message>
         <source>TDI PRESSURE</source>
         <translation>PRESSION TDI</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleDialog</name>
+    <message>
+        <source>Vehicle</source>
+        <translation>Véhicule</translation>
+    </message>
+    <message>
+        <source>The engine code selects the engine&apos;s limits and reference curves.</source>
+        <translation>Le code moteur sélectionne les limites et les courbes de référence du moteur.</translation>
+    </message>
+    <message>
+        <source>last visit: %1</source>
+        <translation>dernière visite : %1</translation>
+    </message>
+    <message>
+        <source>Phone or e-mail of the customer</source>
+        <translation>Téléphone ou e-mail du client</translation>
+    </message>
+    <message>
+        <source>Notes of this visit, kept with its readings</source>
+        <translation>Notes de cette visite, conservées avec ses mesures</translation>
+    </message>
+    <message>
+        <source>Registration &amp;plate</source>
+        <translation>&amp;Immatriculation</translation>
+    </message>
+    <message>
+        <source>&amp;VIN</source>
+        <translation>&amp;VIN</translation>
+    </message>
+    <message>
+        <source>&amp;Make and model</source>
+        <translation>&amp;Marque et modèle</translation>
+    </message>
+    <message>
+        <source>&amp;Engine code</source>
+        <translation>Code mote&amp;ur</translation>
+    </message>
+    <message>
+        <source>M&amp;ileage now (km)</source>
+        <translation>Ki&amp;lométrage actuel (km)</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomer</source>
+        <translation>&amp;Client</translation>
+    </message>
+    <message>
+        <source>C&amp;ontact</source>
+        <translation>C&amp;ontact</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>&amp;Notes</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleStrip</name>
+    <message>
+        <source>last visit %1</source>
+        <translation>dernière visite %1</translation>
+    </message>
+    <message>
+        <source>Pl&amp;ate</source>
+        <translation>&amp;Immatriculation</translation>
+    </message>
+    <message>
+        <source>no vehicle</source>
+        <translation>aucun véhicule</translation>
+    </message>
+    <message>
+        <source>The vehicle being tested: every reading is kept with it</source>
+        <translation>Le véhicule en cours d&apos;essai : chaque mesure est conservée avec lui</translation>
+    </message>
+    <message>
+        <source>Registration plate</source>
+        <translation>Immatriculation</translation>
+    </message>
+    <message>
+        <source>Current vehicle</source>
+        <translation>Véhicule actuel</translation>
+    </message>
+    <message>
+        <source>&amp;Vehicle...</source>
+        <translation>&amp;Véhicule...</translation>
+    </message>
+    <message>
+        <source>VIN, make and model, engine code, mileage, customer and notes</source>
+        <translation>VIN, marque et modèle, code moteur, kilométrage, client et notes</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>Start with the next vehicle: the readings that follow are kept without this one</source>
+        <translation>Passer au véhicule suivant : les mesures suivantes sont conservées sans celui-ci</translation>
+    </message>
+    <message>
+        <source>No vehicle: readings are kept without one</source>
+        <translation>Aucun véhicule : les mesures sont conservées sans véhicule</translation>
+    </message>
+    <message>
+        <source>Vehicle... for its other details</source>
+        <translation>Véhicule... pour ses autres données</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleView</name>
+    <message>
+        <source>Vehicle</source>
+        <translation>Véhicule</translation>
+    </message>
+    <message>
+        <source>The engine code selects the engine&apos;s limits and reference curves.</source>
+        <translation>Le code moteur sélectionne les limites et les courbes de référence du moteur.</translation>
+    </message>
+    <message>
+        <source>&amp;Save details</source>
+        <translation>&amp;Enregistrer les données</translation>
+    </message>
+    <message>
+        <source>Registration &amp;plate</source>
+        <translation>&amp;Immatriculation</translation>
+    </message>
+    <message>
+        <source>&amp;VIN</source>
+        <translation>&amp;VIN</translation>
+    </message>
+    <message>
+        <source>&amp;Make and model</source>
+        <translation>&amp;Marque et modèle</translation>
+    </message>
+    <message>
+        <source>&amp;Engine code</source>
+        <translation>Code mote&amp;ur</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomer</source>
+        <translation>&amp;Client</translation>
+    </message>
+    <message>
+        <source>C&amp;ontact</source>
+        <translation>C&amp;ontact</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>&amp;Notes</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Essai</translation>
+    </message>
+    <message>
+        <source>Mileage</source>
+        <translation>Kilométrage</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>&amp;Report of this visit</source>
+        <translation>&amp;Rapport de cette visite</translation>
+    </message>
+    <message>
+        <source>&amp;Trend of</source>
+        <translation>&amp;Tendance de</translation>
+    </message>
+    <message>
+        <source>Reading the vehicle&apos;s tests ...</source>
+        <translation>Lecture des essais du véhicule ...</translation>
+    </message>
+    <message>
+        <source>The vehicle cannot be shown: %1</source>
+        <translation>Le véhicule ne peut pas être affiché : %1</translation>
+    </message>
+    <message>
+        <source>Shown read-only: %1</source>
+        <translation>Affiché en lecture seule : %1</translation>
+    </message>
+    <message>
+        <source>the history was made by a newer program.</source>
+        <translation>l&apos;historique a été créé par un programme plus récent.</translation>
+    </message>
+    <message>
+        <source>unknown test</source>
+        <translation>test inconnu</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>endommagé</translation>
+    </message>
+    <message>
+        <source>Vehicle without a plate</source>
+        <translation>Véhicule sans immatriculation</translation>
+    </message>
+    <message>
+        <source>Vehicle %1</source>
+        <translation>Véhicule %1</translation>
+    </message>
+    <message>
+        <source>%1: each cylinder across visits (%2)</source>
+        <translation>%1 : chaque cylindre au fil des visites (%2)</translation>
+    </message>
+    <message>
+        <source>%1: peak across visits (%2)</source>
+        <translation>%1 : pic au fil des visites (%2)</translation>
+    </message>
+    <message>
+        <source>Cyl %1</source>
+        <translation>Cyl %1</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Pic</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>Immatriculation</translation>
+    </message>
+    <message>
+        <source>VIN</source>
+        <translation>VIN</translation>
+    </message>
+    <message>
+        <source>Make and model</source>
+        <translation>Marque et modèle</translation>
+    </message>
+    <message>
+        <source>Engine code</source>
+        <translation>Code moteur</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Saving ...</source>
+        <translation>Enregistrement ...</translation>
+    </message>
+    <message>
+        <source>Another PC changed this vehicle meanwhile: its details are shown.</source>
+        <translation>Un autre PC a modifié ce véhicule entre-temps : ses données sont affichées.</translation>
+    </message>
+    <message>
+        <source>Vehicle changed meanwhile</source>
+        <translation>Véhicule modifié entre-temps</translation>
+    </message>
+    <message>
+        <source>Another PC has changed this vehicle since it was shown here. Its details are now:
+
+%1
+
+Save your changes over them?</source>
+        <translation>Un autre PC a modifié ce véhicule depuis son affichage ici. Ses données sont maintenant :
+
+%1
+
+Enregistrer vos modifications par-dessus ?</translation>
+    </message>
+    <message>
+        <source>The vehicle details could not be saved: %1</source>
+        <translation>Impossible d&apos;enregistrer les données du véhicule : %1</translation>
+    </message>
+    <message>
+        <source>it is gone.</source>
+        <translation>il n&apos;existe plus.</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Enregistré.</translation>
+    </message>
+    <message>
+        <source>This test was kept without a vehicle.</source>
+        <translation>Cet essai a été conservé sans véhicule.</translation>
+    </message>
+    <message>
+        <source>it is no longer in the history.</source>
+        <translation>il n&apos;est plus dans l&apos;historique.</translation>
     </message>
 </context>
 <context>

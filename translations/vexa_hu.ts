@@ -633,6 +633,10 @@ Ha továbbra sem sikerül, jelentkezzen be közvetlenül a számítógépen (a s
         <source>Settings...</source>
         <translation>Beállítások...</translation>
     </message>
+    <message>
+        <source>Vehicle &amp;history</source>
+        <translation>Jármű elő&amp;zményei</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -1296,6 +1300,303 @@ A program előbb ellenőrzi a mentést; ha valami nincs rendben, az előzmények
     <message>
         <source>TDI PRESSURE</source>
         <translation>TDI NYOMÁS</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleDialog</name>
+    <message>
+        <source>Vehicle</source>
+        <translation>Jármű</translation>
+    </message>
+    <message>
+        <source>The engine code selects the engine&apos;s limits and reference curves.</source>
+        <translation>A motorkód választja ki a motor határértékeit és referenciagörbéit.</translation>
+    </message>
+    <message>
+        <source>last visit: %1</source>
+        <translation>utolsó látogatás: %1</translation>
+    </message>
+    <message>
+        <source>Phone or e-mail of the customer</source>
+        <translation>Az ügyfél telefonszáma vagy e-mail-címe</translation>
+    </message>
+    <message>
+        <source>Notes of this visit, kept with its readings</source>
+        <translation>A látogatás megjegyzései, a méréseivel együtt tárolva</translation>
+    </message>
+    <message>
+        <source>Registration &amp;plate</source>
+        <translation>&amp;Rendszám</translation>
+    </message>
+    <message>
+        <source>&amp;VIN</source>
+        <translation>A&amp;lvázszám</translation>
+    </message>
+    <message>
+        <source>&amp;Make and model</source>
+        <translation>&amp;Gyártmány és típus</translation>
+    </message>
+    <message>
+        <source>&amp;Engine code</source>
+        <translation>Motor&amp;kód</translation>
+    </message>
+    <message>
+        <source>M&amp;ileage now (km)</source>
+        <translation>&amp;Futásteljesítmény most (km)</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomer</source>
+        <translation>Üg&amp;yfél</translation>
+    </message>
+    <message>
+        <source>C&amp;ontact</source>
+        <translation>&amp;Elérhetőség</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>&amp;Megjegyzés</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleStrip</name>
+    <message>
+        <source>last visit %1</source>
+        <translation>utolsó látogatás %1</translation>
+    </message>
+    <message>
+        <source>Pl&amp;ate</source>
+        <translation>&amp;Rendszám</translation>
+    </message>
+    <message>
+        <source>no vehicle</source>
+        <translation>nincs jármű</translation>
+    </message>
+    <message>
+        <source>The vehicle being tested: every reading is kept with it</source>
+        <translation>A vizsgált jármű: minden mérés vele együtt kerül tárolásra</translation>
+    </message>
+    <message>
+        <source>Registration plate</source>
+        <translation>Rendszám</translation>
+    </message>
+    <message>
+        <source>Current vehicle</source>
+        <translation>Aktuális jármű</translation>
+    </message>
+    <message>
+        <source>&amp;Vehicle...</source>
+        <translation>Jár&amp;mű...</translation>
+    </message>
+    <message>
+        <source>VIN, make and model, engine code, mileage, customer and notes</source>
+        <translation>Alvázszám, gyártmány és típus, motorkód, futásteljesítmény, ügyfél és megjegyzés</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Új</translation>
+    </message>
+    <message>
+        <source>Start with the next vehicle: the readings that follow are kept without this one</source>
+        <translation>Áttérés a következő járműre: a további mérések enélkül kerülnek tárolásra</translation>
+    </message>
+    <message>
+        <source>No vehicle: readings are kept without one</source>
+        <translation>Nincs jármű: a mérések jármű nélkül kerülnek tárolásra</translation>
+    </message>
+    <message>
+        <source>Vehicle... for its other details</source>
+        <translation>Jármű... a további adatokhoz</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleView</name>
+    <message>
+        <source>Vehicle</source>
+        <translation>Jármű</translation>
+    </message>
+    <message>
+        <source>The engine code selects the engine&apos;s limits and reference curves.</source>
+        <translation>A motorkód választja ki a motor határértékeit és referenciagörbéit.</translation>
+    </message>
+    <message>
+        <source>&amp;Save details</source>
+        <translation>&amp;Adatok mentése</translation>
+    </message>
+    <message>
+        <source>Registration &amp;plate</source>
+        <translation>&amp;Rendszám</translation>
+    </message>
+    <message>
+        <source>&amp;VIN</source>
+        <translation>A&amp;lvázszám</translation>
+    </message>
+    <message>
+        <source>&amp;Make and model</source>
+        <translation>&amp;Gyártmány és típus</translation>
+    </message>
+    <message>
+        <source>&amp;Engine code</source>
+        <translation>Motor&amp;kód</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomer</source>
+        <translation>Üg&amp;yfél</translation>
+    </message>
+    <message>
+        <source>C&amp;ontact</source>
+        <translation>&amp;Elérhetőség</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>&amp;Megjegyzés</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dátum</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Vizsgálat</translation>
+    </message>
+    <message>
+        <source>Mileage</source>
+        <translation>Futásteljesítmény</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Eredmény</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Értékelés</translation>
+    </message>
+    <message>
+        <source>&amp;Report of this visit</source>
+        <translation>&amp;Jegyzőkönyv erről a látogatásról</translation>
+    </message>
+    <message>
+        <source>&amp;Trend of</source>
+        <translation>&amp;Trend:</translation>
+    </message>
+    <message>
+        <source>Reading the vehicle&apos;s tests ...</source>
+        <translation>A jármű vizsgálatainak beolvasása ...</translation>
+    </message>
+    <message>
+        <source>The vehicle cannot be shown: %1</source>
+        <translation>A jármű nem jeleníthető meg: %1</translation>
+    </message>
+    <message>
+        <source>Shown read-only: %1</source>
+        <translation>Csak olvasható: %1</translation>
+    </message>
+    <message>
+        <source>the history was made by a newer program.</source>
+        <translation>az előzményeket egy újabb program hozta létre.</translation>
+    </message>
+    <message>
+        <source>unknown test</source>
+        <translation>ismeretlen mérés</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>sérült</translation>
+    </message>
+    <message>
+        <source>Vehicle without a plate</source>
+        <translation>Rendszám nélküli jármű</translation>
+    </message>
+    <message>
+        <source>Vehicle %1</source>
+        <translation>Jármű: %1</translation>
+    </message>
+    <message>
+        <source>%1: each cylinder across visits (%2)</source>
+        <translation>%1: hengerenként a látogatások során (%2)</translation>
+    </message>
+    <message>
+        <source>%1: peak across visits (%2)</source>
+        <translation>%1: csúcsérték a látogatások során (%2)</translation>
+    </message>
+    <message>
+        <source>Cyl %1</source>
+        <translation>%1. henger</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Csúcs</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>Rendszám</translation>
+    </message>
+    <message>
+        <source>VIN</source>
+        <translation>Alvázszám</translation>
+    </message>
+    <message>
+        <source>Make and model</source>
+        <translation>Gyártmány és típus</translation>
+    </message>
+    <message>
+        <source>Engine code</source>
+        <translation>Motorkód</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Ügyfél</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Elérhetőség</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Megjegyzés</translation>
+    </message>
+    <message>
+        <source>Saving ...</source>
+        <translation>Mentés ...</translation>
+    </message>
+    <message>
+        <source>Another PC changed this vehicle meanwhile: its details are shown.</source>
+        <translation>Egy másik számítógép időközben módosította a járművet: annak adatai láthatók.</translation>
+    </message>
+    <message>
+        <source>Vehicle changed meanwhile</source>
+        <translation>A jármű időközben módosult</translation>
+    </message>
+    <message>
+        <source>Another PC has changed this vehicle since it was shown here. Its details are now:
+
+%1
+
+Save your changes over them?</source>
+        <translation>Egy másik számítógép módosította a járművet, mióta itt megjelent. Adatai most:
+
+%1
+
+Menti a saját módosításait ezek helyett?</translation>
+    </message>
+    <message>
+        <source>The vehicle details could not be saved: %1</source>
+        <translation>A jármű adatai nem menthetők: %1</translation>
+    </message>
+    <message>
+        <source>it is gone.</source>
+        <translation>már nem létezik.</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Mentve.</translation>
+    </message>
+    <message>
+        <source>This test was kept without a vehicle.</source>
+        <translation>Ez a vizsgálat jármű nélkül lett tárolva.</translation>
+    </message>
+    <message>
+        <source>it is no longer in the history.</source>
+        <translation>már nincs az előzmények között.</translation>
     </message>
 </context>
 <context>

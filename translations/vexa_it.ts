@@ -635,6 +635,10 @@ Se non funziona ancora, accedere direttamente dal computer (la regola consente a
         <source>Settings...</source>
         <translation>Impostazioni...</translation>
     </message>
+    <message>
+        <source>Vehicle &amp;history</source>
+        <translation>T&amp;utti i test del veicolo</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -1300,6 +1304,303 @@ La copia viene prima verificata; se qualcosa non va, l&apos;archivio resta com&a
     <message>
         <source>TDI PRESSURE</source>
         <translation>PRESSIONE TDI</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleDialog</name>
+    <message>
+        <source>Vehicle</source>
+        <translation>Veicolo</translation>
+    </message>
+    <message>
+        <source>The engine code selects the engine&apos;s limits and reference curves.</source>
+        <translation>Il codice motore seleziona i limiti e le curve di riferimento del motore.</translation>
+    </message>
+    <message>
+        <source>last visit: %1</source>
+        <translation>ultima visita: %1</translation>
+    </message>
+    <message>
+        <source>Phone or e-mail of the customer</source>
+        <translation>Telefono o e-mail del cliente</translation>
+    </message>
+    <message>
+        <source>Notes of this visit, kept with its readings</source>
+        <translation>Note di questa visita, conservate con le sue misure</translation>
+    </message>
+    <message>
+        <source>Registration &amp;plate</source>
+        <translation>&amp;Targa</translation>
+    </message>
+    <message>
+        <source>&amp;VIN</source>
+        <translation>&amp;VIN</translation>
+    </message>
+    <message>
+        <source>&amp;Make and model</source>
+        <translation>Marca e &amp;modello</translation>
+    </message>
+    <message>
+        <source>&amp;Engine code</source>
+        <translation>Co&amp;dice motore</translation>
+    </message>
+    <message>
+        <source>M&amp;ileage now (km)</source>
+        <translation>C&amp;hilometraggio attuale (km)</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomer</source>
+        <translation>&amp;Cliente</translation>
+    </message>
+    <message>
+        <source>C&amp;ontact</source>
+        <translation>Contatt&amp;o</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>&amp;Note</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleStrip</name>
+    <message>
+        <source>last visit %1</source>
+        <translation>ultima visita %1</translation>
+    </message>
+    <message>
+        <source>Pl&amp;ate</source>
+        <translation>&amp;Targa</translation>
+    </message>
+    <message>
+        <source>no vehicle</source>
+        <translation>nessun veicolo</translation>
+    </message>
+    <message>
+        <source>The vehicle being tested: every reading is kept with it</source>
+        <translation>Il veicolo in prova: ogni misura viene conservata con esso</translation>
+    </message>
+    <message>
+        <source>Registration plate</source>
+        <translation>Targa</translation>
+    </message>
+    <message>
+        <source>Current vehicle</source>
+        <translation>Veicolo attuale</translation>
+    </message>
+    <message>
+        <source>&amp;Vehicle...</source>
+        <translation>&amp;Veicolo...</translation>
+    </message>
+    <message>
+        <source>VIN, make and model, engine code, mileage, customer and notes</source>
+        <translation>VIN, marca e modello, codice motore, chilometraggio, cliente e note</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuovo</translation>
+    </message>
+    <message>
+        <source>Start with the next vehicle: the readings that follow are kept without this one</source>
+        <translation>Passa al veicolo successivo: le misure seguenti vengono conservate senza questo</translation>
+    </message>
+    <message>
+        <source>No vehicle: readings are kept without one</source>
+        <translation>Nessun veicolo: le misure vengono conservate senza</translation>
+    </message>
+    <message>
+        <source>Vehicle... for its other details</source>
+        <translation>Veicolo... per gli altri dati</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleView</name>
+    <message>
+        <source>Vehicle</source>
+        <translation>Veicolo</translation>
+    </message>
+    <message>
+        <source>The engine code selects the engine&apos;s limits and reference curves.</source>
+        <translation>Il codice motore seleziona i limiti e le curve di riferimento del motore.</translation>
+    </message>
+    <message>
+        <source>&amp;Save details</source>
+        <translation>Salva dat&amp;i</translation>
+    </message>
+    <message>
+        <source>Registration &amp;plate</source>
+        <translation>&amp;Targa</translation>
+    </message>
+    <message>
+        <source>&amp;VIN</source>
+        <translation>&amp;VIN</translation>
+    </message>
+    <message>
+        <source>&amp;Make and model</source>
+        <translation>Marca e &amp;modello</translation>
+    </message>
+    <message>
+        <source>&amp;Engine code</source>
+        <translation>Co&amp;dice motore</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomer</source>
+        <translation>&amp;Cliente</translation>
+    </message>
+    <message>
+        <source>C&amp;ontact</source>
+        <translation>Contatt&amp;o</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>&amp;Note</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Prova</translation>
+    </message>
+    <message>
+        <source>Mileage</source>
+        <translation>Chilometraggio</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Esito</translation>
+    </message>
+    <message>
+        <source>&amp;Report of this visit</source>
+        <translation>&amp;Rapporto di questa visita</translation>
+    </message>
+    <message>
+        <source>&amp;Trend of</source>
+        <translation>And&amp;amento di</translation>
+    </message>
+    <message>
+        <source>Reading the vehicle&apos;s tests ...</source>
+        <translation>Lettura delle prove del veicolo ...</translation>
+    </message>
+    <message>
+        <source>The vehicle cannot be shown: %1</source>
+        <translation>Impossibile mostrare il veicolo: %1</translation>
+    </message>
+    <message>
+        <source>Shown read-only: %1</source>
+        <translation>Solo lettura: %1</translation>
+    </message>
+    <message>
+        <source>the history was made by a newer program.</source>
+        <translation>l&apos;archivio è stato creato da un programma più recente.</translation>
+    </message>
+    <message>
+        <source>unknown test</source>
+        <translation>prova sconosciuta</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>danneggiata</translation>
+    </message>
+    <message>
+        <source>Vehicle without a plate</source>
+        <translation>Veicolo senza targa</translation>
+    </message>
+    <message>
+        <source>Vehicle %1</source>
+        <translation>Veicolo %1</translation>
+    </message>
+    <message>
+        <source>%1: each cylinder across visits (%2)</source>
+        <translation>%1: ogni cilindro nelle visite (%2)</translation>
+    </message>
+    <message>
+        <source>%1: peak across visits (%2)</source>
+        <translation>%1: picco nelle visite (%2)</translation>
+    </message>
+    <message>
+        <source>Cyl %1</source>
+        <translation>Cil %1</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Picco</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>Targa</translation>
+    </message>
+    <message>
+        <source>VIN</source>
+        <translation>VIN</translation>
+    </message>
+    <message>
+        <source>Make and model</source>
+        <translation>Marca e modello</translation>
+    </message>
+    <message>
+        <source>Engine code</source>
+        <translation>Codice motore</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contatto</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Saving ...</source>
+        <translation>Salvataggio ...</translation>
+    </message>
+    <message>
+        <source>Another PC changed this vehicle meanwhile: its details are shown.</source>
+        <translation>Un altro PC ha modificato questo veicolo nel frattempo: ne vengono mostrati i dati.</translation>
+    </message>
+    <message>
+        <source>Vehicle changed meanwhile</source>
+        <translation>Veicolo modificato nel frattempo</translation>
+    </message>
+    <message>
+        <source>Another PC has changed this vehicle since it was shown here. Its details are now:
+
+%1
+
+Save your changes over them?</source>
+        <translation>Un altro PC ha modificato questo veicolo da quando è stato mostrato qui. I suoi dati ora sono:
+
+%1
+
+Salvare le proprie modifiche sopra di essi?</translation>
+    </message>
+    <message>
+        <source>The vehicle details could not be saved: %1</source>
+        <translation>Impossibile salvare i dati del veicolo: %1</translation>
+    </message>
+    <message>
+        <source>it is gone.</source>
+        <translation>non esiste più.</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Salvato.</translation>
+    </message>
+    <message>
+        <source>This test was kept without a vehicle.</source>
+        <translation>Questa prova è stata conservata senza veicolo.</translation>
+    </message>
+    <message>
+        <source>it is no longer in the history.</source>
+        <translation>non è più nell&apos;archivio.</translation>
     </message>
 </context>
 <context>

@@ -635,6 +635,10 @@ Lukt het nog steeds niet, meld u dan aan op de computer zelf (de regel laat de l
         <source>Settings...</source>
         <translation>Instellingen...</translation>
     </message>
+    <message>
+        <source>Vehicle &amp;history</source>
+        <translation>Voertuig&amp;historie</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -1300,6 +1304,303 @@ De kopie wordt eerst gecontroleerd; als er iets mis is, blijft de geschiedenis z
     <message>
         <source>TDI PRESSURE</source>
         <translation>TDI-DRUK</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleDialog</name>
+    <message>
+        <source>Vehicle</source>
+        <translation>Voertuig</translation>
+    </message>
+    <message>
+        <source>The engine code selects the engine&apos;s limits and reference curves.</source>
+        <translation>De motorcode bepaalt de grenzen en referentiecurven van de motor.</translation>
+    </message>
+    <message>
+        <source>last visit: %1</source>
+        <translation>laatste bezoek: %1</translation>
+    </message>
+    <message>
+        <source>Phone or e-mail of the customer</source>
+        <translation>Telefoon of e-mail van de klant</translation>
+    </message>
+    <message>
+        <source>Notes of this visit, kept with its readings</source>
+        <translation>Notities bij dit bezoek, bewaard bij de metingen</translation>
+    </message>
+    <message>
+        <source>Registration &amp;plate</source>
+        <translation>&amp;Kenteken</translation>
+    </message>
+    <message>
+        <source>&amp;VIN</source>
+        <translation>V&amp;IN</translation>
+    </message>
+    <message>
+        <source>&amp;Make and model</source>
+        <translation>&amp;Merk en model</translation>
+    </message>
+    <message>
+        <source>&amp;Engine code</source>
+        <translation>Motor&amp;code</translation>
+    </message>
+    <message>
+        <source>M&amp;ileage now (km)</source>
+        <translation>Kilometer&amp;stand nu (km)</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomer</source>
+        <translation>K&amp;lant</translation>
+    </message>
+    <message>
+        <source>C&amp;ontact</source>
+        <translation>C&amp;ontact</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>&amp;Notities</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleStrip</name>
+    <message>
+        <source>last visit %1</source>
+        <translation>laatste bezoek %1</translation>
+    </message>
+    <message>
+        <source>Pl&amp;ate</source>
+        <translation>&amp;Kenteken</translation>
+    </message>
+    <message>
+        <source>no vehicle</source>
+        <translation>geen voertuig</translation>
+    </message>
+    <message>
+        <source>The vehicle being tested: every reading is kept with it</source>
+        <translation>Het voertuig dat wordt getest: elke meting wordt erbij bewaard</translation>
+    </message>
+    <message>
+        <source>Registration plate</source>
+        <translation>Kenteken</translation>
+    </message>
+    <message>
+        <source>Current vehicle</source>
+        <translation>Huidig voertuig</translation>
+    </message>
+    <message>
+        <source>&amp;Vehicle...</source>
+        <translation>&amp;Voertuig...</translation>
+    </message>
+    <message>
+        <source>VIN, make and model, engine code, mileage, customer and notes</source>
+        <translation>VIN, merk en model, motorcode, kilometerstand, klant en notities</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nieuw</translation>
+    </message>
+    <message>
+        <source>Start with the next vehicle: the readings that follow are kept without this one</source>
+        <translation>Verder met het volgende voertuig: de metingen die volgen worden zonder dit voertuig bewaard</translation>
+    </message>
+    <message>
+        <source>No vehicle: readings are kept without one</source>
+        <translation>Geen voertuig: metingen worden zonder voertuig bewaard</translation>
+    </message>
+    <message>
+        <source>Vehicle... for its other details</source>
+        <translation>Voertuig... voor de overige gegevens</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleView</name>
+    <message>
+        <source>Vehicle</source>
+        <translation>Voertuig</translation>
+    </message>
+    <message>
+        <source>The engine code selects the engine&apos;s limits and reference curves.</source>
+        <translation>De motorcode bepaalt de grenzen en referentiecurven van de motor.</translation>
+    </message>
+    <message>
+        <source>&amp;Save details</source>
+        <translation>&amp;Gegevens opslaan</translation>
+    </message>
+    <message>
+        <source>Registration &amp;plate</source>
+        <translation>&amp;Kenteken</translation>
+    </message>
+    <message>
+        <source>&amp;VIN</source>
+        <translation>V&amp;IN</translation>
+    </message>
+    <message>
+        <source>&amp;Make and model</source>
+        <translation>&amp;Merk en model</translation>
+    </message>
+    <message>
+        <source>&amp;Engine code</source>
+        <translation>Motor&amp;code</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomer</source>
+        <translation>K&amp;lant</translation>
+    </message>
+    <message>
+        <source>C&amp;ontact</source>
+        <translation>C&amp;ontact</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>&amp;Notities</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Mileage</source>
+        <translation>Kilometerstand</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultaat</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Oordeel</translation>
+    </message>
+    <message>
+        <source>&amp;Report of this visit</source>
+        <translation>&amp;Rapport van dit bezoek</translation>
+    </message>
+    <message>
+        <source>&amp;Trend of</source>
+        <translation>&amp;Verloop van</translation>
+    </message>
+    <message>
+        <source>Reading the vehicle&apos;s tests ...</source>
+        <translation>De tests van het voertuig worden gelezen ...</translation>
+    </message>
+    <message>
+        <source>The vehicle cannot be shown: %1</source>
+        <translation>Het voertuig kan niet worden getoond: %1</translation>
+    </message>
+    <message>
+        <source>Shown read-only: %1</source>
+        <translation>Alleen-lezen: %1</translation>
+    </message>
+    <message>
+        <source>the history was made by a newer program.</source>
+        <translation>de geschiedenis is door een nieuwer programma gemaakt.</translation>
+    </message>
+    <message>
+        <source>unknown test</source>
+        <translation>onbekende test</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>beschadigd</translation>
+    </message>
+    <message>
+        <source>Vehicle without a plate</source>
+        <translation>Voertuig zonder kenteken</translation>
+    </message>
+    <message>
+        <source>Vehicle %1</source>
+        <translation>Voertuig %1</translation>
+    </message>
+    <message>
+        <source>%1: each cylinder across visits (%2)</source>
+        <translation>%1: elke cilinder per bezoek (%2)</translation>
+    </message>
+    <message>
+        <source>%1: peak across visits (%2)</source>
+        <translation>%1: piek per bezoek (%2)</translation>
+    </message>
+    <message>
+        <source>Cyl %1</source>
+        <translation>Cil %1</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Piek</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>Kenteken</translation>
+    </message>
+    <message>
+        <source>VIN</source>
+        <translation>VIN</translation>
+    </message>
+    <message>
+        <source>Make and model</source>
+        <translation>Merk en model</translation>
+    </message>
+    <message>
+        <source>Engine code</source>
+        <translation>Motorcode</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Klant</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notities</translation>
+    </message>
+    <message>
+        <source>Saving ...</source>
+        <translation>Opslaan ...</translation>
+    </message>
+    <message>
+        <source>Another PC changed this vehicle meanwhile: its details are shown.</source>
+        <translation>Een andere pc heeft dit voertuig intussen gewijzigd: de gegevens daarvan worden getoond.</translation>
+    </message>
+    <message>
+        <source>Vehicle changed meanwhile</source>
+        <translation>Voertuig intussen gewijzigd</translation>
+    </message>
+    <message>
+        <source>Another PC has changed this vehicle since it was shown here. Its details are now:
+
+%1
+
+Save your changes over them?</source>
+        <translation>Een andere pc heeft dit voertuig gewijzigd sinds het hier werd getoond. De gegevens zijn nu:
+
+%1
+
+Uw wijzigingen eroverheen opslaan?</translation>
+    </message>
+    <message>
+        <source>The vehicle details could not be saved: %1</source>
+        <translation>De voertuiggegevens konden niet worden opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>it is gone.</source>
+        <translation>het bestaat niet meer.</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Opgeslagen.</translation>
+    </message>
+    <message>
+        <source>This test was kept without a vehicle.</source>
+        <translation>Deze test is zonder voertuig bewaard.</translation>
+    </message>
+    <message>
+        <source>it is no longer in the history.</source>
+        <translation>het staat niet meer in de geschiedenis.</translation>
     </message>
 </context>
 <context>

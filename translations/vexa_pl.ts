@@ -637,6 +637,10 @@ Jeśli nadal się nie udaje, zaloguj się bezpośrednio przy komputerze (reguła
         <source>Settings...</source>
         <translation>Ustawienia...</translation>
     </message>
+    <message>
+        <source>Vehicle &amp;history</source>
+        <translation>&amp;Historia pojazdu</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -1304,6 +1308,303 @@ Kopia zostanie najpierw sprawdzona; jeśli coś jest nie tak, historia pozostani
     <message>
         <source>TDI PRESSURE</source>
         <translation>CIŚNIENIE TDI</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleDialog</name>
+    <message>
+        <source>Vehicle</source>
+        <translation>Pojazd</translation>
+    </message>
+    <message>
+        <source>The engine code selects the engine&apos;s limits and reference curves.</source>
+        <translation>Kod silnika wybiera granice i krzywe wzorcowe silnika.</translation>
+    </message>
+    <message>
+        <source>last visit: %1</source>
+        <translation>ostatnia wizyta: %1</translation>
+    </message>
+    <message>
+        <source>Phone or e-mail of the customer</source>
+        <translation>Telefon lub e-mail klienta</translation>
+    </message>
+    <message>
+        <source>Notes of this visit, kept with its readings</source>
+        <translation>Uwagi do tej wizyty, zapisywane z jej pomiarami</translation>
+    </message>
+    <message>
+        <source>Registration &amp;plate</source>
+        <translation>Nr &amp;rejestracyjny</translation>
+    </message>
+    <message>
+        <source>&amp;VIN</source>
+        <translation>&amp;VIN</translation>
+    </message>
+    <message>
+        <source>&amp;Make and model</source>
+        <translation>&amp;Marka i model</translation>
+    </message>
+    <message>
+        <source>&amp;Engine code</source>
+        <translation>Kod sil&amp;nika</translation>
+    </message>
+    <message>
+        <source>M&amp;ileage now (km)</source>
+        <translation>&amp;Przebieg obecny (km)</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomer</source>
+        <translation>&amp;Klient</translation>
+    </message>
+    <message>
+        <source>C&amp;ontact</source>
+        <translation>K&amp;ontakt</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>&amp;Uwagi</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleStrip</name>
+    <message>
+        <source>last visit %1</source>
+        <translation>ostatnia wizyta %1</translation>
+    </message>
+    <message>
+        <source>Pl&amp;ate</source>
+        <translation>Nr re&amp;j.</translation>
+    </message>
+    <message>
+        <source>no vehicle</source>
+        <translation>brak pojazdu</translation>
+    </message>
+    <message>
+        <source>The vehicle being tested: every reading is kept with it</source>
+        <translation>Badany pojazd: każdy pomiar jest z nim zapisywany</translation>
+    </message>
+    <message>
+        <source>Registration plate</source>
+        <translation>Numer rejestracyjny</translation>
+    </message>
+    <message>
+        <source>Current vehicle</source>
+        <translation>Bieżący pojazd</translation>
+    </message>
+    <message>
+        <source>&amp;Vehicle...</source>
+        <translation>&amp;Pojazd...</translation>
+    </message>
+    <message>
+        <source>VIN, make and model, engine code, mileage, customer and notes</source>
+        <translation>VIN, marka i model, kod silnika, przebieg, klient i uwagi</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nowy</translation>
+    </message>
+    <message>
+        <source>Start with the next vehicle: the readings that follow are kept without this one</source>
+        <translation>Przejdź do następnego pojazdu: kolejne pomiary są zapisywane bez tego</translation>
+    </message>
+    <message>
+        <source>No vehicle: readings are kept without one</source>
+        <translation>Brak pojazdu: pomiary są zapisywane bez pojazdu</translation>
+    </message>
+    <message>
+        <source>Vehicle... for its other details</source>
+        <translation>Pojazd... – pozostałe dane</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleView</name>
+    <message>
+        <source>Vehicle</source>
+        <translation>Pojazd</translation>
+    </message>
+    <message>
+        <source>The engine code selects the engine&apos;s limits and reference curves.</source>
+        <translation>Kod silnika wybiera granice i krzywe wzorcowe silnika.</translation>
+    </message>
+    <message>
+        <source>&amp;Save details</source>
+        <translation>Zapisz d&amp;ane</translation>
+    </message>
+    <message>
+        <source>Registration &amp;plate</source>
+        <translation>Nr &amp;rejestracyjny</translation>
+    </message>
+    <message>
+        <source>&amp;VIN</source>
+        <translation>&amp;VIN</translation>
+    </message>
+    <message>
+        <source>&amp;Make and model</source>
+        <translation>&amp;Marka i model</translation>
+    </message>
+    <message>
+        <source>&amp;Engine code</source>
+        <translation>Kod sil&amp;nika</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomer</source>
+        <translation>&amp;Klient</translation>
+    </message>
+    <message>
+        <source>C&amp;ontact</source>
+        <translation>K&amp;ontakt</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>&amp;Uwagi</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Mileage</source>
+        <translation>Przebieg</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Ocena</translation>
+    </message>
+    <message>
+        <source>&amp;Report of this visit</source>
+        <translation>Rapor&amp;t tej wizyty</translation>
+    </message>
+    <message>
+        <source>&amp;Trend of</source>
+        <translation>Tren&amp;d dla</translation>
+    </message>
+    <message>
+        <source>Reading the vehicle&apos;s tests ...</source>
+        <translation>Odczytywanie testów pojazdu ...</translation>
+    </message>
+    <message>
+        <source>The vehicle cannot be shown: %1</source>
+        <translation>Nie można wyświetlić pojazdu: %1</translation>
+    </message>
+    <message>
+        <source>Shown read-only: %1</source>
+        <translation>Tylko do odczytu: %1</translation>
+    </message>
+    <message>
+        <source>the history was made by a newer program.</source>
+        <translation>historia została utworzona przez nowszy program.</translation>
+    </message>
+    <message>
+        <source>unknown test</source>
+        <translation>nieznany pomiar</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>uszkodzony</translation>
+    </message>
+    <message>
+        <source>Vehicle without a plate</source>
+        <translation>Pojazd bez numeru rejestracyjnego</translation>
+    </message>
+    <message>
+        <source>Vehicle %1</source>
+        <translation>Pojazd %1</translation>
+    </message>
+    <message>
+        <source>%1: each cylinder across visits (%2)</source>
+        <translation>%1: każdy cylinder w kolejnych wizytach (%2)</translation>
+    </message>
+    <message>
+        <source>%1: peak across visits (%2)</source>
+        <translation>%1: szczyt w kolejnych wizytach (%2)</translation>
+    </message>
+    <message>
+        <source>Cyl %1</source>
+        <translation>Cyl %1</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Szczyt</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>Nr rejestracyjny</translation>
+    </message>
+    <message>
+        <source>VIN</source>
+        <translation>VIN</translation>
+    </message>
+    <message>
+        <source>Make and model</source>
+        <translation>Marka i model</translation>
+    </message>
+    <message>
+        <source>Engine code</source>
+        <translation>Kod silnika</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Klient</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Uwagi</translation>
+    </message>
+    <message>
+        <source>Saving ...</source>
+        <translation>Zapisywanie ...</translation>
+    </message>
+    <message>
+        <source>Another PC changed this vehicle meanwhile: its details are shown.</source>
+        <translation>Inny komputer zmienił w międzyczasie ten pojazd: wyświetlono jego dane.</translation>
+    </message>
+    <message>
+        <source>Vehicle changed meanwhile</source>
+        <translation>Pojazd zmieniony w międzyczasie</translation>
+    </message>
+    <message>
+        <source>Another PC has changed this vehicle since it was shown here. Its details are now:
+
+%1
+
+Save your changes over them?</source>
+        <translation>Inny komputer zmienił ten pojazd od czasu jego wyświetlenia. Jego dane to teraz:
+
+%1
+
+Zapisać Twoje zmiany w ich miejsce?</translation>
+    </message>
+    <message>
+        <source>The vehicle details could not be saved: %1</source>
+        <translation>Nie udało się zapisać danych pojazdu: %1</translation>
+    </message>
+    <message>
+        <source>it is gone.</source>
+        <translation>już nie istnieje.</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Zapisano.</translation>
+    </message>
+    <message>
+        <source>This test was kept without a vehicle.</source>
+        <translation>Ten test zapisano bez pojazdu.</translation>
+    </message>
+    <message>
+        <source>it is no longer in the history.</source>
+        <translation>nie ma go już w historii.</translation>
     </message>
 </context>
 <context>

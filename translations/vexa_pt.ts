@@ -635,6 +635,10 @@ Se continuar a falhar, inicie sessão no próprio computador (a regra permite ao
         <source>Settings...</source>
         <translation>Definições...</translation>
     </message>
+    <message>
+        <source>Vehicle &amp;history</source>
+        <translation>&amp;Histórico do veículo</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -1300,6 +1304,303 @@ A cópia é verificada primeiro; se algo estiver errado, o histórico fica como 
     <message>
         <source>TDI PRESSURE</source>
         <translation>PRESSÃO TDI</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleDialog</name>
+    <message>
+        <source>Vehicle</source>
+        <translation>Veículo</translation>
+    </message>
+    <message>
+        <source>The engine code selects the engine&apos;s limits and reference curves.</source>
+        <translation>O código do motor seleciona os limites e as curvas de referência do motor.</translation>
+    </message>
+    <message>
+        <source>last visit: %1</source>
+        <translation>última visita: %1</translation>
+    </message>
+    <message>
+        <source>Phone or e-mail of the customer</source>
+        <translation>Telefone ou e-mail do cliente</translation>
+    </message>
+    <message>
+        <source>Notes of this visit, kept with its readings</source>
+        <translation>Notas desta visita, guardadas com as suas medições</translation>
+    </message>
+    <message>
+        <source>Registration &amp;plate</source>
+        <translation>&amp;Matrícula</translation>
+    </message>
+    <message>
+        <source>&amp;VIN</source>
+        <translation>&amp;VIN</translation>
+    </message>
+    <message>
+        <source>&amp;Make and model</source>
+        <translation>Marca e m&amp;odelo</translation>
+    </message>
+    <message>
+        <source>&amp;Engine code</source>
+        <translation>Código do mo&amp;tor</translation>
+    </message>
+    <message>
+        <source>M&amp;ileage now (km)</source>
+        <translation>Qui&amp;lometragem atual (km)</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomer</source>
+        <translation>&amp;Cliente</translation>
+    </message>
+    <message>
+        <source>C&amp;ontact</source>
+        <translation>Cont&amp;acto</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>&amp;Notas</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleStrip</name>
+    <message>
+        <source>last visit %1</source>
+        <translation>última visita %1</translation>
+    </message>
+    <message>
+        <source>Pl&amp;ate</source>
+        <translation>&amp;Matrícula</translation>
+    </message>
+    <message>
+        <source>no vehicle</source>
+        <translation>sem veículo</translation>
+    </message>
+    <message>
+        <source>The vehicle being tested: every reading is kept with it</source>
+        <translation>O veículo em teste: cada medição é guardada com ele</translation>
+    </message>
+    <message>
+        <source>Registration plate</source>
+        <translation>Matrícula</translation>
+    </message>
+    <message>
+        <source>Current vehicle</source>
+        <translation>Veículo atual</translation>
+    </message>
+    <message>
+        <source>&amp;Vehicle...</source>
+        <translation>&amp;Veículo...</translation>
+    </message>
+    <message>
+        <source>VIN, make and model, engine code, mileage, customer and notes</source>
+        <translation>VIN, marca e modelo, código do motor, quilometragem, cliente e notas</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Novo</translation>
+    </message>
+    <message>
+        <source>Start with the next vehicle: the readings that follow are kept without this one</source>
+        <translation>Passar ao veículo seguinte: as medições seguintes são guardadas sem este</translation>
+    </message>
+    <message>
+        <source>No vehicle: readings are kept without one</source>
+        <translation>Sem veículo: as medições são guardadas sem veículo</translation>
+    </message>
+    <message>
+        <source>Vehicle... for its other details</source>
+        <translation>Veículo... para os restantes dados</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleView</name>
+    <message>
+        <source>Vehicle</source>
+        <translation>Veículo</translation>
+    </message>
+    <message>
+        <source>The engine code selects the engine&apos;s limits and reference curves.</source>
+        <translation>O código do motor seleciona os limites e as curvas de referência do motor.</translation>
+    </message>
+    <message>
+        <source>&amp;Save details</source>
+        <translation>G&amp;uardar dados</translation>
+    </message>
+    <message>
+        <source>Registration &amp;plate</source>
+        <translation>&amp;Matrícula</translation>
+    </message>
+    <message>
+        <source>&amp;VIN</source>
+        <translation>&amp;VIN</translation>
+    </message>
+    <message>
+        <source>&amp;Make and model</source>
+        <translation>Marca e m&amp;odelo</translation>
+    </message>
+    <message>
+        <source>&amp;Engine code</source>
+        <translation>Código do mo&amp;tor</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomer</source>
+        <translation>&amp;Cliente</translation>
+    </message>
+    <message>
+        <source>C&amp;ontact</source>
+        <translation>Cont&amp;acto</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>&amp;Notas</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Teste</translation>
+    </message>
+    <message>
+        <source>Mileage</source>
+        <translation>Quilometragem</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>&amp;Report of this visit</source>
+        <translation>Relatór&amp;io desta visita</translation>
+    </message>
+    <message>
+        <source>&amp;Trend of</source>
+        <translation>T&amp;endência de</translation>
+    </message>
+    <message>
+        <source>Reading the vehicle&apos;s tests ...</source>
+        <translation>A ler os testes do veículo ...</translation>
+    </message>
+    <message>
+        <source>The vehicle cannot be shown: %1</source>
+        <translation>Não é possível mostrar o veículo: %1</translation>
+    </message>
+    <message>
+        <source>Shown read-only: %1</source>
+        <translation>Apenas leitura: %1</translation>
+    </message>
+    <message>
+        <source>the history was made by a newer program.</source>
+        <translation>o histórico foi criado por um programa mais recente.</translation>
+    </message>
+    <message>
+        <source>unknown test</source>
+        <translation>teste desconhecido</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>danificado</translation>
+    </message>
+    <message>
+        <source>Vehicle without a plate</source>
+        <translation>Veículo sem matrícula</translation>
+    </message>
+    <message>
+        <source>Vehicle %1</source>
+        <translation>Veículo %1</translation>
+    </message>
+    <message>
+        <source>%1: each cylinder across visits (%2)</source>
+        <translation>%1: cada cilindro ao longo das visitas (%2)</translation>
+    </message>
+    <message>
+        <source>%1: peak across visits (%2)</source>
+        <translation>%1: pico ao longo das visitas (%2)</translation>
+    </message>
+    <message>
+        <source>Cyl %1</source>
+        <translation>Cil %1</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Pico</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>Matrícula</translation>
+    </message>
+    <message>
+        <source>VIN</source>
+        <translation>VIN</translation>
+    </message>
+    <message>
+        <source>Make and model</source>
+        <translation>Marca e modelo</translation>
+    </message>
+    <message>
+        <source>Engine code</source>
+        <translation>Código do motor</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contacto</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Saving ...</source>
+        <translation>A guardar ...</translation>
+    </message>
+    <message>
+        <source>Another PC changed this vehicle meanwhile: its details are shown.</source>
+        <translation>Outro PC alterou este veículo entretanto: são mostrados os seus dados.</translation>
+    </message>
+    <message>
+        <source>Vehicle changed meanwhile</source>
+        <translation>Veículo alterado entretanto</translation>
+    </message>
+    <message>
+        <source>Another PC has changed this vehicle since it was shown here. Its details are now:
+
+%1
+
+Save your changes over them?</source>
+        <translation>Outro PC alterou este veículo desde que foi mostrado aqui. Os seus dados são agora:
+
+%1
+
+Guardar as suas alterações por cima?</translation>
+    </message>
+    <message>
+        <source>The vehicle details could not be saved: %1</source>
+        <translation>Não foi possível guardar os dados do veículo: %1</translation>
+    </message>
+    <message>
+        <source>it is gone.</source>
+        <translation>já não existe.</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Guardado.</translation>
+    </message>
+    <message>
+        <source>This test was kept without a vehicle.</source>
+        <translation>Este teste foi guardado sem veículo.</translation>
+    </message>
+    <message>
+        <source>it is no longer in the history.</source>
+        <translation>já não está no histórico.</translation>
     </message>
 </context>
 <context>

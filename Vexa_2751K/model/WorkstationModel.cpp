@@ -4,6 +4,8 @@
 
 #include <QProcessEnvironment>
 
+#include "CurrentVehicle.h"
+#include "StoreWorker.h"
 #include "history/HistoryKeeper.h"
 
 namespace vexa::model {
@@ -18,8 +20,11 @@ WorkstationModel::WorkstationModel(ModelOptions options, vexa::session::SessionH
     if (!m_settings.historyDatabase.isEmpty() || options.isProgram)
         m_historyKeeper = new vexa::history::HistoryKeeper(
             vexa::history::StoreLocation::fromSetting(m_settings.historyDatabase), this);
-    if (m_historyKeeper)
+    if (m_historyKeeper) {
         m_historyKeeper->setCompressionWarnPercent(m_settings.compressionWarnPercent);
+        m_historyReader = new StoreWorker(m_historyKeeper->location(), this);
+    }
+    m_currentVehicle = new CurrentVehicle(m_historyReader, this);
 }
 
 void WorkstationModel::replaceSettings(const vexa::settings::Settings& settings)

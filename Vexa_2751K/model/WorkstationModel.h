@@ -20,6 +20,9 @@ class HistoryKeeper;
 
 namespace vexa::model {
 
+class CurrentVehicle;
+class StoreWorker;
+
 struct ModelOptions {
     QString settingsFile;                        // --settings: INI file instead of the user's one
     std::unique_ptr<vexa::hid::Backend> backend; // null: chosen from the environment
@@ -53,6 +56,10 @@ public:
 
     // Null when there is no history (a test host whose settings name none).
     vexa::history::HistoryKeeper* historyKeeper() const { return m_historyKeeper; }
+    // The vehicle being tested now; its look-ups go to the history on a thread of their own.
+    CurrentVehicle& currentVehicle() const { return *m_currentVehicle; }
+    // That thread (null without a history).
+    StoreWorker* historyReader() const { return m_historyReader; }
 
     // The updater, once the window can answer its hooks; the firmware versions it compares are
     // the session's. Null before.
@@ -72,6 +79,8 @@ private:
     vexa::link::TesterLink* m_link;
     std::unique_ptr<vexa::session::TesterSession> m_session;
     vexa::history::HistoryKeeper* m_historyKeeper = nullptr;
+    StoreWorker* m_historyReader = nullptr;
+    CurrentVehicle* m_currentVehicle = nullptr;
     vexa::update::Updater* m_updater = nullptr;
     bool m_firmwareUpdateStarted = false;
 };
