@@ -621,7 +621,7 @@ Si sigue fallando, inicie sesión en el propio ordenador (la regla permite abrir
     </message>
     <message>
         <source>&amp;Limits...</source>
-        <translation>&amp;Límites...</translation>
+        <translation>&amp;Umbrales...</translation>
     </message>
     <message>
         <source>The workshop&apos;s own limits for this engine code</source>
