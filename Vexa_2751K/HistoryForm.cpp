@@ -149,7 +149,8 @@ CompareForm::CompareForm(QWidget* parent) : QWidget(parent, Qt::Window)
     resize(820, 520);
 }
 
-CompareForm* CompareForm::create(const QList<KeptTest>& tests, QWidget* parent, QString* whyNot)
+CompareForm* CompareForm::create(const QList<KeptTest>& tests, QWidget* parent, QString* whyNot,
+                                  const std::optional<KeptTest>& reference)
 {
     const bool allCompression = std::all_of(tests.begin(), tests.end(), [](const KeptTest& t) { return isCompression(t.kind); });
     // Curves only of one kind: their axes share a unit.
@@ -201,6 +202,25 @@ CompareForm* CompareForm::create(const QList<KeptTest>& tests, QWidget* parent, 
         chart->addAxis(y, Qt::AlignLeft);
         double top = 0;
         qsizetype longest = 1;
+        // The engine's known-good curve in grey under the others, as the history draws it.
+        const bool drawReference = reference && reference->kind == tests.first().kind &&
+                                   std::none_of(tests.begin(), tests.end(), [&](const KeptTest& t) { return t.id == reference->id; });
+        if (drawReference) {
+            auto* line = new QLineSeries;
+            line->setName(QCoreApplication::translate("HistoryForm", "Reference: %1").arg(legendLabel(*reference)));
+            QPen pen(QColor(0x90, 0x90, 0x90));
+            pen.setWidth(2);
+            pen.setStyle(Qt::DashLine);
+            line->setPen(pen);
+            const QList<QPointF> points = reduced(*reference, 1500);
+            for (const QPointF& p : points)
+                top = std::max(top, p.y());
+            longest = std::max(longest, reference->samples.size());
+            line->replace(points);
+            chart->addSeries(line);
+            line->attachAxis(x);
+            line->attachAxis(y);
+        }
         for (const KeptTest& t : tests) {
             auto* line = new QLineSeries;
             line->setName(legendLabel(t));
@@ -964,7 +984,18 @@ void HistoryForm::btnSaveSvgClick()
 void HistoryForm::btnCompareClick()
 {
     QString why;
-    CompareForm* form = CompareForm::create(loadSelected(), this, &why);
+    const QList<KeptTest> tests = loadSelected();
+    // Curves of one engine are compared with its reference, when it has one.
+    std::optional<KeptTest> reference;
+    if (!tests.isEmpty() && !isCompression(tests.first().kind) && m_store->isOpen()) {
+        const QString code = vexa::measurements::normaliseEngineCode(tests.first().vehicle.engineCode);
+        const bool oneEngine = std::all_of(tests.begin(), tests.end(), [&](const KeptTest& t) {
+            return vexa::measurements::normaliseEngineCode(t.vehicle.engineCode) == code;
+        });
+        if (!code.isEmpty() && oneEngine)
+            reference = m_store->reference(tests.first().kind, code);
+    }
+    CompareForm* form = CompareForm::create(tests, this, &why, reference);
     if (!form) {
         vexa::ui::showInformation(this, why);
         return;

@@ -49,7 +49,9 @@ class CompareForm : public QWidget {
     Q_OBJECT
 public:
     // Nothing (and no window) unless TESTS are two or more of one sort.
-    static CompareForm* create(const QList<vexa::history::KeptTest>& tests, QWidget* parent, QString* whyNot);
+    // REFERENCE: a known-good curve drawn in grey under curves of its kind.
+    static CompareForm* create(const QList<vexa::history::KeptTest>& tests, QWidget* parent, QString* whyNot,
+                               const std::optional<vexa::history::KeptTest>& reference = std::nullopt);
     QChartView* chartView = nullptr;
     QString legendText() const; // the legend's entries, one a line
 

@@ -639,6 +639,10 @@ Schlägt es weiter fehl, direkt am Rechner anmelden (die Regel erlaubt dem lokal
         <source>Vehicle &amp;history</source>
         <translation>Fahrzeug&amp;historie</translation>
     </message>
+    <message>
+        <source>Reference: %1</source>
+        <translation>Referenz: %1</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

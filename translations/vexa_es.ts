@@ -639,6 +639,10 @@ Si sigue fallando, inicie sesión en el propio ordenador (la regla permite abrir
         <source>Vehicle &amp;history</source>
         <translation>Historia&amp;l del vehículo</translation>
     </message>
+    <message>
+        <source>Reference: %1</source>
+        <translation>Referencia: %1</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

@@ -639,6 +639,10 @@ Si cela échoue encore, ouvrez une session sur l&apos;ordinateur lui-même (la r
         <source>Vehicle &amp;history</source>
         <translation>&amp;Historique du véhicule</translation>
     </message>
+    <message>
+        <source>Reference: %1</source>
+        <translation>Référence : %1</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

@@ -637,6 +637,10 @@ Ha továbbra sem sikerül, jelentkezzen be közvetlenül a számítógépen (a s
         <source>Vehicle &amp;history</source>
         <translation>Jármű elő&amp;zményei</translation>
     </message>
+    <message>
+        <source>Reference: %1</source>
+        <translation>Referencia: %1</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

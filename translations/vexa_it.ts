@@ -639,6 +639,10 @@ Se non funziona ancora, accedere direttamente dal computer (la regola consente a
         <source>Vehicle &amp;history</source>
         <translation>T&amp;utti i test del veicolo</translation>
     </message>
+    <message>
+        <source>Reference: %1</source>
+        <translation>Riferimento: %1</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

@@ -639,6 +639,10 @@ Lukt het nog steeds niet, meld u dan aan op de computer zelf (de regel laat de l
         <source>Vehicle &amp;history</source>
         <translation>Voertuig&amp;historie</translation>
     </message>
+    <message>
+        <source>Reference: %1</source>
+        <translation>Referentie: %1</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

@@ -641,6 +641,10 @@ Jeśli nadal się nie udaje, zaloguj się bezpośrednio przy komputerze (reguła
         <source>Vehicle &amp;history</source>
         <translation>&amp;Historia pojazdu</translation>
     </message>
+    <message>
+        <source>Reference: %1</source>
+        <translation>Wzorzec: %1</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

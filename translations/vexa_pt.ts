@@ -639,6 +639,10 @@ Se continuar a falhar, inicie sessão no próprio computador (a regra permite ao
         <source>Vehicle &amp;history</source>
         <translation>&amp;Histórico do veículo</translation>
     </message>
+    <message>
+        <source>Reference: %1</source>
+        <translation>Referência: %1</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

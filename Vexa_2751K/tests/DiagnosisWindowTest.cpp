@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QListWidget>
+#include <QChart>
+#include <QChartView>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -311,6 +313,70 @@ TEST_F(DiagnosisWindow, WorkshopLimitsForAnEngineAreEnteredCheckedAndJudgeItsCur
     EXPECT_EQ(h->pnlDiagnosis->level(), Level::Fault);
     EXPECT_TRUE(h->pnlDiagnosis->listedLines().join(QLatin1Char('\n')).contains(QLatin1String("peak at least 1.900,0 bar; measured 1.762,0 bar")))
         << h->pnlDiagnosis->listedLines().join(QLatin1Char('\n')).toStdString();
+}
+
+// Curves of one engine compared in the history: its reference is drawn with them, in grey and
+// dashed, named as the reference; curves of another engine are compared alone.
+TEST_F(DiagnosisWindow, ComparedCurvesOfAnEngineShowItsReference) {
+    emulator::TesterOptions o;
+    o.hpSamples = 300;
+    start(o);
+    {
+        HistoryStore s(StoreLocation::fromSetting(db()));
+        ASSERT_FALSE(s.open());
+        KeptTest good;
+        good.takenUtc = QDateTime::currentDateTimeUtc().addDays(-7);
+        good.kind = TestKind::HighPressure;
+        for (int v : tester->curve('A'))
+            good.samples.append(qint32(v * 0.9));
+        good.vehicle.engineCode = QStringLiteral("AJM-1");
+        const auto id = s.keep(good);
+        ASSERT_TRUE(id);
+        ASSERT_FALSE(s.markReference(*id));
+    }
+    ASSERT_TRUE(read(2));
+    ASSERT_TRUE(read(2));
+    ASSERT_TRUE(newestKept());
+    HistoryForm* h = openHistory();
+    ASSERT_TRUE(h);
+    ASSERT_EQ(h->model()->rowCount(), 3); // the two readings, then the reference
+    const auto compare = [h](const QString& engine) -> QList<QLineSeries*> {
+        for (int row : {0, 1}) {
+            selectRow(h, row);
+            setEngineCode(h, engine);
+        }
+        h->lvTests->selectionModel()->clearSelection();
+        for (int row : {0, 1})
+            h->lvTests->selectionModel()->select(h->model()->index(row, 0),
+                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        h->btnCompare->click();
+        if (!h->compareForm)
+            return {};
+        QList<QLineSeries*> lines;
+        for (QAbstractSeries* series : h->compareForm->chartView->chart()->series())
+            if (auto* line = qobject_cast<QLineSeries*>(series))
+                lines << line;
+        h->compareForm->close();
+        return lines;
+    };
+    const QList<QLineSeries*> withReference = compare(QStringLiteral("ajm 1"));
+    ASSERT_EQ(withReference.size(), 3);
+    QLineSeries* reference = withReference.first();
+    EXPECT_TRUE(reference->name().startsWith(QLatin1String("Reference: "))) << reference->name().toStdString();
+    EXPECT_EQ(reference->pen().style(), Qt::DashLine);
+    EXPECT_EQ(reference->pen().color(), QColor(0x90, 0x90, 0x90));
+    ASSERT_GT(reference->count(), 0);
+    // Its points are the kept reference's, not a reading's.
+    double highest = 0;
+    for (const QPointF& p : reference->points())
+        highest = std::max(highest, p.y());
+    int peak = 0;
+    for (int v : tester->curve('A'))
+        peak = std::max(peak, v);
+    EXPECT_EQ(highest, double(qint32(peak * 0.9)));
+    EXPECT_FALSE(withReference[1]->name().startsWith(QLatin1String("Reference")));
+    // Another engine has no reference: the two readings alone.
+    EXPECT_EQ(compare(QStringLiteral("CAYC")).size(), 2);
 }
 
 } // namespace
