@@ -1,5 +1,6 @@
 // The workstation's main window: controls, the tester link and the EEPROM dump.
 #include "Main_2751K.h"
+#include "VehicleStrip.h"
 
 #include "ui/Announce.h"
 
@@ -200,10 +201,10 @@ void TForm1::setupKeyboard()
 
 TForm1::~TForm1()
 {
-    // The vehicle strip is a view over the model's current vehicle: it goes first, so that the
-    // focus leaving its plate field as the window closes never reaches a vehicle already gone.
-    delete pnlVehicle;
-    pnlVehicle = nullptr;
+    // The vehicle strip is a view over the model's current vehicle: it stops listening first, so
+    // that the focus leaving its plate field as the window closes never reaches a vehicle gone.
+    if (pnlVehicle)
+        pnlVehicle->detach();
     // The model's parts (update, history, session) may still report while they end: the
     // controls they report to are still there.
     delete m_model;

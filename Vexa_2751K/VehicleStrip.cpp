@@ -210,6 +210,14 @@ bool VehicleStrip::eventFilter(QObject* watched, QEvent* event)
 
 void VehicleStrip::plateEdited(const QString& text) { m_current.findMatches(text); }
 
+void VehicleStrip::detach()
+{
+    edPlate->removeEventFilter(this);
+    edPlate->disconnect(this);
+    completer->disconnect(this);
+    m_current.disconnect(this);
+}
+
 void VehicleStrip::matchesFound()
 {
     if (m_current.matchesFor() != edPlate->text())

@@ -48,6 +48,9 @@ class VehicleStrip : public QWidget {
     Q_OBJECT
 public:
     VehicleStrip(vexa::model::CurrentVehicle& current, QWidget* parent);
+    // The current vehicle is about to go (the window closes): the strip stops reacting to its
+    // field and to the vehicle.
+    void detach();
 
     // "Vehicle...": the dialog; its details become the current vehicle's when accepted.
     void btnVehicleClick();
