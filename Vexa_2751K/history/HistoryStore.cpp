@@ -1778,20 +1778,27 @@ std::optional<VehicleRecord> oneRecord(QSqlQuery& q, const QVariant& bound, Stor
     return r;
 }
 
-} // namespace
-
-std::optional<VehicleRecord> HistoryStore::vehicle(qint64 id, StoreError* error)
+// The one vehicle record WHERE CONDITION (one placeholder, bound to BOUND) holds.
+std::optional<VehicleRecord> recordWhere(const QSqlDatabase& db, QLatin1String condition, const QVariant& bound,
+                                         StoreError* error, const std::function<StoreError(const QSqlError&)>& fail)
 {
     if (error)
         *error = {};
-    QSqlQuery q(database());
+    QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT %1 FROM vehicles WHERE id = ?").arg(QLatin1String(kRecordColumns)))) {
+    if (!q.prepare(QStringLiteral("SELECT %1 FROM vehicles WHERE %2").arg(QLatin1String(kRecordColumns), condition))) {
         if (error)
             *error = fail(q.lastError());
         return std::nullopt;
     }
-    return oneRecord(q, id, error, [this](const QSqlError& e) { return fail(e); });
+    return oneRecord(q, bound, error, fail);
+}
+
+} // namespace
+
+std::optional<VehicleRecord> HistoryStore::vehicle(qint64 id, StoreError* error)
+{
+    return recordWhere(database(), QLatin1String("id = ?"), id, error, [this](const QSqlError& e) { return fail(e); });
 }
 
 std::optional<VehicleRecord> HistoryStore::vehicleByPlate(const QString& plate, StoreError* error)
@@ -1801,14 +1808,8 @@ std::optional<VehicleRecord> HistoryStore::vehicleByPlate(const QString& plate, 
     const QString key = matchKey(plate);
     if (key.isEmpty())
         return std::nullopt;
-    QSqlQuery q(database());
-    q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT %1 FROM vehicles WHERE plate_key = ? AND plate_key <> ''").arg(QLatin1String(kRecordColumns)))) {
-        if (error)
-            *error = fail(q.lastError());
-        return std::nullopt;
-    }
-    return oneRecord(q, key, error, [this](const QSqlError& e) { return fail(e); });
+    return recordWhere(database(), QLatin1String("plate_key = ? AND plate_key <> ''"), key, error,
+                       [this](const QSqlError& e) { return fail(e); });
 }
 
 std::optional<qint64> HistoryStore::addVehicle(const VehicleRecord& given, StoreError* error)
