@@ -10,6 +10,7 @@
 #include "charts/CurveChart.h"
 #include "charts/ReadingCharts.h"
 #include "history/HistoryDiagnosis.h"
+#include "history/ServerWatch.h"
 #include "readings/Compression.h"
 #include "readings/CurveDownload.h"
 #include "readings/TestKind.h"
@@ -253,6 +254,35 @@ QString CompareForm::legendText() const
 }
 
 // --- the history window ---
+
+// What the history says of a test today: its verdict made now and, for a curve, the reference of
+// its engine code.
+struct HistoryForm::Judged {
+    qint64 id = 0;
+    TestDiagnosis now;
+    std::optional<KeptTest> reference;
+};
+
+struct HistoryForm::LoadedTest {
+    qint64 id = 0;
+    std::optional<KeptTest> test;
+    StoreError error;
+    std::optional<Judged> judged;
+};
+
+namespace {
+
+// A shared history whose connection could not be made (again) for a piece of work.
+StoreError unreachable()
+{
+    StoreError e;
+    e.fault = StoreFault::Unreachable;
+    e.message = QCoreApplication::translate("vexa::history::HistoryStore", "the history's database could not be reached.");
+    e.passing = true;
+    return e;
+}
+
+} // namespace
 
 HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int compressionWarnPercent, QWidget* parent)
     : QWidget(parent, Qt::Window), m_store(std::make_unique<HistoryStore>(location)),
@@ -510,6 +540,10 @@ HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int c
     auto* del = new QShortcut(QKeySequence::Delete, lvTests);
     connect(del, &QShortcut::activated, this, &HistoryForm::btnDeleteClick);
 
+    if (location.kind == StoreLocation::Kind::PostgreSQL) {
+        m_worker = new vexa::model::StoreWorker(location, this);
+        m_worker->setAnswerLimit(m_answerLimitMs);
+    }
     m_opener = new StoreOpener(std::move(location), [this](std::unique_ptr<HistoryStore> store, const StoreError& e) {
         storeOpened(std::move(store), e);
     }, this);
@@ -525,6 +559,13 @@ HistoryForm::~HistoryForm()
     // The model reads through the store: it goes first.
     delete m_model;
     m_model = nullptr;
+}
+
+void HistoryForm::setAnswerLimit(int ms)
+{
+    m_answerLimitMs = ms;
+    if (m_worker)
+        m_worker->setAnswerLimit(ms);
 }
 
 void HistoryForm::reload()
@@ -565,7 +606,10 @@ void HistoryForm::showStore(const StoreError& e)
 {
     m_faultShown = bool(e);
     delete m_model;
-    m_model = new HistoryModel(m_store->isOpen() ? m_store.get() : nullptr, this);
+    m_reselect.reset();
+    m_selectAfterRead.reset();
+    m_model = new HistoryModel(m_store->isOpen() ? pageReader() : HistoryModel::PageReader(), this);
+    connect(m_model, &HistoryModel::pageRead, this, &HistoryForm::listRead);
     lvTests->setModel(m_model);
     connect(lvTests->selectionModel(), &QItemSelectionModel::selectionChanged, this, &HistoryForm::selectionChanged);
     if (e)
@@ -595,25 +639,58 @@ void HistoryForm::filterChanged()
         f.from = edFrom->date();
     if (chkTo->isChecked())
         f.to = edTo->date();
+    m_recheckSelection = true;
     m_model->setFilter(f);
+    if (m_model->reading() && !m_faultShown)
+        lblState->setText(tr("Reading the history ..."));
+}
+
+HistoryModel::PageReader HistoryForm::pageReader()
+{
+    return [this](const ListFilter& filter, const std::optional<ListCursor>& cursor, std::function<void(ListPage)> done) {
+        // A newer read of the list replaces one still waiting (a filter typed fast).
+        ask<ListPage>(
+            [filter, cursor](HistoryStore& store) {
+                if (!store.isOpen()) {
+                    ListPage page;
+                    page.error = unreachable();
+                    return page;
+                }
+                return HistoryModel::readPage(store, filter, cursor);
+            },
+            std::move(done), QStringLiteral("list"));
+    };
+}
+
+void HistoryForm::listRead()
+{
     // A fault of an earlier read goes once the list reads again.
     lblState->setText(m_model->lastError()
                           ? QCoreApplication::translate("HistoryForm", "The history cannot be read: %1").arg(m_model->lastError().message)
                           : m_stateText);
     if (m_model->lastError().fault == StoreFault::Unreachable)
         reconnectLater(); // the server stopped answering
-    selectionChanged();
+    if (m_model->reading())
+        return; // a page after this one is on its way
+    if (const auto selected = std::exchange(m_reselect, std::nullopt)) {
+        for (qint64 s : *selected)
+            if (const int row = m_model->rowOfId(s); row >= 0)
+                lvTests->selectionModel()->select(m_model->index(row, 0),
+                                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    if (std::exchange(m_recheckSelection, false))
+        selectionChanged();
+    if (const auto id = std::exchange(m_selectAfterRead, std::nullopt))
+        selectId(*id);
 }
 
 void HistoryForm::testKept(qint64 id)
 {
-    const QList<qint64> selected = selectedIds();
-    m_model->refresh();
     Q_UNUSED(id);
-    for (qint64 s : selected)
-        if (const int row = m_model->rowOfId(s); row >= 0)
-            lvTests->selectionModel()->select(m_model->index(row, 0),
-                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    // The rows stay on show until the list is read again: what is selected now is selected then.
+    if (!m_reselect)
+        m_reselect = selectedIds();
+    m_model->refresh();
 }
 
 QList<qint64> HistoryForm::selectedIds() const
@@ -630,14 +707,20 @@ QList<qint64> HistoryForm::selectedIds() const
 
 void HistoryForm::selectId(qint64 id)
 {
-    int row = m_model->rowOfId(id);
-    while (row < 0 && m_model->canFetchMore({})) {
-        m_model->fetchMore({});
-        row = m_model->rowOfId(id);
+    // A list being read is selected in once it is there; a test further down, once its page is.
+    if (m_model->reading()) {
+        m_selectAfterRead = id;
+        return;
     }
-    if (row >= 0)
+    if (const int row = m_model->rowOfId(id); row >= 0) {
         lvTests->selectionModel()->select(m_model->index(row, 0),
                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        return;
+    }
+    if (m_model->canFetchMore({})) {
+        m_selectAfterRead = id;
+        m_model->fetchMore({});
+    }
 }
 
 void HistoryForm::setDetailsEnabled(bool on)
@@ -658,12 +741,14 @@ void HistoryForm::setActionsEnabled(const QList<qint64>& ids, bool readable)
 {
     btnExportCsv->setEnabled(!ids.isEmpty() && readable);
     btnCompare->setEnabled(ids.size() >= 2 && readable);
-    btnDelete->setEnabled(!ids.isEmpty() && readable && !m_store->readOnly());
+    btnDelete->setEnabled(!ids.isEmpty() && readable && !m_store->readOnly() && !m_removing);
 }
 
 void HistoryForm::clearTest()
 {
     m_current.reset();
+    m_loadingId = 0; // an answer still to come is for a test no longer chosen
+    m_reportOnLoad = 0;
     lblTest->clear();
     lblAnalysis->clear();
     pnlDiagnosis->hide();
@@ -683,7 +768,7 @@ void HistoryForm::selectionChanged()
         readable = readable && !m_model->summary(i.row()).damaged;
     setActionsEnabled(ids, readable);
     if (ids.size() == 1) {
-        if (!m_current || m_current->id != ids.first())
+        if ((!m_current || m_current->id != ids.first()) && m_loadingId != ids.first())
             openTest(ids.first());
         return;
     }
@@ -691,10 +776,56 @@ void HistoryForm::selectionChanged()
         clearTest();
 }
 
+HistoryForm::Judged HistoryForm::judge(HistoryStore* store, const KeptTest& t, int warnPercent)
+{
+    Judged j;
+    j.id = t.id;
+    const bool open = store && store->isOpen();
+    j.now = diagnose(open ? store : nullptr, t, warnPercent);
+    // The reference of this kind and engine code, drawn in grey under the curve.
+    if (j.now.curve && open && !t.vehicle.engineCode.trimmed().isEmpty())
+        j.reference = j.now.reference ? j.now.reference : store->reference(t.kind, t.vehicle.engineCode);
+    return j;
+}
+
 void HistoryForm::openTest(qint64 id)
 {
-    StoreError e;
-    m_current = m_store->load(id, &e);
+    if (m_reportOnLoad != id)
+        m_reportOnLoad = 0;
+    m_loadingId = id;
+    const int warnPercent = m_warnPercent;
+    ask<LoadedTest>(
+        [id, warnPercent](HistoryStore& store) {
+            LoadedTest r;
+            r.id = id;
+            if (!store.isOpen()) {
+                r.error = unreachable();
+                return r;
+            }
+            const ServerWatch watch(store, store.answerLimit());
+            r.test = store.load(id, &r.error);
+            noteLostConnection(store, watch.expired(), r.error);
+            if (r.test && !r.error)
+                r.judged = judge(&store, *r.test, warnPercent);
+            return r;
+        },
+        [this](LoadedTest r) { testLoaded(std::move(r)); }, QStringLiteral("load"));
+    if (m_loadingId != id)
+        return; // read at once
+    // The server is slow: nothing of the test chosen before stays on show meanwhile.
+    clearTest();
+    m_loadingId = id;
+    lblTest->setText(tr("Reading the test ..."));
+}
+
+void HistoryForm::testLoaded(LoadedTest r)
+{
+    if (r.id != m_loadingId)
+        return; // another test was chosen meanwhile, or none
+    m_loadingId = 0;
+    const qint64 id = r.id;
+    StoreError& e = r.error;
+    m_current = std::move(r.test);
     if (!m_current || e) {
         clearTest();
         lblTest->setText(tr("This test cannot be read: %1").arg(e ? e.message : tr("it is gone.")));
@@ -723,15 +854,27 @@ void HistoryForm::openTest(qint64 id)
     charts->show();
     showAnalysis();
     setDetailsEnabled(true);
-    showDiagnosis();
+    if (r.judged)
+        showJudged(*r.judged);
+    if (std::exchange(m_reportOnLoad, 0) == id)
+        btnReportClick();
 }
 
 void HistoryForm::showDiagnosis()
 {
     if (!m_current)
         return;
+    const int warnPercent = m_warnPercent;
+    ask<Judged>([t = *m_current, warnPercent](HistoryStore& store) { return judge(&store, t, warnPercent); },
+                [this](Judged j) { showJudged(j); }, QStringLiteral("judge"));
+}
+
+void HistoryForm::showJudged(const Judged& j)
+{
+    if (!m_current || m_current->id != j.id)
+        return; // judged for a test no longer shown
     const KeptTest& t = *m_current;
-    const TestDiagnosis now = diagnose(m_store->isOpen() ? m_store.get() : nullptr, t, m_warnPercent);
+    const TestDiagnosis& now = j.now;
     // A kept verdict stays as it was made; one made without any rule is made again with what
     // the history holds today (limits or a reference entered since).
     const bool kept = t.verdict && t.verdict->level != vexa::measurements::Level::None;
@@ -743,9 +886,7 @@ void HistoryForm::showDiagnosis()
     } else if (now.curve) {
         pnlDiagnosis->showCurve(*now.curve, verdict, sampleUnit(t.kind), sampleScale(t.kind) < 1 ? 1 : 0);
         // The reference of this kind and engine code, in grey under the curve (not itself).
-        std::optional<KeptTest> reference;
-        if (m_store->isOpen() && !t.vehicle.engineCode.trimmed().isEmpty())
-            reference = now.reference ? now.reference : m_store->reference(t.kind, t.vehicle.engineCode);
+        const std::optional<KeptTest>& reference = j.reference;
         QList<double> grey;
         if (reference && reference->id == t.id) {
             m_currentIsReference = true;
@@ -780,12 +921,33 @@ void HistoryForm::btnReferenceClick()
 {
     if (!m_current || isCompression(m_current->kind) || m_store->readOnly())
         return;
-    const StoreError e = m_currentIsReference ? m_store->unmarkReference(m_current->id) : m_store->markReference(m_current->id);
-    if (e) {
-        vexa::ui::showInformation(this, tr("The reference could not be changed: %1").arg(e.message));
-        return;
-    }
-    showDiagnosis();
+    struct Marked {
+        StoreError error;
+        std::optional<Judged> judged;
+    };
+    const bool unmark = m_currentIsReference;
+    const int warnPercent = m_warnPercent;
+    ask<Marked>(
+        [t = *m_current, unmark, warnPercent](HistoryStore& store) {
+            Marked m;
+            if (!store.isOpen()) {
+                m.error = unreachable();
+                return m;
+            }
+            const ServerWatch watch(store, store.answerLimit());
+            m.error = unmark ? store.unmarkReference(t.id) : store.markReference(t.id);
+            noteLostConnection(store, watch.expired(), m.error);
+            if (!m.error)
+                m.judged = judge(&store, t, warnPercent);
+            return m;
+        },
+        [this](Marked m) {
+            if (m.error) {
+                vexa::ui::showInformation(this, tr("The reference could not be changed: %1").arg(m.error.message));
+                return;
+            }
+            showJudged(*m.judged);
+        });
 }
 
 void HistoryForm::showAnalysis()
@@ -827,20 +989,37 @@ void HistoryForm::saveDetails()
     v.notes = edNotes->toPlainText();
     if (v == m_current->vehicle)
         return;
-    if (const StoreError e = m_store->updateVehicle(m_current->id, v)) {
-        vexa::ui::showInformation(this, QCoreApplication::translate("HistoryForm", "The vehicle details could not be saved: %1").arg(e.message));
-        return;
-    }
-    m_current->vehicle = v;
     const qint64 id = m_current->id;
-    m_model->refresh();
-    selectId(id);
-    showDiagnosis(); // another engine code: other limits and reference
+    ask<StoreError>(
+        [id, v](HistoryStore& store) {
+            if (!store.isOpen())
+                return unreachable();
+            const ServerWatch watch(store, store.answerLimit());
+            StoreError e = store.updateVehicle(id, v);
+            noteLostConnection(store, watch.expired(), e);
+            return e;
+        },
+        [this, id, v](StoreError e) {
+            if (e) {
+                vexa::ui::showInformation(this, QCoreApplication::translate("HistoryForm", "The vehicle details could not be saved: %1").arg(e.message));
+                return;
+            }
+            if (!m_current || m_current->id != id) {
+                testKept(0); // saved as the user went on to another test: that one stays chosen
+                return;
+            }
+            m_current->vehicle = v;
+            m_model->refresh();
+            selectId(id);
+            showDiagnosis(); // another engine code: other limits and reference
+        });
 }
 
 QList<KeptTest> HistoryForm::loadSelected()
 {
     QList<KeptTest> tests;
+    // Read here (an export or a comparison waits for its tests), within the store's answer limit.
+    const ServerWatch watch(*m_store, m_store->answerLimit());
     for (qint64 id : selectedIds())
         if (auto t = (m_current && m_current->id == id) ? m_current : m_store->load(id); t && t->knownKind)
             tests << *t;
@@ -1007,20 +1186,44 @@ void HistoryForm::btnCompareClick()
 void HistoryForm::btnDeleteClick()
 {
     const QList<qint64> ids = selectedIds();
-    if (ids.isEmpty() || m_store->readOnly())
+    if (ids.isEmpty() || m_store->readOnly() || m_removing)
         return;
     const QString text = ids.size() == 1
         ? QCoreApplication::translate("HistoryForm", "Delete this test and its vehicle details for good?")
         : QCoreApplication::translate("HistoryForm", "Delete these %1 tests and their vehicle details for good?").arg(ids.size());
     if (!vexa::ui::askQuestion(this, QCoreApplication::translate("HistoryForm", "Delete"), text))
         return;
-    if (const StoreError e = m_store->remove(ids)) {
-        vexa::ui::showInformation(this, QCoreApplication::translate("HistoryForm", "The tests could not be deleted: %1").arg(e.message));
-        return;
+    m_removing = true;
+    ask<StoreError>(
+        [ids](HistoryStore& store) {
+            if (!store.isOpen())
+                return unreachable();
+            const ServerWatch watch(store, store.answerLimit());
+            StoreError e = store.remove(ids);
+            noteLostConnection(store, watch.expired(), e);
+            return e;
+        },
+        [this](StoreError e) {
+            m_removing = false;
+            if (e) {
+                if (std::exchange(m_removeShown, false)) {
+                    lblState->setText(m_stateText);
+                    selectionChanged(); // the delete button again
+                }
+                vexa::ui::showInformation(this, QCoreApplication::translate("HistoryForm", "The tests could not be deleted: %1").arg(e.message));
+                return;
+            }
+            m_removeShown = false;
+            m_current.reset();
+            m_recheckSelection = true;
+            m_model->refresh();
+        });
+    if (m_removing) {
+        // The server is slow: the window says so and goes on; the tests stay until they are gone.
+        m_removeShown = true;
+        lblState->setText(tr("Deleting ..."));
+        btnDelete->setEnabled(false);
     }
-    m_current.reset();
-    m_model->refresh();
-    selectionChanged();
 }
 
 void HistoryForm::btnEngineLimitsClick()

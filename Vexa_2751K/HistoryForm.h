@@ -8,6 +8,7 @@
 #include "history/HistoryModel.h"
 #include "history/HistoryStore.h"
 #include "history/StoreOpener.h"
+#include "model/StoreWorker.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -76,8 +77,9 @@ public:
     // The most the window waits for the server in one of its reads before it gives the
     // connection up and reconnects in the background.
     static constexpr int kAnswerLimitMs = 10000;
-    // A shorter limit for the window's next connection (the tests of a silent server).
-    void setAnswerLimit(int ms) { m_answerLimitMs = ms; }
+    // A shorter limit for the window's next connection and its next reads (the tests of a
+    // silent server).
+    void setAnswerLimit(int ms);
     // A change made on another PC of a shared history is shown this long after it arrives.
     static constexpr int kChangeDelayMs = 100;
     bool opening() const { return m_opener->busy(); }
@@ -165,6 +167,25 @@ public slots:
     void testKept(qint64 id);
 
 private:
+    // WORK with the history, then DONE here with its result. A shared history is read and
+    // written on a thread of its own (the window goes on while the server is slow or silent;
+    // DONE comes later); a file is read here, DONE at once.
+    template <typename Result>
+    void ask(std::function<Result(vexa::history::HistoryStore&)> work, std::function<void(Result)> done,
+             const QString& lane = {})
+    {
+        if (m_worker)
+            m_worker->ask<Result>(std::move(work), std::move(done), lane);
+        else
+            done(work(*m_store));
+    }
+    vexa::history::HistoryModel::PageReader pageReader();
+    void listRead(); // a page of the list came
+    struct LoadedTest;
+    void testLoaded(LoadedTest loaded);
+    struct Judged;
+    static Judged judge(vexa::history::HistoryStore* store, const vexa::history::KeptTest& test, int warnPercent);
+    void showJudged(const Judged& judged);
     void storeOpened(std::unique_ptr<vexa::history::HistoryStore> store, const vexa::history::StoreError& error);
     void showStore(const vexa::history::StoreError& error);
     void reconnectLater();
@@ -185,6 +206,14 @@ private:
 
     std::unique_ptr<vexa::history::HistoryStore> m_store;
     vexa::history::StoreOpener* m_opener = nullptr;
+    vexa::model::StoreWorker* m_worker = nullptr; // a shared history's reads and writes
+    qint64 m_loadingId = 0;                       // the test being read for the details
+    qint64 m_reportOnLoad = 0;                    // ... and its report shown once it is there
+    std::optional<QList<qint64>> m_reselect;      // selected again once the list is read
+    std::optional<qint64> m_selectAfterRead;      // selectId() waiting for the list
+    bool m_recheckSelection = false;              // the details follow the list once read
+    bool m_removing = false;     // a delete is on its way
+    bool m_removeShown = false;  // ... and the window says so
     QTimer* m_retry = nullptr;
     QTimer* m_changed = nullptr; // another PC changed the shared history
     int m_answerLimitMs = kAnswerLimitMs;

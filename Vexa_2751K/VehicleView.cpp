@@ -451,6 +451,8 @@ void HistoryForm::reportOfTest(qint64 id)
         openTest(id);
     if (m_current && m_current->id == id)
         btnReportClick();
+    else if (m_loadingId == id)
+        m_reportOnLoad = id; // a shared history's test comes later: its report then
 }
 
 VehicleViewData readVehicleView(HistoryStore& store, qint64 vehicleId)

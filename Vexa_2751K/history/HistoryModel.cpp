@@ -5,7 +5,38 @@
 
 namespace vexa::history {
 
-HistoryModel::HistoryModel(HistoryStore* store, QObject* parent) : QAbstractTableModel(parent), m_store(store)
+void noteLostConnection(const HistoryStore& store, bool watchExpired, StoreError& error)
+{
+    if (error && (watchExpired || store.connectionLost())) {
+        error.fault = StoreFault::Unreachable;
+        error.message = QCoreApplication::translate("vexa::history::HistoryStore",
+                                                    "the history's database could not be reached.");
+        error.passing = true;
+    }
+}
+
+ListPage HistoryModel::readPage(HistoryStore& store, const ListFilter& filter, const std::optional<ListCursor>& cursor)
+{
+    ListPage page;
+    if (!store.isOpen())
+        return page;
+    const ServerWatch watch(store, store.answerLimit());
+    page.rows = store.list(filter, kPageSize, cursor, &page.error);
+    noteLostConnection(store, watch.expired(), page.error);
+    return page;
+}
+
+HistoryModel::HistoryModel(HistoryStore* store, QObject* parent)
+    : HistoryModel(store ? PageReader([store](const ListFilter& filter, const std::optional<ListCursor>& cursor,
+                                              std::function<void(ListPage)> done) {
+          done(readPage(*store, filter, cursor));
+      })
+                         : PageReader(),
+                   parent)
+{
+}
+
+HistoryModel::HistoryModel(PageReader read, QObject* parent) : QAbstractTableModel(parent), m_read(std::move(read))
 {
     refresh();
 }
@@ -18,17 +49,40 @@ void HistoryModel::setFilter(const ListFilter& filter)
 
 void HistoryModel::refresh()
 {
-    beginResetModel();
-    m_rows.clear();
-    m_atEnd = false;
-    m_error = {};
-    if (m_store && m_store->isOpen()) {
-        const ServerWatch watch(*m_store, m_store->answerLimit());
-        m_rows = m_store->list(m_filter, kPageSize, std::nullopt, &m_error);
-        noteLostConnection(watch.expired());
+    const quint64 asked = ++m_asked;
+    if (!m_read) {
+        firstPage({});
+        return;
     }
+    m_reading = true;
+    m_read(m_filter, std::nullopt, [self = QPointer<HistoryModel>(this), asked](ListPage page) {
+        if (self && self->m_asked == asked)
+            self->firstPage(page);
+    });
+}
+
+void HistoryModel::firstPage(const ListPage& page)
+{
+    beginResetModel();
+    m_rows = page.rows;
+    m_error = page.error;
     m_atEnd = m_rows.size() < kPageSize || m_error;
+    m_reading = false;
     endResetModel();
+    emit pageRead();
+}
+
+void HistoryModel::nextPage(const ListPage& page)
+{
+    m_reading = false;
+    m_error = page.error;
+    m_atEnd = page.rows.size() < kPageSize || m_error;
+    if (!page.rows.isEmpty()) {
+        beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + page.rows.size() - 1));
+        m_rows.append(page.rows);
+        endInsertRows();
+    }
+    emit pageRead();
 }
 
 int HistoryModel::rowOfId(qint64 id) const
@@ -85,33 +139,19 @@ QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int 
     return section >= 0 && section < ColumnCount ? QCoreApplication::translate("HistoryModel", names[section]) : QVariant();
 }
 
-bool HistoryModel::canFetchMore(const QModelIndex& parent) const { return !parent.isValid() && !m_atEnd; }
+bool HistoryModel::canFetchMore(const QModelIndex& parent) const { return !parent.isValid() && !m_atEnd && !m_reading; }
 
 void HistoryModel::fetchMore(const QModelIndex& parent)
 {
-    if (parent.isValid() || m_atEnd || m_rows.isEmpty())
+    if (parent.isValid() || m_atEnd || m_reading || m_rows.isEmpty() || !m_read)
         return;
     const TestSummary& last = m_rows.last();
-    const ServerWatch watch(*m_store, m_store->answerLimit());
-    const QList<TestSummary> more =
-        m_store->list(m_filter, kPageSize, ListCursor{last.takenMs, last.id}, &m_error);
-    noteLostConnection(watch.expired());
-    m_atEnd = more.size() < kPageSize || m_error;
-    if (more.isEmpty())
-        return;
-    beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + more.size() - 1));
-    m_rows.append(more);
-    endInsertRows();
-}
-
-void HistoryModel::noteLostConnection(bool watchExpired)
-{
-    if (m_error && (watchExpired || m_store->connectionLost())) {
-        m_error.fault = StoreFault::Unreachable;
-        m_error.message = QCoreApplication::translate("vexa::history::HistoryStore",
-                                                      "the history's database could not be reached.");
-        m_error.passing = true;
-    }
+    const quint64 asked = m_asked;
+    m_reading = true;
+    m_read(m_filter, ListCursor{last.takenMs, last.id}, [self = QPointer<HistoryModel>(this), asked](ListPage page) {
+        if (self && self->m_asked == asked)
+            self->nextPage(page);
+    });
 }
 
 } // namespace vexa::history

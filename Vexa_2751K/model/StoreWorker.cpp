@@ -40,6 +40,7 @@ struct StoreWorker::Shared {
     bool done = false;                      // under mutex
     vexa::thread::Inbox* answers = nullptr; // under mutex; cleared when the worker goes
     std::atomic<int> pending{0};
+    std::atomic<int> answerLimitMs{kAnswerLimitMs};
 };
 
 StoreWorker::StoreWorker(StoreLocation location, QObject* parent)
@@ -71,6 +72,10 @@ StoreWorker::~StoreWorker()
 }
 
 const StoreLocation& StoreWorker::location() const { return m_shared->location; }
+
+void StoreWorker::setAnswerLimit(int ms) { m_shared->answerLimitMs = ms; }
+
+int StoreWorker::answerLimit() const { return m_shared->answerLimitMs.load(); }
 
 void StoreWorker::post(Job job, const QString& lane)
 {
@@ -106,10 +111,9 @@ void StoreWorker::run(std::shared_ptr<Shared> s)
             job = std::move(s->queue.front().job);
             s->queue.pop_front();
         }
-        if (!store) {
+        if (!store)
             store = std::make_unique<HistoryStore>(s->location);
-            store->setAnswerLimit(kAnswerLimitMs);
-        }
+        store->setAnswerLimit(s->answerLimitMs.load());
         // Opened afresh after a lost connection: a server that came back is used again.
         if (store->isOpen() && store->connectionLost())
             store->close();

@@ -48,6 +48,10 @@ public:
     // over run when this thread's events are processed).
     bool waitIdle(int ms);
     const vexa::history::StoreLocation& location() const;
+    // The most one piece of work waits for the server before the connection is given up (and
+    // made afresh for the next); from the next piece of work on.
+    void setAnswerLimit(int ms);
+    int answerLimit() const;
 
 private:
     using Job = std::function<std::function<void()>(vexa::history::HistoryStore&)>;

@@ -773,14 +773,45 @@ TEST_F(CraftedHistoryWindow, HistoryInAReadOnlyFolderIsListedAndSaysSo)
 
 // --- a shared history on a server that stops answering ---
 
+// One server for the tests that stop it: stopping the shared one would disturb the others.
+std::unique_ptr<history::test::PgTestServer> g_pausable;
+
+void stopPausable()
+{
+    if (g_pausable)
+        g_pausable->resume();
+    g_pausable.reset();
+}
+
+history::test::PgTestServer* pausableServer(QString* whyNot)
+{
+    static QString reason;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        auto s = std::make_unique<history::test::PgTestServer>();
+        if (s->start()) {
+            g_pausable = std::move(s);
+            qAddPostRoutine(stopPausable); // while Qt can still run pg_ctl
+        } else {
+            reason = s->error();
+        }
+    }
+    if (!g_pausable)
+        *whyNot = reason;
+    return g_pausable.get();
+}
+
 // The server's processes stopped (its host still answers) when the window opens, and again after:
 // the window goes on answering, says once what is wrong, and is back by itself when the server is.
 TEST(SharedHistoryWindow, SilentServerNeitherFreezesTheWindowNorKeepsItAway)
 {
     if (history::test::PgTestServer::binDir().isEmpty())
         GTEST_SKIP() << "PostgreSQL server not installed";
-    history::test::PgTestServer server; // of its own: stopping it disturbs no other test
-    ASSERT_TRUE(server.start()) << qPrintable(server.error());
+    QString whyNot;
+    history::test::PgTestServer* pausable = pausableServer(&whyNot);
+    ASSERT_TRUE(pausable) << qPrintable(whyNot);
+    history::test::PgTestServer& server = *pausable;
     const StoreLocation loc = server.newDatabase(QStringLiteral("silent_window"));
     {
         HistoryStore s(loc);
@@ -825,11 +856,131 @@ TEST(SharedHistoryWindow, SilentServerNeitherFreezesTheWindowNorKeepsItAway)
     // so, and the window reconnects once the server is back.
     ASSERT_TRUE(server.pause());
     h.edFilter->setText(QStringLiteral("SILENT"));
-    EXPECT_TRUE(h.lblState->text().startsWith(QLatin1String("The history cannot be read"))) << qPrintable(h.lblState->text());
+    EXPECT_TRUE(waitUntil([&] { return h.lblState->text().startsWith(QLatin1String("The history cannot be read")); }, 30000))
+        << qPrintable(h.lblState->text());
     EXPECT_TRUE(h.retryTimer()->isActive());
     ASSERT_TRUE(server.resume());
     ASSERT_TRUE(waitUntil([&] { return h.model()->rowCount() == 1; }, 60000)) << qPrintable(h.lblState->text());
     EXPECT_EQ(h.model()->summary(0).vehicle.plate, QStringLiteral("SILENT-1"));
+}
+
+// The server stopped while the window lists, loads and deletes: the window goes on (its event
+// loop turns, it says it waits), and each answer lands once the server is back, on the test it
+// was for; an answer for a test chosen away from is dropped, and a delete that failed is told.
+TEST(SharedHistoryWindow, ListLoadAndDeleteWaitForASilentServerWithoutFreezing)
+{
+    if (history::test::PgTestServer::binDir().isEmpty())
+        GTEST_SKIP() << "PostgreSQL server not installed";
+    QString whyNot;
+    history::test::PgTestServer* server = pausableServer(&whyNot);
+    ASSERT_TRUE(server) << qPrintable(whyNot);
+    const StoreLocation loc = server->newDatabase(QStringLiteral("waiting_window"));
+    QList<qint64> ids; // A (oldest), B, C
+    {
+        HistoryStore s(loc);
+        ASSERT_FALSE(s.open());
+        for (const char* plate : {"WAIT-A", "WAIT-B", "WAIT-C"}) {
+            const auto id = s.keep(history::test::compressionTest(TestKind::Petrol, {120, 121, 122, 123, 124, 125},
+                                                                  QDateTime::currentDateTimeUtc().addSecs(ids.size() - 60),
+                                                                  history::test::plateOnly(QString::fromLatin1(plate))));
+            ASSERT_TRUE(id);
+            ids << *id;
+        }
+    }
+    struct Resume {
+        history::test::PgTestServer& server;
+        ~Resume() { server.resume(); }
+    } resumeAtEnd{*server};
+    QStringList told;
+    ui::setBoxHook([&](const ui::BoxRequest& r) {
+        if (r.kind != ui::BoxKind::Question)
+            told << r.text;
+        return true; // yes, delete
+    });
+    struct Unhook {
+        ~Unhook() { ui::setBoxHook({}); }
+    } unhook;
+    int ticks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+    tick.start(10);
+    // The window's event loop goes on turning while the server is silent.
+    const auto turnsWhileSilent = [&] {
+        ticks = 0;
+        return waitUntil([&] { return ticks >= 20; }, 5000);
+    };
+
+    QStringList plates; // every plate the details showed
+    HistoryForm h(loc, {}, 80);
+    h.setAnswerLimit(60000); // the reads wait for the server to come back, not give up
+    ASSERT_TRUE(waitUntil([&] { return !h.opening() && h.model()->rowCount() == 3; }, 30000)) << qPrintable(h.lblState->text());
+    const QString shared = h.lblState->text();
+    const auto rowOf = [&](qint64 id) { return h.model()->index(h.model()->rowOfId(id), 0); };
+
+    // A list.
+    ASSERT_TRUE(server->pause());
+    h.edFilter->setText(QStringLiteral("WAIT-B"));
+    EXPECT_EQ(h.lblState->text(), QStringLiteral("Reading the history ..."));
+    EXPECT_TRUE(turnsWhileSilent());
+    EXPECT_EQ(h.model()->rowCount(), 3) << "the rows on show stay while the list is read";
+    ASSERT_TRUE(server->resume());
+    ASSERT_TRUE(waitUntil([&] { return h.model()->rowCount() == 1; }, 30000)) << qPrintable(h.lblState->text());
+    EXPECT_EQ(h.model()->idAt(0), ids[1]);
+    EXPECT_EQ(h.lblState->text(), shared);
+    h.edFilter->clear();
+    ASSERT_TRUE(waitUntil([&] { return h.model()->rowCount() == 3; }, 30000));
+
+    // A load, then another test chosen before the first answer came: only the second is shown.
+    QObject::connect(h.edPlate, &QLineEdit::textChanged, [&](const QString& p) {
+        if (!p.isEmpty())
+            plates << p;
+    });
+    ASSERT_TRUE(server->pause());
+    h.lvTests->selectionModel()->select(rowOf(ids[0]), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    EXPECT_EQ(h.lblTest->text(), QStringLiteral("Reading the test ..."));
+    EXPECT_FALSE(h.edPlate->isEnabled());
+    EXPECT_EQ(h.currentTest(), nullptr);
+    EXPECT_TRUE(turnsWhileSilent());
+    h.lvTests->selectionModel()->select(rowOf(ids[1]), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ASSERT_TRUE(server->resume());
+    ASSERT_TRUE(waitUntil([&] { return h.currentTest() && h.currentTest()->id == ids[1]; }, 30000)) << qPrintable(h.lblTest->text());
+    QTest::qWait(100); // a late answer for A would land about now
+    EXPECT_EQ(h.currentTest()->id, ids[1]);
+    EXPECT_EQ(h.edPlate->text(), QStringLiteral("WAIT-B"));
+    EXPECT_EQ(plates, QStringList{QStringLiteral("WAIT-B")}) << "the answer for A was shown on the way";
+    EXPECT_TRUE(h.edPlate->isEnabled());
+
+    // A delete: the window says it waits and the rows stay until the server has them gone.
+    ASSERT_TRUE(server->pause());
+    h.btnDeleteClick();
+    EXPECT_EQ(h.lblState->text(), QStringLiteral("Deleting ..."));
+    EXPECT_FALSE(h.btnDelete->isEnabled());
+    EXPECT_TRUE(turnsWhileSilent());
+    EXPECT_EQ(h.model()->rowCount(), 3);
+    ASSERT_TRUE(server->resume());
+    ASSERT_TRUE(waitUntil([&] { return h.model()->rowCount() == 2; }, 30000)) << qPrintable(h.lblState->text());
+    EXPECT_EQ(h.model()->rowOfId(ids[1]), -1);
+    EXPECT_EQ(h.lblState->text(), shared);
+    EXPECT_TRUE(told.isEmpty()) << qPrintable(told.join(QLatin1Char('\n')));
+
+    // A delete the server never answers in time: told, the test stays, and the window reads on
+    // once the server is back.
+    h.lvTests->selectionModel()->select(rowOf(ids[0]), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ASSERT_TRUE(waitUntil([&] { return h.currentTest() && h.currentTest()->id == ids[0]; }, 30000));
+    h.setAnswerLimit(1000);
+    ASSERT_TRUE(server->pause());
+    h.btnDeleteClick();
+    ASSERT_TRUE(waitUntil([&] { return !told.isEmpty(); }, 30000));
+    EXPECT_EQ(told, QStringList{QStringLiteral("The tests could not be deleted: the history's database could not be reached.")});
+    EXPECT_EQ(h.lblState->text(), shared);
+    EXPECT_TRUE(h.btnDelete->isEnabled());
+    ASSERT_TRUE(server->resume());
+    h.setAnswerLimit(60000);
+    h.testKept(0);
+    ASSERT_TRUE(waitUntil([&] { return !h.model()->reading(); }, 30000));
+    EXPECT_EQ(h.model()->rowCount(), 2);
+    EXPECT_GE(h.model()->rowOfId(ids[0]), 0);
+    EXPECT_EQ(h.selectedIds(), QList<qint64>{ids[0]});
 }
 
 TEST(SharedHistoryWindow, ChangesMadeOnAnotherPcAreListedWithoutAsking)

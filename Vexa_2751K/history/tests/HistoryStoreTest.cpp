@@ -1400,4 +1400,62 @@ TEST(HistoryCsv, CellsThatStartLikeFormulasAreText)
     }
 }
 
+// The list read on another thread: the rows on show stay until the page is there, and a page of a
+// read that a newer one replaced (a filter typed on, a refresh over a scroll) never shows.
+TEST(HistoryModelReadLater, APageOfAReplacedReadIsDropped)
+{
+    QTemporaryDir dir;
+    HistoryStore store(StoreLocation::fromSetting(dir.filePath(QStringLiteral("h.sqlite"))));
+    ASSERT_FALSE(store.open());
+    // 101 of "OLD" (a page and one more), then "NEW-1" and "NEW-2" on top.
+    for (int i = 0; i < HistoryModel::kPageSize + 1; ++i)
+        ASSERT_TRUE(store.keep(compressionTest(TestKind::Petrol, {120, 121, 122, 123, 124, 125}, kBase.addSecs(i), plateOnly(QStringLiteral("OLD")))));
+    for (int i = 1; i <= 2; ++i)
+        ASSERT_TRUE(store.keep(compressionTest(TestKind::Petrol, {120, 121, 122, 123, 124, 125}, kBase.addDays(1).addSecs(i),
+                                               plateOnly(QStringLiteral("NEW-%1").arg(i)))));
+    // Each page is read as it is asked for and handed over when the test says.
+    QList<std::function<void()>> asked;
+    HistoryModel model([&](const ListFilter& f, const std::optional<ListCursor>& c, std::function<void(ListPage)> done) {
+        asked.append([page = HistoryModel::readPage(store, f, c), done] { done(page); });
+    });
+    QSignalSpy read(&model, &HistoryModel::pageRead);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(model.reading());
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_FALSE(model.canFetchMore({})); // nothing to go on from yet
+    asked.takeFirst()();
+    ASSERT_EQ(model.rowCount(), HistoryModel::kPageSize);
+    EXPECT_FALSE(model.reading());
+    EXPECT_EQ(read.size(), 1);
+
+    // Typed on: "NEW" then "NEW-2"; the answer for "NEW" comes last and is not shown.
+    model.setFilter(byText(QStringLiteral("NEW")));
+    model.setFilter(byText(QStringLiteral("NEW-2")));
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(model.rowCount(), HistoryModel::kPageSize) << "the rows stay while the list is read";
+    asked.takeLast()();
+    ASSERT_EQ(model.rowCount(), 1);
+    EXPECT_EQ(model.summary(0).vehicle.plate, QStringLiteral("NEW-2"));
+    asked.takeFirst()();
+    ASSERT_EQ(model.rowCount(), 1);
+    EXPECT_EQ(model.summary(0).vehicle.plate, QStringLiteral("NEW-2"));
+    EXPECT_EQ(read.size(), 2);
+
+    // A scroll's page that a refresh overtook: the list is the refresh's, not one page longer.
+    model.setFilter(byText(QStringLiteral("OLD")));
+    asked.takeFirst()();
+    ASSERT_TRUE(model.canFetchMore({}));
+    model.fetchMore({});
+    model.refresh();
+    ASSERT_EQ(asked.size(), 2);
+    asked.takeLast()();
+    asked.takeFirst()();
+    EXPECT_EQ(model.rowCount(), HistoryModel::kPageSize);
+    ASSERT_TRUE(model.canFetchMore({}));
+    model.fetchMore({});
+    asked.takeFirst()();
+    EXPECT_EQ(model.rowCount(), HistoryModel::kPageSize + 1);
+    EXPECT_FALSE(model.canFetchMore({}));
+}
+
 } // namespace
