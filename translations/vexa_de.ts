@@ -643,6 +643,18 @@ Schlägt es weiter fehl, direkt am Rechner anmelden (die Regel erlaubt dem lokal
         <source>Reference: %1</source>
         <translation>Referenz: %1</translation>
     </message>
+    <message>
+        <source>Reading the history ...</source>
+        <translation>Verlauf wird gelesen ...</translation>
+    </message>
+    <message>
+        <source>Reading the test ...</source>
+        <translation>Prüfung wird gelesen ...</translation>
+    </message>
+    <message>
+        <source>Deleting ...</source>
+        <translation>Wird gelöscht ...</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

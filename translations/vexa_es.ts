@@ -643,6 +643,18 @@ Si sigue fallando, inicie sesión en el propio ordenador (la regla permite abrir
         <source>Reference: %1</source>
         <translation>Referencia: %1</translation>
     </message>
+    <message>
+        <source>Reading the history ...</source>
+        <translation>Leyendo el historial ...</translation>
+    </message>
+    <message>
+        <source>Reading the test ...</source>
+        <translation>Leyendo la prueba ...</translation>
+    </message>
+    <message>
+        <source>Deleting ...</source>
+        <translation>Borrando ...</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

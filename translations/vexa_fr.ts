@@ -643,6 +643,18 @@ Si cela échoue encore, ouvrez une session sur l&apos;ordinateur lui-même (la r
         <source>Reference: %1</source>
         <translation>Référence : %1</translation>
     </message>
+    <message>
+        <source>Reading the history ...</source>
+        <translation>Lecture de l&apos;historique ...</translation>
+    </message>
+    <message>
+        <source>Reading the test ...</source>
+        <translation>Lecture du test ...</translation>
+    </message>
+    <message>
+        <source>Deleting ...</source>
+        <translation>Suppression ...</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

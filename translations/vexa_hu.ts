@@ -641,6 +641,18 @@ Ha továbbra sem sikerül, jelentkezzen be közvetlenül a számítógépen (a s
         <source>Reference: %1</source>
         <translation>Referencia: %1</translation>
     </message>
+    <message>
+        <source>Reading the history ...</source>
+        <translation>Az előzmények olvasása ...</translation>
+    </message>
+    <message>
+        <source>Reading the test ...</source>
+        <translation>A mérés olvasása ...</translation>
+    </message>
+    <message>
+        <source>Deleting ...</source>
+        <translation>Törlés ...</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

@@ -643,6 +643,18 @@ Se non funziona ancora, accedere direttamente dal computer (la regola consente a
         <source>Reference: %1</source>
         <translation>Riferimento: %1</translation>
     </message>
+    <message>
+        <source>Reading the history ...</source>
+        <translation>Lettura dell&apos;archivio ...</translation>
+    </message>
+    <message>
+        <source>Reading the test ...</source>
+        <translation>Lettura della prova ...</translation>
+    </message>
+    <message>
+        <source>Deleting ...</source>
+        <translation>Eliminazione ...</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

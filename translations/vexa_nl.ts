@@ -643,6 +643,18 @@ Lukt het nog steeds niet, meld u dan aan op de computer zelf (de regel laat de l
         <source>Reference: %1</source>
         <translation>Referentie: %1</translation>
     </message>
+    <message>
+        <source>Reading the history ...</source>
+        <translation>Geschiedenis wordt gelezen ...</translation>
+    </message>
+    <message>
+        <source>Reading the test ...</source>
+        <translation>Test wordt gelezen ...</translation>
+    </message>
+    <message>
+        <source>Deleting ...</source>
+        <translation>Verwijderen ...</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

@@ -645,6 +645,18 @@ Jeśli nadal się nie udaje, zaloguj się bezpośrednio przy komputerze (reguła
         <source>Reference: %1</source>
         <translation>Wzorzec: %1</translation>
     </message>
+    <message>
+        <source>Reading the history ...</source>
+        <translation>Odczytywanie historii ...</translation>
+    </message>
+    <message>
+        <source>Reading the test ...</source>
+        <translation>Odczytywanie pomiaru ...</translation>
+    </message>
+    <message>
+        <source>Deleting ...</source>
+        <translation>Usuwanie ...</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

@@ -643,6 +643,18 @@ Se continuar a falhar, inicie sessão no próprio computador (a regra permite ao
         <source>Reference: %1</source>
         <translation>Referência: %1</translation>
     </message>
+    <message>
+        <source>Reading the history ...</source>
+        <translation>A ler o histórico ...</translation>
+    </message>
+    <message>
+        <source>Reading the test ...</source>
+        <translation>A ler o teste ...</translation>
+    </message>
+    <message>
+        <source>Deleting ...</source>
+        <translation>A eliminar ...</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
