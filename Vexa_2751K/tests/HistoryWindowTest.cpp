@@ -962,6 +962,10 @@ TEST(SharedHistoryWindow, ListLoadAndDeleteWaitForASilentServerWithoutFreezing)
     EXPECT_EQ(h.model()->rowOfId(ids[1]), -1);
     EXPECT_EQ(h.lblState->text(), shared);
     EXPECT_TRUE(told.isEmpty()) << qPrintable(told.join(QLatin1Char('\n')));
+    // The server's notice of that delete has the list read once more (with the long limit): it
+    // lands before the server stops again.
+    QTest::qWait(3 * HistoryForm::kChangeDelayMs);
+    ASSERT_TRUE(waitUntil([&] { return !h.model()->reading(); }, 30000));
 
     // A delete the server never answers in time: told, the test stays, and the window reads on
     // once the server is back.
