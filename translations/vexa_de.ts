@@ -2192,8 +2192,8 @@ in das Prüfgerät, wie es der Updater VexaFlash tut:</translation>
     <message>
         <source>FILE is loaded and checked first; a file VexaFlash would refuse is refused here too,
 before anything is erased.</source>
-        <translation>FILE wird zuerst geladen und geprüft; eine Datei, die VexaFlash ablehnen würde, wird
-auch hier abgelehnt, bevor etwas gelöscht wird.</translation>
+        <translation>FILE wird zuerst geladen und geprüft; eine Datei, die VexaFlash ablehnen würde, wird auch
+hier abgelehnt, bevor etwas gelöscht wird.</translation>
     </message>
     <message>
         <source>Turn the tester off, then hold its power button until it starts in bootloader mode;
@@ -2221,9 +2221,10 @@ schließt den Vorgang ab.</translation>
         <source>write firmware kept on this computer by an earlier update (the newest, or
 VERSION, an older one on purpose), checked again against the maker&apos;s
 signature: restores a tester left in bootloader mode without the server</source>
-        <translation>schreibt Firmware, die ein früheres Update auf diesem Computer abgelegt hat (die
-neueste oder VERSION, bewusst eine ältere), erneut gegen die Signatur des Herstellers
-geprüft: stellt ein im Bootloader-Modus verbliebenes Prüfgerät ohne den Server wieder her</translation>
+        <translation>schreibt Firmware, die ein früheres Update auf diesem Computer abgelegt hat
+(die neueste oder VERSION, bewusst eine ältere), erneut gegen die Signatur
+des Herstellers geprüft: stellt ein im Bootloader-Modus verbliebenes
+Prüfgerät ohne den Server wieder her</translation>
     </message>
     <message>
         <source>the workstation&apos;s settings file, for the maker&apos;s key (default: the user&apos;s)</source>
@@ -2295,8 +2296,8 @@ made when it was kept).</source>
         <source>the report&apos;s layout: standard (the test&apos;s own page) or workshop (the
 workshop&apos;s details, the vehicle, the values, the verdict and the chart);
 the setting ReportLayout when not given</source>
-        <translation>das Layout des Berichts: standard (die eigene Seite der Prüfung) oder workshop
-(Angaben der Werkstatt, Fahrzeug, Werte, Bewertung und Diagramm);
+        <translation>das Layout des Berichts: standard (die eigene Seite der Prüfung) oder
+workshop (Angaben der Werkstatt, Fahrzeug, Werte, Bewertung und Diagramm);
 ohne Angabe die Einstellung ReportLayout</translation>
     </message>
     <message>
@@ -2316,7 +2317,8 @@ Einstellungsdatei. Das Passwort wird nie angezeigt.</translation>
     </message>
     <message>
         <source>the PostgreSQL history (as the setting HistoryDatabase takes it)</source>
-        <translation>der PostgreSQL-Verlauf (so, wie ihn die Einstellung HistoryDatabase erwartet)</translation>
+        <translation>der PostgreSQL-Verlauf (so, wie ihn die Einstellung HistoryDatabase
+erwartet)</translation>
     </message>
     <message>
         <source>add to a database that already holds tests</source>
@@ -2367,8 +2369,9 @@ Dezimalzeichen)</translation>
     <message>
         <source>judge with the limits and reference the test history holds for this
 engine code (the defaults where it holds none); kept with the reading</source>
-        <translation>bewertet mit den Grenzwerten und der Referenz, die der Prüfverlauf für diesen
-Motorcode führt (sonst mit den Standardwerten); wird mit der Messung gespeichert</translation>
+        <translation>bewertet mit den Grenzwerten und der Referenz, die der Prüfverlauf für
+diesen Motorcode führt (sonst mit den Standardwerten); wird mit der Messung
+gespeichert</translation>
     </message>
     <message>
         <source>append every log line (the tester&apos;s replies included) to FILE</source>
@@ -2389,8 +2392,8 @@ Motorcode führt (sonst mit den Standardwerten); wird mit der Messung gespeicher
     <message>
         <source>the mileage at this test, whole kilometres
 (texts up to 200 characters; see &apos;vexa2751k history --help&apos;)</source>
-        <translation>der Kilometerstand bei dieser Prüfung, ganze Kilometer
-(Texte bis 200 Zeichen; siehe &apos;vexa2751k history --help&apos;)</translation>
+        <translation>der Kilometerstand bei dieser Prüfung, ganze Kilometer (Texte bis 200
+Zeichen; siehe &apos;vexa2751k history --help&apos;)</translation>
     </message>
     <message>
         <source>Ctrl+C during a curve download stops it at the tester&apos;s next report.
@@ -2429,11 +2432,13 @@ Fenster Vexa_2751K und der Updater VexaFlash.</translation>
     </message>
     <message>
         <source>list the testers present, their mode and whether they can be opened</source>
-        <translation>die angeschlossenen Prüfgeräte, ihr Modus und ob sie sich öffnen lassen</translation>
+        <translation>die angeschlossenen Prüfgeräte, ihr Modus und ob sie sich öffnen
+lassen</translation>
     </message>
     <message>
         <source>read a test from the tester: petrol, diesel, hp, turbo, fsi or tdi</source>
-        <translation>eine Prüfung aus dem Prüfgerät lesen: petrol, diesel, hp, turbo, fsi oder tdi</translation>
+        <translation>eine Prüfung aus dem Prüfgerät lesen: petrol, diesel, hp, turbo, fsi
+oder tdi</translation>
     </message>
     <message>
         <source>service dump of the tester&apos;s EEPROM (2,201 lines)</source>
@@ -2445,7 +2450,8 @@ Fenster Vexa_2751K und der Updater VexaFlash.</translation>
     </message>
     <message>
         <source>what is newer on the update server or in a folder; update from a folder</source>
-        <translation>was auf dem Update-Server oder in einem Ordner neuer ist; Update aus einem Ordner</translation>
+        <translation>was auf dem Update-Server oder in einem Ordner neuer ist; Update
+aus einem Ordner</translation>
     </message>
     <message>
         <source>the kept tests, newest first (of one vehicle)</source>
@@ -2453,7 +2459,8 @@ Fenster Vexa_2751K und der Updater VexaFlash.</translation>
     </message>
     <message>
         <source>one kept test: details, values, verdict; as JSON, CSV or PDF</source>
-        <translation>eine gespeicherte Prüfung: Angaben, Werte, Bewertung; als JSON, CSV oder PDF</translation>
+        <translation>eine gespeicherte Prüfung: Angaben, Werte, Bewertung; als JSON,
+CSV oder PDF</translation>
     </message>
     <message>
         <source>copy the history onto a shared PostgreSQL server</source>
@@ -2490,22 +2497,23 @@ server offers: version.ini, Vexa_2751K, VexaFlash, Vexa2751K.hex and their
 maker&apos;s signature bound to its name and version, its size, newer only).
 A newer program is put in place as the window does when it ends; newer
 firmware is kept in the user&apos;s data folder for &apos;vexa2751k flash --kept&apos;.</source>
-        <translation>nimmt das Update aus DIR, einem Ordner (etwa einem USB-Stick) mit den Dateien,
-die der Server anbietet: version.ini, Vexa_2751K, VexaFlash, Vexa2751K.hex und
-ihre .minisig-Signaturen. Jede Datei wird wie beim Online-Update geprüft
-(Signatur des Herstellers, an Namen und Version gebunden, Größe, nur neuere).
-Ein neueres Programm wird wie im Fenster beim Beenden eingesetzt; neuere Firmware
-wird im Datenordner des Benutzers für &apos;vexa2751k flash --kept&apos; aufbewahrt.</translation>
+        <translation>nimmt das Update aus DIR, einem Ordner (etwa einem USB-Stick) mit den
+Dateien, die der Server anbietet: version.ini, Vexa_2751K, VexaFlash,
+Vexa2751K.hex und ihre .minisig-Signaturen. Jede Datei wird wie beim
+Online-Update geprüft (Signatur des Herstellers, an Namen und Version
+gebunden, Größe, nur neuere). Ein neueres Programm wird wie im Fenster beim
+Beenden eingesetzt; neuere Firmware wird im Datenordner des Benutzers für
+&apos;vexa2751k flash --kept&apos; aufbewahrt.</translation>
     </message>
     <message>
         <source>put the previous program (Vexa_2751K_old, checked against the signature kept
 when it was replaced) back in place; the version left is not fetched again
 by the automatic update. An installed package goes back with the package
 manager instead, as the message says.</source>
-        <translation>setzt das vorige Programm (Vexa_2751K_old, gegen die beim Ersetzen aufbewahrte
-Signatur geprüft) wieder ein; das automatische Update holt die verlassene Version
-nicht erneut. Ein installiertes Paket geht stattdessen mit der Paketverwaltung
-zurück, wie die Meldung sagt.</translation>
+        <translation>setzt das vorige Programm (Vexa_2751K_old, gegen die beim Ersetzen
+aufbewahrte Signatur geprüft) wieder ein; das automatische Update holt die
+verlassene Version nicht erneut. Ein installiertes Paket geht stattdessen
+mit der Paketverwaltung zurück, wie die Meldung sagt.</translation>
     </message>
     <message>
         <source>the workstation&apos;s settings file (default: the user&apos;s)</source>

@@ -2205,7 +2205,8 @@ bootloader; el comando lo espera (60 segundos, salvo que --wait indique otra cos
         <source>The old program is erased and the new one written, with a progress bar on a
 terminal (plain lines otherwise); the tester is reset and &quot;Update finished&quot; ends it.</source>
         <translation>Se borra el programa antiguo y se escribe el nuevo, con una barra de progreso en un
-terminal (líneas simples en otro caso); el comprobador se reinicia y &quot;Update finished&quot; lo termina.</translation>
+terminal (líneas simples en otro caso); el comprobador se reinicia y &quot;Update finished&quot; lo
+termina.</translation>
     </message>
     <message>
         <source>options:</source>
@@ -2219,14 +2220,15 @@ terminal (líneas simples en otro caso); el comprobador se reinicia y &quot;Upda
         <source>write firmware kept on this computer by an earlier update (the newest, or
 VERSION, an older one on purpose), checked again against the maker&apos;s
 signature: restores a tester left in bootloader mode without the server</source>
-        <translation>escribe el firmware guardado en este ordenador por una actualización anterior (el
-más reciente, o VERSION, uno más antiguo a propósito), comprobado de nuevo con la
-firma del fabricante: recupera sin el servidor un comprobador que quedó en modo bootloader</translation>
+        <translation>escribe el firmware guardado en este ordenador por una actualización
+anterior (el más reciente, o VERSION, uno más antiguo a propósito),
+comprobado de nuevo con la firma del fabricante: recupera sin el servidor
+un comprobador que quedó en modo bootloader</translation>
     </message>
     <message>
         <source>the workstation&apos;s settings file, for the maker&apos;s key (default: the user&apos;s)</source>
-        <translation>el archivo de ajustes del puesto, para la clave del fabricante (por defecto: el del
-usuario)</translation>
+        <translation>el archivo de ajustes del puesto, para la clave del fabricante (por
+defecto: el del usuario)</translation>
     </message>
     <message>
         <source>Ctrl+C stops at the tester&apos;s next report and says what state the tester is left in.
@@ -2254,8 +2256,8 @@ hora, prueba, matrícula, cliente, resumen y diagnóstico.</translation>
     <message>
         <source>only the tests of this vehicle; case, spaces, dashes and accents do
 not matter (&quot;1234bcd&quot; finds &quot;1234 BCD&quot;)</source>
-        <translation>solo las pruebas de este vehículo; mayúsculas, espacios, guiones y acentos no
-importan (&quot;1234bcd&quot; encuentra &quot;1234 BCD&quot;)</translation>
+        <translation>solo las pruebas de este vehículo; mayúsculas, espacios, guiones y acentos
+no importan (&quot;1234bcd&quot; encuentra &quot;1234 BCD&quot;)</translation>
     </message>
     <message>
         <source>only this test: petrol, diesel, hp, turbo, fsi or tdi</source>
@@ -2268,8 +2270,8 @@ importan (&quot;1234bcd&quot; encuentra &quot;1234 BCD&quot;)</translation>
     <message>
         <source>the listed tests with every value as CSV, as the window&apos;s &quot;Export&quot; writes them
 (comma separated, point decimals)</source>
-        <translation>las pruebas listadas con todos sus valores como CSV, como las escribe &quot;Exportar CSV&quot;
-en la ventana (separado por comas, decimales con punto)</translation>
+        <translation>las pruebas listadas con todos sus valores como CSV, como las escribe
+&quot;Exportar CSV&quot; en la ventana (separado por comas, decimales con punto)</translation>
     </message>
     <message>
         <source>history show ID gives one kept test: its details, values, measures and verdict (the one
@@ -2293,9 +2295,9 @@ hecho al guardarla).</translation>
         <source>the report&apos;s layout: standard (the test&apos;s own page) or workshop (the
 workshop&apos;s details, the vehicle, the values, the verdict and the chart);
 the setting ReportLayout when not given</source>
-        <translation>el diseño del informe: standard (la página propia de la prueba) o workshop (los
-datos del taller, el vehículo, los valores, el diagnóstico y el gráfico);
-si no se indica, el ajuste ReportLayout</translation>
+        <translation>el diseño del informe: standard (la página propia de la prueba) o workshop
+(los datos del taller, el vehículo, los valores, el diagnóstico y el
+gráfico); si no se indica, el ajuste ReportLayout</translation>
     </message>
     <message>
         <source>history copy copies every vehicle record and kept test (curves, verdicts, engine limits and
@@ -2351,8 +2353,8 @@ dónde viene el límite) y las indicaciones. La salida JSON los lleva como &quot
     </message>
     <message>
         <source>write the values as CSV (cylinder or sample number, value; point decimals)</source>
-        <translation>escribe los valores como CSV (número de cilindro o de muestra, valor; decimales
-con punto)</translation>
+        <translation>escribe los valores como CSV (número de cilindro o de muestra, valor;
+decimales con punto)</translation>
     </message>
     <message>
         <source>print the result as JSON on standard output instead of text</source>
@@ -2365,12 +2367,14 @@ con punto)</translation>
     <message>
         <source>judge with the limits and reference the test history holds for this
 engine code (the defaults where it holds none); kept with the reading</source>
-        <translation>diagnostica con los límites y la referencia que el historial tiene para este
-código de motor (los valores por defecto si no tiene); se guarda con la lectura</translation>
+        <translation>diagnostica con los límites y la referencia que el historial tiene para
+este código de motor (los valores por defecto si no tiene); se guarda con
+la lectura</translation>
     </message>
     <message>
         <source>append every log line (the tester&apos;s replies included) to FILE</source>
-        <translation>añade cada línea del registro (incluidas las respuestas del comprobador) a FILE</translation>
+        <translation>añade cada línea del registro (incluidas las respuestas del comprobador) a
+FILE</translation>
     </message>
     <message>
         <source>keep the reading with this vehicle (its registration plate)</source>
@@ -2387,8 +2391,8 @@ código de motor (los valores por defecto si no tiene); se guarda con la lectura
     <message>
         <source>the mileage at this test, whole kilometres
 (texts up to 200 characters; see &apos;vexa2751k history --help&apos;)</source>
-        <translation>el kilometraje en esta prueba, en kilómetros enteros
-(textos de hasta 200 caracteres; vea &apos;vexa2751k history --help&apos;)</translation>
+        <translation>el kilometraje en esta prueba, en kilómetros enteros (textos de hasta 200
+caracteres; vea &apos;vexa2751k history --help&apos;)</translation>
     </message>
     <message>
         <source>Ctrl+C during a curve download stops it at the tester&apos;s next report.
@@ -2438,11 +2442,13 @@ ventana Vexa_2751K y el actualizador VexaFlash.</translation>
     </message>
     <message>
         <source>write new firmware (Intel HEX) through the tester&apos;s bootloader</source>
-        <translation>escribe firmware nuevo (Intel HEX) a través del bootloader del comprobador</translation>
+        <translation>escribe firmware nuevo (Intel HEX) a través del bootloader del
+comprobador</translation>
     </message>
     <message>
         <source>what is newer on the update server or in a folder; update from a folder</source>
-        <translation>lo nuevo en el servidor de actualizaciones o en una carpeta; actualiza desde una carpeta</translation>
+        <translation>lo nuevo en el servidor de actualizaciones o en una carpeta;
+actualiza desde una carpeta</translation>
     </message>
     <message>
         <source>the kept tests, newest first (of one vehicle)</source>
@@ -2450,7 +2456,8 @@ ventana Vexa_2751K y el actualizador VexaFlash.</translation>
     </message>
     <message>
         <source>one kept test: details, values, verdict; as JSON, CSV or PDF</source>
-        <translation>una prueba guardada: datos, valores, diagnóstico; como JSON, CSV o PDF</translation>
+        <translation>una prueba guardada: datos, valores, diagnóstico; como JSON, CSV
+o PDF</translation>
     </message>
     <message>
         <source>copy the history onto a shared PostgreSQL server</source>
@@ -2487,23 +2494,23 @@ server offers: version.ini, Vexa_2751K, VexaFlash, Vexa2751K.hex and their
 maker&apos;s signature bound to its name and version, its size, newer only).
 A newer program is put in place as the window does when it ends; newer
 firmware is kept in the user&apos;s data folder for &apos;vexa2751k flash --kept&apos;.</source>
-        <translation>toma la actualización de DIR, una carpeta (una memoria USB, por ejemplo) con los
-archivos que ofrece el servidor: version.ini, Vexa_2751K, VexaFlash, Vexa2751K.hex
-y sus firmas .minisig. Cada archivo pasa las comprobaciones de la actualización en
-línea (la firma del fabricante ligada a su nombre y versión, su tamaño, solo más
-nuevos). Un programa más nuevo se instala como lo hace la ventana al cerrarse; el
-firmware más nuevo se guarda en la carpeta de datos del usuario para
-&apos;vexa2751k flash --kept&apos;.</translation>
+        <translation>toma la actualización de DIR, una carpeta (una memoria USB, por ejemplo)
+con los archivos que ofrece el servidor: version.ini, Vexa_2751K,
+VexaFlash, Vexa2751K.hex y sus firmas .minisig. Cada archivo pasa las
+comprobaciones de la actualización en línea (la firma del fabricante ligada
+a su nombre y versión, su tamaño, solo más nuevos). Un programa más nuevo
+se instala como lo hace la ventana al cerrarse; el firmware más nuevo se
+guarda en la carpeta de datos del usuario para &apos;vexa2751k flash --kept&apos;.</translation>
     </message>
     <message>
         <source>put the previous program (Vexa_2751K_old, checked against the signature kept
 when it was replaced) back in place; the version left is not fetched again
 by the automatic update. An installed package goes back with the package
 manager instead, as the message says.</source>
-        <translation>vuelve a poner el programa anterior (Vexa_2751K_old, comprobado con la firma
-guardada al sustituirlo); la versión retirada no la vuelve a descargar la
-actualización automática. Un paquete instalado vuelve atrás con el gestor de
-paquetes, como dice el mensaje.</translation>
+        <translation>vuelve a poner el programa anterior (Vexa_2751K_old, comprobado con la
+firma guardada al sustituirlo); la versión retirada no la vuelve a
+descargar la actualización automática. Un paquete instalado vuelve atrás
+con el gestor de paquetes, como dice el mensaje.</translation>
     </message>
     <message>
         <source>the workstation&apos;s settings file (default: the user&apos;s)</source>

@@ -2205,7 +2205,8 @@ bootloader ; la commande l&apos;attend (60 secondes, sauf si --wait en décide a
         <source>The old program is erased and the new one written, with a progress bar on a
 terminal (plain lines otherwise); the tester is reset and &quot;Update finished&quot; ends it.</source>
         <translation>L&apos;ancien programme est effacé et le nouveau écrit, avec une barre de progression dans un
-terminal (des lignes simples sinon) ; le testeur est réinitialisé et &quot;Update finished&quot; termine.</translation>
+terminal (des lignes simples sinon) ; le testeur est réinitialisé et &quot;Update finished&quot;
+termine.</translation>
     </message>
     <message>
         <source>options:</source>
@@ -2219,15 +2220,15 @@ terminal (des lignes simples sinon) ; le testeur est réinitialisé et &quot;Upd
         <source>write firmware kept on this computer by an earlier update (the newest, or
 VERSION, an older one on purpose), checked again against the maker&apos;s
 signature: restores a tester left in bootloader mode without the server</source>
-        <translation>écrit le firmware conservé sur cet ordinateur par une mise à jour précédente (le
-plus récent, ou VERSION, un plus ancien exprès), vérifié de nouveau avec la
-signature du fabricant : remet en état sans le serveur un testeur resté en mode
-bootloader</translation>
+        <translation>écrit le firmware conservé sur cet ordinateur par une mise à jour
+précédente (le plus récent, ou VERSION, un plus ancien exprès), vérifié de
+nouveau avec la signature du fabricant : remet en état sans le serveur un
+testeur resté en mode bootloader</translation>
     </message>
     <message>
         <source>the workstation&apos;s settings file, for the maker&apos;s key (default: the user&apos;s)</source>
-        <translation>le fichier de réglages du poste, pour la clé du fabricant (par défaut : celui de
-l&apos;utilisateur)</translation>
+        <translation>le fichier de réglages du poste, pour la clé du fabricant (par défaut :
+celui de l&apos;utilisateur)</translation>
     </message>
     <message>
         <source>Ctrl+C stops at the tester&apos;s next report and says what state the tester is left in.
@@ -2269,8 +2270,9 @@ n&apos;importent pas (&quot;1234bcd&quot; trouve &quot;1234 BCD&quot;)</translat
     <message>
         <source>the listed tests with every value as CSV, as the window&apos;s &quot;Export&quot; writes them
 (comma separated, point decimals)</source>
-        <translation>les tests listés avec toutes leurs valeurs en CSV, comme les écrit &quot;Exporter CSV&quot;
-dans la fenêtre (séparés par des virgules, décimales avec un point)</translation>
+        <translation>les tests listés avec toutes leurs valeurs en CSV, comme les écrit
+&quot;Exporter CSV&quot; dans la fenêtre (séparés par des virgules, décimales avec un
+point)</translation>
     </message>
     <message>
         <source>history show ID gives one kept test: its details, values, measures and verdict (the one
@@ -2294,9 +2296,9 @@ made when it was kept).</source>
         <source>the report&apos;s layout: standard (the test&apos;s own page) or workshop (the
 workshop&apos;s details, the vehicle, the values, the verdict and the chart);
 the setting ReportLayout when not given</source>
-        <translation>la mise en page du rapport : standard (la page propre du test) ou workshop (les
-coordonnées de l&apos;atelier, le véhicule, les valeurs, le verdict et le graphique) ;
-à défaut, le réglage ReportLayout</translation>
+        <translation>la mise en page du rapport : standard (la page propre du test) ou workshop
+(les coordonnées de l&apos;atelier, le véhicule, les valeurs, le verdict et le
+graphique) ; à défaut, le réglage ReportLayout</translation>
     </message>
     <message>
         <source>history copy copies every vehicle record and kept test (curves, verdicts, engine limits and
@@ -2352,8 +2354,8 @@ sous &quot;measures&quot; et &quot;verdict&quot;.</translation>
     </message>
     <message>
         <source>write the values as CSV (cylinder or sample number, value; point decimals)</source>
-        <translation>écrit les valeurs en CSV (numéro de cylindre ou d&apos;échantillon, valeur ; décimales
-avec un point)</translation>
+        <translation>écrit les valeurs en CSV (numéro de cylindre ou d&apos;échantillon, valeur ;
+décimales avec un point)</translation>
     </message>
     <message>
         <source>print the result as JSON on standard output instead of text</source>
@@ -2388,8 +2390,8 @@ moteur (les valeurs par défaut s&apos;il n&apos;en a pas) ; conservé avec la l
     <message>
         <source>the mileage at this test, whole kilometres
 (texts up to 200 characters; see &apos;vexa2751k history --help&apos;)</source>
-        <translation>le kilométrage lors de ce test, en kilomètres entiers
-(textes jusqu&apos;à 200 caractères ; voir &apos;vexa2751k history --help&apos;)</translation>
+        <translation>le kilométrage lors de ce test, en kilomètres entiers (textes jusqu&apos;à 200
+caractères ; voir &apos;vexa2751k history --help&apos;)</translation>
     </message>
     <message>
         <source>Ctrl+C during a curve download stops it at the tester&apos;s next report.
@@ -2443,7 +2445,8 @@ fenêtre Vexa_2751K et l&apos;outil de mise à jour VexaFlash.</translation>
     </message>
     <message>
         <source>what is newer on the update server or in a folder; update from a folder</source>
-        <translation>ce qui est plus récent sur le serveur ou dans un dossier ; mise à jour depuis un dossier</translation>
+        <translation>ce qui est plus récent sur le serveur ou dans un dossier ; mise
+à jour depuis un dossier</translation>
     </message>
     <message>
         <source>the kept tests, newest first (of one vehicle)</source>
@@ -2451,7 +2454,8 @@ fenêtre Vexa_2751K et l&apos;outil de mise à jour VexaFlash.</translation>
     </message>
     <message>
         <source>one kept test: details, values, verdict; as JSON, CSV or PDF</source>
-        <translation>un test conservé : détails, valeurs, verdict ; en JSON, CSV ou PDF</translation>
+        <translation>un test conservé : détails, valeurs, verdict ; en JSON, CSV ou
+PDF</translation>
     </message>
     <message>
         <source>copy the history onto a shared PostgreSQL server</source>
@@ -2478,8 +2482,8 @@ La variable d&apos;environnement VEXA_HID_SOCKET_DIR choisit des testeurs émul�
     <message>
         <source>say what the update server (or, with --from, the folder) offers that is
 newer, and change nothing</source>
-        <translation>dit ce que le serveur de mise à jour (ou, avec --from, le dossier) propose de
-plus récent, sans rien changer</translation>
+        <translation>dit ce que le serveur de mise à jour (ou, avec --from, le dossier) propose
+de plus récent, sans rien changer</translation>
     </message>
     <message>
         <source>take the update from DIR, a folder (a USB stick, say) holding the files the
@@ -2488,23 +2492,25 @@ server offers: version.ini, Vexa_2751K, VexaFlash, Vexa2751K.hex and their
 maker&apos;s signature bound to its name and version, its size, newer only).
 A newer program is put in place as the window does when it ends; newer
 firmware is kept in the user&apos;s data folder for &apos;vexa2751k flash --kept&apos;.</source>
-        <translation>prend la mise à jour dans DIR, un dossier (une clé USB, par exemple) contenant les
-fichiers que propose le serveur : version.ini, Vexa_2751K, VexaFlash,
-Vexa2751K.hex et leurs signatures .minisig. Chaque fichier passe les contrôles de
-la mise à jour en ligne (la signature du fabricant liée à son nom et sa version, sa
-taille, plus récent seulement). Un programme plus récent est mis en place comme le
-fait la fenêtre à sa fermeture ; un firmware plus récent est conservé dans le
-dossier de données de l&apos;utilisateur pour &apos;vexa2751k flash --kept&apos;.</translation>
+        <translation>prend la mise à jour dans DIR, un dossier (une clé USB, par exemple)
+contenant les fichiers que propose le serveur : version.ini, Vexa_2751K,
+VexaFlash, Vexa2751K.hex et leurs signatures .minisig. Chaque fichier passe
+les contrôles de la mise à jour en ligne (la signature du fabricant liée à
+son nom et sa version, sa taille, plus récent seulement). Un programme plus
+récent est mis en place comme le fait la fenêtre à sa fermeture ; un
+firmware plus récent est conservé dans le dossier de données de
+l&apos;utilisateur pour &apos;vexa2751k flash --kept&apos;.</translation>
     </message>
     <message>
         <source>put the previous program (Vexa_2751K_old, checked against the signature kept
 when it was replaced) back in place; the version left is not fetched again
 by the automatic update. An installed package goes back with the package
 manager instead, as the message says.</source>
-        <translation>remet en place le programme précédent (Vexa_2751K_old, vérifié avec la signature
-conservée lors de son remplacement) ; la version quittée n&apos;est pas retéléchargée
-par la mise à jour automatique. Un paquet installé revient en arrière avec le
-gestionnaire de paquets, comme le dit le message.</translation>
+        <translation>remet en place le programme précédent (Vexa_2751K_old, vérifié avec la
+signature conservée lors de son remplacement) ; la version quittée n&apos;est
+pas retéléchargée par la mise à jour automatique. Un paquet installé
+revient en arrière avec le gestionnaire de paquets, comme le dit le
+message.</translation>
     </message>
     <message>
         <source>the workstation&apos;s settings file (default: the user&apos;s)</source>

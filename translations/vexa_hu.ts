@@ -2194,8 +2194,8 @@ itt is elutasítja, mielőtt bármit törölne.</translation>
     <message>
         <source>Turn the tester off, then hold its power button until it starts in bootloader mode;
 the command waits for it (60 seconds unless --wait says otherwise).</source>
-        <translation>Kapcsolja ki a műszert, majd tartsa nyomva a bekapcsológombot, amíg bootloader módban
-nem indul; a parancs megvárja (60 másodpercig, hacsak a --wait mást nem mond).</translation>
+        <translation>Kapcsolja ki a műszert, majd tartsa nyomva a bekapcsológombot, amíg bootloader módban nem
+indul; a parancs megvárja (60 másodpercig, hacsak a --wait mást nem mond).</translation>
     </message>
     <message>
         <source>The old program is erased and the new one written, with a progress bar on a
@@ -2215,9 +2215,10 @@ sorokkal); a műszer újraindul, és az &quot;Update finished&quot; zárja a fol
         <source>write firmware kept on this computer by an earlier update (the newest, or
 VERSION, an older one on purpose), checked again against the maker&apos;s
 signature: restores a tester left in bootloader mode without the server</source>
-        <translation>egy korábbi frissítés által ezen a gépen megőrzött firmware-t ír (a legújabbat,
-vagy a VERSION változatot, szándékosan egy régebbit), a gyártó aláírásával újra
-ellenőrizve: szerver nélkül helyreállítja a bootloader módban maradt műszert</translation>
+        <translation>egy korábbi frissítés által ezen a gépen megőrzött firmware-t ír (a
+legújabbat, vagy a VERSION változatot, szándékosan egy régebbit), a gyártó
+aláírásával újra ellenőrizve: szerver nélkül helyreállítja a bootloader
+módban maradt műszert</translation>
     </message>
     <message>
         <source>the workstation&apos;s settings file, for the maker&apos;s key (default: the user&apos;s)</source>
@@ -2265,8 +2266,8 @@ az ékezet nem számít (&quot;1234bcd&quot; megtalálja ezt: &quot;1234 BCD&quo
     <message>
         <source>the listed tests with every value as CSV, as the window&apos;s &quot;Export&quot; writes them
 (comma separated, point decimals)</source>
-        <translation>a felsorolt mérések minden értékkel CSV formában, ahogy az ablak &quot;CSV export&quot;
-gombja írja őket (vesszővel elválasztva, tizedespont)</translation>
+        <translation>a felsorolt mérések minden értékkel CSV formában, ahogy az ablak
+&quot;CSV export&quot; gombja írja őket (vesszővel elválasztva, tizedespont)</translation>
     </message>
     <message>
         <source>history show ID gives one kept test: its details, values, measures and verdict (the one
@@ -2291,8 +2292,8 @@ made when it was kept).</source>
 workshop&apos;s details, the vehicle, the values, the verdict and the chart);
 the setting ReportLayout when not given</source>
         <translation>a jegyzőkönyv elrendezése: standard (a mérés saját oldala) vagy workshop (a
-műhely adatai, a jármű, az értékek, az értékelés és a diagram);
-ha nincs megadva, a ReportLayout beállítás</translation>
+műhely adatai, a jármű, az értékek, az értékelés és a diagram); ha nincs
+megadva, a ReportLayout beállítás</translation>
     </message>
     <message>
         <source>history copy copies every vehicle record and kept test (curves, verdicts, engine limits and
@@ -2356,7 +2357,8 @@ tizedespont)</translation>
     </message>
     <message>
         <source>write the one-page report as the window&apos;s &quot;Report&quot; prints it</source>
-        <translation>az egyoldalas jegyzőkönyvet írja, ahogy az ablak &quot;Jegyzőkönyv&quot; gombja nyomtatja</translation>
+        <translation>az egyoldalas jegyzőkönyvet írja, ahogy az ablak &quot;Jegyzőkönyv&quot; gombja
+nyomtatja</translation>
     </message>
     <message>
         <source>judge with the limits and reference the test history holds for this
@@ -2384,8 +2386,8 @@ együtt megőrződik</translation>
     <message>
         <source>the mileage at this test, whole kilometres
 (texts up to 200 characters; see &apos;vexa2751k history --help&apos;)</source>
-        <translation>a kilométeróra-állás ennél a mérésnél, egész kilométerben
-(a szövegek legfeljebb 200 karakteresek; lásd: &apos;vexa2751k history --help&apos;)</translation>
+        <translation>a kilométeróra-állás ennél a mérésnél, egész kilométerben (a szövegek
+legfeljebb 200 karakteresek; lásd: &apos;vexa2751k history --help&apos;)</translation>
     </message>
     <message>
         <source>Ctrl+C during a curve download stops it at the tester&apos;s next report.
@@ -2427,7 +2429,8 @@ ablak és a VexaFlash frissítő.</translation>
     </message>
     <message>
         <source>read a test from the tester: petrol, diesel, hp, turbo, fsi or tdi</source>
-        <translation>egy mérés beolvasása a műszerből: petrol, diesel, hp, turbo, fsi vagy tdi</translation>
+        <translation>egy mérés beolvasása a műszerből: petrol, diesel, hp, turbo, fsi vagy
+tdi</translation>
     </message>
     <message>
         <source>service dump of the tester&apos;s EEPROM (2,201 lines)</source>
@@ -2439,7 +2442,8 @@ ablak és a VexaFlash frissítő.</translation>
     </message>
     <message>
         <source>what is newer on the update server or in a folder; update from a folder</source>
-        <translation>mi újabb a frissítési szerveren vagy egy mappában; frissítés mappából</translation>
+        <translation>mi újabb a frissítési szerveren vagy egy mappában; frissítés
+mappából</translation>
     </message>
     <message>
         <source>the kept tests, newest first (of one vehicle)</source>
@@ -2447,7 +2451,8 @@ ablak és a VexaFlash frissítő.</translation>
     </message>
     <message>
         <source>one kept test: details, values, verdict; as JSON, CSV or PDF</source>
-        <translation>egy megőrzött mérés: adatok, értékek, értékelés; JSON, CSV vagy PDF formában</translation>
+        <translation>egy megőrzött mérés: adatok, értékek, értékelés; JSON, CSV vagy
+PDF formában</translation>
     </message>
     <message>
         <source>copy the history onto a shared PostgreSQL server</source>
@@ -2485,23 +2490,23 @@ server offers: version.ini, Vexa_2751K, VexaFlash, Vexa2751K.hex and their
 maker&apos;s signature bound to its name and version, its size, newer only).
 A newer program is put in place as the window does when it ends; newer
 firmware is kept in the user&apos;s data folder for &apos;vexa2751k flash --kept&apos;.</source>
-        <translation>a frissítést a DIR mappából veszi (például egy USB-kulcsról), amely a szerver
-által kínált fájlokat tartalmazza: version.ini, Vexa_2751K, VexaFlash,
-Vexa2751K.hex és a .minisig aláírásaik. Minden fájl megkapja az online frissítés
-ellenőrzéseit (a gyártó nevéhez és verziójához kötött aláírása, mérete, csak
-újabb). Az újabb programot úgy teszi a helyére, ahogy az ablak kilépéskor; az
-újabb firmware a felhasználó adatmappájában marad a &apos;vexa2751k flash --kept&apos;
-számára.</translation>
+        <translation>a frissítést a DIR mappából veszi (például egy USB-kulcsról), amely a
+szerver által kínált fájlokat tartalmazza: version.ini, Vexa_2751K,
+VexaFlash, Vexa2751K.hex és a .minisig aláírásaik. Minden fájl megkapja az
+online frissítés ellenőrzéseit (a gyártó nevéhez és verziójához kötött
+aláírása, mérete, csak újabb). Az újabb programot úgy teszi a helyére,
+ahogy az ablak kilépéskor; az újabb firmware a felhasználó adatmappájában
+marad a &apos;vexa2751k flash --kept&apos; számára.</translation>
     </message>
     <message>
         <source>put the previous program (Vexa_2751K_old, checked against the signature kept
 when it was replaced) back in place; the version left is not fetched again
 by the automatic update. An installed package goes back with the package
 manager instead, as the message says.</source>
-        <translation>visszateszi az előző programot (Vexa_2751K_old, a cseréjekor megőrzött aláírással
-ellenőrizve); az elhagyott verziót az automatikus frissítés nem tölti le újra.
-A telepített csomag helyette a csomagkezelővel áll vissza, ahogy az üzenet
-mondja.</translation>
+        <translation>visszateszi az előző programot (Vexa_2751K_old, a cseréjekor megőrzött
+aláírással ellenőrizve); az elhagyott verziót az automatikus frissítés nem
+tölti le újra. A telepített csomag helyette a csomagkezelővel áll vissza,
+ahogy az üzenet mondja.</translation>
     </message>
     <message>
         <source>the workstation&apos;s settings file (default: the user&apos;s)</source>

@@ -2192,20 +2192,22 @@ bootloader USB, come fa il programma di aggiornamento VexaFlash:</translation>
     <message>
         <source>FILE is loaded and checked first; a file VexaFlash would refuse is refused here too,
 before anything is erased.</source>
-        <translation>FILE viene prima caricato e controllato; un file che VexaFlash rifiuterebbe viene rifiutato
-anche qui, prima di cancellare qualsiasi cosa.</translation>
+        <translation>FILE viene prima caricato e controllato; un file che VexaFlash rifiuterebbe viene
+rifiutato anche qui, prima di cancellare qualsiasi cosa.</translation>
     </message>
     <message>
         <source>Turn the tester off, then hold its power button until it starts in bootloader mode;
 the command waits for it (60 seconds unless --wait says otherwise).</source>
-        <translation>Spegnere il tester, poi tenere premuto il tasto di accensione finché non si avvia in modalità
-bootloader; il comando lo attende (60 secondi, salvo diversa indicazione di --wait).</translation>
+        <translation>Spegnere il tester, poi tenere premuto il tasto di accensione finché non si avvia in
+modalità bootloader; il comando lo attende (60 secondi, salvo diversa indicazione di
+--wait).</translation>
     </message>
     <message>
         <source>The old program is erased and the new one written, with a progress bar on a
 terminal (plain lines otherwise); the tester is reset and &quot;Update finished&quot; ends it.</source>
-        <translation>Il vecchio programma viene cancellato e il nuovo scritto, con una barra di avanzamento su un
-terminale (righe semplici altrimenti); il tester viene riavviato e &quot;Update finished&quot; conclude.</translation>
+        <translation>Il vecchio programma viene cancellato e il nuovo scritto, con una barra di avanzamento su
+un terminale (righe semplici altrimenti); il tester viene riavviato e &quot;Update finished&quot;
+conclude.</translation>
     </message>
     <message>
         <source>options:</source>
@@ -2219,9 +2221,10 @@ terminale (righe semplici altrimenti); il tester viene riavviato e &quot;Update 
         <source>write firmware kept on this computer by an earlier update (the newest, or
 VERSION, an older one on purpose), checked again against the maker&apos;s
 signature: restores a tester left in bootloader mode without the server</source>
-        <translation>scrive il firmware conservato su questo computer da un aggiornamento precedente (il
-più recente, o VERSION, uno più vecchio di proposito), ricontrollato con la firma
-del produttore: ripristina senza il server un tester rimasto in modalità bootloader</translation>
+        <translation>scrive il firmware conservato su questo computer da un aggiornamento
+precedente (il più recente, o VERSION, uno più vecchio di proposito),
+ricontrollato con la firma del produttore: ripristina senza il server un
+tester rimasto in modalità bootloader</translation>
     </message>
     <message>
         <source>the workstation&apos;s settings file, for the maker&apos;s key (default: the user&apos;s)</source>
@@ -2268,8 +2271,8 @@ contano (&quot;1234bcd&quot; trova &quot;1234 BCD&quot;)</translation>
     <message>
         <source>the listed tests with every value as CSV, as the window&apos;s &quot;Export&quot; writes them
 (comma separated, point decimals)</source>
-        <translation>le prove elencate con ogni valore come CSV, come le scrive &quot;Esporta CSV&quot; nella
-finestra (separati da virgole, decimali con il punto)</translation>
+        <translation>le prove elencate con ogni valore come CSV, come le scrive &quot;Esporta CSV&quot;
+nella finestra (separati da virgole, decimali con il punto)</translation>
     </message>
     <message>
         <source>history show ID gives one kept test: its details, values, measures and verdict (the one
@@ -2293,9 +2296,9 @@ stabilito quando fu conservata).</translation>
         <source>the report&apos;s layout: standard (the test&apos;s own page) or workshop (the
 workshop&apos;s details, the vehicle, the values, the verdict and the chart);
 the setting ReportLayout when not given</source>
-        <translation>l&apos;impaginazione del rapporto: standard (la pagina propria della prova) o workshop
-(i dati dell&apos;officina, il veicolo, i valori, l&apos;esito e il grafico);
-se non indicata, l&apos;impostazione ReportLayout</translation>
+        <translation>l&apos;impaginazione del rapporto: standard (la pagina propria della prova) o
+workshop (i dati dell&apos;officina, il veicolo, i valori, l&apos;esito e il
+grafico); se non indicata, l&apos;impostazione ReportLayout</translation>
     </message>
     <message>
         <source>history copy copies every vehicle record and kept test (curves, verdicts, engine limits and
@@ -2350,8 +2353,8 @@ viene il limite) e i suggerimenti. L&apos;output JSON li riporta come &quot;meas
     </message>
     <message>
         <source>write the values as CSV (cylinder or sample number, value; point decimals)</source>
-        <translation>scrive i valori come CSV (numero di cilindro o di campione, valore; decimali con
-il punto)</translation>
+        <translation>scrive i valori come CSV (numero di cilindro o di campione, valore;
+decimali con il punto)</translation>
     </message>
     <message>
         <source>print the result as JSON on standard output instead of text</source>
@@ -2386,8 +2389,8 @@ motore (i valori predefiniti se non ne ha); conservato con la lettura</translati
     <message>
         <source>the mileage at this test, whole kilometres
 (texts up to 200 characters; see &apos;vexa2751k history --help&apos;)</source>
-        <translation>il chilometraggio a questa prova, in chilometri interi
-(testi fino a 200 caratteri; vedere &apos;vexa2751k history --help&apos;)</translation>
+        <translation>il chilometraggio a questa prova, in chilometri interi (testi fino a 200
+caratteri; vedere &apos;vexa2751k history --help&apos;)</translation>
     </message>
     <message>
         <source>Ctrl+C during a curve download stops it at the tester&apos;s next report.
@@ -2441,7 +2444,8 @@ finestra Vexa_2751K e del programma di aggiornamento VexaFlash.</translation>
     </message>
     <message>
         <source>what is newer on the update server or in a folder; update from a folder</source>
-        <translation>le novità sul server degli aggiornamenti o in una cartella; aggiorna da una cartella</translation>
+        <translation>le novità sul server degli aggiornamenti o in una cartella;
+aggiorna da una cartella</translation>
     </message>
     <message>
         <source>the kept tests, newest first (of one vehicle)</source>
@@ -2476,8 +2480,8 @@ La variabile d&apos;ambiente VEXA_HID_SOCKET_DIR sceglie tester emulati (vedere 
     <message>
         <source>say what the update server (or, with --from, the folder) offers that is
 newer, and change nothing</source>
-        <translation>dice cosa offre di più recente il server degli aggiornamenti (o, con --from, la
-cartella) e non cambia nulla</translation>
+        <translation>dice cosa offre di più recente il server degli aggiornamenti (o, con
+--from, la cartella) e non cambia nulla</translation>
     </message>
     <message>
         <source>take the update from DIR, a folder (a USB stick, say) holding the files the
@@ -2486,27 +2490,28 @@ server offers: version.ini, Vexa_2751K, VexaFlash, Vexa2751K.hex and their
 maker&apos;s signature bound to its name and version, its size, newer only).
 A newer program is put in place as the window does when it ends; newer
 firmware is kept in the user&apos;s data folder for &apos;vexa2751k flash --kept&apos;.</source>
-        <translation>prende l&apos;aggiornamento da DIR, una cartella (una chiavetta USB, per esempio) con i
-file offerti dal server: version.ini, Vexa_2751K, VexaFlash, Vexa2751K.hex e le
-loro firme .minisig. Ogni file passa i controlli dell&apos;aggiornamento online (la
-firma del produttore legata a nome e versione, la dimensione, solo più recenti).
-Un programma più recente viene installato come fa la finestra alla chiusura; il
-firmware più recente viene conservato nella cartella dati dell&apos;utente per
-&apos;vexa2751k flash --kept&apos;.</translation>
+        <translation>prende l&apos;aggiornamento da DIR, una cartella (una chiavetta USB, per
+esempio) con i file offerti dal server: version.ini, Vexa_2751K, VexaFlash,
+Vexa2751K.hex e le loro firme .minisig. Ogni file passa i controlli
+dell&apos;aggiornamento online (la firma del produttore legata a nome e
+versione, la dimensione, solo più recenti). Un programma più recente viene
+installato come fa la finestra alla chiusura; il firmware più recente viene
+conservato nella cartella dati dell&apos;utente per &apos;vexa2751k flash --kept&apos;.</translation>
     </message>
     <message>
         <source>put the previous program (Vexa_2751K_old, checked against the signature kept
 when it was replaced) back in place; the version left is not fetched again
 by the automatic update. An installed package goes back with the package
 manager instead, as the message says.</source>
-        <translation>rimette al suo posto il programma precedente (Vexa_2751K_old, controllato con la
-firma conservata quando fu sostituito); la versione lasciata non viene riscaricata
-dall&apos;aggiornamento automatico. Un pacchetto installato torna indietro con il
-gestore dei pacchetti, come dice il messaggio.</translation>
+        <translation>rimette al suo posto il programma precedente (Vexa_2751K_old, controllato
+con la firma conservata quando fu sostituito); la versione lasciata non
+viene riscaricata dall&apos;aggiornamento automatico. Un pacchetto installato
+torna indietro con il gestore dei pacchetti, come dice il messaggio.</translation>
     </message>
     <message>
         <source>the workstation&apos;s settings file (default: the user&apos;s)</source>
-        <translation>il file delle impostazioni della postazione (predefinito: quello dell&apos;utente)</translation>
+        <translation>il file delle impostazioni della postazione (predefinito: quello
+dell&apos;utente)</translation>
     </message>
     <message>
         <source>append the update&apos;s log lines to FILE</source>

@@ -2220,8 +2220,9 @@ terminal (anders gewone regels); de tester wordt herstart en &quot;Update finish
 VERSION, an older one on purpose), checked again against the maker&apos;s
 signature: restores a tester left in bootloader mode without the server</source>
         <translation>schrijft firmware die een eerdere update op deze computer heeft bewaard (de
-nieuwste, of VERSION, bewust een oudere), opnieuw gecontroleerd met de handtekening
-van de fabrikant: herstelt zonder de server een tester die in bootloadermodus bleef</translation>
+nieuwste, of VERSION, bewust een oudere), opnieuw gecontroleerd met de
+handtekening van de fabrikant: herstelt zonder de server een tester die in
+bootloadermodus bleef</translation>
     </message>
     <message>
         <source>the workstation&apos;s settings file, for the maker&apos;s key (default: the user&apos;s)</source>
@@ -2254,8 +2255,8 @@ kenteken, klant, samenvatting en oordeel.</translation>
     <message>
         <source>only the tests of this vehicle; case, spaces, dashes and accents do
 not matter (&quot;1234bcd&quot; finds &quot;1234 BCD&quot;)</source>
-        <translation>alleen de tests van dit voertuig; hoofdletters, spaties, streepjes en accenten
-doen er niet toe (&quot;1234bcd&quot; vindt &quot;1234 BCD&quot;)</translation>
+        <translation>alleen de tests van dit voertuig; hoofdletters, spaties, streepjes en
+accenten doen er niet toe (&quot;1234bcd&quot; vindt &quot;1234 BCD&quot;)</translation>
     </message>
     <message>
         <source>only this test: petrol, diesel, hp, turbo, fsi or tdi</source>
@@ -2293,9 +2294,9 @@ bij het bewaren werd gegeven).</translation>
         <source>the report&apos;s layout: standard (the test&apos;s own page) or workshop (the
 workshop&apos;s details, the vehicle, the values, the verdict and the chart);
 the setting ReportLayout when not given</source>
-        <translation>de opmaak van het rapport: standard (de eigen pagina van de test) of workshop (de
-gegevens van de werkplaats, het voertuig, de waarden, het oordeel en de grafiek);
-zonder opgave de instelling ReportLayout</translation>
+        <translation>de opmaak van het rapport: standard (de eigen pagina van de test) of
+workshop (de gegevens van de werkplaats, het voertuig, de waarden, het
+oordeel en de grafiek); zonder opgave de instelling ReportLayout</translation>
     </message>
     <message>
         <source>history copy copies every vehicle record and kept test (curves, verdicts, engine limits and
@@ -2314,7 +2315,8 @@ wordt nooit getoond.</translation>
     </message>
     <message>
         <source>the PostgreSQL history (as the setting HistoryDatabase takes it)</source>
-        <translation>de PostgreSQL-geschiedenis (zoals de instelling HistoryDatabase die aanneemt)</translation>
+        <translation>de PostgreSQL-geschiedenis (zoals de instelling HistoryDatabase die
+aanneemt)</translation>
     </message>
     <message>
         <source>add to a database that already holds tests</source>
@@ -2359,7 +2361,8 @@ decimaalteken)</translation>
     </message>
     <message>
         <source>write the one-page report as the window&apos;s &quot;Report&quot; prints it</source>
-        <translation>schrijft het rapport van één pagina zoals &quot;Rapport&quot; in het venster het afdrukt</translation>
+        <translation>schrijft het rapport van één pagina zoals &quot;Rapport&quot; in het venster het
+afdrukt</translation>
     </message>
     <message>
         <source>judge with the limits and reference the test history holds for this
@@ -2386,8 +2389,8 @@ motorcode heeft (anders de standaardwaarden); bewaard bij de meting</translation
     <message>
         <source>the mileage at this test, whole kilometres
 (texts up to 200 characters; see &apos;vexa2751k history --help&apos;)</source>
-        <translation>de kilometerstand bij deze test, in hele kilometers
-(teksten tot 200 tekens; zie &apos;vexa2751k history --help&apos;)</translation>
+        <translation>de kilometerstand bij deze test, in hele kilometers (teksten tot 200
+tekens; zie &apos;vexa2751k history --help&apos;)</translation>
     </message>
     <message>
         <source>Ctrl+C during a curve download stops it at the tester&apos;s next report.
@@ -2441,7 +2444,8 @@ Vexa_2751K en het updateprogramma VexaFlash.</translation>
     </message>
     <message>
         <source>what is newer on the update server or in a folder; update from a folder</source>
-        <translation>wat er nieuwer is op de updateserver of in een map; bijwerken vanuit een map</translation>
+        <translation>wat er nieuwer is op de updateserver of in een map; bijwerken
+vanuit een map</translation>
     </message>
     <message>
         <source>the kept tests, newest first (of one vehicle)</source>
@@ -2449,7 +2453,8 @@ Vexa_2751K en het updateprogramma VexaFlash.</translation>
     </message>
     <message>
         <source>one kept test: details, values, verdict; as JSON, CSV or PDF</source>
-        <translation>één bewaarde test: gegevens, waarden, oordeel; als JSON, CSV of PDF</translation>
+        <translation>één bewaarde test: gegevens, waarden, oordeel; als JSON, CSV of
+PDF</translation>
     </message>
     <message>
         <source>copy the history onto a shared PostgreSQL server</source>
@@ -2486,12 +2491,13 @@ server offers: version.ini, Vexa_2751K, VexaFlash, Vexa2751K.hex and their
 maker&apos;s signature bound to its name and version, its size, newer only).
 A newer program is put in place as the window does when it ends; newer
 firmware is kept in the user&apos;s data folder for &apos;vexa2751k flash --kept&apos;.</source>
-        <translation>neemt de update uit DIR, een map (een USB-stick bijvoorbeeld) met de bestanden die
-de server aanbiedt: version.ini, Vexa_2751K, VexaFlash, Vexa2751K.hex en hun
-.minisig-handtekeningen. Elk bestand krijgt de controles van de online update (de
-handtekening van de fabrikant gebonden aan naam en versie, de grootte, alleen
-nieuwer). Een nieuwer programma wordt geplaatst zoals het venster doet bij het
-afsluiten; nieuwere firmware wordt bewaard in de gegevensmap van de gebruiker voor
+        <translation>neemt de update uit DIR, een map (een USB-stick bijvoorbeeld) met de
+bestanden die de server aanbiedt: version.ini, Vexa_2751K, VexaFlash,
+Vexa2751K.hex en hun .minisig-handtekeningen. Elk bestand krijgt de
+controles van de online update (de handtekening van de fabrikant gebonden
+aan naam en versie, de grootte, alleen nieuwer). Een nieuwer programma
+wordt geplaatst zoals het venster doet bij het afsluiten; nieuwere firmware
+wordt bewaard in de gegevensmap van de gebruiker voor
 &apos;vexa2751k flash --kept&apos;.</translation>
     </message>
     <message>
@@ -2499,10 +2505,10 @@ afsluiten; nieuwere firmware wordt bewaard in de gegevensmap van de gebruiker vo
 when it was replaced) back in place; the version left is not fetched again
 by the automatic update. An installed package goes back with the package
 manager instead, as the message says.</source>
-        <translation>zet het vorige programma terug (Vexa_2751K_old, gecontroleerd met de handtekening
-die bij het vervangen werd bewaard); de verlaten versie wordt niet opnieuw door de
-automatische update opgehaald. Een geïnstalleerd pakket gaat terug met de
-pakketbeheerder, zoals de melding zegt.</translation>
+        <translation>zet het vorige programma terug (Vexa_2751K_old, gecontroleerd met de
+handtekening die bij het vervangen werd bewaard); de verlaten versie wordt
+niet opnieuw door de automatische update opgehaald. Een geïnstalleerd
+pakket gaat terug met de pakketbeheerder, zoals de melding zegt.</translation>
     </message>
     <message>
         <source>the workstation&apos;s settings file (default: the user&apos;s)</source>

@@ -2223,13 +2223,15 @@ przypadku zwykłe wiersze); tester jest resetowany, a &quot;Update finished&quot
         <source>write firmware kept on this computer by an earlier update (the newest, or
 VERSION, an older one on purpose), checked again against the maker&apos;s
 signature: restores a tester left in bootloader mode without the server</source>
-        <translation>zapisuje firmware zachowany na tym komputerze przez wcześniejszą aktualizację
-(najnowszy albo VERSION, celowo starszy), ponownie sprawdzony podpisem producenta:
-przywraca bez serwera tester, który pozostał w trybie bootloadera</translation>
+        <translation>zapisuje firmware zachowany na tym komputerze przez wcześniejszą
+aktualizację (najnowszy albo VERSION, celowo starszy), ponownie sprawdzony
+podpisem producenta: przywraca bez serwera tester, który pozostał w trybie
+bootloadera</translation>
     </message>
     <message>
         <source>the workstation&apos;s settings file, for the maker&apos;s key (default: the user&apos;s)</source>
-        <translation>plik ustawień stanowiska, z kluczem producenta (domyślnie: plik użytkownika)</translation>
+        <translation>plik ustawień stanowiska, z kluczem producenta (domyślnie: plik
+użytkownika)</translation>
     </message>
     <message>
         <source>Ctrl+C stops at the tester&apos;s next report and says what state the tester is left in.
@@ -2296,8 +2298,9 @@ przy zachowaniu).</translation>
         <source>the report&apos;s layout: standard (the test&apos;s own page) or workshop (the
 workshop&apos;s details, the vehicle, the values, the verdict and the chart);
 the setting ReportLayout when not given</source>
-        <translation>układ raportu: standard (własna strona pomiaru) lub workshop (dane warsztatu,
-pojazd, wartości, ocena i wykres); gdy nie podano, ustawienie ReportLayout</translation>
+        <translation>układ raportu: standard (własna strona pomiaru) lub workshop (dane
+warsztatu, pojazd, wartości, ocena i wykres); gdy nie podano, ustawienie
+ReportLayout</translation>
     </message>
     <message>
         <source>history copy copies every vehicle record and kept test (curves, verdicts, engine limits and
@@ -2387,8 +2390,8 @@ engine code (the defaults where it holds none); kept with the reading</source>
     <message>
         <source>the mileage at this test, whole kilometres
 (texts up to 200 characters; see &apos;vexa2751k history --help&apos;)</source>
-        <translation>przebieg przy tym pomiarze, w pełnych kilometrach
-(teksty do 200 znaków; zobacz &apos;vexa2751k history --help&apos;)</translation>
+        <translation>przebieg przy tym pomiarze, w pełnych kilometrach (teksty do 200 znaków;
+zobacz &apos;vexa2751k history --help&apos;)</translation>
     </message>
     <message>
         <source>Ctrl+C during a curve download stops it at the tester&apos;s next report.
@@ -2442,7 +2445,8 @@ Vexa_2751K i program aktualizujący VexaFlash.</translation>
     </message>
     <message>
         <source>what is newer on the update server or in a folder; update from a folder</source>
-        <translation>co nowszego jest na serwerze aktualizacji lub w folderze; aktualizacja z folderu</translation>
+        <translation>co nowszego jest na serwerze aktualizacji lub w folderze;
+aktualizacja z folderu</translation>
     </message>
     <message>
         <source>the kept tests, newest first (of one vehicle)</source>
@@ -2450,7 +2454,8 @@ Vexa_2751K i program aktualizujący VexaFlash.</translation>
     </message>
     <message>
         <source>one kept test: details, values, verdict; as JSON, CSV or PDF</source>
-        <translation>jeden zachowany pomiar: dane, wartości, ocena; jako JSON, CSV lub PDF</translation>
+        <translation>jeden zachowany pomiar: dane, wartości, ocena; jako JSON, CSV
+lub PDF</translation>
     </message>
     <message>
         <source>copy the history onto a shared PostgreSQL server</source>
@@ -2477,8 +2482,8 @@ Zmienna środowiskowa VEXA_HID_SOCKET_DIR wybiera emulowane testery (zobacz READ
     <message>
         <source>say what the update server (or, with --from, the folder) offers that is
 newer, and change nothing</source>
-        <translation>podaje, co nowszego oferuje serwer aktualizacji (lub, z --from, folder),
-i niczego nie zmienia</translation>
+        <translation>podaje, co nowszego oferuje serwer aktualizacji (lub, z --from, folder), i
+niczego nie zmienia</translation>
     </message>
     <message>
         <source>take the update from DIR, a folder (a USB stick, say) holding the files the
@@ -2487,21 +2492,23 @@ server offers: version.ini, Vexa_2751K, VexaFlash, Vexa2751K.hex and their
 maker&apos;s signature bound to its name and version, its size, newer only).
 A newer program is put in place as the window does when it ends; newer
 firmware is kept in the user&apos;s data folder for &apos;vexa2751k flash --kept&apos;.</source>
-        <translation>bierze aktualizację z DIR, folderu (np. pamięci USB) z plikami, które oferuje
-serwer: version.ini, Vexa_2751K, VexaFlash, Vexa2751K.hex i ich podpisami
-.minisig. Każdy plik przechodzi kontrole aktualizacji online (podpis producenta
-powiązany z nazwą i wersją, rozmiar, tylko nowsze). Nowszy program jest
-instalowany tak, jak robi to okno przy zamknięciu; nowszy firmware jest
-przechowywany w folderze danych użytkownika dla &apos;vexa2751k flash --kept&apos;.</translation>
+        <translation>bierze aktualizację z DIR, folderu (np. pamięci USB) z plikami, które
+oferuje serwer: version.ini, Vexa_2751K, VexaFlash, Vexa2751K.hex i ich
+podpisami .minisig. Każdy plik przechodzi kontrole aktualizacji online
+(podpis producenta powiązany z nazwą i wersją, rozmiar, tylko nowsze).
+Nowszy program jest instalowany tak, jak robi to okno przy zamknięciu;
+nowszy firmware jest przechowywany w folderze danych użytkownika dla
+&apos;vexa2751k flash --kept&apos;.</translation>
     </message>
     <message>
         <source>put the previous program (Vexa_2751K_old, checked against the signature kept
 when it was replaced) back in place; the version left is not fetched again
 by the automatic update. An installed package goes back with the package
 manager instead, as the message says.</source>
-        <translation>przywraca poprzedni program (Vexa_2751K_old, sprawdzony podpisem zachowanym przy
-jego zastąpieniu); porzuconej wersji automatyczna aktualizacja nie pobierze
-ponownie. Zainstalowany pakiet cofa się menedżerem pakietów, jak mówi komunikat.</translation>
+        <translation>przywraca poprzedni program (Vexa_2751K_old, sprawdzony podpisem zachowanym
+przy jego zastąpieniu); porzuconej wersji automatyczna aktualizacja nie
+pobierze ponownie. Zainstalowany pakiet cofa się menedżerem pakietów, jak
+mówi komunikat.</translation>
     </message>
     <message>
         <source>the workstation&apos;s settings file (default: the user&apos;s)</source>

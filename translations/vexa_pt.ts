@@ -2204,8 +2204,9 @@ bootloader; o comando espera por isso (60 segundos, salvo indicação diferente 
     <message>
         <source>The old program is erased and the new one written, with a progress bar on a
 terminal (plain lines otherwise); the tester is reset and &quot;Update finished&quot; ends it.</source>
-        <translation>O programa antigo é apagado e o novo escrito, com uma barra de progresso num terminal (linhas
-simples caso contrário); o aparelho de teste é reiniciado e &quot;Update finished&quot; termina.</translation>
+        <translation>O programa antigo é apagado e o novo escrito, com uma barra de progresso num terminal
+(linhas simples caso contrário); o aparelho de teste é reiniciado e &quot;Update finished&quot;
+termina.</translation>
     </message>
     <message>
         <source>options:</source>
@@ -2213,21 +2214,22 @@ simples caso contrário); o aparelho de teste é reiniciado e &quot;Update finis
     </message>
     <message>
         <source>how long to wait for the tester in bootloader mode (default 60)</source>
-        <translation>quanto tempo esperar pelo aparelho de teste em modo bootloader (predefinição 60)</translation>
+        <translation>quanto tempo esperar pelo aparelho de teste em modo bootloader
+(predefinição 60)</translation>
     </message>
     <message>
         <source>write firmware kept on this computer by an earlier update (the newest, or
 VERSION, an older one on purpose), checked again against the maker&apos;s
 signature: restores a tester left in bootloader mode without the server</source>
-        <translation>escreve o firmware guardado neste computador por uma atualização anterior (o mais
-recente, ou VERSION, um mais antigo de propósito), verificado de novo com a
-assinatura do fabricante: recupera sem o servidor um aparelho que ficou em modo
-bootloader</translation>
+        <translation>escreve o firmware guardado neste computador por uma atualização anterior
+(o mais recente, ou VERSION, um mais antigo de propósito), verificado de
+novo com a assinatura do fabricante: recupera sem o servidor um aparelho
+que ficou em modo bootloader</translation>
     </message>
     <message>
         <source>the workstation&apos;s settings file, for the maker&apos;s key (default: the user&apos;s)</source>
-        <translation>o ficheiro de definições do posto, para a chave do fabricante (predefinição: o do
-utilizador)</translation>
+        <translation>o ficheiro de definições do posto, para a chave do fabricante
+(predefinição: o do utilizador)</translation>
     </message>
     <message>
         <source>Ctrl+C stops at the tester&apos;s next report and says what state the tester is left in.
@@ -2269,8 +2271,8 @@ importam (&quot;1234bcd&quot; encontra &quot;1234 BCD&quot;)</translation>
     <message>
         <source>the listed tests with every value as CSV, as the window&apos;s &quot;Export&quot; writes them
 (comma separated, point decimals)</source>
-        <translation>os testes listados com todos os valores em CSV, como &quot;Exportar CSV&quot; da janela
-os escreve (separados por vírgulas, decimais com ponto)</translation>
+        <translation>os testes listados com todos os valores em CSV, como &quot;Exportar CSV&quot; da
+janela os escreve (separados por vírgulas, decimais com ponto)</translation>
     </message>
     <message>
         <source>history show ID gives one kept test: its details, values, measures and verdict (the one
@@ -2294,9 +2296,9 @@ feito quando foi guardado).</translation>
         <source>the report&apos;s layout: standard (the test&apos;s own page) or workshop (the
 workshop&apos;s details, the vehicle, the values, the verdict and the chart);
 the setting ReportLayout when not given</source>
-        <translation>o esquema do relatório: standard (a página própria do teste) ou workshop (os
-dados da oficina, o veículo, os valores, o diagnóstico e o gráfico);
-se não for indicado, a definição ReportLayout</translation>
+        <translation>o esquema do relatório: standard (a página própria do teste) ou workshop
+(os dados da oficina, o veículo, os valores, o diagnóstico e o gráfico); se
+não for indicado, a definição ReportLayout</translation>
     </message>
     <message>
         <source>history copy copies every vehicle record and kept test (curves, verdicts, engine limits and
@@ -2351,8 +2353,8 @@ onde vem o limite) e as sugestões. A saída JSON leva-os como &quot;measures&qu
     </message>
     <message>
         <source>write the values as CSV (cylinder or sample number, value; point decimals)</source>
-        <translation>escreve os valores em CSV (número do cilindro ou da amostra, valor; decimais com
-ponto)</translation>
+        <translation>escreve os valores em CSV (número do cilindro ou da amostra, valor;
+decimais com ponto)</translation>
     </message>
     <message>
         <source>print the result as JSON on standard output instead of text</source>
@@ -2370,7 +2372,8 @@ do motor (as predefinições se não tiver nenhum); guardado com a leitura</tran
     </message>
     <message>
         <source>append every log line (the tester&apos;s replies included) to FILE</source>
-        <translation>acrescenta cada linha do registo (incluindo as respostas do aparelho) a FILE</translation>
+        <translation>acrescenta cada linha do registo (incluindo as respostas do aparelho) a
+FILE</translation>
     </message>
     <message>
         <source>keep the reading with this vehicle (its registration plate)</source>
@@ -2387,8 +2390,8 @@ do motor (as predefinições se não tiver nenhum); guardado com a leitura</tran
     <message>
         <source>the mileage at this test, whole kilometres
 (texts up to 200 characters; see &apos;vexa2751k history --help&apos;)</source>
-        <translation>a quilometragem neste teste, em quilómetros inteiros
-(textos até 200 caracteres; ver &apos;vexa2751k history --help&apos;)</translation>
+        <translation>a quilometragem neste teste, em quilómetros inteiros (textos até 200
+caracteres; ver &apos;vexa2751k history --help&apos;)</translation>
     </message>
     <message>
         <source>Ctrl+C during a curve download stops it at the tester&apos;s next report.
@@ -2427,11 +2430,13 @@ janela Vexa_2751K e o atualizador VexaFlash.</translation>
     </message>
     <message>
         <source>list the testers present, their mode and whether they can be opened</source>
-        <translation>lista os aparelhos de teste presentes, o seu modo e se podem ser abertos</translation>
+        <translation>lista os aparelhos de teste presentes, o seu modo e se podem ser
+abertos</translation>
     </message>
     <message>
         <source>read a test from the tester: petrol, diesel, hp, turbo, fsi or tdi</source>
-        <translation>lê um teste do aparelho de teste: petrol, diesel, hp, turbo, fsi ou tdi</translation>
+        <translation>lê um teste do aparelho de teste: petrol, diesel, hp, turbo, fsi ou
+tdi</translation>
     </message>
     <message>
         <source>service dump of the tester&apos;s EEPROM (2,201 lines)</source>
@@ -2439,11 +2444,13 @@ janela Vexa_2751K e o atualizador VexaFlash.</translation>
     </message>
     <message>
         <source>write new firmware (Intel HEX) through the tester&apos;s bootloader</source>
-        <translation>escreve firmware novo (Intel HEX) através do bootloader do aparelho de teste</translation>
+        <translation>escreve firmware novo (Intel HEX) através do bootloader do aparelho de
+teste</translation>
     </message>
     <message>
         <source>what is newer on the update server or in a folder; update from a folder</source>
-        <translation>o que há de mais recente no servidor ou numa pasta; atualizar a partir de uma pasta</translation>
+        <translation>o que há de mais recente no servidor ou numa pasta; atualizar a
+partir de uma pasta</translation>
     </message>
     <message>
         <source>the kept tests, newest first (of one vehicle)</source>
@@ -2451,7 +2458,8 @@ janela Vexa_2751K e o atualizador VexaFlash.</translation>
     </message>
     <message>
         <source>one kept test: details, values, verdict; as JSON, CSV or PDF</source>
-        <translation>um teste guardado: dados, valores, diagnóstico; em JSON, CSV ou PDF</translation>
+        <translation>um teste guardado: dados, valores, diagnóstico; em JSON, CSV ou
+PDF</translation>
     </message>
     <message>
         <source>copy the history onto a shared PostgreSQL server</source>
@@ -2478,8 +2486,8 @@ A variável de ambiente VEXA_HID_SOCKET_DIR escolhe aparelhos emulados (ver o RE
     <message>
         <source>say what the update server (or, with --from, the folder) offers that is
 newer, and change nothing</source>
-        <translation>diz o que o servidor de atualizações (ou, com --from, a pasta) oferece de mais
-recente, sem alterar nada</translation>
+        <translation>diz o que o servidor de atualizações (ou, com --from, a pasta) oferece de
+mais recente, sem alterar nada</translation>
     </message>
     <message>
         <source>take the update from DIR, a folder (a USB stick, say) holding the files the
@@ -2488,23 +2496,23 @@ server offers: version.ini, Vexa_2751K, VexaFlash, Vexa2751K.hex and their
 maker&apos;s signature bound to its name and version, its size, newer only).
 A newer program is put in place as the window does when it ends; newer
 firmware is kept in the user&apos;s data folder for &apos;vexa2751k flash --kept&apos;.</source>
-        <translation>usa a atualização de DIR, uma pasta (uma pen USB, por exemplo) com os ficheiros
-que o servidor oferece: version.ini, Vexa_2751K, VexaFlash, Vexa2751K.hex e as
-suas assinaturas .minisig. Cada ficheiro passa as verificações da atualização
-online (a assinatura do fabricante ligada ao nome e à versão, o tamanho, apenas
-mais recentes). Um programa mais recente é instalado como a janela faz ao fechar;
-o firmware mais recente fica guardado na pasta de dados do utilizador para
-&apos;vexa2751k flash --kept&apos;.</translation>
+        <translation>usa a atualização de DIR, uma pasta (uma pen USB, por exemplo) com os
+ficheiros que o servidor oferece: version.ini, Vexa_2751K, VexaFlash,
+Vexa2751K.hex e as suas assinaturas .minisig. Cada ficheiro passa as
+verificações da atualização online (a assinatura do fabricante ligada ao
+nome e à versão, o tamanho, apenas mais recentes). Um programa mais recente
+é instalado como a janela faz ao fechar; o firmware mais recente fica
+guardado na pasta de dados do utilizador para &apos;vexa2751k flash --kept&apos;.</translation>
     </message>
     <message>
         <source>put the previous program (Vexa_2751K_old, checked against the signature kept
 when it was replaced) back in place; the version left is not fetched again
 by the automatic update. An installed package goes back with the package
 manager instead, as the message says.</source>
-        <translation>repõe o programa anterior (Vexa_2751K_old, verificado com a assinatura guardada
-quando foi substituído); a versão abandonada não volta a ser obtida pela
-atualização automática. Um pacote instalado volta atrás com o gestor de pacotes,
-como diz a mensagem.</translation>
+        <translation>repõe o programa anterior (Vexa_2751K_old, verificado com a assinatura
+guardada quando foi substituído); a versão abandonada não volta a ser
+obtida pela atualização automática. Um pacote instalado volta atrás com o
+gestor de pacotes, como diz a mensagem.</translation>
     </message>
     <message>
         <source>the workstation&apos;s settings file (default: the user&apos;s)</source>
