@@ -1120,7 +1120,7 @@ TEST_F(CliFixture, HelpSpeaksTheDesktopsLanguageAndKeepsEveryOption)
         const vexa::test::TsCatalogue ts =
             vexa::test::TsCatalogue::read(QStringLiteral(VEXA_SOURCE_DIR "/translations/vexa_%1.ts").arg(QLatin1String(code)));
         ASSERT_FALSE(ts.translation.isEmpty()) << code;
-        lang = QStringLiteral("%1_%2.UTF-8").arg(QLatin1String(code), QLatin1String(code).toUpper());
+        lang = QStringLiteral("%1_%2.UTF-8").arg(QLatin1String(code), QString::fromLatin1(code).toUpper());
         for (qsizetype i = 0; i < helps.size(); ++i) {
             const std::string what = std::string(code) + " " + helps[i].join(QLatin1Char(' ')).toStdString();
             const CliRun r = cli(helps[i]);
