@@ -55,6 +55,10 @@ TForm1::TForm1(Form1Options options, QWidget* parent)
     PanelScroll = new QScrollArea(this);
     PanelScroll->setObjectName(QStringLiteral("PanelScroll"));
     PanelScroll->setFrameShape(QFrame::NoFrame);
+    // Lays the view out again without the frame at once: the panel sits at the window's corner
+    // even before the window is first shown.
+    QEvent relayout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(PanelScroll, &relayout);
     // Not a stop of its own on the way through the controls: Tab goes as it always went, and the
     // area scrolls to the control that takes the focus.
     PanelScroll->setFocusPolicy(Qt::NoFocus);
