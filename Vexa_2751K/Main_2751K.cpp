@@ -239,9 +239,9 @@ void TForm1::fitToScreen(const QSize& available)
         return;
     }
     // Smaller than the panel: the user may still make it larger, up to the whole panel.
+    const int bar = PanelScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, PanelScroll);
     setMinimumSize(QSize(200, 150).boundedTo(size));
-    setMaximumSize(kPanelSize + QSize(PanelScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, PanelScroll),
-                                      PanelScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, PanelScroll)));
+    setMaximumSize(kPanelSize + QSize(bar, bar));
     resize(size);
 }
 
