@@ -17,9 +17,14 @@
 #include <QFont>
 #include <QIcon>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -47,20 +52,63 @@ TForm1::TForm1(Form1Options options, QWidget* parent)
     setWindowTitle(tr("Vexa 2751K pressure tester"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(797, 509);
+    PanelScroll = new QScrollArea(this);
+    PanelScroll->setObjectName(QStringLiteral("PanelScroll"));
+    PanelScroll->setFrameShape(QFrame::NoFrame);
+    // Lays the view out again without the frame at once: the panel sits at the window's corner
+    // even before the window is first shown.
+    QEvent relayout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(PanelScroll, &relayout);
+    // Not a stop of its own on the way through the controls: Tab goes as it always went, and the
+    // area scrolls to the control that takes the focus.
+    PanelScroll->setFocusPolicy(Qt::NoFocus);
+    Panel = new QWidget;
+    Panel->setObjectName(QStringLiteral("Panel"));
+    Panel->setFixedSize(kPanelSize);
+    PanelScroll->setWidget(Panel);
+    auto* windowLayout = new QVBoxLayout(this);
+    windowLayout->setContentsMargins(0, 0, 0, 0);
+    windowLayout->addWidget(PanelScroll);
+    // The control that takes the focus comes into view whole (as much as the view holds). After
+    // the area's own scrolling, which follows a chart's inner focus point to its corner only.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (!now || !Panel->isAncestorOf(now))
+            return;
+        QTimer::singleShot(0, now, [this, now] {
+            // Left alone when in view; else the nearest place that shows it whole, or its middle.
+            const auto bring = [](QScrollBar* bar, int start, int length, int view) {
+                int value = bar->value();
+                if (length > view)
+                    value = start + (length - view) / 2;
+                else if (start < value)
+                    value = start;
+                else if (start + length > value + view)
+                    value = start + length - view;
+                bar->setValue(value);
+            };
+            const QRect r(now->mapTo(Panel, QPoint(0, 0)), now->size());
+            const QSize view = PanelScroll->viewport()->size();
+            bring(PanelScroll->horizontalScrollBar(), r.x(), r.width(), view.width());
+            bring(PanelScroll->verticalScrollBar(), r.y(), r.height(), view.height());
+        });
+    });
     QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
     setFont(font);
     setWindowIcon(QIcon(QStringLiteral(":/images/Vexa_2751K.png")));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        fitToScreen(screen->availableSize());
         move(screen->availableGeometry().center() - rect().center());
+    } else {
+        fitToScreen(kPanelSize);
+    }
 
-    imgUsb = new QLabel(this);
+    imgUsb = new QLabel(Panel);
     imgUsb->setObjectName(QStringLiteral("imgUsb"));
     imgUsb->move(8, 8);
 
-    auto* RadioGroup1 = new QGroupBox(tr("Select function"), this);
+    auto* RadioGroup1 = new QGroupBox(tr("Select function"), Panel);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setGeometry(8, 48, 185, 153);
     RadioGroup1Items = new QButtonGroup(this);
@@ -73,7 +121,7 @@ TForm1::TForm1(Form1Options options, QWidget* parent)
     }
     RadioGroup1Items->button(0)->setChecked(true);
 
-    auto* Image1 = new QLabel(this);
+    auto* Image1 = new QLabel(Panel);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(281, 159, 464, 127);
     Image1->setAlignment(Qt::AlignCenter);
@@ -81,21 +129,21 @@ TForm1::TForm1(Form1Options options, QWidget* parent)
     // picks on high-density screens): nothing to scale on an ordinary screen.
     Image1->setPixmap(QIcon(QStringLiteral(":/images/maker_logo.png")).pixmap(Image1->size(), devicePixelRatioF()));
 
-    btnHome = makeButton(this, "btnHome", tr("H&ome"), {176, 448, 121, 25});
-    btnReaddata = makeButton(this, "btnReaddata", tr("&Read data"), {347, 448, 121, 25}, true, false);
-    btnReport = makeButton(this, "btnReport", tr("Re&port"), {518, 448, 121, 25}, true, false);
-    auto* btn1 = makeButton(this, "btn1", QStringLiteral("Gráfico"), {8, 220, 75, 25}, false, false);
-    auto* btn3 = makeButton(this, "btn3", tr("Save to PDF"), {8, 250, 75, 25}, false, false);
-    auto* btn2 = makeButton(this, "btn2", QStringLiteral("Conectar FTP"), {8, 280, 75, 25}, false);
-    auto* btn4 = makeButton(this, "btn4", QStringLiteral("Desonectar FTP"), {8, 310, 75, 25}, false);
-    auto* btn5 = makeButton(this, "btn5", QStringLiteral("Directorio Actual"), {8, 340, 75, 25}, false);
-    auto* btn6 = makeButton(this, "btn6", QStringLiteral("Descargar fichero"), {8, 370, 75, 25}, false);
-    auto* btnEEPROM = makeButton(this, "btnEEPROM", tr("Read EEPROM"), {681, 448, 97, 25}, false);
+    btnHome = makeButton(Panel, "btnHome", tr("H&ome"), {176, 448, 121, 25});
+    btnReaddata = makeButton(Panel, "btnReaddata", tr("&Read data"), {347, 448, 121, 25}, true, false);
+    btnReport = makeButton(Panel, "btnReport", tr("Re&port"), {518, 448, 121, 25}, true, false);
+    auto* btn1 = makeButton(Panel, "btn1", QStringLiteral("Gráfico"), {8, 220, 75, 25}, false, false);
+    auto* btn3 = makeButton(Panel, "btn3", tr("Save to PDF"), {8, 250, 75, 25}, false, false);
+    auto* btn2 = makeButton(Panel, "btn2", QStringLiteral("Conectar FTP"), {8, 280, 75, 25}, false);
+    auto* btn4 = makeButton(Panel, "btn4", QStringLiteral("Desonectar FTP"), {8, 310, 75, 25}, false);
+    auto* btn5 = makeButton(Panel, "btn5", QStringLiteral("Directorio Actual"), {8, 340, 75, 25}, false);
+    auto* btn6 = makeButton(Panel, "btn6", QStringLiteral("Descargar fichero"), {8, 370, 75, 25}, false);
+    auto* btnEEPROM = makeButton(Panel, "btnEEPROM", tr("Read EEPROM"), {681, 448, 97, 25}, false);
 
-    auto* StatusBar = new QStatusBar(this);
+    auto* StatusBar = new QStatusBar(Panel);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->setSizeGripEnabled(false);
-    StatusBar->setGeometry(0, height() - 19, width(), 19);
+    StatusBar->setGeometry(0, Panel->height() - 19, Panel->width(), 19);
     // Panels side by side at fixed places, 675 and 150 wide: the bar's own layout would squeeze
     // them into its width and let panel 1 overlap panel 0.
     for (size_t i = 0; i < StatusPanels.size(); ++i) {
@@ -104,7 +152,7 @@ TForm1::TForm1(Form1Options options, QWidget* parent)
         StatusPanels[i]->setGeometry(i == 0 ? 0 : 675, 0, i == 0 ? 675 : 150, StatusBar->height());
     }
 
-    Memo1 = new vexa::ui::LogMemo(this);
+    Memo1 = new vexa::ui::LogMemo(Panel);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(376, 8, 402, 337);
     Memo1->setInitialLines({QStringLiteral("Memo1")});
@@ -112,7 +160,7 @@ TForm1::TForm1(Form1Options options, QWidget* parent)
     if (!m_options.logFile.isEmpty() && !Memo1->openLogFile(m_options.logFile))
         qWarning("cannot open the log file %s", qPrintable(m_options.logFile));
 
-    pb1 = new vexa::ui::GradientProgressBar(this);
+    pb1 = new vexa::ui::GradientProgressBar(Panel);
     pb1->setObjectName(QStringLiteral("pb1"));
     pb1->setGeometry(49, 408, 704, 25);
     pb1->setCaptionFormat(tr("Progress...[%d%%]"));
@@ -164,6 +212,37 @@ TForm1::TForm1(Form1Options options, QWidget* parent)
     // The controls that the later chart set-up added must stay below the buttons and bar.
     pb1->raise();
     setupKeyboard();
+}
+
+QSize TForm1::windowSizeFor(const QSize& available) const
+{
+    // Less the title bar, which the screen's available part still has to hold.
+    const QSize room = available - QSize(0, 30);
+    if (kPanelSize.width() <= room.width() && kPanelSize.height() <= room.height())
+        return kPanelSize;
+    // A scroll bar takes its width off the view: the window grows by it where the screen allows,
+    // so that a panel too tall only scrolls up and down.
+    const int bar = PanelScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, PanelScroll);
+    QSize wanted = kPanelSize;
+    if (kPanelSize.height() > room.height())
+        wanted.rwidth() += bar;
+    if (kPanelSize.width() > room.width())
+        wanted.rheight() += bar;
+    return wanted.boundedTo(room);
+}
+
+void TForm1::fitToScreen(const QSize& available)
+{
+    const QSize size = windowSizeFor(available);
+    if (size == kPanelSize) {
+        setFixedSize(kPanelSize);
+        return;
+    }
+    // Smaller than the panel: the user may still make it larger, up to the whole panel.
+    const int bar = PanelScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, PanelScroll);
+    setMinimumSize(QSize(200, 150).boundedTo(size));
+    setMaximumSize(kPanelSize + QSize(bar, bar));
+    resize(size);
 }
 
 void TForm1::setupKeyboard()

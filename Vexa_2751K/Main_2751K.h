@@ -56,6 +56,7 @@ class HistoryForm;
 class DiagnosisPanel;
 class VehicleStrip;
 class QMenu;
+class QScrollArea;
 
 // Start options of the window (command line of the program, or a test).
 struct Form1Options {
@@ -121,6 +122,13 @@ public:
     QStringList makerAddressText() const;
     // The "Tools" button's menu at the bottom right; other sections add their entries to it.
     QMenu* toolsMenu() const { return m_toolsMenu; }
+    // The designed panel, 797 by 509, holds every control at its place. The window shows it whole
+    // where the screen has room; on a smaller screen (a laptop at 200 %) the window takes what the
+    // screen AVAILABLE has (its panels taken off) and the panel scrolls in it.
+    static constexpr QSize kPanelSize{797, 509};
+    QSize windowSizeFor(const QSize& available) const;
+    void fitToScreen(const QSize& available);
+    QWidget* panel() const { return Panel; }
     // "Update from folder...": the update files taken from FOLDER; the outcome in one box.
     void updateFromFolder(const QString& folder);
     // "Restore previous version": the previous program goes back at exit; the outcome in a box.
@@ -201,6 +209,8 @@ private:
     vexa::model::WorkstationModel* m_model = nullptr;
 
     // --- controls ---
+    QWidget* Panel = nullptr; // every control's parent, inside the window's scroll area
+    QScrollArea* PanelScroll = nullptr;
     QLabel* imgUsb = nullptr;
     QButtonGroup* RadioGroup1Items = nullptr;
     QPushButton* btnHome = nullptr;

@@ -20,7 +20,7 @@ using namespace vexa::history;
 void TForm1::setupHistory()
 {
     // Left of "Home", where the window has no control.
-    auto* btnHistory = new QPushButton(tr("&History"), this);
+    auto* btnHistory = new QPushButton(tr("&History"), Panel);
     btnHistory->setObjectName(QStringLiteral("btnHistory"));
     btnHistory->setGeometry(8, 448, 121, 25);
     btnHistory->setToolTip(tr("Kept tests (Ctrl+H)"));

@@ -25,18 +25,18 @@ using namespace vexa::measurements;
 void TForm1::setupMeasurements()
 {
     // Both charts cover the maker's logo; Chart2 comes later, so it is on top.
-    chart1 = new CompressionChart(this);
+    chart1 = new CompressionChart(Panel);
     chart1->setObjectName(QStringLiteral("chart1"));
     chart1->setGeometry(224, 24, 561, 369);
     chart1->hide();
 
-    Chart2 = new CurveChart(this);
+    Chart2 = new CurveChart(Panel);
     Chart2->setObjectName(QStringLiteral("Chart2"));
     Chart2->setGeometry(224, 24, 561, 369);
     Chart2->hide();
 
     // Under "Select function": the measures and verdict of the reading on the chart.
-    pnlDiagnosis = new DiagnosisPanel(this);
+    pnlDiagnosis = new DiagnosisPanel(Panel);
     pnlDiagnosis->setGeometry(8, 206, 185, 234);
     pnlDiagnosis->hide();
 }

@@ -38,7 +38,7 @@ void TForm1::setupUpdate()
 
 void TForm1::setupToolsMenu()
 {
-    ToolsButton = new QToolButton(this);
+    ToolsButton = new QToolButton(Panel);
     ToolsButton->setObjectName(QStringLiteral("ToolsButton"));
     ToolsButton->setText(tr("Tools"));
     ToolsButton->setGeometry(655, 450, 135, 22);

@@ -12,7 +12,7 @@
 void TForm1::setupVehicle()
 {
     // The free room right of the USB logo, above the chart.
-    pnlVehicle = new VehicleStrip(m_model->currentVehicle(), this);
+    pnlVehicle = new VehicleStrip(m_model->currentVehicle(), Panel);
     pnlVehicle->setGeometry(130, 4, 640, 26);
     // Tab: the vehicle comes before the test, the rest of the order stays.
     QWidget* beforeTest = RadioGroup1Items->buttons().first()->previousInFocusChain();

@@ -2178,6 +2178,373 @@ Ihre Änderungen darüber speichern?</translation>
     </message>
 </context>
 <context>
+    <name>vexa2751k help</name>
+    <message>
+        <source>Lists every Vexa 2751K present (USB 04d8:f394): its mode (normal, or bootloader for a
+firmware update), its device node, and whether this user can open it. When it cannot be
+opened, the line says why and gives the exact fix (usually the udev rule that ships with
+the program).</source>
+        <translation>Listet jeden angeschlossenen Vexa 2751K auf (USB 04d8:f394): seinen Modus (normal oder
+Bootloader für ein Firmware-Update), seinen Gerätepfad und ob dieser Benutzer ihn öffnen
+darf. Lässt er sich nicht öffnen, nennt die Zeile den Grund und die genaue Abhilfe
+(meist die udev-Regel, die mit dem Programm geliefert wird).</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when at least one tester can be used, 1 when none is present or none can
+be opened, 2 on wrong usage.</source>
+        <translation>Exit-Status: 0, wenn mindestens ein Prüfgerät nutzbar ist, 1, wenn keines angeschlossen ist
+oder keines geöffnet werden kann, 2 bei falschem Aufruf.</translation>
+    </message>
+    <message>
+        <source>Writes new firmware (an Intel HEX file such as Vexa2751K.hex) into the tester through its
+USB bootloader, as the VexaFlash updater does:</source>
+        <translation>Schreibt neue Firmware (eine Intel-HEX-Datei wie Vexa2751K.hex) über den USB-Bootloader
+in das Prüfgerät, wie es der Updater VexaFlash tut:</translation>
+    </message>
+    <message>
+        <source>FILE is loaded and checked first; a file VexaFlash would refuse is refused here too,
+before anything is erased.</source>
+        <translation>FILE wird zuerst geladen und geprüft; eine Datei, die VexaFlash ablehnen würde, wird auch
+hier abgelehnt, bevor etwas gelöscht wird.</translation>
+    </message>
+    <message>
+        <source>Turn the tester off, then hold its power button until it starts in bootloader mode;
+the command waits for it (60 seconds unless --wait says otherwise).</source>
+        <translation>Schalten Sie das Prüfgerät aus und halten Sie dann die Ein-Taste, bis es im
+Bootloader-Modus startet; der Befehl wartet darauf (60 Sekunden, sofern --wait nichts
+anderes angibt).</translation>
+    </message>
+    <message>
+        <source>The old program is erased and the new one written, with a progress bar on a
+terminal (plain lines otherwise); the tester is reset and &quot;Update finished&quot; ends it.</source>
+        <translation>Das alte Programm wird gelöscht und das neue geschrieben, mit Fortschrittsbalken im
+Terminal (sonst einfache Zeilen); das Prüfgerät wird zurückgesetzt, &quot;Update finished&quot;
+schließt den Vorgang ab.</translation>
+    </message>
+    <message>
+        <source>options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>how long to wait for the tester in bootloader mode (default 60)</source>
+        <translation>wie lange auf das Prüfgerät im Bootloader-Modus gewartet wird (Standard 60)</translation>
+    </message>
+    <message>
+        <source>write firmware kept on this computer by an earlier update (the newest, or
+VERSION, an older one on purpose), checked again against the maker&apos;s
+signature: restores a tester left in bootloader mode without the server</source>
+        <translation>schreibt Firmware, die ein früheres Update auf diesem Computer abgelegt hat
+(die neueste oder VERSION, bewusst eine ältere), erneut gegen die Signatur
+des Herstellers geprüft: stellt ein im Bootloader-Modus verbliebenes
+Prüfgerät ohne den Server wieder her</translation>
+    </message>
+    <message>
+        <source>the workstation&apos;s settings file, for the maker&apos;s key (default: the user&apos;s)</source>
+        <translation>die Einstellungsdatei des Arbeitsplatzes, für den Schlüssel des Herstellers
+(Standard: die des Benutzers)</translation>
+    </message>
+    <message>
+        <source>Ctrl+C stops at the tester&apos;s next report and says what state the tester is left in.
+Exit status: 0 updated, 1 file refused, no tester or update failed, 2 wrong usage.</source>
+        <translation>Strg+C hält beim nächsten Bericht des Prüfgeräts an und sagt, in welchem Zustand es bleibt.
+Exit-Status: 0 aktualisiert, 1 Datei abgelehnt, kein Prüfgerät oder Update fehlgeschlagen,
+2 falscher Aufruf.</translation>
+    </message>
+    <message>
+        <source>usage:</source>
+        <translation>Aufruf:</translation>
+    </message>
+    <message>
+        <source>The test history the Vexa_2751K window keeps (the setting HistoryDatabase, or the default
+file when it exists).</source>
+        <translation>Der Prüfverlauf, den das Fenster Vexa_2751K führt (die Einstellung HistoryDatabase oder die
+Standarddatei, wenn es sie gibt).</translation>
+    </message>
+    <message>
+        <source>history lists the kept tests, newest first, one line each: id, date and time, test,
+plate, customer, summary and verdict.</source>
+        <translation>history listet die gespeicherten Prüfungen auf, die neueste zuerst, je eine Zeile: ID, Datum
+und Uhrzeit, Prüfung, Kennzeichen, Kunde, Zusammenfassung und Bewertung.</translation>
+    </message>
+    <message>
+        <source>only the tests of this vehicle; case, spaces, dashes and accents do
+not matter (&quot;1234bcd&quot; finds &quot;1234 BCD&quot;)</source>
+        <translation>nur die Prüfungen dieses Fahrzeugs; Groß- und Kleinschreibung, Leerzeichen,
+Bindestriche und Akzente spielen keine Rolle (&quot;1234bcd&quot; findet &quot;1234 BCD&quot;)</translation>
+    </message>
+    <message>
+        <source>only this test: petrol, diesel, hp, turbo, fsi or tdi</source>
+        <translation>nur diese Prüfung: petrol, diesel, hp, turbo, fsi oder tdi</translation>
+    </message>
+    <message>
+        <source>the list as JSON on standard output</source>
+        <translation>die Liste als JSON auf der Standardausgabe</translation>
+    </message>
+    <message>
+        <source>the listed tests with every value as CSV, as the window&apos;s &quot;Export&quot; writes them
+(comma separated, point decimals)</source>
+        <translation>die gelisteten Prüfungen mit allen Werten als CSV, wie &quot;CSV exportieren&quot; im
+Fenster sie schreibt (durch Kommas getrennt, Punkt als Dezimalzeichen)</translation>
+    </message>
+    <message>
+        <source>history show ID gives one kept test: its details, values, measures and verdict (the one
+made when it was kept).</source>
+        <translation>history show ID zeigt eine gespeicherte Prüfung: Angaben, Werte, Messgrößen und Bewertung
+(die beim Speichern erstellte).</translation>
+    </message>
+    <message>
+        <source>as JSON on standard output</source>
+        <translation>als JSON auf der Standardausgabe</translation>
+    </message>
+    <message>
+        <source>as CSV on standard output</source>
+        <translation>als CSV auf der Standardausgabe</translation>
+    </message>
+    <message>
+        <source>the one-page report, as the window&apos;s &quot;Report&quot; prints it</source>
+        <translation>der einseitige Bericht, wie &quot;Bericht&quot; im Fenster ihn druckt</translation>
+    </message>
+    <message>
+        <source>the report&apos;s layout: standard (the test&apos;s own page) or workshop (the
+workshop&apos;s details, the vehicle, the values, the verdict and the chart);
+the setting ReportLayout when not given</source>
+        <translation>das Layout des Berichts: standard (die eigene Seite der Prüfung) oder
+workshop (Angaben der Werkstatt, Fahrzeug, Werte, Bewertung und Diagramm);
+ohne Angabe die Einstellung ReportLayout</translation>
+    </message>
+    <message>
+        <source>history copy copies every vehicle record and kept test (curves, verdicts, engine limits and
+reference curves) into a PostgreSQL history, for a workshop whose PCs share one server.
+It refuses a database that already holds tests, unless --merge is given: then the tests
+there stay, the ones already copied are not copied again, and their engine limits and
+references win. Afterwards the counts and every curve, byte for byte, are checked, and it
+says the line to write in the settings file. The password is never shown.</source>
+        <translation>history copy kopiert jeden Fahrzeugdatensatz und jede gespeicherte Prüfung (Kurven,
+Bewertungen, Motorgrenzwerte und Referenzkurven) in einen PostgreSQL-Verlauf, für eine
+Werkstatt, deren PCs sich einen Server teilen. Eine Datenbank, die schon Prüfungen enthält,
+wird abgelehnt, außer mit --merge: Dann bleiben die Prüfungen dort, bereits kopierte werden
+nicht erneut kopiert, und deren Motorgrenzwerte und Referenzen haben Vorrang. Danach werden
+die Anzahlen und jede Kurve Byte für Byte geprüft, und der Befehl nennt die Zeile für die
+Einstellungsdatei. Das Passwort wird nie angezeigt.</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL history (as the setting HistoryDatabase takes it)</source>
+        <translation>der PostgreSQL-Verlauf (so, wie ihn die Einstellung HistoryDatabase
+erwartet)</translation>
+    </message>
+    <message>
+        <source>add to a database that already holds tests</source>
+        <translation>zu einer Datenbank hinzufügen, die bereits Prüfungen enthält</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 no history, no such test, a refused target or a failed copy or
+output, 2 wrong usage.</source>
+        <translation>Exit-Status: 0 erledigt, 1 kein Verlauf, keine solche Prüfung, ein abgelehntes Ziel oder eine
+fehlgeschlagene Kopie oder Ausgabe, 2 falscher Aufruf.</translation>
+    </message>
+    <message>
+        <source>Reads the test stored in the tester, exactly as &quot;Read data&quot; in the Vexa_2751K window: the
+same requests, firmware check, time-outs and messages. TEST is one of</source>
+        <translation>Liest die im Prüfgerät gespeicherte Prüfung, genau wie &quot;Daten lesen&quot; im Fenster Vexa_2751K:
+dieselben Anfragen, Firmware-Prüfung, Zeitlimits und Meldungen. TEST ist eine von</translation>
+    </message>
+    <message>
+        <source>Select USB&gt;PC on the tester first.</source>
+        <translation>Wählen Sie zuerst USB&gt;PC am Prüfgerät.</translation>
+    </message>
+    <message>
+        <source>A compression test prints the cylinder lines as the window logs them; a curve prints its
+sample count and peak, with a progress bar on a terminal during the download (plain lines
+on standard error otherwise). Its measures and verdict follow on standard error: one line
+per finding (the rule, the measured value, the limit and where the limit comes from) and
+the hints. The JSON output carries them as &quot;measures&quot; and &quot;verdict&quot;.</source>
+        <translation>Eine Kompressionsprüfung gibt die Zylinderzeilen aus, wie das Fenster sie protokolliert; eine
+Kurve gibt Anzahl der Messpunkte und Spitzenwert aus, im Terminal mit Fortschrittsbalken
+während des Herunterladens (sonst einfache Zeilen auf der Standardfehlerausgabe). Messgrößen
+und Bewertung folgen auf der Standardfehlerausgabe: eine Zeile je Befund (die Regel, der
+Messwert, der Grenzwert und woher er stammt) und die Hinweise. Die JSON-Ausgabe enthält sie
+als &quot;measures&quot; und &quot;verdict&quot;.</translation>
+    </message>
+    <message>
+        <source>write the values as CSV (cylinder or sample number, value; point decimals)</source>
+        <translation>schreibt die Werte als CSV (Zylinder- oder Messpunktnummer, Wert; Punkt als
+Dezimalzeichen)</translation>
+    </message>
+    <message>
+        <source>print the result as JSON on standard output instead of text</source>
+        <translation>gibt das Ergebnis als JSON statt als Text auf der Standardausgabe aus</translation>
+    </message>
+    <message>
+        <source>write the one-page report as the window&apos;s &quot;Report&quot; prints it</source>
+        <translation>schreibt den einseitigen Bericht, wie &quot;Bericht&quot; im Fenster ihn druckt</translation>
+    </message>
+    <message>
+        <source>judge with the limits and reference the test history holds for this
+engine code (the defaults where it holds none); kept with the reading</source>
+        <translation>bewertet mit den Grenzwerten und der Referenz, die der Prüfverlauf für
+diesen Motorcode führt (sonst mit den Standardwerten); wird mit der Messung
+gespeichert</translation>
+    </message>
+    <message>
+        <source>append every log line (the tester&apos;s replies included) to FILE</source>
+        <translation>hängt jede Protokollzeile (auch die Antworten des Prüfgeräts) an FILE an</translation>
+    </message>
+    <message>
+        <source>keep the reading with this vehicle (its registration plate)</source>
+        <translation>speichert die Messung mit diesem Fahrzeug (seinem Kennzeichen)</translation>
+    </message>
+    <message>
+        <source>the vehicle&apos;s VIN</source>
+        <translation>die Fahrgestellnummer (VIN) des Fahrzeugs</translation>
+    </message>
+    <message>
+        <source>the customer&apos;s name</source>
+        <translation>der Name des Kunden</translation>
+    </message>
+    <message>
+        <source>the mileage at this test, whole kilometres
+(texts up to 200 characters; see &apos;vexa2751k history --help&apos;)</source>
+        <translation>der Kilometerstand bei dieser Prüfung, ganze Kilometer (Texte bis 200
+Zeichen; siehe &apos;vexa2751k history --help&apos;)</translation>
+    </message>
+    <message>
+        <source>Ctrl+C during a curve download stops it at the tester&apos;s next report.
+Exit status (about the reading, never the verdict): 0 read, 1 no tester, no reply, no data, refused by the firmware or
+interrupted, 2 wrong usage.</source>
+        <translation>Strg+C während des Herunterladens einer Kurve hält beim nächsten Bericht des Prüfgeräts an.
+Exit-Status (zur Messung, nie zur Bewertung): 0 gelesen, 1 kein Prüfgerät, keine Antwort,
+keine Daten, von der Firmware abgelehnt oder unterbrochen, 2 falscher Aufruf.</translation>
+    </message>
+    <message>
+        <source>Service dump of the tester&apos;s EEPROM, as &quot;Read EEPROM&quot; in the window: addresses 0 to 2200,
+one line each (&quot;17 =   255&quot;), 2,201 lines on standard output or in FILE.</source>
+        <translation>Service-Auszug des EEPROMs des Prüfgeräts, wie &quot;EEPROM lesen&quot; im Fenster: Adressen 0 bis
+2200, je eine Zeile (&quot;17 =   255&quot;), 2201 Zeilen auf der Standardausgabe oder in FILE.</translation>
+    </message>
+    <message>
+        <source>write the lines to FILE instead of standard output</source>
+        <translation>schreibt die Zeilen in FILE statt auf die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>Ctrl+C stops the dump at the tester&apos;s next report.
+Exit status: 0 dumped, 1 no tester, no reply or interrupted, 2 wrong usage.</source>
+        <translation>Strg+C hält den Auszug beim nächsten Bericht des Prüfgeräts an.
+Exit-Status: 0 ausgelesen, 1 kein Prüfgerät, keine Antwort oder unterbrochen, 2 falscher
+Aufruf.</translation>
+    </message>
+    <message>
+        <source>The Vexa 2751K pressure tester from the command line, built on the same code as the
+Vexa_2751K window and the VexaFlash updater.</source>
+        <translation>Das Druckprüfgerät Vexa 2751K auf der Kommandozeile, auf demselben Code aufgebaut wie das
+Fenster Vexa_2751K und der Updater VexaFlash.</translation>
+    </message>
+    <message>
+        <source>commands:</source>
+        <translation>Befehle:</translation>
+    </message>
+    <message>
+        <source>list the testers present, their mode and whether they can be opened</source>
+        <translation>die angeschlossenen Prüfgeräte, ihr Modus und ob sie sich öffnen
+lassen</translation>
+    </message>
+    <message>
+        <source>read a test from the tester: petrol, diesel, hp, turbo, fsi or tdi</source>
+        <translation>eine Prüfung aus dem Prüfgerät lesen: petrol, diesel, hp, turbo, fsi
+oder tdi</translation>
+    </message>
+    <message>
+        <source>service dump of the tester&apos;s EEPROM (2,201 lines)</source>
+        <translation>Service-Auszug des EEPROMs des Prüfgeräts (2201 Zeilen)</translation>
+    </message>
+    <message>
+        <source>write new firmware (Intel HEX) through the tester&apos;s bootloader</source>
+        <translation>neue Firmware (Intel HEX) über den Bootloader des Prüfgeräts schreiben</translation>
+    </message>
+    <message>
+        <source>what is newer on the update server or in a folder; update from a folder</source>
+        <translation>was auf dem Update-Server oder in einem Ordner neuer ist; Update
+aus einem Ordner</translation>
+    </message>
+    <message>
+        <source>the kept tests, newest first (of one vehicle)</source>
+        <translation>die gespeicherten Prüfungen, neueste zuerst (eines Fahrzeugs)</translation>
+    </message>
+    <message>
+        <source>one kept test: details, values, verdict; as JSON, CSV or PDF</source>
+        <translation>eine gespeicherte Prüfung: Angaben, Werte, Bewertung; als JSON,
+CSV oder PDF</translation>
+    </message>
+    <message>
+        <source>copy the history onto a shared PostgreSQL server</source>
+        <translation>den Verlauf auf einen gemeinsamen PostgreSQL-Server kopieren</translation>
+    </message>
+    <message>
+        <source>this text; &apos;vexa2751k COMMAND --help&apos; describes one command</source>
+        <translation>dieser Text; &apos;vexa2751k COMMAND --help&apos; beschreibt einen Befehl</translation>
+    </message>
+    <message>
+        <source>print the program&apos;s name and version</source>
+        <translation>Name und Version des Programms ausgeben</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 1 refused input or failed operation, 2 wrong usage.
+Errors go to standard error as one line. Ctrl+C stops a download or a flash at the
+tester&apos;s next report and says what state the tester is in.
+The environment variable VEXA_HID_SOCKET_DIR selects emulated testers (see the README).</source>
+        <translation>Exit-Status: 0 Erfolg, 1 abgelehnte Eingabe oder fehlgeschlagener Vorgang, 2 falscher Aufruf.
+Fehler gehen als eine Zeile auf die Standardfehlerausgabe. Strg+C hält ein Herunterladen oder
+Flashen beim nächsten Bericht des Prüfgeräts an und sagt, in welchem Zustand es ist.
+Die Umgebungsvariable VEXA_HID_SOCKET_DIR wählt emulierte Prüfgeräte (siehe README).</translation>
+    </message>
+    <message>
+        <source>say what the update server (or, with --from, the folder) offers that is
+newer, and change nothing</source>
+        <translation>sagt, was der Update-Server (oder mit --from der Ordner) Neueres anbietet,
+und ändert nichts</translation>
+    </message>
+    <message>
+        <source>take the update from DIR, a folder (a USB stick, say) holding the files the
+server offers: version.ini, Vexa_2751K, VexaFlash, Vexa2751K.hex and their
+.minisig signatures. Every file gets the checks of the online update (the
+maker&apos;s signature bound to its name and version, its size, newer only).
+A newer program is put in place as the window does when it ends; newer
+firmware is kept in the user&apos;s data folder for &apos;vexa2751k flash --kept&apos;.</source>
+        <translation>nimmt das Update aus DIR, einem Ordner (etwa einem USB-Stick) mit den
+Dateien, die der Server anbietet: version.ini, Vexa_2751K, VexaFlash,
+Vexa2751K.hex und ihre .minisig-Signaturen. Jede Datei wird wie beim
+Online-Update geprüft (Signatur des Herstellers, an Namen und Version
+gebunden, Größe, nur neuere). Ein neueres Programm wird wie im Fenster beim
+Beenden eingesetzt; neuere Firmware wird im Datenordner des Benutzers für
+&apos;vexa2751k flash --kept&apos; aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>put the previous program (Vexa_2751K_old, checked against the signature kept
+when it was replaced) back in place; the version left is not fetched again
+by the automatic update. An installed package goes back with the package
+manager instead, as the message says.</source>
+        <translation>setzt das vorige Programm (Vexa_2751K_old, gegen die beim Ersetzen
+aufbewahrte Signatur geprüft) wieder ein; das automatische Update holt die
+verlassene Version nicht erneut. Ein installiertes Paket geht stattdessen
+mit der Paketverwaltung zurück, wie die Meldung sagt.</translation>
+    </message>
+    <message>
+        <source>the workstation&apos;s settings file (default: the user&apos;s)</source>
+        <translation>die Einstellungsdatei des Arbeitsplatzes (Standard: die des Benutzers)</translation>
+    </message>
+    <message>
+        <source>append the update&apos;s log lines to FILE</source>
+        <translation>hängt die Protokollzeilen des Updates an FILE an</translation>
+    </message>
+    <message>
+        <source>What changes (or would change) goes to standard output, one line each; a refused file is an
+error line. Exit status: 0 done or nothing newer, 1 a file refused or a change that cannot be
+made, 2 wrong usage.</source>
+        <translation>Was sich ändert (oder ändern würde), geht auf die Standardausgabe, je eine Zeile; eine
+abgelehnte Datei ist eine Fehlerzeile. Exit-Status: 0 erledigt oder nichts Neueres, 1 eine
+Datei abgelehnt oder eine Änderung nicht möglich, 2 falscher Aufruf.</translation>
+    </message>
+</context>
+<context>
     <name>vexa::history::HistoryBackup</name>
     <message>
         <source>there is no history file to copy yet.</source>

@@ -2178,6 +2178,370 @@ Save your changes over them?</source>
     </message>
 </context>
 <context>
+    <name>vexa2751k help</name>
+    <message>
+        <source>Lists every Vexa 2751K present (USB 04d8:f394): its mode (normal, or bootloader for a
+firmware update), its device node, and whether this user can open it. When it cannot be
+opened, the line says why and gives the exact fix (usually the udev rule that ships with
+the program).</source>
+        <translation>Muestra cada Vexa 2751K conectado (USB 04d8:f394): su modo (normal, o bootloader para una
+actualización de firmware), su nodo de dispositivo y si este usuario puede abrirlo. Cuando no
+se puede abrir, la línea dice por qué y da la solución exacta (normalmente la regla udev que
+se instala con el programa).</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when at least one tester can be used, 1 when none is present or none can
+be opened, 2 on wrong usage.</source>
+        <translation>Código de salida: 0 si al menos un comprobador se puede usar, 1 si no hay ninguno o ninguno se
+puede abrir, 2 si el uso es incorrecto.</translation>
+    </message>
+    <message>
+        <source>Writes new firmware (an Intel HEX file such as Vexa2751K.hex) into the tester through its
+USB bootloader, as the VexaFlash updater does:</source>
+        <translation>Escribe firmware nuevo (un archivo Intel HEX como Vexa2751K.hex) en el comprobador a través de su
+bootloader USB, como hace el actualizador VexaFlash:</translation>
+    </message>
+    <message>
+        <source>FILE is loaded and checked first; a file VexaFlash would refuse is refused here too,
+before anything is erased.</source>
+        <translation>primero se carga y se comprueba FILE; un archivo que VexaFlash rechazaría también se
+rechaza aquí, antes de borrar nada.</translation>
+    </message>
+    <message>
+        <source>Turn the tester off, then hold its power button until it starts in bootloader mode;
+the command waits for it (60 seconds unless --wait says otherwise).</source>
+        <translation>Apague el comprobador y mantenga pulsado el botón de encendido hasta que arranque en modo
+bootloader; el comando lo espera (60 segundos, salvo que --wait indique otra cosa).</translation>
+    </message>
+    <message>
+        <source>The old program is erased and the new one written, with a progress bar on a
+terminal (plain lines otherwise); the tester is reset and &quot;Update finished&quot; ends it.</source>
+        <translation>Se borra el programa antiguo y se escribe el nuevo, con una barra de progreso en un
+terminal (líneas simples en otro caso); el comprobador se reinicia y &quot;Update finished&quot; lo
+termina.</translation>
+    </message>
+    <message>
+        <source>options:</source>
+        <translation>opciones:</translation>
+    </message>
+    <message>
+        <source>how long to wait for the tester in bootloader mode (default 60)</source>
+        <translation>cuánto esperar al comprobador en modo bootloader (60 por defecto)</translation>
+    </message>
+    <message>
+        <source>write firmware kept on this computer by an earlier update (the newest, or
+VERSION, an older one on purpose), checked again against the maker&apos;s
+signature: restores a tester left in bootloader mode without the server</source>
+        <translation>escribe el firmware guardado en este ordenador por una actualización
+anterior (el más reciente, o VERSION, uno más antiguo a propósito),
+comprobado de nuevo con la firma del fabricante: recupera sin el servidor
+un comprobador que quedó en modo bootloader</translation>
+    </message>
+    <message>
+        <source>the workstation&apos;s settings file, for the maker&apos;s key (default: the user&apos;s)</source>
+        <translation>el archivo de ajustes del puesto, para la clave del fabricante (por
+defecto: el del usuario)</translation>
+    </message>
+    <message>
+        <source>Ctrl+C stops at the tester&apos;s next report and says what state the tester is left in.
+Exit status: 0 updated, 1 file refused, no tester or update failed, 2 wrong usage.</source>
+        <translation>Ctrl+C detiene en el siguiente informe del comprobador y dice en qué estado queda el comprobador.
+Código de salida: 0 actualizado, 1 archivo rechazado, sin comprobador o actualización fallida,
+2 uso incorrecto.</translation>
+    </message>
+    <message>
+        <source>usage:</source>
+        <translation>uso:</translation>
+    </message>
+    <message>
+        <source>The test history the Vexa_2751K window keeps (the setting HistoryDatabase, or the default
+file when it exists).</source>
+        <translation>El historial de pruebas que guarda la ventana Vexa_2751K (el ajuste HistoryDatabase, o el
+archivo por defecto si existe).</translation>
+    </message>
+    <message>
+        <source>history lists the kept tests, newest first, one line each: id, date and time, test,
+plate, customer, summary and verdict.</source>
+        <translation>history lista las pruebas guardadas, la más reciente primero, una línea cada una: id, fecha y
+hora, prueba, matrícula, cliente, resumen y diagnóstico.</translation>
+    </message>
+    <message>
+        <source>only the tests of this vehicle; case, spaces, dashes and accents do
+not matter (&quot;1234bcd&quot; finds &quot;1234 BCD&quot;)</source>
+        <translation>solo las pruebas de este vehículo; mayúsculas, espacios, guiones y acentos
+no importan (&quot;1234bcd&quot; encuentra &quot;1234 BCD&quot;)</translation>
+    </message>
+    <message>
+        <source>only this test: petrol, diesel, hp, turbo, fsi or tdi</source>
+        <translation>solo esta prueba: petrol, diesel, hp, turbo, fsi o tdi</translation>
+    </message>
+    <message>
+        <source>the list as JSON on standard output</source>
+        <translation>la lista como JSON en la salida estándar</translation>
+    </message>
+    <message>
+        <source>the listed tests with every value as CSV, as the window&apos;s &quot;Export&quot; writes them
+(comma separated, point decimals)</source>
+        <translation>las pruebas listadas con todos sus valores como CSV, como las escribe
+&quot;Exportar CSV&quot; en la ventana (separado por comas, decimales con punto)</translation>
+    </message>
+    <message>
+        <source>history show ID gives one kept test: its details, values, measures and verdict (the one
+made when it was kept).</source>
+        <translation>history show ID muestra una prueba guardada: sus datos, valores, medidas y diagnóstico (el
+hecho al guardarla).</translation>
+    </message>
+    <message>
+        <source>as JSON on standard output</source>
+        <translation>como JSON en la salida estándar</translation>
+    </message>
+    <message>
+        <source>as CSV on standard output</source>
+        <translation>como CSV en la salida estándar</translation>
+    </message>
+    <message>
+        <source>the one-page report, as the window&apos;s &quot;Report&quot; prints it</source>
+        <translation>el informe de una página, como lo imprime &quot;Informe&quot; en la ventana</translation>
+    </message>
+    <message>
+        <source>the report&apos;s layout: standard (the test&apos;s own page) or workshop (the
+workshop&apos;s details, the vehicle, the values, the verdict and the chart);
+the setting ReportLayout when not given</source>
+        <translation>el diseño del informe: standard (la página propia de la prueba) o workshop
+(los datos del taller, el vehículo, los valores, el diagnóstico y el
+gráfico); si no se indica, el ajuste ReportLayout</translation>
+    </message>
+    <message>
+        <source>history copy copies every vehicle record and kept test (curves, verdicts, engine limits and
+reference curves) into a PostgreSQL history, for a workshop whose PCs share one server.
+It refuses a database that already holds tests, unless --merge is given: then the tests
+there stay, the ones already copied are not copied again, and their engine limits and
+references win. Afterwards the counts and every curve, byte for byte, are checked, and it
+says the line to write in the settings file. The password is never shown.</source>
+        <translation>history copy copia cada ficha de vehículo y cada prueba guardada (curvas, diagnósticos,
+límites de motor y curvas de referencia) en un historial PostgreSQL, para un taller cuyos PC
+comparten un servidor. Rechaza una base de datos que ya tenga pruebas, salvo con --merge:
+entonces las pruebas que hay se quedan, las ya copiadas no se copian otra vez, y sus límites
+de motor y referencias prevalecen. Después se comprueban los recuentos y cada curva, byte a
+byte, y dice la línea que hay que escribir en el archivo de ajustes. La contraseña nunca se
+muestra.</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL history (as the setting HistoryDatabase takes it)</source>
+        <translation>el historial PostgreSQL (tal como lo admite el ajuste HistoryDatabase)</translation>
+    </message>
+    <message>
+        <source>add to a database that already holds tests</source>
+        <translation>añadir a una base de datos que ya tiene pruebas</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 no history, no such test, a refused target or a failed copy or
+output, 2 wrong usage.</source>
+        <translation>Código de salida: 0 hecho, 1 sin historial, prueba inexistente, destino rechazado o copia o
+salida fallida, 2 uso incorrecto.</translation>
+    </message>
+    <message>
+        <source>Reads the test stored in the tester, exactly as &quot;Read data&quot; in the Vexa_2751K window: the
+same requests, firmware check, time-outs and messages. TEST is one of</source>
+        <translation>Lee la prueba guardada en el comprobador, exactamente como &quot;Leer datos&quot; en la ventana Vexa_2751K:
+las mismas peticiones, comprobación de firmware, tiempos de espera y mensajes. TEST es una de</translation>
+    </message>
+    <message>
+        <source>Select USB&gt;PC on the tester first.</source>
+        <translation>Seleccione primero USB&gt;PC en el comprobador.</translation>
+    </message>
+    <message>
+        <source>A compression test prints the cylinder lines as the window logs them; a curve prints its
+sample count and peak, with a progress bar on a terminal during the download (plain lines
+on standard error otherwise). Its measures and verdict follow on standard error: one line
+per finding (the rule, the measured value, the limit and where the limit comes from) and
+the hints. The JSON output carries them as &quot;measures&quot; and &quot;verdict&quot;.</source>
+        <translation>Una prueba de compresión imprime las líneas de los cilindros como las registra la ventana; una
+curva imprime su número de muestras y su pico, con una barra de progreso en un terminal durante
+la descarga (líneas simples en la salida de error en otro caso). Sus medidas y su diagnóstico
+siguen en la salida de error: una línea por hallazgo (la regla, el valor medido, el límite y de
+dónde viene el límite) y las indicaciones. La salida JSON los lleva como &quot;measures&quot; y
+&quot;verdict&quot;.</translation>
+    </message>
+    <message>
+        <source>write the values as CSV (cylinder or sample number, value; point decimals)</source>
+        <translation>escribe los valores como CSV (número de cilindro o de muestra, valor;
+decimales con punto)</translation>
+    </message>
+    <message>
+        <source>print the result as JSON on standard output instead of text</source>
+        <translation>imprime el resultado como JSON en la salida estándar en lugar de texto</translation>
+    </message>
+    <message>
+        <source>write the one-page report as the window&apos;s &quot;Report&quot; prints it</source>
+        <translation>escribe el informe de una página como lo imprime &quot;Informe&quot; en la ventana</translation>
+    </message>
+    <message>
+        <source>judge with the limits and reference the test history holds for this
+engine code (the defaults where it holds none); kept with the reading</source>
+        <translation>diagnostica con los límites y la referencia que el historial tiene para
+este código de motor (los valores por defecto si no tiene); se guarda con
+la lectura</translation>
+    </message>
+    <message>
+        <source>append every log line (the tester&apos;s replies included) to FILE</source>
+        <translation>añade cada línea del registro (incluidas las respuestas del comprobador) a
+FILE</translation>
+    </message>
+    <message>
+        <source>keep the reading with this vehicle (its registration plate)</source>
+        <translation>guarda la lectura con este vehículo (su matrícula)</translation>
+    </message>
+    <message>
+        <source>the vehicle&apos;s VIN</source>
+        <translation>el número de bastidor (VIN) del vehículo</translation>
+    </message>
+    <message>
+        <source>the customer&apos;s name</source>
+        <translation>el nombre del cliente</translation>
+    </message>
+    <message>
+        <source>the mileage at this test, whole kilometres
+(texts up to 200 characters; see &apos;vexa2751k history --help&apos;)</source>
+        <translation>el kilometraje en esta prueba, en kilómetros enteros (textos de hasta 200
+caracteres; vea &apos;vexa2751k history --help&apos;)</translation>
+    </message>
+    <message>
+        <source>Ctrl+C during a curve download stops it at the tester&apos;s next report.
+Exit status (about the reading, never the verdict): 0 read, 1 no tester, no reply, no data, refused by the firmware or
+interrupted, 2 wrong usage.</source>
+        <translation>Ctrl+C durante la descarga de una curva la detiene en el siguiente informe del comprobador.
+Código de salida (sobre la lectura, nunca sobre el diagnóstico): 0 leído, 1 sin comprobador, sin
+respuesta, sin datos, rechazado por el firmware o interrumpido, 2 uso incorrecto.</translation>
+    </message>
+    <message>
+        <source>Service dump of the tester&apos;s EEPROM, as &quot;Read EEPROM&quot; in the window: addresses 0 to 2200,
+one line each (&quot;17 =   255&quot;), 2,201 lines on standard output or in FILE.</source>
+        <translation>Volcado de servicio de la EEPROM del comprobador, como &quot;Leer EEPROM&quot; en la ventana: direcciones 0
+a 2200, una línea cada una (&quot;17 =   255&quot;), 2201 líneas en la salida estándar o en FILE.</translation>
+    </message>
+    <message>
+        <source>write the lines to FILE instead of standard output</source>
+        <translation>escribe las líneas en FILE en lugar de la salida estándar</translation>
+    </message>
+    <message>
+        <source>Ctrl+C stops the dump at the tester&apos;s next report.
+Exit status: 0 dumped, 1 no tester, no reply or interrupted, 2 wrong usage.</source>
+        <translation>Ctrl+C detiene el volcado en el siguiente informe del comprobador.
+Código de salida: 0 volcado, 1 sin comprobador, sin respuesta o interrumpido, 2 uso incorrecto.</translation>
+    </message>
+    <message>
+        <source>The Vexa 2751K pressure tester from the command line, built on the same code as the
+Vexa_2751K window and the VexaFlash updater.</source>
+        <translation>El comprobador de presión Vexa 2751K desde la línea de comandos, con el mismo código que la
+ventana Vexa_2751K y el actualizador VexaFlash.</translation>
+    </message>
+    <message>
+        <source>commands:</source>
+        <translation>comandos:</translation>
+    </message>
+    <message>
+        <source>list the testers present, their mode and whether they can be opened</source>
+        <translation>lista los comprobadores conectados, su modo y si se pueden abrir</translation>
+    </message>
+    <message>
+        <source>read a test from the tester: petrol, diesel, hp, turbo, fsi or tdi</source>
+        <translation>lee una prueba del comprobador: petrol, diesel, hp, turbo, fsi o tdi</translation>
+    </message>
+    <message>
+        <source>service dump of the tester&apos;s EEPROM (2,201 lines)</source>
+        <translation>volcado de servicio de la EEPROM del comprobador (2201 líneas)</translation>
+    </message>
+    <message>
+        <source>write new firmware (Intel HEX) through the tester&apos;s bootloader</source>
+        <translation>escribe firmware nuevo (Intel HEX) a través del bootloader del
+comprobador</translation>
+    </message>
+    <message>
+        <source>what is newer on the update server or in a folder; update from a folder</source>
+        <translation>lo nuevo en el servidor de actualizaciones o en una carpeta;
+actualiza desde una carpeta</translation>
+    </message>
+    <message>
+        <source>the kept tests, newest first (of one vehicle)</source>
+        <translation>las pruebas guardadas, la más reciente primero (de un vehículo)</translation>
+    </message>
+    <message>
+        <source>one kept test: details, values, verdict; as JSON, CSV or PDF</source>
+        <translation>una prueba guardada: datos, valores, diagnóstico; como JSON, CSV
+o PDF</translation>
+    </message>
+    <message>
+        <source>copy the history onto a shared PostgreSQL server</source>
+        <translation>copia el historial a un servidor PostgreSQL compartido</translation>
+    </message>
+    <message>
+        <source>this text; &apos;vexa2751k COMMAND --help&apos; describes one command</source>
+        <translation>este texto; &apos;vexa2751k COMMAND --help&apos; describe un comando</translation>
+    </message>
+    <message>
+        <source>print the program&apos;s name and version</source>
+        <translation>muestra el nombre y la versión del programa</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 1 refused input or failed operation, 2 wrong usage.
+Errors go to standard error as one line. Ctrl+C stops a download or a flash at the
+tester&apos;s next report and says what state the tester is in.
+The environment variable VEXA_HID_SOCKET_DIR selects emulated testers (see the README).</source>
+        <translation>Código de salida: 0 éxito, 1 entrada rechazada u operación fallida, 2 uso incorrecto.
+Los errores van a la salida de error en una línea. Ctrl+C detiene una descarga o una
+programación en el siguiente informe del comprobador y dice en qué estado queda el comprobador.
+La variable de entorno VEXA_HID_SOCKET_DIR elige comprobadores emulados (vea el README).</translation>
+    </message>
+    <message>
+        <source>say what the update server (or, with --from, the folder) offers that is
+newer, and change nothing</source>
+        <translation>dice qué ofrece de nuevo el servidor de actualizaciones (o, con --from, la
+carpeta) y no cambia nada</translation>
+    </message>
+    <message>
+        <source>take the update from DIR, a folder (a USB stick, say) holding the files the
+server offers: version.ini, Vexa_2751K, VexaFlash, Vexa2751K.hex and their
+.minisig signatures. Every file gets the checks of the online update (the
+maker&apos;s signature bound to its name and version, its size, newer only).
+A newer program is put in place as the window does when it ends; newer
+firmware is kept in the user&apos;s data folder for &apos;vexa2751k flash --kept&apos;.</source>
+        <translation>toma la actualización de DIR, una carpeta (una memoria USB, por ejemplo)
+con los archivos que ofrece el servidor: version.ini, Vexa_2751K,
+VexaFlash, Vexa2751K.hex y sus firmas .minisig. Cada archivo pasa las
+comprobaciones de la actualización en línea (la firma del fabricante ligada
+a su nombre y versión, su tamaño, solo más nuevos). Un programa más nuevo
+se instala como lo hace la ventana al cerrarse; el firmware más nuevo se
+guarda en la carpeta de datos del usuario para &apos;vexa2751k flash --kept&apos;.</translation>
+    </message>
+    <message>
+        <source>put the previous program (Vexa_2751K_old, checked against the signature kept
+when it was replaced) back in place; the version left is not fetched again
+by the automatic update. An installed package goes back with the package
+manager instead, as the message says.</source>
+        <translation>vuelve a poner el programa anterior (Vexa_2751K_old, comprobado con la
+firma guardada al sustituirlo); la versión retirada no la vuelve a
+descargar la actualización automática. Un paquete instalado vuelve atrás
+con el gestor de paquetes, como dice el mensaje.</translation>
+    </message>
+    <message>
+        <source>the workstation&apos;s settings file (default: the user&apos;s)</source>
+        <translation>el archivo de ajustes del puesto (por defecto: el del usuario)</translation>
+    </message>
+    <message>
+        <source>append the update&apos;s log lines to FILE</source>
+        <translation>añade las líneas del registro de la actualización a FILE</translation>
+    </message>
+    <message>
+        <source>What changes (or would change) goes to standard output, one line each; a refused file is an
+error line. Exit status: 0 done or nothing newer, 1 a file refused or a change that cannot be
+made, 2 wrong usage.</source>
+        <translation>Lo que cambia (o cambiaría) va a la salida estándar, una línea cada cosa; un archivo rechazado
+es una línea de error. Código de salida: 0 hecho o nada más nuevo, 1 un archivo rechazado o un
+cambio que no se puede hacer, 2 uso incorrecto.</translation>
+    </message>
+</context>
+<context>
     <name>vexa::history::HistoryBackup</name>
     <message>
         <source>there is no history file to copy yet.</source>

@@ -2178,6 +2178,370 @@ Enregistrer vos modifications par-dessus ?</translation>
     </message>
 </context>
 <context>
+    <name>vexa2751k help</name>
+    <message>
+        <source>Lists every Vexa 2751K present (USB 04d8:f394): its mode (normal, or bootloader for a
+firmware update), its device node, and whether this user can open it. When it cannot be
+opened, the line says why and gives the exact fix (usually the udev rule that ships with
+the program).</source>
+        <translation>Liste chaque Vexa 2751K présent (USB 04d8:f394) : son mode (normal, ou bootloader pour une mise
+à jour du firmware), son nœud de périphérique et si cet utilisateur peut l&apos;ouvrir. Quand il ne
+peut pas être ouvert, la ligne dit pourquoi et donne la solution exacte (en général la règle
+udev livrée avec le programme).</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when at least one tester can be used, 1 when none is present or none can
+be opened, 2 on wrong usage.</source>
+        <translation>Code de sortie : 0 si au moins un testeur est utilisable, 1 si aucun n&apos;est présent ou aucun ne
+peut être ouvert, 2 en cas de mauvais usage.</translation>
+    </message>
+    <message>
+        <source>Writes new firmware (an Intel HEX file such as Vexa2751K.hex) into the tester through its
+USB bootloader, as the VexaFlash updater does:</source>
+        <translation>Écrit un nouveau firmware (un fichier Intel HEX comme Vexa2751K.hex) dans le testeur par son
+bootloader USB, comme le fait l&apos;outil de mise à jour VexaFlash :</translation>
+    </message>
+    <message>
+        <source>FILE is loaded and checked first; a file VexaFlash would refuse is refused here too,
+before anything is erased.</source>
+        <translation>FILE est d&apos;abord chargé et vérifié ; un fichier que VexaFlash refuserait est refusé ici
+aussi, avant que rien ne soit effacé.</translation>
+    </message>
+    <message>
+        <source>Turn the tester off, then hold its power button until it starts in bootloader mode;
+the command waits for it (60 seconds unless --wait says otherwise).</source>
+        <translation>Éteignez le testeur, puis maintenez son bouton marche jusqu&apos;à ce qu&apos;il démarre en mode
+bootloader ; la commande l&apos;attend (60 secondes, sauf si --wait en décide autrement).</translation>
+    </message>
+    <message>
+        <source>The old program is erased and the new one written, with a progress bar on a
+terminal (plain lines otherwise); the tester is reset and &quot;Update finished&quot; ends it.</source>
+        <translation>L&apos;ancien programme est effacé et le nouveau écrit, avec une barre de progression dans un
+terminal (des lignes simples sinon) ; le testeur est réinitialisé et &quot;Update finished&quot;
+termine.</translation>
+    </message>
+    <message>
+        <source>options:</source>
+        <translation>options :</translation>
+    </message>
+    <message>
+        <source>how long to wait for the tester in bootloader mode (default 60)</source>
+        <translation>combien de temps attendre le testeur en mode bootloader (60 par défaut)</translation>
+    </message>
+    <message>
+        <source>write firmware kept on this computer by an earlier update (the newest, or
+VERSION, an older one on purpose), checked again against the maker&apos;s
+signature: restores a tester left in bootloader mode without the server</source>
+        <translation>écrit le firmware conservé sur cet ordinateur par une mise à jour
+précédente (le plus récent, ou VERSION, un plus ancien exprès), vérifié de
+nouveau avec la signature du fabricant : remet en état sans le serveur un
+testeur resté en mode bootloader</translation>
+    </message>
+    <message>
+        <source>the workstation&apos;s settings file, for the maker&apos;s key (default: the user&apos;s)</source>
+        <translation>le fichier de réglages du poste, pour la clé du fabricant (par défaut :
+celui de l&apos;utilisateur)</translation>
+    </message>
+    <message>
+        <source>Ctrl+C stops at the tester&apos;s next report and says what state the tester is left in.
+Exit status: 0 updated, 1 file refused, no tester or update failed, 2 wrong usage.</source>
+        <translation>Ctrl+C arrête au prochain rapport du testeur et dit dans quel état le testeur reste.
+Code de sortie : 0 mis à jour, 1 fichier refusé, aucun testeur ou échec de la mise à jour,
+2 mauvais usage.</translation>
+    </message>
+    <message>
+        <source>usage:</source>
+        <translation>usage :</translation>
+    </message>
+    <message>
+        <source>The test history the Vexa_2751K window keeps (the setting HistoryDatabase, or the default
+file when it exists).</source>
+        <translation>L&apos;historique des tests que tient la fenêtre Vexa_2751K (le réglage HistoryDatabase, ou le
+fichier par défaut s&apos;il existe).</translation>
+    </message>
+    <message>
+        <source>history lists the kept tests, newest first, one line each: id, date and time, test,
+plate, customer, summary and verdict.</source>
+        <translation>history liste les tests conservés, le plus récent d&apos;abord, une ligne chacun : id, date et
+heure, test, immatriculation, client, résumé et verdict.</translation>
+    </message>
+    <message>
+        <source>only the tests of this vehicle; case, spaces, dashes and accents do
+not matter (&quot;1234bcd&quot; finds &quot;1234 BCD&quot;)</source>
+        <translation>seulement les tests de ce véhicule ; majuscules, espaces, tirets et accents
+n&apos;importent pas (&quot;1234bcd&quot; trouve &quot;1234 BCD&quot;)</translation>
+    </message>
+    <message>
+        <source>only this test: petrol, diesel, hp, turbo, fsi or tdi</source>
+        <translation>seulement ce test : petrol, diesel, hp, turbo, fsi ou tdi</translation>
+    </message>
+    <message>
+        <source>the list as JSON on standard output</source>
+        <translation>la liste en JSON sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>the listed tests with every value as CSV, as the window&apos;s &quot;Export&quot; writes them
+(comma separated, point decimals)</source>
+        <translation>les tests listés avec toutes leurs valeurs en CSV, comme les écrit
+&quot;Exporter CSV&quot; dans la fenêtre (séparés par des virgules, décimales avec un
+point)</translation>
+    </message>
+    <message>
+        <source>history show ID gives one kept test: its details, values, measures and verdict (the one
+made when it was kept).</source>
+        <translation>history show ID donne un test conservé : ses détails, valeurs, mesures et verdict (celui
+établi lors de sa conservation).</translation>
+    </message>
+    <message>
+        <source>as JSON on standard output</source>
+        <translation>en JSON sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>as CSV on standard output</source>
+        <translation>en CSV sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>the one-page report, as the window&apos;s &quot;Report&quot; prints it</source>
+        <translation>le rapport d&apos;une page, tel que l&apos;imprime &quot;Rapport&quot; dans la fenêtre</translation>
+    </message>
+    <message>
+        <source>the report&apos;s layout: standard (the test&apos;s own page) or workshop (the
+workshop&apos;s details, the vehicle, the values, the verdict and the chart);
+the setting ReportLayout when not given</source>
+        <translation>la mise en page du rapport : standard (la page propre du test) ou workshop
+(les coordonnées de l&apos;atelier, le véhicule, les valeurs, le verdict et le
+graphique) ; à défaut, le réglage ReportLayout</translation>
+    </message>
+    <message>
+        <source>history copy copies every vehicle record and kept test (curves, verdicts, engine limits and
+reference curves) into a PostgreSQL history, for a workshop whose PCs share one server.
+It refuses a database that already holds tests, unless --merge is given: then the tests
+there stay, the ones already copied are not copied again, and their engine limits and
+references win. Afterwards the counts and every curve, byte for byte, are checked, and it
+says the line to write in the settings file. The password is never shown.</source>
+        <translation>history copy copie chaque fiche véhicule et chaque test conservé (courbes, verdicts, limites
+moteur et courbes de référence) dans un historique PostgreSQL, pour un atelier dont les PC
+partagent un serveur. Elle refuse une base qui contient déjà des tests, sauf avec --merge :
+alors les tests présents restent, ceux déjà copiés ne sont pas recopiés, et leurs limites
+moteur et références l&apos;emportent. Ensuite les nombres et chaque courbe, octet par octet, sont
+vérifiés, et elle indique la ligne à écrire dans le fichier de réglages. Le mot de passe n&apos;est
+jamais affiché.</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL history (as the setting HistoryDatabase takes it)</source>
+        <translation>l&apos;historique PostgreSQL (tel que le réglage HistoryDatabase l&apos;accepte)</translation>
+    </message>
+    <message>
+        <source>add to a database that already holds tests</source>
+        <translation>ajouter à une base qui contient déjà des tests</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 no history, no such test, a refused target or a failed copy or
+output, 2 wrong usage.</source>
+        <translation>Code de sortie : 0 fait, 1 pas d&apos;historique, test inexistant, cible refusée ou échec de la
+copie ou de la sortie, 2 mauvais usage.</translation>
+    </message>
+    <message>
+        <source>Reads the test stored in the tester, exactly as &quot;Read data&quot; in the Vexa_2751K window: the
+same requests, firmware check, time-outs and messages. TEST is one of</source>
+        <translation>Lit le test enregistré dans le testeur, exactement comme &quot;Lire les données&quot; dans la fenêtre
+Vexa_2751K : mêmes requêtes, contrôle du firmware, délais et messages. TEST est l&apos;un de</translation>
+    </message>
+    <message>
+        <source>Select USB&gt;PC on the tester first.</source>
+        <translation>Choisissez d&apos;abord USB&gt;PC sur le testeur.</translation>
+    </message>
+    <message>
+        <source>A compression test prints the cylinder lines as the window logs them; a curve prints its
+sample count and peak, with a progress bar on a terminal during the download (plain lines
+on standard error otherwise). Its measures and verdict follow on standard error: one line
+per finding (the rule, the measured value, the limit and where the limit comes from) and
+the hints. The JSON output carries them as &quot;measures&quot; and &quot;verdict&quot;.</source>
+        <translation>Un test de compression affiche les lignes des cylindres comme la fenêtre les journalise ; une
+courbe affiche son nombre d&apos;échantillons et son pic, avec une barre de progression dans un
+terminal pendant le téléchargement (des lignes simples sur la sortie d&apos;erreur sinon). Ses
+mesures et son verdict suivent sur la sortie d&apos;erreur : une ligne par constat (la règle, la
+valeur mesurée, la limite et d&apos;où vient la limite) et les conseils. La sortie JSON les porte
+sous &quot;measures&quot; et &quot;verdict&quot;.</translation>
+    </message>
+    <message>
+        <source>write the values as CSV (cylinder or sample number, value; point decimals)</source>
+        <translation>écrit les valeurs en CSV (numéro de cylindre ou d&apos;échantillon, valeur ;
+décimales avec un point)</translation>
+    </message>
+    <message>
+        <source>print the result as JSON on standard output instead of text</source>
+        <translation>affiche le résultat en JSON sur la sortie standard au lieu du texte</translation>
+    </message>
+    <message>
+        <source>write the one-page report as the window&apos;s &quot;Report&quot; prints it</source>
+        <translation>écrit le rapport d&apos;une page tel que l&apos;imprime &quot;Rapport&quot; dans la fenêtre</translation>
+    </message>
+    <message>
+        <source>judge with the limits and reference the test history holds for this
+engine code (the defaults where it holds none); kept with the reading</source>
+        <translation>juge avec les limites et la référence que l&apos;historique tient pour ce code
+moteur (les valeurs par défaut s&apos;il n&apos;en a pas) ; conservé avec la lecture</translation>
+    </message>
+    <message>
+        <source>append every log line (the tester&apos;s replies included) to FILE</source>
+        <translation>ajoute chaque ligne du journal (réponses du testeur comprises) à FILE</translation>
+    </message>
+    <message>
+        <source>keep the reading with this vehicle (its registration plate)</source>
+        <translation>conserve la lecture avec ce véhicule (son immatriculation)</translation>
+    </message>
+    <message>
+        <source>the vehicle&apos;s VIN</source>
+        <translation>le numéro de série (VIN) du véhicule</translation>
+    </message>
+    <message>
+        <source>the customer&apos;s name</source>
+        <translation>le nom du client</translation>
+    </message>
+    <message>
+        <source>the mileage at this test, whole kilometres
+(texts up to 200 characters; see &apos;vexa2751k history --help&apos;)</source>
+        <translation>le kilométrage lors de ce test, en kilomètres entiers (textes jusqu&apos;à 200
+caractères ; voir &apos;vexa2751k history --help&apos;)</translation>
+    </message>
+    <message>
+        <source>Ctrl+C during a curve download stops it at the tester&apos;s next report.
+Exit status (about the reading, never the verdict): 0 read, 1 no tester, no reply, no data, refused by the firmware or
+interrupted, 2 wrong usage.</source>
+        <translation>Ctrl+C pendant le téléchargement d&apos;une courbe l&apos;arrête au prochain rapport du testeur.
+Code de sortie (sur la lecture, jamais sur le verdict) : 0 lu, 1 aucun testeur, pas de
+réponse, pas de données, refusé par le firmware ou interrompu, 2 mauvais usage.</translation>
+    </message>
+    <message>
+        <source>Service dump of the tester&apos;s EEPROM, as &quot;Read EEPROM&quot; in the window: addresses 0 to 2200,
+one line each (&quot;17 =   255&quot;), 2,201 lines on standard output or in FILE.</source>
+        <translation>Vidage de service de l&apos;EEPROM du testeur, comme &quot;Lire l&apos;EEPROM&quot; dans la fenêtre : adresses 0
+à 2200, une ligne chacune (&quot;17 =   255&quot;), 2201 lignes sur la sortie standard ou dans FILE.</translation>
+    </message>
+    <message>
+        <source>write the lines to FILE instead of standard output</source>
+        <translation>écrit les lignes dans FILE au lieu de la sortie standard</translation>
+    </message>
+    <message>
+        <source>Ctrl+C stops the dump at the tester&apos;s next report.
+Exit status: 0 dumped, 1 no tester, no reply or interrupted, 2 wrong usage.</source>
+        <translation>Ctrl+C arrête le vidage au prochain rapport du testeur.
+Code de sortie : 0 vidé, 1 aucun testeur, pas de réponse ou interrompu, 2 mauvais usage.</translation>
+    </message>
+    <message>
+        <source>The Vexa 2751K pressure tester from the command line, built on the same code as the
+Vexa_2751K window and the VexaFlash updater.</source>
+        <translation>Le testeur de pression Vexa 2751K en ligne de commande, bâti sur le même code que la
+fenêtre Vexa_2751K et l&apos;outil de mise à jour VexaFlash.</translation>
+    </message>
+    <message>
+        <source>commands:</source>
+        <translation>commandes :</translation>
+    </message>
+    <message>
+        <source>list the testers present, their mode and whether they can be opened</source>
+        <translation>liste les testeurs présents, leur mode et s&apos;ils peuvent être ouverts</translation>
+    </message>
+    <message>
+        <source>read a test from the tester: petrol, diesel, hp, turbo, fsi or tdi</source>
+        <translation>lit un test du testeur : petrol, diesel, hp, turbo, fsi ou tdi</translation>
+    </message>
+    <message>
+        <source>service dump of the tester&apos;s EEPROM (2,201 lines)</source>
+        <translation>vidage de service de l&apos;EEPROM du testeur (2201 lignes)</translation>
+    </message>
+    <message>
+        <source>write new firmware (Intel HEX) through the tester&apos;s bootloader</source>
+        <translation>écrit un nouveau firmware (Intel HEX) par le bootloader du testeur</translation>
+    </message>
+    <message>
+        <source>what is newer on the update server or in a folder; update from a folder</source>
+        <translation>ce qui est plus récent sur le serveur ou dans un dossier ; mise
+à jour depuis un dossier</translation>
+    </message>
+    <message>
+        <source>the kept tests, newest first (of one vehicle)</source>
+        <translation>les tests conservés, le plus récent d&apos;abord (d&apos;un véhicule)</translation>
+    </message>
+    <message>
+        <source>one kept test: details, values, verdict; as JSON, CSV or PDF</source>
+        <translation>un test conservé : détails, valeurs, verdict ; en JSON, CSV ou
+PDF</translation>
+    </message>
+    <message>
+        <source>copy the history onto a shared PostgreSQL server</source>
+        <translation>copie l&apos;historique sur un serveur PostgreSQL partagé</translation>
+    </message>
+    <message>
+        <source>this text; &apos;vexa2751k COMMAND --help&apos; describes one command</source>
+        <translation>ce texte ; &apos;vexa2751k COMMAND --help&apos; décrit une commande</translation>
+    </message>
+    <message>
+        <source>print the program&apos;s name and version</source>
+        <translation>affiche le nom et la version du programme</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 1 refused input or failed operation, 2 wrong usage.
+Errors go to standard error as one line. Ctrl+C stops a download or a flash at the
+tester&apos;s next report and says what state the tester is in.
+The environment variable VEXA_HID_SOCKET_DIR selects emulated testers (see the README).</source>
+        <translation>Code de sortie : 0 succès, 1 entrée refusée ou opération échouée, 2 mauvais usage.
+Les erreurs vont sur la sortie d&apos;erreur en une ligne. Ctrl+C arrête un téléchargement ou une
+programmation au prochain rapport du testeur et dit dans quel état est le testeur.
+La variable d&apos;environnement VEXA_HID_SOCKET_DIR choisit des testeurs émulés (voir le README).</translation>
+    </message>
+    <message>
+        <source>say what the update server (or, with --from, the folder) offers that is
+newer, and change nothing</source>
+        <translation>dit ce que le serveur de mise à jour (ou, avec --from, le dossier) propose
+de plus récent, sans rien changer</translation>
+    </message>
+    <message>
+        <source>take the update from DIR, a folder (a USB stick, say) holding the files the
+server offers: version.ini, Vexa_2751K, VexaFlash, Vexa2751K.hex and their
+.minisig signatures. Every file gets the checks of the online update (the
+maker&apos;s signature bound to its name and version, its size, newer only).
+A newer program is put in place as the window does when it ends; newer
+firmware is kept in the user&apos;s data folder for &apos;vexa2751k flash --kept&apos;.</source>
+        <translation>prend la mise à jour dans DIR, un dossier (une clé USB, par exemple)
+contenant les fichiers que propose le serveur : version.ini, Vexa_2751K,
+VexaFlash, Vexa2751K.hex et leurs signatures .minisig. Chaque fichier passe
+les contrôles de la mise à jour en ligne (la signature du fabricant liée à
+son nom et sa version, sa taille, plus récent seulement). Un programme plus
+récent est mis en place comme le fait la fenêtre à sa fermeture ; un
+firmware plus récent est conservé dans le dossier de données de
+l&apos;utilisateur pour &apos;vexa2751k flash --kept&apos;.</translation>
+    </message>
+    <message>
+        <source>put the previous program (Vexa_2751K_old, checked against the signature kept
+when it was replaced) back in place; the version left is not fetched again
+by the automatic update. An installed package goes back with the package
+manager instead, as the message says.</source>
+        <translation>remet en place le programme précédent (Vexa_2751K_old, vérifié avec la
+signature conservée lors de son remplacement) ; la version quittée n&apos;est
+pas retéléchargée par la mise à jour automatique. Un paquet installé
+revient en arrière avec le gestionnaire de paquets, comme le dit le
+message.</translation>
+    </message>
+    <message>
+        <source>the workstation&apos;s settings file (default: the user&apos;s)</source>
+        <translation>le fichier de réglages du poste (par défaut : celui de l&apos;utilisateur)</translation>
+    </message>
+    <message>
+        <source>append the update&apos;s log lines to FILE</source>
+        <translation>ajoute les lignes du journal de la mise à jour à FILE</translation>
+    </message>
+    <message>
+        <source>What changes (or would change) goes to standard output, one line each; a refused file is an
+error line. Exit status: 0 done or nothing newer, 1 a file refused or a change that cannot be
+made, 2 wrong usage.</source>
+        <translation>Ce qui change (ou changerait) va sur la sortie standard, une ligne chacun ; un fichier refusé
+est une ligne d&apos;erreur. Code de sortie : 0 fait ou rien de plus récent, 1 un fichier refusé ou
+un changement impossible, 2 mauvais usage.</translation>
+    </message>
+</context>
+<context>
     <name>vexa::history::HistoryBackup</name>
     <message>
         <source>there is no history file to copy yet.</source>

@@ -2174,6 +2174,370 @@ Menti a saját módosításait ezek helyett?</translation>
     </message>
 </context>
 <context>
+    <name>vexa2751k help</name>
+    <message>
+        <source>Lists every Vexa 2751K present (USB 04d8:f394): its mode (normal, or bootloader for a
+firmware update), its device node, and whether this user can open it. When it cannot be
+opened, the line says why and gives the exact fix (usually the udev rule that ships with
+the program).</source>
+        <translation>Felsorol minden csatlakoztatott Vexa 2751K-t (USB 04d8:f394): az üzemmódját (normál, vagy
+bootloader a firmware frissítéséhez), az eszközfájlját, és hogy ez a felhasználó megnyithatja-e.
+Ha nem nyitható meg, a sor megmondja, miért, és megadja a pontos megoldást (általában a
+programmal szállított udev-szabályt).</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when at least one tester can be used, 1 when none is present or none can
+be opened, 2 on wrong usage.</source>
+        <translation>Kilépési kód: 0, ha legalább egy műszer használható, 1, ha egy sincs csatlakoztatva, vagy egy
+sem nyitható meg, 2 hibás használat esetén.</translation>
+    </message>
+    <message>
+        <source>Writes new firmware (an Intel HEX file such as Vexa2751K.hex) into the tester through its
+USB bootloader, as the VexaFlash updater does:</source>
+        <translation>Új firmware-t (Intel HEX fájlt, például Vexa2751K.hex) ír a műszerbe annak USB-bootloaderén
+keresztül, ahogy a VexaFlash frissítő teszi:</translation>
+    </message>
+    <message>
+        <source>FILE is loaded and checked first; a file VexaFlash would refuse is refused here too,
+before anything is erased.</source>
+        <translation>A program először betölti és ellenőrzi a FILE fájlt; amit a VexaFlash elutasítana, azt
+itt is elutasítja, mielőtt bármit törölne.</translation>
+    </message>
+    <message>
+        <source>Turn the tester off, then hold its power button until it starts in bootloader mode;
+the command waits for it (60 seconds unless --wait says otherwise).</source>
+        <translation>Kapcsolja ki a műszert, majd tartsa nyomva a bekapcsológombot, amíg bootloader módban nem
+indul; a parancs megvárja (60 másodpercig, hacsak a --wait mást nem mond).</translation>
+    </message>
+    <message>
+        <source>The old program is erased and the new one written, with a progress bar on a
+terminal (plain lines otherwise); the tester is reset and &quot;Update finished&quot; ends it.</source>
+        <translation>A régi program törlődik, az új beíródik, terminálon folyamatjelzővel (máskor egyszerű
+sorokkal); a műszer újraindul, és az &quot;Update finished&quot; zárja a folyamatot.</translation>
+    </message>
+    <message>
+        <source>options:</source>
+        <translation>kapcsolók:</translation>
+    </message>
+    <message>
+        <source>how long to wait for the tester in bootloader mode (default 60)</source>
+        <translation>meddig várjon a bootloader módban lévő műszerre (alapértelmezés: 60)</translation>
+    </message>
+    <message>
+        <source>write firmware kept on this computer by an earlier update (the newest, or
+VERSION, an older one on purpose), checked again against the maker&apos;s
+signature: restores a tester left in bootloader mode without the server</source>
+        <translation>egy korábbi frissítés által ezen a gépen megőrzött firmware-t ír (a
+legújabbat, vagy a VERSION változatot, szándékosan egy régebbit), a gyártó
+aláírásával újra ellenőrizve: szerver nélkül helyreállítja a bootloader
+módban maradt műszert</translation>
+    </message>
+    <message>
+        <source>the workstation&apos;s settings file, for the maker&apos;s key (default: the user&apos;s)</source>
+        <translation>a munkaállomás beállításfájlja, a gyártó kulcsához (alapértelmezés: a
+felhasználóé)</translation>
+    </message>
+    <message>
+        <source>Ctrl+C stops at the tester&apos;s next report and says what state the tester is left in.
+Exit status: 0 updated, 1 file refused, no tester or update failed, 2 wrong usage.</source>
+        <translation>A Ctrl+C a műszer következő jelentésénél megáll, és megmondja, milyen állapotban marad a
+műszer.
+Kilépési kód: 0 frissítve, 1 elutasított fájl, nincs műszer vagy sikertelen frissítés,
+2 hibás használat.</translation>
+    </message>
+    <message>
+        <source>usage:</source>
+        <translation>használat:</translation>
+    </message>
+    <message>
+        <source>The test history the Vexa_2751K window keeps (the setting HistoryDatabase, or the default
+file when it exists).</source>
+        <translation>A Vexa_2751K ablak által vezetett mérési előzmények (a HistoryDatabase beállítás, vagy az
+alapértelmezett fájl, ha létezik).</translation>
+    </message>
+    <message>
+        <source>history lists the kept tests, newest first, one line each: id, date and time, test,
+plate, customer, summary and verdict.</source>
+        <translation>A history felsorolja a megőrzött méréseket, a legújabbal kezdve, soronként egyet: azonosító,
+dátum és idő, mérés, rendszám, ügyfél, összegzés és értékelés.</translation>
+    </message>
+    <message>
+        <source>only the tests of this vehicle; case, spaces, dashes and accents do
+not matter (&quot;1234bcd&quot; finds &quot;1234 BCD&quot;)</source>
+        <translation>csak ennek a járműnek a mérései; a kis- és nagybetű, a szóköz, a kötőjel és
+az ékezet nem számít (&quot;1234bcd&quot; megtalálja ezt: &quot;1234 BCD&quot;)</translation>
+    </message>
+    <message>
+        <source>only this test: petrol, diesel, hp, turbo, fsi or tdi</source>
+        <translation>csak ez a mérés: petrol, diesel, hp, turbo, fsi vagy tdi</translation>
+    </message>
+    <message>
+        <source>the list as JSON on standard output</source>
+        <translation>a lista JSON formában a szabványos kimenetre</translation>
+    </message>
+    <message>
+        <source>the listed tests with every value as CSV, as the window&apos;s &quot;Export&quot; writes them
+(comma separated, point decimals)</source>
+        <translation>a felsorolt mérések minden értékkel CSV formában, ahogy az ablak
+&quot;CSV export&quot; gombja írja őket (vesszővel elválasztva, tizedespont)</translation>
+    </message>
+    <message>
+        <source>history show ID gives one kept test: its details, values, measures and verdict (the one
+made when it was kept).</source>
+        <translation>A history show ID egy megőrzött mérést ad: az adatait, értékeit, mérőszámait és értékelését
+(a megőrzéskor készültet).</translation>
+    </message>
+    <message>
+        <source>as JSON on standard output</source>
+        <translation>JSON formában a szabványos kimenetre</translation>
+    </message>
+    <message>
+        <source>as CSV on standard output</source>
+        <translation>CSV formában a szabványos kimenetre</translation>
+    </message>
+    <message>
+        <source>the one-page report, as the window&apos;s &quot;Report&quot; prints it</source>
+        <translation>az egyoldalas jegyzőkönyv, ahogy az ablak &quot;Jegyzőkönyv&quot; gombja nyomtatja</translation>
+    </message>
+    <message>
+        <source>the report&apos;s layout: standard (the test&apos;s own page) or workshop (the
+workshop&apos;s details, the vehicle, the values, the verdict and the chart);
+the setting ReportLayout when not given</source>
+        <translation>a jegyzőkönyv elrendezése: standard (a mérés saját oldala) vagy workshop (a
+műhely adatai, a jármű, az értékek, az értékelés és a diagram); ha nincs
+megadva, a ReportLayout beállítás</translation>
+    </message>
+    <message>
+        <source>history copy copies every vehicle record and kept test (curves, verdicts, engine limits and
+reference curves) into a PostgreSQL history, for a workshop whose PCs share one server.
+It refuses a database that already holds tests, unless --merge is given: then the tests
+there stay, the ones already copied are not copied again, and their engine limits and
+references win. Afterwards the counts and every curve, byte for byte, are checked, and it
+says the line to write in the settings file. The password is never shown.</source>
+        <translation>A history copy minden járműadatlapot és megőrzött mérést (görbéket, értékeléseket,
+motorhatárértékeket és referenciagörbéket) átmásol egy PostgreSQL-előzménybe, olyan műhely
+számára, amelynek gépei egy szerveren osztoznak. Elutasítja azt az adatbázist, amelyben már
+vannak mérések, hacsak nincs megadva a --merge: ekkor az ott lévő mérések maradnak, a már
+átmásoltakat nem másolja újra, és azok motorhatárértékei és referenciái érvényesek. Utána
+ellenőrzi a darabszámokat és minden görbét bájtról bájtra, és megadja a beállításfájlba írandó
+sort. A jelszót soha nem jeleníti meg.</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL history (as the setting HistoryDatabase takes it)</source>
+        <translation>a PostgreSQL-előzmény (ahogy a HistoryDatabase beállítás várja)</translation>
+    </message>
+    <message>
+        <source>add to a database that already holds tests</source>
+        <translation>hozzáadás egy olyan adatbázishoz, amelyben már vannak mérések</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 no history, no such test, a refused target or a failed copy or
+output, 2 wrong usage.</source>
+        <translation>Kilépési kód: 0 kész, 1 nincs előzmény, nincs ilyen mérés, elutasított cél vagy sikertelen
+másolás vagy kimenet, 2 hibás használat.</translation>
+    </message>
+    <message>
+        <source>Reads the test stored in the tester, exactly as &quot;Read data&quot; in the Vexa_2751K window: the
+same requests, firmware check, time-outs and messages. TEST is one of</source>
+        <translation>Beolvassa a műszerben tárolt mérést, pontosan úgy, mint a Vexa_2751K ablak &quot;Adatok olvasása&quot;
+gombja: ugyanazok a kérések, firmware-ellenőrzés, időkorlátok és üzenetek. A TEST ezek egyike:</translation>
+    </message>
+    <message>
+        <source>Select USB&gt;PC on the tester first.</source>
+        <translation>Előbb válassza az USB&gt;PC módot a műszeren.</translation>
+    </message>
+    <message>
+        <source>A compression test prints the cylinder lines as the window logs them; a curve prints its
+sample count and peak, with a progress bar on a terminal during the download (plain lines
+on standard error otherwise). Its measures and verdict follow on standard error: one line
+per finding (the rule, the measured value, the limit and where the limit comes from) and
+the hints. The JSON output carries them as &quot;measures&quot; and &quot;verdict&quot;.</source>
+        <translation>A kompressziómérés úgy írja ki a hengersorokat, ahogy az ablak naplózza őket; a görbe kiírja a
+mintaszámot és a csúcsértéket, terminálon a letöltés alatt folyamatjelzővel (máskor egyszerű
+sorokkal a szabványos hibakimeneten). A mérőszámok és az értékelés a szabványos hibakimeneten
+következnek: megállapításonként egy sor (a szabály, a mért érték, a határérték és hogy honnan
+származik) és a tanácsok. A JSON-kimenet &quot;measures&quot; és &quot;verdict&quot; néven tartalmazza őket.</translation>
+    </message>
+    <message>
+        <source>write the values as CSV (cylinder or sample number, value; point decimals)</source>
+        <translation>CSV formában írja ki az értékeket (henger- vagy mintasorszám, érték;
+tizedespont)</translation>
+    </message>
+    <message>
+        <source>print the result as JSON on standard output instead of text</source>
+        <translation>az eredményt szöveg helyett JSON formában írja a szabványos kimenetre</translation>
+    </message>
+    <message>
+        <source>write the one-page report as the window&apos;s &quot;Report&quot; prints it</source>
+        <translation>az egyoldalas jegyzőkönyvet írja, ahogy az ablak &quot;Jegyzőkönyv&quot; gombja
+nyomtatja</translation>
+    </message>
+    <message>
+        <source>judge with the limits and reference the test history holds for this
+engine code (the defaults where it holds none); kept with the reading</source>
+        <translation>azokkal a határértékekkel és referenciával értékel, amelyeket az előzmények
+ehhez a motorkódhoz tartalmaznak (ha nincs, az alapértékekkel); a méréssel
+együtt megőrződik</translation>
+    </message>
+    <message>
+        <source>append every log line (the tester&apos;s replies included) to FILE</source>
+        <translation>minden naplósort (a műszer válaszait is) hozzáfűz a FILE fájlhoz</translation>
+    </message>
+    <message>
+        <source>keep the reading with this vehicle (its registration plate)</source>
+        <translation>a mérést ezzel a járművel őrzi meg (a rendszámával)</translation>
+    </message>
+    <message>
+        <source>the vehicle&apos;s VIN</source>
+        <translation>a jármű alvázszáma (VIN)</translation>
+    </message>
+    <message>
+        <source>the customer&apos;s name</source>
+        <translation>az ügyfél neve</translation>
+    </message>
+    <message>
+        <source>the mileage at this test, whole kilometres
+(texts up to 200 characters; see &apos;vexa2751k history --help&apos;)</source>
+        <translation>a kilométeróra-állás ennél a mérésnél, egész kilométerben (a szövegek
+legfeljebb 200 karakteresek; lásd: &apos;vexa2751k history --help&apos;)</translation>
+    </message>
+    <message>
+        <source>Ctrl+C during a curve download stops it at the tester&apos;s next report.
+Exit status (about the reading, never the verdict): 0 read, 1 no tester, no reply, no data, refused by the firmware or
+interrupted, 2 wrong usage.</source>
+        <translation>A Ctrl+C a görbe letöltése közben a műszer következő jelentésénél megállítja azt.
+Kilépési kód (a beolvasásról, sosem az értékelésről): 0 beolvasva, 1 nincs műszer, nincs
+válasz, nincs adat, a firmware elutasította vagy megszakítva, 2 hibás használat.</translation>
+    </message>
+    <message>
+        <source>Service dump of the tester&apos;s EEPROM, as &quot;Read EEPROM&quot; in the window: addresses 0 to 2200,
+one line each (&quot;17 =   255&quot;), 2,201 lines on standard output or in FILE.</source>
+        <translation>A műszer EEPROM-jának szerviz-kiírása, mint az ablak &quot;EEPROM olvasása&quot; gombja: a 0–2200
+címek, soronként egy (&quot;17 =   255&quot;), 2201 sor a szabványos kimenetre vagy a FILE fájlba.</translation>
+    </message>
+    <message>
+        <source>write the lines to FILE instead of standard output</source>
+        <translation>a sorokat a szabványos kimenet helyett a FILE fájlba írja</translation>
+    </message>
+    <message>
+        <source>Ctrl+C stops the dump at the tester&apos;s next report.
+Exit status: 0 dumped, 1 no tester, no reply or interrupted, 2 wrong usage.</source>
+        <translation>A Ctrl+C a műszer következő jelentésénél megállítja a kiírást.
+Kilépési kód: 0 kiírva, 1 nincs műszer, nincs válasz vagy megszakítva, 2 hibás használat.</translation>
+    </message>
+    <message>
+        <source>The Vexa 2751K pressure tester from the command line, built on the same code as the
+Vexa_2751K window and the VexaFlash updater.</source>
+        <translation>A Vexa 2751K nyomásmérő műszer parancssorból, ugyanarra a kódra építve, mint a Vexa_2751K
+ablak és a VexaFlash frissítő.</translation>
+    </message>
+    <message>
+        <source>commands:</source>
+        <translation>parancsok:</translation>
+    </message>
+    <message>
+        <source>list the testers present, their mode and whether they can be opened</source>
+        <translation>a csatlakoztatott műszerek, az üzemmódjuk, és hogy megnyithatók-e</translation>
+    </message>
+    <message>
+        <source>read a test from the tester: petrol, diesel, hp, turbo, fsi or tdi</source>
+        <translation>egy mérés beolvasása a műszerből: petrol, diesel, hp, turbo, fsi vagy
+tdi</translation>
+    </message>
+    <message>
+        <source>service dump of the tester&apos;s EEPROM (2,201 lines)</source>
+        <translation>a műszer EEPROM-jának szerviz-kiírása (2201 sor)</translation>
+    </message>
+    <message>
+        <source>write new firmware (Intel HEX) through the tester&apos;s bootloader</source>
+        <translation>új firmware (Intel HEX) írása a műszer bootloaderén keresztül</translation>
+    </message>
+    <message>
+        <source>what is newer on the update server or in a folder; update from a folder</source>
+        <translation>mi újabb a frissítési szerveren vagy egy mappában; frissítés
+mappából</translation>
+    </message>
+    <message>
+        <source>the kept tests, newest first (of one vehicle)</source>
+        <translation>a megőrzött mérések, a legújabbal kezdve (egy járműé)</translation>
+    </message>
+    <message>
+        <source>one kept test: details, values, verdict; as JSON, CSV or PDF</source>
+        <translation>egy megőrzött mérés: adatok, értékek, értékelés; JSON, CSV vagy
+PDF formában</translation>
+    </message>
+    <message>
+        <source>copy the history onto a shared PostgreSQL server</source>
+        <translation>az előzmények másolása egy közös PostgreSQL-szerverre</translation>
+    </message>
+    <message>
+        <source>this text; &apos;vexa2751k COMMAND --help&apos; describes one command</source>
+        <translation>ez a szöveg; a &apos;vexa2751k COMMAND --help&apos; egy parancsot ír le</translation>
+    </message>
+    <message>
+        <source>print the program&apos;s name and version</source>
+        <translation>kiírja a program nevét és verzióját</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 1 refused input or failed operation, 2 wrong usage.
+Errors go to standard error as one line. Ctrl+C stops a download or a flash at the
+tester&apos;s next report and says what state the tester is in.
+The environment variable VEXA_HID_SOCKET_DIR selects emulated testers (see the README).</source>
+        <translation>Kilépési kód: 0 siker, 1 elutasított bemenet vagy sikertelen művelet, 2 hibás használat.
+A hibák egy sorban a szabványos hibakimenetre mennek. A Ctrl+C a letöltést vagy a
+firmware-írást a műszer következő jelentésénél állítja meg, és megmondja, milyen állapotban
+van a műszer. A VEXA_HID_SOCKET_DIR környezeti változó emulált műszereket választ (lásd a
+README-t).</translation>
+    </message>
+    <message>
+        <source>say what the update server (or, with --from, the folder) offers that is
+newer, and change nothing</source>
+        <translation>megmondja, mit kínál újabbat a frissítési szerver (vagy a --from esetén a
+mappa), és semmit sem változtat</translation>
+    </message>
+    <message>
+        <source>take the update from DIR, a folder (a USB stick, say) holding the files the
+server offers: version.ini, Vexa_2751K, VexaFlash, Vexa2751K.hex and their
+.minisig signatures. Every file gets the checks of the online update (the
+maker&apos;s signature bound to its name and version, its size, newer only).
+A newer program is put in place as the window does when it ends; newer
+firmware is kept in the user&apos;s data folder for &apos;vexa2751k flash --kept&apos;.</source>
+        <translation>a frissítést a DIR mappából veszi (például egy USB-kulcsról), amely a
+szerver által kínált fájlokat tartalmazza: version.ini, Vexa_2751K,
+VexaFlash, Vexa2751K.hex és a .minisig aláírásaik. Minden fájl megkapja az
+online frissítés ellenőrzéseit (a gyártó nevéhez és verziójához kötött
+aláírása, mérete, csak újabb). Az újabb programot úgy teszi a helyére,
+ahogy az ablak kilépéskor; az újabb firmware a felhasználó adatmappájában
+marad a &apos;vexa2751k flash --kept&apos; számára.</translation>
+    </message>
+    <message>
+        <source>put the previous program (Vexa_2751K_old, checked against the signature kept
+when it was replaced) back in place; the version left is not fetched again
+by the automatic update. An installed package goes back with the package
+manager instead, as the message says.</source>
+        <translation>visszateszi az előző programot (Vexa_2751K_old, a cseréjekor megőrzött
+aláírással ellenőrizve); az elhagyott verziót az automatikus frissítés nem
+tölti le újra. A telepített csomag helyette a csomagkezelővel áll vissza,
+ahogy az üzenet mondja.</translation>
+    </message>
+    <message>
+        <source>the workstation&apos;s settings file (default: the user&apos;s)</source>
+        <translation>a munkaállomás beállításfájlja (alapértelmezés: a felhasználóé)</translation>
+    </message>
+    <message>
+        <source>append the update&apos;s log lines to FILE</source>
+        <translation>a frissítés naplósorait hozzáfűzi a FILE fájlhoz</translation>
+    </message>
+    <message>
+        <source>What changes (or would change) goes to standard output, one line each; a refused file is an
+error line. Exit status: 0 done or nothing newer, 1 a file refused or a change that cannot be
+made, 2 wrong usage.</source>
+        <translation>Ami változik (vagy változna), a szabványos kimenetre megy, soronként egy; az elutasított fájl
+hibasor. Kilépési kód: 0 kész vagy nincs újabb, 1 elutasított fájl vagy végrehajthatatlan
+változás, 2 hibás használat.</translation>
+    </message>
+</context>
+<context>
     <name>vexa::history::HistoryBackup</name>
     <message>
         <source>there is no history file to copy yet.</source>

@@ -2178,6 +2178,367 @@ Salvare le proprie modifiche sopra di essi?</translation>
     </message>
 </context>
 <context>
+    <name>vexa2751k help</name>
+    <message>
+        <source>Lists every Vexa 2751K present (USB 04d8:f394): its mode (normal, or bootloader for a
+firmware update), its device node, and whether this user can open it. When it cannot be
+opened, the line says why and gives the exact fix (usually the udev rule that ships with
+the program).</source>
+        <translation>Elenca ogni Vexa 2751K collegato (USB 04d8:f394): la sua modalità (normale, o bootloader per un
+aggiornamento del firmware), il suo nodo di dispositivo e se questo utente può aprirlo. Quando
+non si può aprire, la riga dice perché e indica il rimedio esatto (di solito la regola udev
+fornita con il programma).</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when at least one tester can be used, 1 when none is present or none can
+be opened, 2 on wrong usage.</source>
+        <translation>Stato di uscita: 0 se almeno un tester è utilizzabile, 1 se nessuno è collegato o nessuno si
+può aprire, 2 in caso di uso errato.</translation>
+    </message>
+    <message>
+        <source>Writes new firmware (an Intel HEX file such as Vexa2751K.hex) into the tester through its
+USB bootloader, as the VexaFlash updater does:</source>
+        <translation>Scrive nuovo firmware (un file Intel HEX come Vexa2751K.hex) nel tester tramite il suo
+bootloader USB, come fa il programma di aggiornamento VexaFlash:</translation>
+    </message>
+    <message>
+        <source>FILE is loaded and checked first; a file VexaFlash would refuse is refused here too,
+before anything is erased.</source>
+        <translation>FILE viene prima caricato e controllato; un file che VexaFlash rifiuterebbe viene
+rifiutato anche qui, prima di cancellare qualsiasi cosa.</translation>
+    </message>
+    <message>
+        <source>Turn the tester off, then hold its power button until it starts in bootloader mode;
+the command waits for it (60 seconds unless --wait says otherwise).</source>
+        <translation>Spegnere il tester, poi tenere premuto il tasto di accensione finché non si avvia in
+modalità bootloader; il comando lo attende (60 secondi, salvo diversa indicazione di
+--wait).</translation>
+    </message>
+    <message>
+        <source>The old program is erased and the new one written, with a progress bar on a
+terminal (plain lines otherwise); the tester is reset and &quot;Update finished&quot; ends it.</source>
+        <translation>Il vecchio programma viene cancellato e il nuovo scritto, con una barra di avanzamento su
+un terminale (righe semplici altrimenti); il tester viene riavviato e &quot;Update finished&quot;
+conclude.</translation>
+    </message>
+    <message>
+        <source>options:</source>
+        <translation>opzioni:</translation>
+    </message>
+    <message>
+        <source>how long to wait for the tester in bootloader mode (default 60)</source>
+        <translation>quanto attendere il tester in modalità bootloader (predefinito 60)</translation>
+    </message>
+    <message>
+        <source>write firmware kept on this computer by an earlier update (the newest, or
+VERSION, an older one on purpose), checked again against the maker&apos;s
+signature: restores a tester left in bootloader mode without the server</source>
+        <translation>scrive il firmware conservato su questo computer da un aggiornamento
+precedente (il più recente, o VERSION, uno più vecchio di proposito),
+ricontrollato con la firma del produttore: ripristina senza il server un
+tester rimasto in modalità bootloader</translation>
+    </message>
+    <message>
+        <source>the workstation&apos;s settings file, for the maker&apos;s key (default: the user&apos;s)</source>
+        <translation>il file delle impostazioni della postazione, per la chiave del produttore
+(predefinito: quello dell&apos;utente)</translation>
+    </message>
+    <message>
+        <source>Ctrl+C stops at the tester&apos;s next report and says what state the tester is left in.
+Exit status: 0 updated, 1 file refused, no tester or update failed, 2 wrong usage.</source>
+        <translation>Ctrl+C si ferma al prossimo rapporto del tester e dice in quale stato resta il tester.
+Stato di uscita: 0 aggiornato, 1 file rifiutato, nessun tester o aggiornamento non riuscito,
+2 uso errato.</translation>
+    </message>
+    <message>
+        <source>usage:</source>
+        <translation>uso:</translation>
+    </message>
+    <message>
+        <source>The test history the Vexa_2751K window keeps (the setting HistoryDatabase, or the default
+file when it exists).</source>
+        <translation>L&apos;archivio delle prove tenuto dalla finestra Vexa_2751K (l&apos;impostazione HistoryDatabase, o il
+file predefinito se esiste).</translation>
+    </message>
+    <message>
+        <source>history lists the kept tests, newest first, one line each: id, date and time, test,
+plate, customer, summary and verdict.</source>
+        <translation>history elenca le prove conservate, dalla più recente, una riga ciascuna: id, data e ora,
+prova, targa, cliente, riepilogo ed esito.</translation>
+    </message>
+    <message>
+        <source>only the tests of this vehicle; case, spaces, dashes and accents do
+not matter (&quot;1234bcd&quot; finds &quot;1234 BCD&quot;)</source>
+        <translation>solo le prove di questo veicolo; maiuscole, spazi, trattini e accenti non
+contano (&quot;1234bcd&quot; trova &quot;1234 BCD&quot;)</translation>
+    </message>
+    <message>
+        <source>only this test: petrol, diesel, hp, turbo, fsi or tdi</source>
+        <translation>solo questa prova: petrol, diesel, hp, turbo, fsi o tdi</translation>
+    </message>
+    <message>
+        <source>the list as JSON on standard output</source>
+        <translation>l&apos;elenco come JSON sullo standard output</translation>
+    </message>
+    <message>
+        <source>the listed tests with every value as CSV, as the window&apos;s &quot;Export&quot; writes them
+(comma separated, point decimals)</source>
+        <translation>le prove elencate con ogni valore come CSV, come le scrive &quot;Esporta CSV&quot;
+nella finestra (separati da virgole, decimali con il punto)</translation>
+    </message>
+    <message>
+        <source>history show ID gives one kept test: its details, values, measures and verdict (the one
+made when it was kept).</source>
+        <translation>history show ID mostra una prova conservata: dati, valori, misure ed esito (quello
+stabilito quando fu conservata).</translation>
+    </message>
+    <message>
+        <source>as JSON on standard output</source>
+        <translation>come JSON sullo standard output</translation>
+    </message>
+    <message>
+        <source>as CSV on standard output</source>
+        <translation>come CSV sullo standard output</translation>
+    </message>
+    <message>
+        <source>the one-page report, as the window&apos;s &quot;Report&quot; prints it</source>
+        <translation>il rapporto di una pagina, come lo stampa &quot;Rapporto&quot; nella finestra</translation>
+    </message>
+    <message>
+        <source>the report&apos;s layout: standard (the test&apos;s own page) or workshop (the
+workshop&apos;s details, the vehicle, the values, the verdict and the chart);
+the setting ReportLayout when not given</source>
+        <translation>l&apos;impaginazione del rapporto: standard (la pagina propria della prova) o
+workshop (i dati dell&apos;officina, il veicolo, i valori, l&apos;esito e il
+grafico); se non indicata, l&apos;impostazione ReportLayout</translation>
+    </message>
+    <message>
+        <source>history copy copies every vehicle record and kept test (curves, verdicts, engine limits and
+reference curves) into a PostgreSQL history, for a workshop whose PCs share one server.
+It refuses a database that already holds tests, unless --merge is given: then the tests
+there stay, the ones already copied are not copied again, and their engine limits and
+references win. Afterwards the counts and every curve, byte for byte, are checked, and it
+says the line to write in the settings file. The password is never shown.</source>
+        <translation>history copy copia ogni scheda veicolo e ogni prova conservata (curve, esiti, limiti motore e
+curve di riferimento) in un archivio PostgreSQL, per un&apos;officina i cui PC condividono un server.
+Rifiuta un database che contiene già prove, a meno che non sia dato --merge: allora le prove
+presenti restano, quelle già copiate non vengono copiate di nuovo, e i loro limiti motore e
+riferimenti prevalgono. Poi vengono controllati i conteggi e ogni curva, byte per byte, e il
+comando indica la riga da scrivere nel file delle impostazioni. La password non viene mai
+mostrata.</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL history (as the setting HistoryDatabase takes it)</source>
+        <translation>l&apos;archivio PostgreSQL (come lo accetta l&apos;impostazione HistoryDatabase)</translation>
+    </message>
+    <message>
+        <source>add to a database that already holds tests</source>
+        <translation>aggiungere a un database che contiene già prove</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 no history, no such test, a refused target or a failed copy or
+output, 2 wrong usage.</source>
+        <translation>Stato di uscita: 0 fatto, 1 nessun archivio, prova inesistente, destinazione rifiutata o copia
+o output non riusciti, 2 uso errato.</translation>
+    </message>
+    <message>
+        <source>Reads the test stored in the tester, exactly as &quot;Read data&quot; in the Vexa_2751K window: the
+same requests, firmware check, time-outs and messages. TEST is one of</source>
+        <translation>Legge la prova memorizzata nel tester, esattamente come &quot;Leggi dati&quot; nella finestra Vexa_2751K:
+stesse richieste, controllo del firmware, tempi di attesa e messaggi. TEST è uno tra</translation>
+    </message>
+    <message>
+        <source>Select USB&gt;PC on the tester first.</source>
+        <translation>Selezionare prima USB&gt;PC sul tester.</translation>
+    </message>
+    <message>
+        <source>A compression test prints the cylinder lines as the window logs them; a curve prints its
+sample count and peak, with a progress bar on a terminal during the download (plain lines
+on standard error otherwise). Its measures and verdict follow on standard error: one line
+per finding (the rule, the measured value, the limit and where the limit comes from) and
+the hints. The JSON output carries them as &quot;measures&quot; and &quot;verdict&quot;.</source>
+        <translation>Una prova di compressione stampa le righe dei cilindri come le registra la finestra; una curva
+stampa il numero di campioni e il picco, con una barra di avanzamento su un terminale durante
+lo scaricamento (righe semplici sullo standard error altrimenti). Misure ed esito seguono sullo
+standard error: una riga per ogni riscontro (la regola, il valore misurato, il limite e da dove
+viene il limite) e i suggerimenti. L&apos;output JSON li riporta come &quot;measures&quot; e &quot;verdict&quot;.</translation>
+    </message>
+    <message>
+        <source>write the values as CSV (cylinder or sample number, value; point decimals)</source>
+        <translation>scrive i valori come CSV (numero di cilindro o di campione, valore;
+decimali con il punto)</translation>
+    </message>
+    <message>
+        <source>print the result as JSON on standard output instead of text</source>
+        <translation>stampa il risultato come JSON sullo standard output invece del testo</translation>
+    </message>
+    <message>
+        <source>write the one-page report as the window&apos;s &quot;Report&quot; prints it</source>
+        <translation>scrive il rapporto di una pagina come lo stampa &quot;Rapporto&quot; nella finestra</translation>
+    </message>
+    <message>
+        <source>judge with the limits and reference the test history holds for this
+engine code (the defaults where it holds none); kept with the reading</source>
+        <translation>valuta con i limiti e il riferimento che l&apos;archivio ha per questo codice
+motore (i valori predefiniti se non ne ha); conservato con la lettura</translation>
+    </message>
+    <message>
+        <source>append every log line (the tester&apos;s replies included) to FILE</source>
+        <translation>aggiunge ogni riga del registro (comprese le risposte del tester) a FILE</translation>
+    </message>
+    <message>
+        <source>keep the reading with this vehicle (its registration plate)</source>
+        <translation>conserva la lettura con questo veicolo (la sua targa)</translation>
+    </message>
+    <message>
+        <source>the vehicle&apos;s VIN</source>
+        <translation>il numero di telaio (VIN) del veicolo</translation>
+    </message>
+    <message>
+        <source>the customer&apos;s name</source>
+        <translation>il nome del cliente</translation>
+    </message>
+    <message>
+        <source>the mileage at this test, whole kilometres
+(texts up to 200 characters; see &apos;vexa2751k history --help&apos;)</source>
+        <translation>il chilometraggio a questa prova, in chilometri interi (testi fino a 200
+caratteri; vedere &apos;vexa2751k history --help&apos;)</translation>
+    </message>
+    <message>
+        <source>Ctrl+C during a curve download stops it at the tester&apos;s next report.
+Exit status (about the reading, never the verdict): 0 read, 1 no tester, no reply, no data, refused by the firmware or
+interrupted, 2 wrong usage.</source>
+        <translation>Ctrl+C durante lo scaricamento di una curva lo ferma al prossimo rapporto del tester.
+Stato di uscita (sulla lettura, mai sull&apos;esito): 0 letto, 1 nessun tester, nessuna risposta,
+nessun dato, rifiutato dal firmware o interrotto, 2 uso errato.</translation>
+    </message>
+    <message>
+        <source>Service dump of the tester&apos;s EEPROM, as &quot;Read EEPROM&quot; in the window: addresses 0 to 2200,
+one line each (&quot;17 =   255&quot;), 2,201 lines on standard output or in FILE.</source>
+        <translation>Dump di servizio della EEPROM del tester, come &quot;Leggi EEPROM&quot; nella finestra: indirizzi da 0 a
+2200, una riga ciascuno (&quot;17 =   255&quot;), 2201 righe sullo standard output o in FILE.</translation>
+    </message>
+    <message>
+        <source>write the lines to FILE instead of standard output</source>
+        <translation>scrive le righe in FILE invece che sullo standard output</translation>
+    </message>
+    <message>
+        <source>Ctrl+C stops the dump at the tester&apos;s next report.
+Exit status: 0 dumped, 1 no tester, no reply or interrupted, 2 wrong usage.</source>
+        <translation>Ctrl+C ferma il dump al prossimo rapporto del tester.
+Stato di uscita: 0 letto, 1 nessun tester, nessuna risposta o interrotto, 2 uso errato.</translation>
+    </message>
+    <message>
+        <source>The Vexa 2751K pressure tester from the command line, built on the same code as the
+Vexa_2751K window and the VexaFlash updater.</source>
+        <translation>Il tester di pressione Vexa 2751K dalla riga di comando, costruito sullo stesso codice della
+finestra Vexa_2751K e del programma di aggiornamento VexaFlash.</translation>
+    </message>
+    <message>
+        <source>commands:</source>
+        <translation>comandi:</translation>
+    </message>
+    <message>
+        <source>list the testers present, their mode and whether they can be opened</source>
+        <translation>elenca i tester collegati, la loro modalità e se si possono aprire</translation>
+    </message>
+    <message>
+        <source>read a test from the tester: petrol, diesel, hp, turbo, fsi or tdi</source>
+        <translation>legge una prova dal tester: petrol, diesel, hp, turbo, fsi o tdi</translation>
+    </message>
+    <message>
+        <source>service dump of the tester&apos;s EEPROM (2,201 lines)</source>
+        <translation>dump di servizio della EEPROM del tester (2201 righe)</translation>
+    </message>
+    <message>
+        <source>write new firmware (Intel HEX) through the tester&apos;s bootloader</source>
+        <translation>scrive nuovo firmware (Intel HEX) tramite il bootloader del tester</translation>
+    </message>
+    <message>
+        <source>what is newer on the update server or in a folder; update from a folder</source>
+        <translation>le novità sul server degli aggiornamenti o in una cartella;
+aggiorna da una cartella</translation>
+    </message>
+    <message>
+        <source>the kept tests, newest first (of one vehicle)</source>
+        <translation>le prove conservate, dalla più recente (di un veicolo)</translation>
+    </message>
+    <message>
+        <source>one kept test: details, values, verdict; as JSON, CSV or PDF</source>
+        <translation>una prova conservata: dati, valori, esito; come JSON, CSV o PDF</translation>
+    </message>
+    <message>
+        <source>copy the history onto a shared PostgreSQL server</source>
+        <translation>copia l&apos;archivio su un server PostgreSQL condiviso</translation>
+    </message>
+    <message>
+        <source>this text; &apos;vexa2751k COMMAND --help&apos; describes one command</source>
+        <translation>questo testo; &apos;vexa2751k COMMAND --help&apos; descrive un comando</translation>
+    </message>
+    <message>
+        <source>print the program&apos;s name and version</source>
+        <translation>stampa il nome e la versione del programma</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 1 refused input or failed operation, 2 wrong usage.
+Errors go to standard error as one line. Ctrl+C stops a download or a flash at the
+tester&apos;s next report and says what state the tester is in.
+The environment variable VEXA_HID_SOCKET_DIR selects emulated testers (see the README).</source>
+        <translation>Stato di uscita: 0 riuscito, 1 input rifiutato o operazione non riuscita, 2 uso errato.
+Gli errori vanno sullo standard error in una riga. Ctrl+C ferma uno scaricamento o una
+programmazione al prossimo rapporto del tester e dice in quale stato è il tester.
+La variabile d&apos;ambiente VEXA_HID_SOCKET_DIR sceglie tester emulati (vedere il README).</translation>
+    </message>
+    <message>
+        <source>say what the update server (or, with --from, the folder) offers that is
+newer, and change nothing</source>
+        <translation>dice cosa offre di più recente il server degli aggiornamenti (o, con
+--from, la cartella) e non cambia nulla</translation>
+    </message>
+    <message>
+        <source>take the update from DIR, a folder (a USB stick, say) holding the files the
+server offers: version.ini, Vexa_2751K, VexaFlash, Vexa2751K.hex and their
+.minisig signatures. Every file gets the checks of the online update (the
+maker&apos;s signature bound to its name and version, its size, newer only).
+A newer program is put in place as the window does when it ends; newer
+firmware is kept in the user&apos;s data folder for &apos;vexa2751k flash --kept&apos;.</source>
+        <translation>prende l&apos;aggiornamento da DIR, una cartella (una chiavetta USB, per
+esempio) con i file offerti dal server: version.ini, Vexa_2751K, VexaFlash,
+Vexa2751K.hex e le loro firme .minisig. Ogni file passa i controlli
+dell&apos;aggiornamento online (la firma del produttore legata a nome e
+versione, la dimensione, solo più recenti). Un programma più recente viene
+installato come fa la finestra alla chiusura; il firmware più recente viene
+conservato nella cartella dati dell&apos;utente per &apos;vexa2751k flash --kept&apos;.</translation>
+    </message>
+    <message>
+        <source>put the previous program (Vexa_2751K_old, checked against the signature kept
+when it was replaced) back in place; the version left is not fetched again
+by the automatic update. An installed package goes back with the package
+manager instead, as the message says.</source>
+        <translation>rimette al suo posto il programma precedente (Vexa_2751K_old, controllato
+con la firma conservata quando fu sostituito); la versione lasciata non
+viene riscaricata dall&apos;aggiornamento automatico. Un pacchetto installato
+torna indietro con il gestore dei pacchetti, come dice il messaggio.</translation>
+    </message>
+    <message>
+        <source>the workstation&apos;s settings file (default: the user&apos;s)</source>
+        <translation>il file delle impostazioni della postazione (predefinito: quello
+dell&apos;utente)</translation>
+    </message>
+    <message>
+        <source>append the update&apos;s log lines to FILE</source>
+        <translation>aggiunge le righe del registro dell&apos;aggiornamento a FILE</translation>
+    </message>
+    <message>
+        <source>What changes (or would change) goes to standard output, one line each; a refused file is an
+error line. Exit status: 0 done or nothing newer, 1 a file refused or a change that cannot be
+made, 2 wrong usage.</source>
+        <translation>Ciò che cambia (o cambierebbe) va sullo standard output, una riga ciascuno; un file rifiutato
+è una riga di errore. Stato di uscita: 0 fatto o niente di più recente, 1 un file rifiutato o
+una modifica impossibile, 2 uso errato.</translation>
+    </message>
+</context>
+<context>
     <name>vexa::history::HistoryBackup</name>
     <message>
         <source>there is no history file to copy yet.</source>

@@ -2178,6 +2178,368 @@ Uw wijzigingen eroverheen opslaan?</translation>
     </message>
 </context>
 <context>
+    <name>vexa2751k help</name>
+    <message>
+        <source>Lists every Vexa 2751K present (USB 04d8:f394): its mode (normal, or bootloader for a
+firmware update), its device node, and whether this user can open it. When it cannot be
+opened, the line says why and gives the exact fix (usually the udev rule that ships with
+the program).</source>
+        <translation>Toont elke aangesloten Vexa 2751K (USB 04d8:f394): de modus (normaal, of bootloader voor een
+firmware-update), het apparaatpad en of deze gebruiker hem kan openen. Als hij niet te openen
+is, zegt de regel waarom en geeft hij de precieze oplossing (meestal de udev-regel die met het
+programma wordt meegeleverd).</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when at least one tester can be used, 1 when none is present or none can
+be opened, 2 on wrong usage.</source>
+        <translation>Afsluitstatus: 0 als ten minste één tester bruikbaar is, 1 als er geen is of geen te openen
+is, 2 bij verkeerd gebruik.</translation>
+    </message>
+    <message>
+        <source>Writes new firmware (an Intel HEX file such as Vexa2751K.hex) into the tester through its
+USB bootloader, as the VexaFlash updater does:</source>
+        <translation>Schrijft nieuwe firmware (een Intel HEX-bestand zoals Vexa2751K.hex) via de USB-bootloader
+in de tester, zoals het updateprogramma VexaFlash doet:</translation>
+    </message>
+    <message>
+        <source>FILE is loaded and checked first; a file VexaFlash would refuse is refused here too,
+before anything is erased.</source>
+        <translation>FILE wordt eerst geladen en gecontroleerd; een bestand dat VexaFlash zou weigeren, wordt
+ook hier geweigerd, voordat er iets gewist wordt.</translation>
+    </message>
+    <message>
+        <source>Turn the tester off, then hold its power button until it starts in bootloader mode;
+the command waits for it (60 seconds unless --wait says otherwise).</source>
+        <translation>Zet de tester uit en houd dan de aan/uit-knop ingedrukt tot hij in de bootloadermodus
+start; de opdracht wacht daarop (60 seconden, tenzij --wait iets anders zegt).</translation>
+    </message>
+    <message>
+        <source>The old program is erased and the new one written, with a progress bar on a
+terminal (plain lines otherwise); the tester is reset and &quot;Update finished&quot; ends it.</source>
+        <translation>Het oude programma wordt gewist en het nieuwe geschreven, met een voortgangsbalk in een
+terminal (anders gewone regels); de tester wordt herstart en &quot;Update finished&quot; sluit af.</translation>
+    </message>
+    <message>
+        <source>options:</source>
+        <translation>opties:</translation>
+    </message>
+    <message>
+        <source>how long to wait for the tester in bootloader mode (default 60)</source>
+        <translation>hoe lang op de tester in bootloadermodus gewacht wordt (standaard 60)</translation>
+    </message>
+    <message>
+        <source>write firmware kept on this computer by an earlier update (the newest, or
+VERSION, an older one on purpose), checked again against the maker&apos;s
+signature: restores a tester left in bootloader mode without the server</source>
+        <translation>schrijft firmware die een eerdere update op deze computer heeft bewaard (de
+nieuwste, of VERSION, bewust een oudere), opnieuw gecontroleerd met de
+handtekening van de fabrikant: herstelt zonder de server een tester die in
+bootloadermodus bleef</translation>
+    </message>
+    <message>
+        <source>the workstation&apos;s settings file, for the maker&apos;s key (default: the user&apos;s)</source>
+        <translation>het instellingenbestand van de werkplek, voor de sleutel van de fabrikant
+(standaard: dat van de gebruiker)</translation>
+    </message>
+    <message>
+        <source>Ctrl+C stops at the tester&apos;s next report and says what state the tester is left in.
+Exit status: 0 updated, 1 file refused, no tester or update failed, 2 wrong usage.</source>
+        <translation>Ctrl+C stopt bij het volgende bericht van de tester en zegt in welke toestand de tester blijft.
+Afsluitstatus: 0 bijgewerkt, 1 bestand geweigerd, geen tester of update mislukt,
+2 verkeerd gebruik.</translation>
+    </message>
+    <message>
+        <source>usage:</source>
+        <translation>gebruik:</translation>
+    </message>
+    <message>
+        <source>The test history the Vexa_2751K window keeps (the setting HistoryDatabase, or the default
+file when it exists).</source>
+        <translation>De testgeschiedenis die het venster Vexa_2751K bijhoudt (de instelling HistoryDatabase, of het
+standaardbestand als dat bestaat).</translation>
+    </message>
+    <message>
+        <source>history lists the kept tests, newest first, one line each: id, date and time, test,
+plate, customer, summary and verdict.</source>
+        <translation>history toont de bewaarde tests, nieuwste eerst, één regel per test: id, datum en tijd, test,
+kenteken, klant, samenvatting en oordeel.</translation>
+    </message>
+    <message>
+        <source>only the tests of this vehicle; case, spaces, dashes and accents do
+not matter (&quot;1234bcd&quot; finds &quot;1234 BCD&quot;)</source>
+        <translation>alleen de tests van dit voertuig; hoofdletters, spaties, streepjes en
+accenten doen er niet toe (&quot;1234bcd&quot; vindt &quot;1234 BCD&quot;)</translation>
+    </message>
+    <message>
+        <source>only this test: petrol, diesel, hp, turbo, fsi or tdi</source>
+        <translation>alleen deze test: petrol, diesel, hp, turbo, fsi of tdi</translation>
+    </message>
+    <message>
+        <source>the list as JSON on standard output</source>
+        <translation>de lijst als JSON op de standaarduitvoer</translation>
+    </message>
+    <message>
+        <source>the listed tests with every value as CSV, as the window&apos;s &quot;Export&quot; writes them
+(comma separated, point decimals)</source>
+        <translation>de getoonde tests met alle waarden als CSV, zoals &quot;CSV exporteren&quot; in het
+venster ze schrijft (kommagescheiden, punt als decimaalteken)</translation>
+    </message>
+    <message>
+        <source>history show ID gives one kept test: its details, values, measures and verdict (the one
+made when it was kept).</source>
+        <translation>history show ID geeft één bewaarde test: de gegevens, waarden, metingen en het oordeel (dat
+bij het bewaren werd gegeven).</translation>
+    </message>
+    <message>
+        <source>as JSON on standard output</source>
+        <translation>als JSON op de standaarduitvoer</translation>
+    </message>
+    <message>
+        <source>as CSV on standard output</source>
+        <translation>als CSV op de standaarduitvoer</translation>
+    </message>
+    <message>
+        <source>the one-page report, as the window&apos;s &quot;Report&quot; prints it</source>
+        <translation>het rapport van één pagina, zoals &quot;Rapport&quot; in het venster het afdrukt</translation>
+    </message>
+    <message>
+        <source>the report&apos;s layout: standard (the test&apos;s own page) or workshop (the
+workshop&apos;s details, the vehicle, the values, the verdict and the chart);
+the setting ReportLayout when not given</source>
+        <translation>de opmaak van het rapport: standard (de eigen pagina van de test) of
+workshop (de gegevens van de werkplaats, het voertuig, de waarden, het
+oordeel en de grafiek); zonder opgave de instelling ReportLayout</translation>
+    </message>
+    <message>
+        <source>history copy copies every vehicle record and kept test (curves, verdicts, engine limits and
+reference curves) into a PostgreSQL history, for a workshop whose PCs share one server.
+It refuses a database that already holds tests, unless --merge is given: then the tests
+there stay, the ones already copied are not copied again, and their engine limits and
+references win. Afterwards the counts and every curve, byte for byte, are checked, and it
+says the line to write in the settings file. The password is never shown.</source>
+        <translation>history copy kopieert elk voertuigrecord en elke bewaarde test (curves, oordelen, motorlimieten
+en referentiecurves) naar een PostgreSQL-geschiedenis, voor een werkplaats waarvan de pc&apos;s één
+server delen. Een database die al tests bevat, wordt geweigerd, tenzij --merge is gegeven: dan
+blijven de tests daar staan, worden al gekopieerde niet opnieuw gekopieerd en gaan hun
+motorlimieten en referenties voor. Daarna worden de aantallen en elke curve byte voor byte
+gecontroleerd, en noemt de opdracht de regel voor het instellingenbestand. Het wachtwoord
+wordt nooit getoond.</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL history (as the setting HistoryDatabase takes it)</source>
+        <translation>de PostgreSQL-geschiedenis (zoals de instelling HistoryDatabase die
+aanneemt)</translation>
+    </message>
+    <message>
+        <source>add to a database that already holds tests</source>
+        <translation>toevoegen aan een database die al tests bevat</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 no history, no such test, a refused target or a failed copy or
+output, 2 wrong usage.</source>
+        <translation>Afsluitstatus: 0 klaar, 1 geen geschiedenis, geen zo&apos;n test, een geweigerd doel of een mislukte
+kopie of uitvoer, 2 verkeerd gebruik.</translation>
+    </message>
+    <message>
+        <source>Reads the test stored in the tester, exactly as &quot;Read data&quot; in the Vexa_2751K window: the
+same requests, firmware check, time-outs and messages. TEST is one of</source>
+        <translation>Leest de test die in de tester is opgeslagen, precies zoals &quot;Gegevens lezen&quot; in het venster
+Vexa_2751K: dezelfde verzoeken, firmwarecontrole, wachttijden en meldingen. TEST is een van</translation>
+    </message>
+    <message>
+        <source>Select USB&gt;PC on the tester first.</source>
+        <translation>Kies eerst USB&gt;PC op de tester.</translation>
+    </message>
+    <message>
+        <source>A compression test prints the cylinder lines as the window logs them; a curve prints its
+sample count and peak, with a progress bar on a terminal during the download (plain lines
+on standard error otherwise). Its measures and verdict follow on standard error: one line
+per finding (the rule, the measured value, the limit and where the limit comes from) and
+the hints. The JSON output carries them as &quot;measures&quot; and &quot;verdict&quot;.</source>
+        <translation>Een compressietest drukt de cilinderregels af zoals het venster ze logt; een curve drukt het
+aantal meetpunten en de piek af, met een voortgangsbalk in een terminal tijdens het downloaden
+(anders gewone regels op de standaardfoutuitvoer). De metingen en het oordeel volgen op de
+standaardfoutuitvoer: één regel per bevinding (de regel, de gemeten waarde, de limiet en waar
+die limiet vandaan komt) en de tips. De JSON-uitvoer bevat ze als &quot;measures&quot; en &quot;verdict&quot;.</translation>
+    </message>
+    <message>
+        <source>write the values as CSV (cylinder or sample number, value; point decimals)</source>
+        <translation>schrijft de waarden als CSV (cilinder- of meetpuntnummer, waarde; punt als
+decimaalteken)</translation>
+    </message>
+    <message>
+        <source>print the result as JSON on standard output instead of text</source>
+        <translation>drukt het resultaat als JSON af op de standaarduitvoer in plaats van tekst</translation>
+    </message>
+    <message>
+        <source>write the one-page report as the window&apos;s &quot;Report&quot; prints it</source>
+        <translation>schrijft het rapport van één pagina zoals &quot;Rapport&quot; in het venster het
+afdrukt</translation>
+    </message>
+    <message>
+        <source>judge with the limits and reference the test history holds for this
+engine code (the defaults where it holds none); kept with the reading</source>
+        <translation>beoordeelt met de limieten en de referentie die de geschiedenis voor deze
+motorcode heeft (anders de standaardwaarden); bewaard bij de meting</translation>
+    </message>
+    <message>
+        <source>append every log line (the tester&apos;s replies included) to FILE</source>
+        <translation>voegt elke logregel (ook de antwoorden van de tester) toe aan FILE</translation>
+    </message>
+    <message>
+        <source>keep the reading with this vehicle (its registration plate)</source>
+        <translation>bewaart de meting bij dit voertuig (het kenteken)</translation>
+    </message>
+    <message>
+        <source>the vehicle&apos;s VIN</source>
+        <translation>het chassisnummer (VIN) van het voertuig</translation>
+    </message>
+    <message>
+        <source>the customer&apos;s name</source>
+        <translation>de naam van de klant</translation>
+    </message>
+    <message>
+        <source>the mileage at this test, whole kilometres
+(texts up to 200 characters; see &apos;vexa2751k history --help&apos;)</source>
+        <translation>de kilometerstand bij deze test, in hele kilometers (teksten tot 200
+tekens; zie &apos;vexa2751k history --help&apos;)</translation>
+    </message>
+    <message>
+        <source>Ctrl+C during a curve download stops it at the tester&apos;s next report.
+Exit status (about the reading, never the verdict): 0 read, 1 no tester, no reply, no data, refused by the firmware or
+interrupted, 2 wrong usage.</source>
+        <translation>Ctrl+C tijdens het downloaden van een curve stopt bij het volgende bericht van de tester.
+Afsluitstatus (over de meting, nooit over het oordeel): 0 gelezen, 1 geen tester, geen
+antwoord, geen gegevens, door de firmware geweigerd of onderbroken, 2 verkeerd gebruik.</translation>
+    </message>
+    <message>
+        <source>Service dump of the tester&apos;s EEPROM, as &quot;Read EEPROM&quot; in the window: addresses 0 to 2200,
+one line each (&quot;17 =   255&quot;), 2,201 lines on standard output or in FILE.</source>
+        <translation>Servicedump van het EEPROM van de tester, zoals &quot;EEPROM lezen&quot; in het venster: adressen 0 tot
+en met 2200, één regel per adres (&quot;17 =   255&quot;), 2201 regels op de standaarduitvoer of in FILE.</translation>
+    </message>
+    <message>
+        <source>write the lines to FILE instead of standard output</source>
+        <translation>schrijft de regels naar FILE in plaats van de standaarduitvoer</translation>
+    </message>
+    <message>
+        <source>Ctrl+C stops the dump at the tester&apos;s next report.
+Exit status: 0 dumped, 1 no tester, no reply or interrupted, 2 wrong usage.</source>
+        <translation>Ctrl+C stopt de dump bij het volgende bericht van de tester.
+Afsluitstatus: 0 gedumpt, 1 geen tester, geen antwoord of onderbroken, 2 verkeerd gebruik.</translation>
+    </message>
+    <message>
+        <source>The Vexa 2751K pressure tester from the command line, built on the same code as the
+Vexa_2751K window and the VexaFlash updater.</source>
+        <translation>De Vexa 2751K-druktester op de opdrachtregel, gebouwd op dezelfde code als het venster
+Vexa_2751K en het updateprogramma VexaFlash.</translation>
+    </message>
+    <message>
+        <source>commands:</source>
+        <translation>opdrachten:</translation>
+    </message>
+    <message>
+        <source>list the testers present, their mode and whether they can be opened</source>
+        <translation>toont de aangesloten testers, hun modus en of ze te openen zijn</translation>
+    </message>
+    <message>
+        <source>read a test from the tester: petrol, diesel, hp, turbo, fsi or tdi</source>
+        <translation>leest een test uit de tester: petrol, diesel, hp, turbo, fsi of tdi</translation>
+    </message>
+    <message>
+        <source>service dump of the tester&apos;s EEPROM (2,201 lines)</source>
+        <translation>servicedump van het EEPROM van de tester (2201 regels)</translation>
+    </message>
+    <message>
+        <source>write new firmware (Intel HEX) through the tester&apos;s bootloader</source>
+        <translation>schrijft nieuwe firmware (Intel HEX) via de bootloader van de tester</translation>
+    </message>
+    <message>
+        <source>what is newer on the update server or in a folder; update from a folder</source>
+        <translation>wat er nieuwer is op de updateserver of in een map; bijwerken
+vanuit een map</translation>
+    </message>
+    <message>
+        <source>the kept tests, newest first (of one vehicle)</source>
+        <translation>de bewaarde tests, nieuwste eerst (van één voertuig)</translation>
+    </message>
+    <message>
+        <source>one kept test: details, values, verdict; as JSON, CSV or PDF</source>
+        <translation>één bewaarde test: gegevens, waarden, oordeel; als JSON, CSV of
+PDF</translation>
+    </message>
+    <message>
+        <source>copy the history onto a shared PostgreSQL server</source>
+        <translation>kopieert de geschiedenis naar een gedeelde PostgreSQL-server</translation>
+    </message>
+    <message>
+        <source>this text; &apos;vexa2751k COMMAND --help&apos; describes one command</source>
+        <translation>deze tekst; &apos;vexa2751k COMMAND --help&apos; beschrijft één opdracht</translation>
+    </message>
+    <message>
+        <source>print the program&apos;s name and version</source>
+        <translation>drukt de naam en versie van het programma af</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 1 refused input or failed operation, 2 wrong usage.
+Errors go to standard error as one line. Ctrl+C stops a download or a flash at the
+tester&apos;s next report and says what state the tester is in.
+The environment variable VEXA_HID_SOCKET_DIR selects emulated testers (see the README).</source>
+        <translation>Afsluitstatus: 0 gelukt, 1 geweigerde invoer of mislukte bewerking, 2 verkeerd gebruik.
+Fouten gaan als één regel naar de standaardfoutuitvoer. Ctrl+C stopt een download of een
+flash bij het volgende bericht van de tester en zegt in welke toestand de tester is.
+De omgevingsvariabele VEXA_HID_SOCKET_DIR kiest geëmuleerde testers (zie de README).</translation>
+    </message>
+    <message>
+        <source>say what the update server (or, with --from, the folder) offers that is
+newer, and change nothing</source>
+        <translation>zegt wat de updateserver (of, met --from, de map) nieuwer aanbiedt, en
+verandert niets</translation>
+    </message>
+    <message>
+        <source>take the update from DIR, a folder (a USB stick, say) holding the files the
+server offers: version.ini, Vexa_2751K, VexaFlash, Vexa2751K.hex and their
+.minisig signatures. Every file gets the checks of the online update (the
+maker&apos;s signature bound to its name and version, its size, newer only).
+A newer program is put in place as the window does when it ends; newer
+firmware is kept in the user&apos;s data folder for &apos;vexa2751k flash --kept&apos;.</source>
+        <translation>neemt de update uit DIR, een map (een USB-stick bijvoorbeeld) met de
+bestanden die de server aanbiedt: version.ini, Vexa_2751K, VexaFlash,
+Vexa2751K.hex en hun .minisig-handtekeningen. Elk bestand krijgt de
+controles van de online update (de handtekening van de fabrikant gebonden
+aan naam en versie, de grootte, alleen nieuwer). Een nieuwer programma
+wordt geplaatst zoals het venster doet bij het afsluiten; nieuwere firmware
+wordt bewaard in de gegevensmap van de gebruiker voor
+&apos;vexa2751k flash --kept&apos;.</translation>
+    </message>
+    <message>
+        <source>put the previous program (Vexa_2751K_old, checked against the signature kept
+when it was replaced) back in place; the version left is not fetched again
+by the automatic update. An installed package goes back with the package
+manager instead, as the message says.</source>
+        <translation>zet het vorige programma terug (Vexa_2751K_old, gecontroleerd met de
+handtekening die bij het vervangen werd bewaard); de verlaten versie wordt
+niet opnieuw door de automatische update opgehaald. Een geïnstalleerd
+pakket gaat terug met de pakketbeheerder, zoals de melding zegt.</translation>
+    </message>
+    <message>
+        <source>the workstation&apos;s settings file (default: the user&apos;s)</source>
+        <translation>het instellingenbestand van de werkplek (standaard: dat van de gebruiker)</translation>
+    </message>
+    <message>
+        <source>append the update&apos;s log lines to FILE</source>
+        <translation>voegt de logregels van de update toe aan FILE</translation>
+    </message>
+    <message>
+        <source>What changes (or would change) goes to standard output, one line each; a refused file is an
+error line. Exit status: 0 done or nothing newer, 1 a file refused or a change that cannot be
+made, 2 wrong usage.</source>
+        <translation>Wat verandert (of zou veranderen) gaat naar de standaarduitvoer, één regel per wijziging; een
+geweigerd bestand is een foutregel. Afsluitstatus: 0 klaar of niets nieuwers, 1 een bestand
+geweigerd of een wijziging die niet kan, 2 verkeerd gebruik.</translation>
+    </message>
+</context>
+<context>
     <name>vexa::history::HistoryBackup</name>
     <message>
         <source>there is no history file to copy yet.</source>

@@ -2182,6 +2182,364 @@ Zapisać Twoje zmiany w ich miejsce?</translation>
     </message>
 </context>
 <context>
+    <name>vexa2751k help</name>
+    <message>
+        <source>Lists every Vexa 2751K present (USB 04d8:f394): its mode (normal, or bootloader for a
+firmware update), its device node, and whether this user can open it. When it cannot be
+opened, the line says why and gives the exact fix (usually the udev rule that ships with
+the program).</source>
+        <translation>Wyświetla każdy podłączony Vexa 2751K (USB 04d8:f394): jego tryb (normalny lub bootloader do
+aktualizacji firmware&apos;u), węzeł urządzenia i to, czy ten użytkownik może go otworzyć. Gdy nie
+da się go otworzyć, wiersz podaje przyczynę i dokładną poprawkę (zwykle regułę udev
+dostarczaną z programem).</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when at least one tester can be used, 1 when none is present or none can
+be opened, 2 on wrong usage.</source>
+        <translation>Kod wyjścia: 0, gdy co najmniej jeden tester jest gotowy do użycia, 1, gdy żadnego nie ma lub
+żadnego nie da się otworzyć, 2 przy błędnym wywołaniu.</translation>
+    </message>
+    <message>
+        <source>Writes new firmware (an Intel HEX file such as Vexa2751K.hex) into the tester through its
+USB bootloader, as the VexaFlash updater does:</source>
+        <translation>Zapisuje nowy firmware (plik Intel HEX, np. Vexa2751K.hex) w testerze przez jego bootloader
+USB, tak jak robi to program aktualizujący VexaFlash:</translation>
+    </message>
+    <message>
+        <source>FILE is loaded and checked first; a file VexaFlash would refuse is refused here too,
+before anything is erased.</source>
+        <translation>FILE jest najpierw wczytywany i sprawdzany; plik, który VexaFlash by odrzucił, jest
+odrzucany także tutaj, zanim cokolwiek zostanie skasowane.</translation>
+    </message>
+    <message>
+        <source>Turn the tester off, then hold its power button until it starts in bootloader mode;
+the command waits for it (60 seconds unless --wait says otherwise).</source>
+        <translation>Wyłącz tester, a następnie przytrzymaj przycisk zasilania, aż uruchomi się w trybie
+bootloadera; polecenie na to czeka (60 sekund, chyba że --wait mówi inaczej).</translation>
+    </message>
+    <message>
+        <source>The old program is erased and the new one written, with a progress bar on a
+terminal (plain lines otherwise); the tester is reset and &quot;Update finished&quot; ends it.</source>
+        <translation>Stary program jest kasowany, a nowy zapisywany, z paskiem postępu w terminalu (w innym
+przypadku zwykłe wiersze); tester jest resetowany, a &quot;Update finished&quot; kończy proces.</translation>
+    </message>
+    <message>
+        <source>options:</source>
+        <translation>opcje:</translation>
+    </message>
+    <message>
+        <source>how long to wait for the tester in bootloader mode (default 60)</source>
+        <translation>jak długo czekać na tester w trybie bootloadera (domyślnie 60)</translation>
+    </message>
+    <message>
+        <source>write firmware kept on this computer by an earlier update (the newest, or
+VERSION, an older one on purpose), checked again against the maker&apos;s
+signature: restores a tester left in bootloader mode without the server</source>
+        <translation>zapisuje firmware zachowany na tym komputerze przez wcześniejszą
+aktualizację (najnowszy albo VERSION, celowo starszy), ponownie sprawdzony
+podpisem producenta: przywraca bez serwera tester, który pozostał w trybie
+bootloadera</translation>
+    </message>
+    <message>
+        <source>the workstation&apos;s settings file, for the maker&apos;s key (default: the user&apos;s)</source>
+        <translation>plik ustawień stanowiska, z kluczem producenta (domyślnie: plik
+użytkownika)</translation>
+    </message>
+    <message>
+        <source>Ctrl+C stops at the tester&apos;s next report and says what state the tester is left in.
+Exit status: 0 updated, 1 file refused, no tester or update failed, 2 wrong usage.</source>
+        <translation>Ctrl+C zatrzymuje przy następnym raporcie testera i podaje, w jakim stanie pozostaje tester.
+Kod wyjścia: 0 zaktualizowano, 1 plik odrzucony, brak testera lub nieudana aktualizacja,
+2 błędne wywołanie.</translation>
+    </message>
+    <message>
+        <source>usage:</source>
+        <translation>użycie:</translation>
+    </message>
+    <message>
+        <source>The test history the Vexa_2751K window keeps (the setting HistoryDatabase, or the default
+file when it exists).</source>
+        <translation>Historia pomiarów prowadzona przez okno Vexa_2751K (ustawienie HistoryDatabase lub plik
+domyślny, jeśli istnieje).</translation>
+    </message>
+    <message>
+        <source>history lists the kept tests, newest first, one line each: id, date and time, test,
+plate, customer, summary and verdict.</source>
+        <translation>history wyświetla zachowane pomiary, od najnowszego, po jednym wierszu: id, data i godzina,
+pomiar, numer rejestracyjny, klient, podsumowanie i ocena.</translation>
+    </message>
+    <message>
+        <source>only the tests of this vehicle; case, spaces, dashes and accents do
+not matter (&quot;1234bcd&quot; finds &quot;1234 BCD&quot;)</source>
+        <translation>tylko pomiary tego pojazdu; wielkość liter, spacje, myślniki i akcenty nie
+mają znaczenia (&quot;1234bcd&quot; znajduje &quot;1234 BCD&quot;)</translation>
+    </message>
+    <message>
+        <source>only this test: petrol, diesel, hp, turbo, fsi or tdi</source>
+        <translation>tylko ten pomiar: petrol, diesel, hp, turbo, fsi lub tdi</translation>
+    </message>
+    <message>
+        <source>the list as JSON on standard output</source>
+        <translation>lista jako JSON na standardowe wyjście</translation>
+    </message>
+    <message>
+        <source>the listed tests with every value as CSV, as the window&apos;s &quot;Export&quot; writes them
+(comma separated, point decimals)</source>
+        <translation>wymienione pomiary ze wszystkimi wartościami jako CSV, tak jak zapisuje je
+&quot;Eksportuj CSV&quot; w oknie (rozdzielane przecinkami, kropka dziesiętna)</translation>
+    </message>
+    <message>
+        <source>history show ID gives one kept test: its details, values, measures and verdict (the one
+made when it was kept).</source>
+        <translation>history show ID pokazuje jeden zachowany pomiar: jego dane, wartości, miary i ocenę (wydaną
+przy zachowaniu).</translation>
+    </message>
+    <message>
+        <source>as JSON on standard output</source>
+        <translation>jako JSON na standardowe wyjście</translation>
+    </message>
+    <message>
+        <source>as CSV on standard output</source>
+        <translation>jako CSV na standardowe wyjście</translation>
+    </message>
+    <message>
+        <source>the one-page report, as the window&apos;s &quot;Report&quot; prints it</source>
+        <translation>jednostronicowy raport, tak jak drukuje go &quot;Raport&quot; w oknie</translation>
+    </message>
+    <message>
+        <source>the report&apos;s layout: standard (the test&apos;s own page) or workshop (the
+workshop&apos;s details, the vehicle, the values, the verdict and the chart);
+the setting ReportLayout when not given</source>
+        <translation>układ raportu: standard (własna strona pomiaru) lub workshop (dane
+warsztatu, pojazd, wartości, ocena i wykres); gdy nie podano, ustawienie
+ReportLayout</translation>
+    </message>
+    <message>
+        <source>history copy copies every vehicle record and kept test (curves, verdicts, engine limits and
+reference curves) into a PostgreSQL history, for a workshop whose PCs share one server.
+It refuses a database that already holds tests, unless --merge is given: then the tests
+there stay, the ones already copied are not copied again, and their engine limits and
+references win. Afterwards the counts and every curve, byte for byte, are checked, and it
+says the line to write in the settings file. The password is never shown.</source>
+        <translation>history copy kopiuje każdy rekord pojazdu i każdy zachowany pomiar (krzywe, oceny, limity
+silnika i krzywe wzorcowe) do historii PostgreSQL, dla warsztatu, którego komputery dzielą
+jeden serwer. Odrzuca bazę danych, która zawiera już pomiary, chyba że podano --merge: wtedy
+tamtejsze pomiary zostają, już skopiowane nie są kopiowane ponownie, a ich limity silnika
+i wzorce mają pierwszeństwo. Następnie sprawdzane są liczby i każda krzywa, bajt po bajcie,
+a polecenie podaje wiersz do wpisania w pliku ustawień. Hasło nigdy nie jest wyświetlane.</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL history (as the setting HistoryDatabase takes it)</source>
+        <translation>historia PostgreSQL (w postaci, jaką przyjmuje ustawienie HistoryDatabase)</translation>
+    </message>
+    <message>
+        <source>add to a database that already holds tests</source>
+        <translation>dodaj do bazy danych, która zawiera już pomiary</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 no history, no such test, a refused target or a failed copy or
+output, 2 wrong usage.</source>
+        <translation>Kod wyjścia: 0 wykonano, 1 brak historii, brak takiego pomiaru, odrzucony cel albo nieudane
+kopiowanie lub zapis wyniku, 2 błędne wywołanie.</translation>
+    </message>
+    <message>
+        <source>Reads the test stored in the tester, exactly as &quot;Read data&quot; in the Vexa_2751K window: the
+same requests, firmware check, time-outs and messages. TEST is one of</source>
+        <translation>Odczytuje pomiar zapisany w testerze, dokładnie jak &quot;Odczytaj dane&quot; w oknie Vexa_2751K:
+te same zapytania, sprawdzenie firmware&apos;u, limity czasu i komunikaty. TEST to jeden z</translation>
+    </message>
+    <message>
+        <source>Select USB&gt;PC on the tester first.</source>
+        <translation>Najpierw wybierz USB&gt;PC na testerze.</translation>
+    </message>
+    <message>
+        <source>A compression test prints the cylinder lines as the window logs them; a curve prints its
+sample count and peak, with a progress bar on a terminal during the download (plain lines
+on standard error otherwise). Its measures and verdict follow on standard error: one line
+per finding (the rule, the measured value, the limit and where the limit comes from) and
+the hints. The JSON output carries them as &quot;measures&quot; and &quot;verdict&quot;.</source>
+        <translation>Pomiar sprężania wypisuje wiersze cylindrów tak, jak okno zapisuje je w dzienniku; krzywa
+wypisuje liczbę próbek i wartość szczytową, z paskiem postępu w terminalu podczas pobierania
+(w innym przypadku zwykłe wiersze na standardowym wyjściu błędów). Jej miary i ocena następują
+na standardowym wyjściu błędów: jeden wiersz na ustalenie (reguła, zmierzona wartość, limit
+i skąd pochodzi limit) oraz wskazówki. Wynik JSON zawiera je jako &quot;measures&quot; i &quot;verdict&quot;.</translation>
+    </message>
+    <message>
+        <source>write the values as CSV (cylinder or sample number, value; point decimals)</source>
+        <translation>zapisuje wartości jako CSV (numer cylindra lub próbki, wartość; kropka
+dziesiętna)</translation>
+    </message>
+    <message>
+        <source>print the result as JSON on standard output instead of text</source>
+        <translation>wypisuje wynik jako JSON na standardowe wyjście zamiast tekstu</translation>
+    </message>
+    <message>
+        <source>write the one-page report as the window&apos;s &quot;Report&quot; prints it</source>
+        <translation>zapisuje jednostronicowy raport, tak jak drukuje go &quot;Raport&quot; w oknie</translation>
+    </message>
+    <message>
+        <source>judge with the limits and reference the test history holds for this
+engine code (the defaults where it holds none); kept with the reading</source>
+        <translation>ocenia według limitów i wzorca, które historia ma dla tego kodu silnika
+(wartości domyślne, gdy nie ma żadnych); zachowywany razem z odczytem</translation>
+    </message>
+    <message>
+        <source>append every log line (the tester&apos;s replies included) to FILE</source>
+        <translation>dopisuje każdy wiersz dziennika (łącznie z odpowiedziami testera) do FILE</translation>
+    </message>
+    <message>
+        <source>keep the reading with this vehicle (its registration plate)</source>
+        <translation>zachowuje odczyt z tym pojazdem (jego numerem rejestracyjnym)</translation>
+    </message>
+    <message>
+        <source>the vehicle&apos;s VIN</source>
+        <translation>numer VIN pojazdu</translation>
+    </message>
+    <message>
+        <source>the customer&apos;s name</source>
+        <translation>nazwisko klienta</translation>
+    </message>
+    <message>
+        <source>the mileage at this test, whole kilometres
+(texts up to 200 characters; see &apos;vexa2751k history --help&apos;)</source>
+        <translation>przebieg przy tym pomiarze, w pełnych kilometrach (teksty do 200 znaków;
+zobacz &apos;vexa2751k history --help&apos;)</translation>
+    </message>
+    <message>
+        <source>Ctrl+C during a curve download stops it at the tester&apos;s next report.
+Exit status (about the reading, never the verdict): 0 read, 1 no tester, no reply, no data, refused by the firmware or
+interrupted, 2 wrong usage.</source>
+        <translation>Ctrl+C podczas pobierania krzywej zatrzymuje je przy następnym raporcie testera.
+Kod wyjścia (dotyczy odczytu, nigdy oceny): 0 odczytano, 1 brak testera, brak odpowiedzi,
+brak danych, odrzucone przez firmware lub przerwane, 2 błędne wywołanie.</translation>
+    </message>
+    <message>
+        <source>Service dump of the tester&apos;s EEPROM, as &quot;Read EEPROM&quot; in the window: addresses 0 to 2200,
+one line each (&quot;17 =   255&quot;), 2,201 lines on standard output or in FILE.</source>
+        <translation>Serwisowy zrzut pamięci EEPROM testera, jak &quot;Odczytaj EEPROM&quot; w oknie: adresy od 0 do 2200,
+po jednym wierszu (&quot;17 =   255&quot;), 2201 wierszy na standardowe wyjście lub do FILE.</translation>
+    </message>
+    <message>
+        <source>write the lines to FILE instead of standard output</source>
+        <translation>zapisuje wiersze do FILE zamiast na standardowe wyjście</translation>
+    </message>
+    <message>
+        <source>Ctrl+C stops the dump at the tester&apos;s next report.
+Exit status: 0 dumped, 1 no tester, no reply or interrupted, 2 wrong usage.</source>
+        <translation>Ctrl+C zatrzymuje zrzut przy następnym raporcie testera.
+Kod wyjścia: 0 zrzucono, 1 brak testera, brak odpowiedzi lub przerwano, 2 błędne wywołanie.</translation>
+    </message>
+    <message>
+        <source>The Vexa 2751K pressure tester from the command line, built on the same code as the
+Vexa_2751K window and the VexaFlash updater.</source>
+        <translation>Tester ciśnienia Vexa 2751K z wiersza poleceń, zbudowany na tym samym kodzie co okno
+Vexa_2751K i program aktualizujący VexaFlash.</translation>
+    </message>
+    <message>
+        <source>commands:</source>
+        <translation>polecenia:</translation>
+    </message>
+    <message>
+        <source>list the testers present, their mode and whether they can be opened</source>
+        <translation>wyświetla podłączone testery, ich tryb i to, czy da się je otworzyć</translation>
+    </message>
+    <message>
+        <source>read a test from the tester: petrol, diesel, hp, turbo, fsi or tdi</source>
+        <translation>odczytuje pomiar z testera: petrol, diesel, hp, turbo, fsi lub tdi</translation>
+    </message>
+    <message>
+        <source>service dump of the tester&apos;s EEPROM (2,201 lines)</source>
+        <translation>serwisowy zrzut pamięci EEPROM testera (2201 wierszy)</translation>
+    </message>
+    <message>
+        <source>write new firmware (Intel HEX) through the tester&apos;s bootloader</source>
+        <translation>zapisuje nowy firmware (Intel HEX) przez bootloader testera</translation>
+    </message>
+    <message>
+        <source>what is newer on the update server or in a folder; update from a folder</source>
+        <translation>co nowszego jest na serwerze aktualizacji lub w folderze;
+aktualizacja z folderu</translation>
+    </message>
+    <message>
+        <source>the kept tests, newest first (of one vehicle)</source>
+        <translation>zachowane pomiary, od najnowszego (jednego pojazdu)</translation>
+    </message>
+    <message>
+        <source>one kept test: details, values, verdict; as JSON, CSV or PDF</source>
+        <translation>jeden zachowany pomiar: dane, wartości, ocena; jako JSON, CSV
+lub PDF</translation>
+    </message>
+    <message>
+        <source>copy the history onto a shared PostgreSQL server</source>
+        <translation>kopiuje historię na wspólny serwer PostgreSQL</translation>
+    </message>
+    <message>
+        <source>this text; &apos;vexa2751k COMMAND --help&apos; describes one command</source>
+        <translation>ten tekst; &apos;vexa2751k COMMAND --help&apos; opisuje jedno polecenie</translation>
+    </message>
+    <message>
+        <source>print the program&apos;s name and version</source>
+        <translation>wypisuje nazwę i wersję programu</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 1 refused input or failed operation, 2 wrong usage.
+Errors go to standard error as one line. Ctrl+C stops a download or a flash at the
+tester&apos;s next report and says what state the tester is in.
+The environment variable VEXA_HID_SOCKET_DIR selects emulated testers (see the README).</source>
+        <translation>Kod wyjścia: 0 sukces, 1 odrzucone dane lub nieudana operacja, 2 błędne wywołanie.
+Błędy trafiają na standardowe wyjście błędów jako jeden wiersz. Ctrl+C zatrzymuje pobieranie
+lub programowanie przy następnym raporcie testera i podaje, w jakim stanie jest tester.
+Zmienna środowiskowa VEXA_HID_SOCKET_DIR wybiera emulowane testery (zobacz README).</translation>
+    </message>
+    <message>
+        <source>say what the update server (or, with --from, the folder) offers that is
+newer, and change nothing</source>
+        <translation>podaje, co nowszego oferuje serwer aktualizacji (lub, z --from, folder), i
+niczego nie zmienia</translation>
+    </message>
+    <message>
+        <source>take the update from DIR, a folder (a USB stick, say) holding the files the
+server offers: version.ini, Vexa_2751K, VexaFlash, Vexa2751K.hex and their
+.minisig signatures. Every file gets the checks of the online update (the
+maker&apos;s signature bound to its name and version, its size, newer only).
+A newer program is put in place as the window does when it ends; newer
+firmware is kept in the user&apos;s data folder for &apos;vexa2751k flash --kept&apos;.</source>
+        <translation>bierze aktualizację z DIR, folderu (np. pamięci USB) z plikami, które
+oferuje serwer: version.ini, Vexa_2751K, VexaFlash, Vexa2751K.hex i ich
+podpisami .minisig. Każdy plik przechodzi kontrole aktualizacji online
+(podpis producenta powiązany z nazwą i wersją, rozmiar, tylko nowsze).
+Nowszy program jest instalowany tak, jak robi to okno przy zamknięciu;
+nowszy firmware jest przechowywany w folderze danych użytkownika dla
+&apos;vexa2751k flash --kept&apos;.</translation>
+    </message>
+    <message>
+        <source>put the previous program (Vexa_2751K_old, checked against the signature kept
+when it was replaced) back in place; the version left is not fetched again
+by the automatic update. An installed package goes back with the package
+manager instead, as the message says.</source>
+        <translation>przywraca poprzedni program (Vexa_2751K_old, sprawdzony podpisem zachowanym
+przy jego zastąpieniu); porzuconej wersji automatyczna aktualizacja nie
+pobierze ponownie. Zainstalowany pakiet cofa się menedżerem pakietów, jak
+mówi komunikat.</translation>
+    </message>
+    <message>
+        <source>the workstation&apos;s settings file (default: the user&apos;s)</source>
+        <translation>plik ustawień stanowiska (domyślnie: plik użytkownika)</translation>
+    </message>
+    <message>
+        <source>append the update&apos;s log lines to FILE</source>
+        <translation>dopisuje wiersze dziennika aktualizacji do FILE</translation>
+    </message>
+    <message>
+        <source>What changes (or would change) goes to standard output, one line each; a refused file is an
+error line. Exit status: 0 done or nothing newer, 1 a file refused or a change that cannot be
+made, 2 wrong usage.</source>
+        <translation>To, co się zmienia (lub by się zmieniło), trafia na standardowe wyjście, po jednym wierszu;
+odrzucony plik to wiersz błędu. Kod wyjścia: 0 wykonano lub nic nowszego, 1 plik odrzucony
+lub zmiana niemożliwa, 2 błędne wywołanie.</translation>
+    </message>
+</context>
+<context>
     <name>vexa::history::HistoryBackup</name>
     <message>
         <source>there is no history file to copy yet.</source>

@@ -2178,6 +2178,372 @@ Guardar as suas alterações por cima?</translation>
     </message>
 </context>
 <context>
+    <name>vexa2751k help</name>
+    <message>
+        <source>Lists every Vexa 2751K present (USB 04d8:f394): its mode (normal, or bootloader for a
+firmware update), its device node, and whether this user can open it. When it cannot be
+opened, the line says why and gives the exact fix (usually the udev rule that ships with
+the program).</source>
+        <translation>Lista cada Vexa 2751K presente (USB 04d8:f394): o seu modo (normal, ou bootloader para uma
+atualização de firmware), o seu nó de dispositivo e se este utilizador o pode abrir. Quando não
+pode ser aberto, a linha diz porquê e dá a solução exata (normalmente a regra udev fornecida
+com o programa).</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when at least one tester can be used, 1 when none is present or none can
+be opened, 2 on wrong usage.</source>
+        <translation>Estado de saída: 0 quando pelo menos um aparelho de teste pode ser usado, 1 quando nenhum está
+presente ou nenhum pode ser aberto, 2 em caso de utilização incorreta.</translation>
+    </message>
+    <message>
+        <source>Writes new firmware (an Intel HEX file such as Vexa2751K.hex) into the tester through its
+USB bootloader, as the VexaFlash updater does:</source>
+        <translation>Escreve firmware novo (um ficheiro Intel HEX como Vexa2751K.hex) no aparelho de teste através
+do seu bootloader USB, como faz o atualizador VexaFlash:</translation>
+    </message>
+    <message>
+        <source>FILE is loaded and checked first; a file VexaFlash would refuse is refused here too,
+before anything is erased.</source>
+        <translation>FILE é primeiro carregado e verificado; um ficheiro que o VexaFlash recusaria é também
+recusado aqui, antes de se apagar alguma coisa.</translation>
+    </message>
+    <message>
+        <source>Turn the tester off, then hold its power button until it starts in bootloader mode;
+the command waits for it (60 seconds unless --wait says otherwise).</source>
+        <translation>Desligue o aparelho de teste e mantenha premido o botão de ligar até arrancar em modo
+bootloader; o comando espera por isso (60 segundos, salvo indicação diferente de --wait).</translation>
+    </message>
+    <message>
+        <source>The old program is erased and the new one written, with a progress bar on a
+terminal (plain lines otherwise); the tester is reset and &quot;Update finished&quot; ends it.</source>
+        <translation>O programa antigo é apagado e o novo escrito, com uma barra de progresso num terminal
+(linhas simples caso contrário); o aparelho de teste é reiniciado e &quot;Update finished&quot;
+termina.</translation>
+    </message>
+    <message>
+        <source>options:</source>
+        <translation>opções:</translation>
+    </message>
+    <message>
+        <source>how long to wait for the tester in bootloader mode (default 60)</source>
+        <translation>quanto tempo esperar pelo aparelho de teste em modo bootloader
+(predefinição 60)</translation>
+    </message>
+    <message>
+        <source>write firmware kept on this computer by an earlier update (the newest, or
+VERSION, an older one on purpose), checked again against the maker&apos;s
+signature: restores a tester left in bootloader mode without the server</source>
+        <translation>escreve o firmware guardado neste computador por uma atualização anterior
+(o mais recente, ou VERSION, um mais antigo de propósito), verificado de
+novo com a assinatura do fabricante: recupera sem o servidor um aparelho
+que ficou em modo bootloader</translation>
+    </message>
+    <message>
+        <source>the workstation&apos;s settings file, for the maker&apos;s key (default: the user&apos;s)</source>
+        <translation>o ficheiro de definições do posto, para a chave do fabricante
+(predefinição: o do utilizador)</translation>
+    </message>
+    <message>
+        <source>Ctrl+C stops at the tester&apos;s next report and says what state the tester is left in.
+Exit status: 0 updated, 1 file refused, no tester or update failed, 2 wrong usage.</source>
+        <translation>Ctrl+C para no próximo relatório do aparelho de teste e diz em que estado este fica.
+Estado de saída: 0 atualizado, 1 ficheiro recusado, sem aparelho de teste ou atualização
+falhada, 2 utilização incorreta.</translation>
+    </message>
+    <message>
+        <source>usage:</source>
+        <translation>utilização:</translation>
+    </message>
+    <message>
+        <source>The test history the Vexa_2751K window keeps (the setting HistoryDatabase, or the default
+file when it exists).</source>
+        <translation>O histórico de testes que a janela Vexa_2751K guarda (a definição HistoryDatabase, ou o
+ficheiro predefinido quando existe).</translation>
+    </message>
+    <message>
+        <source>history lists the kept tests, newest first, one line each: id, date and time, test,
+plate, customer, summary and verdict.</source>
+        <translation>history lista os testes guardados, o mais recente primeiro, uma linha cada: id, data e hora,
+teste, matrícula, cliente, resumo e diagnóstico.</translation>
+    </message>
+    <message>
+        <source>only the tests of this vehicle; case, spaces, dashes and accents do
+not matter (&quot;1234bcd&quot; finds &quot;1234 BCD&quot;)</source>
+        <translation>apenas os testes deste veículo; maiúsculas, espaços, hífenes e acentos não
+importam (&quot;1234bcd&quot; encontra &quot;1234 BCD&quot;)</translation>
+    </message>
+    <message>
+        <source>only this test: petrol, diesel, hp, turbo, fsi or tdi</source>
+        <translation>apenas este teste: petrol, diesel, hp, turbo, fsi ou tdi</translation>
+    </message>
+    <message>
+        <source>the list as JSON on standard output</source>
+        <translation>a lista em JSON na saída padrão</translation>
+    </message>
+    <message>
+        <source>the listed tests with every value as CSV, as the window&apos;s &quot;Export&quot; writes them
+(comma separated, point decimals)</source>
+        <translation>os testes listados com todos os valores em CSV, como &quot;Exportar CSV&quot; da
+janela os escreve (separados por vírgulas, decimais com ponto)</translation>
+    </message>
+    <message>
+        <source>history show ID gives one kept test: its details, values, measures and verdict (the one
+made when it was kept).</source>
+        <translation>history show ID mostra um teste guardado: os seus dados, valores, medidas e diagnóstico (o
+feito quando foi guardado).</translation>
+    </message>
+    <message>
+        <source>as JSON on standard output</source>
+        <translation>em JSON na saída padrão</translation>
+    </message>
+    <message>
+        <source>as CSV on standard output</source>
+        <translation>em CSV na saída padrão</translation>
+    </message>
+    <message>
+        <source>the one-page report, as the window&apos;s &quot;Report&quot; prints it</source>
+        <translation>o relatório de uma página, tal como &quot;Relatório&quot; da janela o imprime</translation>
+    </message>
+    <message>
+        <source>the report&apos;s layout: standard (the test&apos;s own page) or workshop (the
+workshop&apos;s details, the vehicle, the values, the verdict and the chart);
+the setting ReportLayout when not given</source>
+        <translation>o esquema do relatório: standard (a página própria do teste) ou workshop
+(os dados da oficina, o veículo, os valores, o diagnóstico e o gráfico); se
+não for indicado, a definição ReportLayout</translation>
+    </message>
+    <message>
+        <source>history copy copies every vehicle record and kept test (curves, verdicts, engine limits and
+reference curves) into a PostgreSQL history, for a workshop whose PCs share one server.
+It refuses a database that already holds tests, unless --merge is given: then the tests
+there stay, the ones already copied are not copied again, and their engine limits and
+references win. Afterwards the counts and every curve, byte for byte, are checked, and it
+says the line to write in the settings file. The password is never shown.</source>
+        <translation>history copy copia cada registo de veículo e cada teste guardado (curvas, diagnósticos,
+limites do motor e curvas de referência) para um histórico PostgreSQL, para uma oficina cujos
+PC partilham um servidor. Recusa uma base de dados que já tenha testes, a menos que --merge
+seja indicado: então os testes que lá estão ficam, os já copiados não são copiados de novo, e
+os seus limites do motor e referências prevalecem. Depois, as contagens e cada curva, byte a
+byte, são verificadas, e indica a linha a escrever no ficheiro de definições. A palavra-passe
+nunca é mostrada.</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL history (as the setting HistoryDatabase takes it)</source>
+        <translation>o histórico PostgreSQL (tal como a definição HistoryDatabase o aceita)</translation>
+    </message>
+    <message>
+        <source>add to a database that already holds tests</source>
+        <translation>acrescentar a uma base de dados que já tem testes</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 no history, no such test, a refused target or a failed copy or
+output, 2 wrong usage.</source>
+        <translation>Estado de saída: 0 feito, 1 sem histórico, teste inexistente, destino recusado ou cópia ou
+saída falhada, 2 utilização incorreta.</translation>
+    </message>
+    <message>
+        <source>Reads the test stored in the tester, exactly as &quot;Read data&quot; in the Vexa_2751K window: the
+same requests, firmware check, time-outs and messages. TEST is one of</source>
+        <translation>Lê o teste guardado no aparelho de teste, exatamente como &quot;Ler dados&quot; na janela Vexa_2751K:
+os mesmos pedidos, verificação do firmware, tempos limite e mensagens. TEST é um de</translation>
+    </message>
+    <message>
+        <source>Select USB&gt;PC on the tester first.</source>
+        <translation>Selecione primeiro USB&gt;PC no aparelho de teste.</translation>
+    </message>
+    <message>
+        <source>A compression test prints the cylinder lines as the window logs them; a curve prints its
+sample count and peak, with a progress bar on a terminal during the download (plain lines
+on standard error otherwise). Its measures and verdict follow on standard error: one line
+per finding (the rule, the measured value, the limit and where the limit comes from) and
+the hints. The JSON output carries them as &quot;measures&quot; and &quot;verdict&quot;.</source>
+        <translation>Um teste de compressão imprime as linhas dos cilindros como a janela as regista; uma curva
+imprime o seu número de amostras e o pico, com uma barra de progresso num terminal durante a
+transferência (linhas simples na saída de erro caso contrário). As suas medidas e diagnóstico
+seguem na saída de erro: uma linha por constatação (a regra, o valor medido, o limite e de
+onde vem o limite) e as sugestões. A saída JSON leva-os como &quot;measures&quot; e &quot;verdict&quot;.</translation>
+    </message>
+    <message>
+        <source>write the values as CSV (cylinder or sample number, value; point decimals)</source>
+        <translation>escreve os valores em CSV (número do cilindro ou da amostra, valor;
+decimais com ponto)</translation>
+    </message>
+    <message>
+        <source>print the result as JSON on standard output instead of text</source>
+        <translation>imprime o resultado em JSON na saída padrão em vez de texto</translation>
+    </message>
+    <message>
+        <source>write the one-page report as the window&apos;s &quot;Report&quot; prints it</source>
+        <translation>escreve o relatório de uma página tal como &quot;Relatório&quot; da janela o imprime</translation>
+    </message>
+    <message>
+        <source>judge with the limits and reference the test history holds for this
+engine code (the defaults where it holds none); kept with the reading</source>
+        <translation>avalia com os limites e a referência que o histórico tem para este código
+do motor (as predefinições se não tiver nenhum); guardado com a leitura</translation>
+    </message>
+    <message>
+        <source>append every log line (the tester&apos;s replies included) to FILE</source>
+        <translation>acrescenta cada linha do registo (incluindo as respostas do aparelho) a
+FILE</translation>
+    </message>
+    <message>
+        <source>keep the reading with this vehicle (its registration plate)</source>
+        <translation>guarda a leitura com este veículo (a sua matrícula)</translation>
+    </message>
+    <message>
+        <source>the vehicle&apos;s VIN</source>
+        <translation>o número de chassis (VIN) do veículo</translation>
+    </message>
+    <message>
+        <source>the customer&apos;s name</source>
+        <translation>o nome do cliente</translation>
+    </message>
+    <message>
+        <source>the mileage at this test, whole kilometres
+(texts up to 200 characters; see &apos;vexa2751k history --help&apos;)</source>
+        <translation>a quilometragem neste teste, em quilómetros inteiros (textos até 200
+caracteres; ver &apos;vexa2751k history --help&apos;)</translation>
+    </message>
+    <message>
+        <source>Ctrl+C during a curve download stops it at the tester&apos;s next report.
+Exit status (about the reading, never the verdict): 0 read, 1 no tester, no reply, no data, refused by the firmware or
+interrupted, 2 wrong usage.</source>
+        <translation>Ctrl+C durante a transferência de uma curva para-a no próximo relatório do aparelho de teste.
+Estado de saída (sobre a leitura, nunca sobre o diagnóstico): 0 lido, 1 sem aparelho de teste,
+sem resposta, sem dados, recusado pelo firmware ou interrompido, 2 utilização incorreta.</translation>
+    </message>
+    <message>
+        <source>Service dump of the tester&apos;s EEPROM, as &quot;Read EEPROM&quot; in the window: addresses 0 to 2200,
+one line each (&quot;17 =   255&quot;), 2,201 lines on standard output or in FILE.</source>
+        <translation>Descarga de serviço da EEPROM do aparelho de teste, como &quot;Ler EEPROM&quot; na janela: endereços 0
+a 2200, uma linha cada (&quot;17 =   255&quot;), 2201 linhas na saída padrão ou em FILE.</translation>
+    </message>
+    <message>
+        <source>write the lines to FILE instead of standard output</source>
+        <translation>escreve as linhas em FILE em vez da saída padrão</translation>
+    </message>
+    <message>
+        <source>Ctrl+C stops the dump at the tester&apos;s next report.
+Exit status: 0 dumped, 1 no tester, no reply or interrupted, 2 wrong usage.</source>
+        <translation>Ctrl+C para a descarga no próximo relatório do aparelho de teste.
+Estado de saída: 0 descarregado, 1 sem aparelho de teste, sem resposta ou interrompido,
+2 utilização incorreta.</translation>
+    </message>
+    <message>
+        <source>The Vexa 2751K pressure tester from the command line, built on the same code as the
+Vexa_2751K window and the VexaFlash updater.</source>
+        <translation>O aparelho de teste de pressão Vexa 2751K na linha de comandos, feito com o mesmo código que a
+janela Vexa_2751K e o atualizador VexaFlash.</translation>
+    </message>
+    <message>
+        <source>commands:</source>
+        <translation>comandos:</translation>
+    </message>
+    <message>
+        <source>list the testers present, their mode and whether they can be opened</source>
+        <translation>lista os aparelhos de teste presentes, o seu modo e se podem ser
+abertos</translation>
+    </message>
+    <message>
+        <source>read a test from the tester: petrol, diesel, hp, turbo, fsi or tdi</source>
+        <translation>lê um teste do aparelho de teste: petrol, diesel, hp, turbo, fsi ou
+tdi</translation>
+    </message>
+    <message>
+        <source>service dump of the tester&apos;s EEPROM (2,201 lines)</source>
+        <translation>descarga de serviço da EEPROM do aparelho de teste (2201 linhas)</translation>
+    </message>
+    <message>
+        <source>write new firmware (Intel HEX) through the tester&apos;s bootloader</source>
+        <translation>escreve firmware novo (Intel HEX) através do bootloader do aparelho de
+teste</translation>
+    </message>
+    <message>
+        <source>what is newer on the update server or in a folder; update from a folder</source>
+        <translation>o que há de mais recente no servidor ou numa pasta; atualizar a
+partir de uma pasta</translation>
+    </message>
+    <message>
+        <source>the kept tests, newest first (of one vehicle)</source>
+        <translation>os testes guardados, o mais recente primeiro (de um veículo)</translation>
+    </message>
+    <message>
+        <source>one kept test: details, values, verdict; as JSON, CSV or PDF</source>
+        <translation>um teste guardado: dados, valores, diagnóstico; em JSON, CSV ou
+PDF</translation>
+    </message>
+    <message>
+        <source>copy the history onto a shared PostgreSQL server</source>
+        <translation>copia o histórico para um servidor PostgreSQL partilhado</translation>
+    </message>
+    <message>
+        <source>this text; &apos;vexa2751k COMMAND --help&apos; describes one command</source>
+        <translation>este texto; &apos;vexa2751k COMMAND --help&apos; descreve um comando</translation>
+    </message>
+    <message>
+        <source>print the program&apos;s name and version</source>
+        <translation>imprime o nome e a versão do programa</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 1 refused input or failed operation, 2 wrong usage.
+Errors go to standard error as one line. Ctrl+C stops a download or a flash at the
+tester&apos;s next report and says what state the tester is in.
+The environment variable VEXA_HID_SOCKET_DIR selects emulated testers (see the README).</source>
+        <translation>Estado de saída: 0 sucesso, 1 entrada recusada ou operação falhada, 2 utilização incorreta.
+Os erros vão para a saída de erro numa linha. Ctrl+C para uma transferência ou uma gravação de
+firmware no próximo relatório do aparelho de teste e diz em que estado este está.
+A variável de ambiente VEXA_HID_SOCKET_DIR escolhe aparelhos emulados (ver o README).</translation>
+    </message>
+    <message>
+        <source>say what the update server (or, with --from, the folder) offers that is
+newer, and change nothing</source>
+        <translation>diz o que o servidor de atualizações (ou, com --from, a pasta) oferece de
+mais recente, sem alterar nada</translation>
+    </message>
+    <message>
+        <source>take the update from DIR, a folder (a USB stick, say) holding the files the
+server offers: version.ini, Vexa_2751K, VexaFlash, Vexa2751K.hex and their
+.minisig signatures. Every file gets the checks of the online update (the
+maker&apos;s signature bound to its name and version, its size, newer only).
+A newer program is put in place as the window does when it ends; newer
+firmware is kept in the user&apos;s data folder for &apos;vexa2751k flash --kept&apos;.</source>
+        <translation>usa a atualização de DIR, uma pasta (uma pen USB, por exemplo) com os
+ficheiros que o servidor oferece: version.ini, Vexa_2751K, VexaFlash,
+Vexa2751K.hex e as suas assinaturas .minisig. Cada ficheiro passa as
+verificações da atualização online (a assinatura do fabricante ligada ao
+nome e à versão, o tamanho, apenas mais recentes). Um programa mais recente
+é instalado como a janela faz ao fechar; o firmware mais recente fica
+guardado na pasta de dados do utilizador para &apos;vexa2751k flash --kept&apos;.</translation>
+    </message>
+    <message>
+        <source>put the previous program (Vexa_2751K_old, checked against the signature kept
+when it was replaced) back in place; the version left is not fetched again
+by the automatic update. An installed package goes back with the package
+manager instead, as the message says.</source>
+        <translation>repõe o programa anterior (Vexa_2751K_old, verificado com a assinatura
+guardada quando foi substituído); a versão abandonada não volta a ser
+obtida pela atualização automática. Um pacote instalado volta atrás com o
+gestor de pacotes, como diz a mensagem.</translation>
+    </message>
+    <message>
+        <source>the workstation&apos;s settings file (default: the user&apos;s)</source>
+        <translation>o ficheiro de definições do posto (predefinição: o do utilizador)</translation>
+    </message>
+    <message>
+        <source>append the update&apos;s log lines to FILE</source>
+        <translation>acrescenta as linhas do registo da atualização a FILE</translation>
+    </message>
+    <message>
+        <source>What changes (or would change) goes to standard output, one line each; a refused file is an
+error line. Exit status: 0 done or nothing newer, 1 a file refused or a change that cannot be
+made, 2 wrong usage.</source>
+        <translation>O que muda (ou mudaria) vai para a saída padrão, uma linha cada; um ficheiro recusado é uma
+linha de erro. Estado de saída: 0 feito ou nada mais recente, 1 um ficheiro recusado ou uma
+alteração impossível, 2 utilização incorreta.</translation>
+    </message>
+</context>
+<context>
     <name>vexa::history::HistoryBackup</name>
     <message>
         <source>there is no history file to copy yet.</source>

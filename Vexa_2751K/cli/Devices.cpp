@@ -1,28 +1,35 @@
 // vexa2751k devices: the testers present, their mode, node and whether this user can open them.
 #include <QCoreApplication>
 #include "Cli.h"
+#include "Help.h"
 
 #include "link/TesterLink.h"
 
 namespace vexa::cli {
 
 namespace {
-const char* const kHelp =
-    "usage: vexa2751k devices\n"
-    "\n"
-    "Lists every Vexa 2751K present (USB 04d8:f394): its mode (normal, or bootloader for a\n"
-    "firmware update), its device node, and whether this user can open it. When it cannot be\n"
-    "opened, the line says why and gives the exact fix (usually the udev rule that ships with\n"
-    "the program).\n"
-    "\n"
-    "Exit status: 0 when at least one tester can be used, 1 when none is present or none can\n"
-    "be opened, 2 on wrong usage.\n";
+QString devicesHelp()
+{
+    return helpText({
+        synopsis("vexa2751k devices"),
+        blank(),
+        text(QT_TRANSLATE_NOOP("vexa2751k help",
+                               "Lists every Vexa 2751K present (USB 04d8:f394): its mode (normal, or bootloader for a\n"
+                               "firmware update), its device node, and whether this user can open it. When it cannot be\n"
+                               "opened, the line says why and gives the exact fix (usually the udev rule that ships with\n"
+                               "the program).")),
+        blank(),
+        text(QT_TRANSLATE_NOOP("vexa2751k help",
+                               "Exit status: 0 when at least one tester can be used, 1 when none is present or none can\n"
+                               "be opened, 2 on wrong usage.")),
+    });
+}
 } // namespace
 
 int runDevices(const QStringList& arguments)
 {
     if (arguments.contains(QLatin1String("--help"))) {
-        std::fputs(kHelp, stdout);
+        printHelp(devicesHelp());
         return Ok;
     }
     const auto args = parseArgs(arguments, {}, {}, QStringLiteral("devices"));

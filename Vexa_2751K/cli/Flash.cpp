@@ -1,6 +1,7 @@
 // vexa2751k flash: the updater's loader and bootloader sequence, driven from the command line.
 #include <QCoreApplication>
 #include "Cli.h"
+#include "Help.h"
 
 #include "core/FlashSequence.h"
 #include "core/ImageLoader.h"
@@ -21,28 +22,40 @@ using namespace vexa::flash;
 
 namespace {
 
-const char* const kHelp =
-    "usage: vexa2751k flash FILE [--wait SECONDS]\n"
-    "       vexa2751k flash --kept [VERSION] [--wait SECONDS] [--settings FILE]\n"
-    "\n"
-    "Writes new firmware (an Intel HEX file such as Vexa2751K.hex) into the tester through its\n"
-    "USB bootloader, as the VexaFlash updater does:\n"
-    "  1. FILE is loaded and checked first; a file VexaFlash would refuse is refused here too,\n"
-    "     before anything is erased.\n"
-    "  2. Turn the tester off, then hold its power button until it starts in bootloader mode;\n"
-    "     the command waits for it (60 seconds unless --wait says otherwise).\n"
-    "  3. The old program is erased and the new one written, with a progress bar on a\n"
-    "     terminal (plain lines otherwise); the tester is reset and \"Update finished\" ends it.\n"
-    "\n"
-    "options:\n"
-    "  --wait SECONDS   how long to wait for the tester in bootloader mode (default 60)\n"
-    "  --kept [VERSION] write firmware kept on this computer by an earlier update (the newest, or\n"
-    "                   VERSION, an older one on purpose), checked again against the maker's\n"
-    "                   signature: restores a tester left in bootloader mode without the server\n"
-    "  --settings FILE  the workstation's settings file, for the maker's key (default: the user's)\n"
-    "\n"
-    "Ctrl+C stops at the tester's next report and says what state the tester is left in.\n"
-    "Exit status: 0 updated, 1 file refused, no tester or update failed, 2 wrong usage.\n";
+QString flashHelp()
+{
+    return helpText({
+        synopsis("vexa2751k flash FILE [--wait SECONDS]"),
+        synopsis("vexa2751k flash --kept [VERSION] [--wait SECONDS] [--settings FILE]"),
+        blank(),
+        text(QT_TRANSLATE_NOOP("vexa2751k help",
+                               "Writes new firmware (an Intel HEX file such as Vexa2751K.hex) into the tester through its\n"
+                               "USB bootloader, as the VexaFlash updater does:")),
+        row("  1. ", QT_TRANSLATE_NOOP("vexa2751k help",
+                                       "FILE is loaded and checked first; a file VexaFlash would refuse is refused here too,\n"
+                                       "before anything is erased.")),
+        row("  2. ", QT_TRANSLATE_NOOP("vexa2751k help",
+                                       "Turn the tester off, then hold its power button until it starts in bootloader mode;\n"
+                                       "the command waits for it (60 seconds unless --wait says otherwise).")),
+        row("  3. ", QT_TRANSLATE_NOOP("vexa2751k help",
+                                       "The old program is erased and the new one written, with a progress bar on a\n"
+                                       "terminal (plain lines otherwise); the tester is reset and \"Update finished\" ends it.")),
+        blank(),
+        text(QT_TRANSLATE_NOOP("vexa2751k help", "options:")),
+        row("  --wait SECONDS   ", QT_TRANSLATE_NOOP("vexa2751k help", "how long to wait for the tester in bootloader mode (default 60)")),
+        row("  --kept [VERSION] ",
+            QT_TRANSLATE_NOOP("vexa2751k help",
+                              "write firmware kept on this computer by an earlier update (the newest, or\n"
+                              "VERSION, an older one on purpose), checked again against the maker's\n"
+                              "signature: restores a tester left in bootloader mode without the server")),
+        row("  --settings FILE  ",
+            QT_TRANSLATE_NOOP("vexa2751k help", "the workstation's settings file, for the maker's key (default: the user's)")),
+        blank(),
+        text(QT_TRANSLATE_NOOP("vexa2751k help",
+                               "Ctrl+C stops at the tester's next report and says what state the tester is left in.\n"
+                               "Exit status: 0 updated, 1 file refused, no tester or update failed, 2 wrong usage.")),
+    });
+}
 
 constexpr int kDefaultWaitSeconds = 60;
 constexpr int kLeaveWaitMs = 5000; // after the reset, how long the bootloader may take to go
@@ -236,7 +249,7 @@ private:
 int runFlash(const QStringList& arguments)
 {
     if (arguments.contains(QLatin1String("--help"))) {
-        std::fputs(kHelp, stdout);
+        printHelp(flashHelp());
         return Ok;
     }
     const auto args = parseArgs(arguments, {QStringLiteral("--wait"), QStringLiteral("--settings")},

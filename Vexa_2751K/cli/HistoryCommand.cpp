@@ -1,6 +1,7 @@
 // vexa2751k history: the kept tests, one of them in full, and the copy of the history onto a
 // shared PostgreSQL server.
 #include "Cli.h"
+#include "Help.h"
 #include "History.h"
 #include "Pdf.h"
 #include "TesterRun.h"
@@ -32,43 +33,57 @@ using vexa::measurements::testInfo;
 
 namespace {
 
-const char* const kHistoryHelp =
-    "usage: vexa2751k history [--plate PLATE] [--kind TEST] [--json | --csv]\n"
-    "       vexa2751k history show ID [--json | --csv | --pdf FILE [--layout standard|workshop]]\n"
-    "       vexa2751k history copy --to postgresql://USER:PASSWORD@HOST:PORT/DATABASE [--merge]\n"
-    "\n"
-    "The test history the Vexa_2751K window keeps (the setting HistoryDatabase, or the default\n"
-    "file when it exists).\n"
-    "\n"
-    "history lists the kept tests, newest first, one line each: id, date and time, test,\n"
-    "plate, customer, summary and verdict.\n"
-    "  --plate PLATE    only the tests of this vehicle; case, spaces, dashes and accents do\n"
-    "                   not matter (\"1234bcd\" finds \"1234 BCD\")\n"
-    "  --kind TEST      only this test: petrol, diesel, hp, turbo, fsi or tdi\n"
-    "  --json           the list as JSON on standard output\n"
-    "  --csv            the listed tests with every value as CSV, as the window's \"Export\" writes them\n"
-    "                   (comma separated, point decimals)\n"
-    "\n"
-    "history show ID gives one kept test: its details, values, measures and verdict (the one\n"
-    "made when it was kept).\n"
-    "  --json           as JSON on standard output\n"
-    "  --csv            as CSV on standard output\n"
-    "  --pdf FILE       the one-page report, as the window's \"Report\" prints it\n"
-    "  --layout NAME    the report's layout: standard (the test's own page) or workshop (the\n"
-    "                   workshop's details, the vehicle, the values, the verdict and the chart);\n"
-    "                   the setting ReportLayout when not given\n"
-    "\n"
-    "history copy copies every vehicle record and kept test (curves, verdicts, engine limits and\n"
-    "reference curves) into a PostgreSQL history, for a workshop whose PCs share one server.\n"
-    "It refuses a database that already holds tests, unless --merge is given: then the tests\n"
-    "there stay, the ones already copied are not copied again, and their engine limits and\n"
-    "references win. Afterwards the counts and every curve, byte for byte, are checked, and it\n"
-    "says the line to write in the settings file. The password is never shown.\n"
-    "  --to ADDRESS     the PostgreSQL history (as the setting HistoryDatabase takes it)\n"
-    "  --merge          add to a database that already holds tests\n"
-    "\n"
-    "Exit status: 0 done, 1 no history, no such test, a refused target or a failed copy or\n"
-    "output, 2 wrong usage.\n";
+QString historyHelp()
+{
+    return helpText({
+        synopsis("vexa2751k history [--plate PLATE] [--kind TEST] [--json | --csv]"),
+        synopsis("vexa2751k history show ID [--json | --csv | --pdf FILE [--layout standard|workshop]]"),
+        synopsis("vexa2751k history copy --to postgresql://USER:PASSWORD@HOST:PORT/DATABASE [--merge]"),
+        blank(),
+        text(QT_TRANSLATE_NOOP("vexa2751k help",
+                               "The test history the Vexa_2751K window keeps (the setting HistoryDatabase, or the default\n"
+                               "file when it exists).")),
+        blank(),
+        text(QT_TRANSLATE_NOOP("vexa2751k help",
+                               "history lists the kept tests, newest first, one line each: id, date and time, test,\n"
+                               "plate, customer, summary and verdict.")),
+        row("  --plate PLATE    ", QT_TRANSLATE_NOOP("vexa2751k help",
+                                                     "only the tests of this vehicle; case, spaces, dashes and accents do\n"
+                                                     "not matter (\"1234bcd\" finds \"1234 BCD\")")),
+        row("  --kind TEST      ", QT_TRANSLATE_NOOP("vexa2751k help", "only this test: petrol, diesel, hp, turbo, fsi or tdi")),
+        row("  --json           ", QT_TRANSLATE_NOOP("vexa2751k help", "the list as JSON on standard output")),
+        row("  --csv            ",
+            QT_TRANSLATE_NOOP("vexa2751k help",
+                              "the listed tests with every value as CSV, as the window's \"Export\" writes them\n"
+                              "(comma separated, point decimals)")),
+        blank(),
+        text(QT_TRANSLATE_NOOP("vexa2751k help",
+                               "history show ID gives one kept test: its details, values, measures and verdict (the one\n"
+                               "made when it was kept).")),
+        row("  --json           ", QT_TRANSLATE_NOOP("vexa2751k help", "as JSON on standard output")),
+        row("  --csv            ", QT_TRANSLATE_NOOP("vexa2751k help", "as CSV on standard output")),
+        row("  --pdf FILE       ", QT_TRANSLATE_NOOP("vexa2751k help", "the one-page report, as the window's \"Report\" prints it")),
+        row("  --layout NAME    ",
+            QT_TRANSLATE_NOOP("vexa2751k help",
+                              "the report's layout: standard (the test's own page) or workshop (the\n"
+                              "workshop's details, the vehicle, the values, the verdict and the chart);\n"
+                              "the setting ReportLayout when not given")),
+        blank(),
+        text(QT_TRANSLATE_NOOP("vexa2751k help",
+                               "history copy copies every vehicle record and kept test (curves, verdicts, engine limits and\n"
+                               "reference curves) into a PostgreSQL history, for a workshop whose PCs share one server.\n"
+                               "It refuses a database that already holds tests, unless --merge is given: then the tests\n"
+                               "there stay, the ones already copied are not copied again, and their engine limits and\n"
+                               "references win. Afterwards the counts and every curve, byte for byte, are checked, and it\n"
+                               "says the line to write in the settings file. The password is never shown.")),
+        row("  --to ADDRESS     ", QT_TRANSLATE_NOOP("vexa2751k help", "the PostgreSQL history (as the setting HistoryDatabase takes it)")),
+        row("  --merge          ", QT_TRANSLATE_NOOP("vexa2751k help", "add to a database that already holds tests")),
+        blank(),
+        text(QT_TRANSLATE_NOOP("vexa2751k help",
+                               "Exit status: 0 done, 1 no history, no such test, a refused target or a failed copy or\n"
+                               "output, 2 wrong usage.")),
+    });
+}
 
 Reading readingOf(const KeptTest& t)
 {
@@ -579,7 +594,7 @@ int copyHistory(CliHistory& history, const Args& args)
 int runHistory(const QStringList& arguments)
 {
     if (arguments.contains(QLatin1String("--help"))) {
-        std::fputs(kHistoryHelp, stdout);
+        printHelp(historyHelp());
         return Ok;
     }
     const QString sub = arguments.value(0);

@@ -1,5 +1,6 @@
 // vexa2751k read and vexa2751k eeprom.
 #include "Cli.h"
+#include "Help.h"
 #include "History.h"
 #include "Pdf.h"
 #include "TesterRun.h"
@@ -25,68 +26,97 @@ namespace vexa::cli {
 
 namespace {
 
-const char* const kReadUsage =
-    "usage: vexa2751k read TEST [--csv FILE] [--json] [--pdf FILE] [--engine CODE] [--log-file FILE]\n"
-    "                           [--plate PLATE] [--vin VIN] [--customer NAME] [--mileage KM]\n"
-    "                           [--layout standard|workshop]\n"
-    "\n"
-    "Reads the test stored in the tester, exactly as \"Read data\" in the Vexa_2751K window: the\n"
-    "same requests, firmware check, time-outs and messages. TEST is one of\n";
-// Then one line per test of the catalogue, then:
-const char* const kReadHelp =
-    "Select USB>PC on the tester first.\n"
-    "\n"
-    "A compression test prints the cylinder lines as the window logs them; a curve prints its\n"
-    "sample count and peak, with a progress bar on a terminal during the download (plain lines\n"
-    "on standard error otherwise). Its measures and verdict follow on standard error: one line\n"
-    "per finding (the rule, the measured value, the limit and where the limit comes from) and\n"
-    "the hints. The JSON output carries them as \"measures\" and \"verdict\".\n"
-    "\n"
-    "options:\n"
-    "  --csv FILE       write the values as CSV (cylinder or sample number, value; point decimals)\n"
-    "  --json           print the result as JSON on standard output instead of text\n"
-    "  --pdf FILE       write the one-page report as the window's \"Report\" prints it\n"
-    "  --layout NAME    the report's layout: standard (the test's own page) or workshop (the\n"
-    "                   workshop's details, the vehicle, the values, the verdict and the chart);\n"
-    "                   the setting ReportLayout when not given\n"
-    "  --engine CODE    judge with the limits and reference the test history holds for this\n"
-    "                   engine code (the defaults where it holds none); kept with the reading\n"
-    "  --log-file FILE  append every log line (the tester's replies included) to FILE\n"
-    "  --plate PLATE    keep the reading with this vehicle (its registration plate)\n"
-    "  --vin VIN        the vehicle's VIN\n"
-    "  --customer NAME  the customer's name\n"
-    "  --mileage KM     the mileage at this test, whole kilometres\n"
-    "                   (texts up to 200 characters; see 'vexa2751k history --help')\n"
-    "\n"
-    "Ctrl+C during a curve download stops it at the tester's next report.\n"
-    "Exit status (about the reading, never the verdict): 0 read, 1 no tester, no reply, no data, refused by the firmware or\n"
-    "interrupted, 2 wrong usage.\n";
+// The help's part before the list of tests.
+QString readHelpHead()
+{
+    return helpText({
+        synopsis("vexa2751k read TEST [--csv FILE] [--json] [--pdf FILE] [--engine CODE] [--log-file FILE]"),
+        synopsis("                    [--plate PLATE] [--vin VIN] [--customer NAME] [--mileage KM]"),
+        synopsis("                    [--layout standard|workshop]"),
+        blank(),
+        text(QT_TRANSLATE_NOOP("vexa2751k help",
+                               "Reads the test stored in the tester, exactly as \"Read data\" in the Vexa_2751K window: the\n"
+                               "same requests, firmware check, time-outs and messages. TEST is one of")),
+    });
+}
 
-const char* const kEepromHelp =
-    "usage: vexa2751k eeprom [--out FILE] [--log-file FILE]\n"
-    "\n"
-    "Service dump of the tester's EEPROM, as \"Read EEPROM\" in the window: addresses 0 to 2200,\n"
-    "one line each (\"17 =   255\"), 2,201 lines on standard output or in FILE.\n"
-    "\n"
-    "options:\n"
-    "  --out FILE       write the lines to FILE instead of standard output\n"
-    "  --log-file FILE  append every log line (the tester's replies included) to FILE\n"
-    "\n"
-    "Ctrl+C stops the dump at the tester's next report.\n"
-    "Exit status: 0 dumped, 1 no tester, no reply or interrupted, 2 wrong usage.\n";
+// After the list of tests.
+QString readHelpTail()
+{
+    return helpText({
+        text(QT_TRANSLATE_NOOP("vexa2751k help", "Select USB>PC on the tester first.")),
+        blank(),
+        text(QT_TRANSLATE_NOOP("vexa2751k help",
+                               "A compression test prints the cylinder lines as the window logs them; a curve prints its\n"
+                               "sample count and peak, with a progress bar on a terminal during the download (plain lines\n"
+                               "on standard error otherwise). Its measures and verdict follow on standard error: one line\n"
+                               "per finding (the rule, the measured value, the limit and where the limit comes from) and\n"
+                               "the hints. The JSON output carries them as \"measures\" and \"verdict\".")),
+        blank(),
+        text(QT_TRANSLATE_NOOP("vexa2751k help", "options:")),
+        row("  --csv FILE       ",
+            QT_TRANSLATE_NOOP("vexa2751k help", "write the values as CSV (cylinder or sample number, value; point decimals)")),
+        row("  --json           ", QT_TRANSLATE_NOOP("vexa2751k help", "print the result as JSON on standard output instead of text")),
+        row("  --pdf FILE       ", QT_TRANSLATE_NOOP("vexa2751k help", "write the one-page report as the window's \"Report\" prints it")),
+        row("  --layout NAME    ",
+            QT_TRANSLATE_NOOP("vexa2751k help",
+                              "the report's layout: standard (the test's own page) or workshop (the\n"
+                              "workshop's details, the vehicle, the values, the verdict and the chart);\n"
+                              "the setting ReportLayout when not given")),
+        row("  --engine CODE    ",
+            QT_TRANSLATE_NOOP("vexa2751k help",
+                              "judge with the limits and reference the test history holds for this\n"
+                              "engine code (the defaults where it holds none); kept with the reading")),
+        row("  --log-file FILE  ",
+            QT_TRANSLATE_NOOP("vexa2751k help", "append every log line (the tester's replies included) to FILE")),
+        row("  --plate PLATE    ", QT_TRANSLATE_NOOP("vexa2751k help", "keep the reading with this vehicle (its registration plate)")),
+        row("  --vin VIN        ", QT_TRANSLATE_NOOP("vexa2751k help", "the vehicle's VIN")),
+        row("  --customer NAME  ", QT_TRANSLATE_NOOP("vexa2751k help", "the customer's name")),
+        row("  --mileage KM     ",
+            QT_TRANSLATE_NOOP("vexa2751k help",
+                              "the mileage at this test, whole kilometres\n"
+                              "(texts up to 200 characters; see 'vexa2751k history --help')")),
+        blank(),
+        text(QT_TRANSLATE_NOOP("vexa2751k help",
+                               "Ctrl+C during a curve download stops it at the tester's next report.\n"
+                               "Exit status (about the reading, never the verdict): 0 read, 1 no tester, no reply, no data, "
+                               "refused by the firmware or\n"
+                               "interrupted, 2 wrong usage.")),
+    });
+}
+
+QString eepromHelp()
+{
+    return helpText({
+        synopsis("vexa2751k eeprom [--out FILE] [--log-file FILE]"),
+        blank(),
+        text(QT_TRANSLATE_NOOP("vexa2751k help",
+                               "Service dump of the tester's EEPROM, as \"Read EEPROM\" in the window: addresses 0 to 2200,\n"
+                               "one line each (\"17 =   255\"), 2,201 lines on standard output or in FILE.")),
+        blank(),
+        text(QT_TRANSLATE_NOOP("vexa2751k help", "options:")),
+        row("  --out FILE       ", QT_TRANSLATE_NOOP("vexa2751k help", "write the lines to FILE instead of standard output")),
+        row("  --log-file FILE  ",
+            QT_TRANSLATE_NOOP("vexa2751k help", "append every log line (the tester's replies included) to FILE")),
+        blank(),
+        text(QT_TRANSLATE_NOOP("vexa2751k help",
+                               "Ctrl+C stops the dump at the tester's next report.\n"
+                               "Exit status: 0 dumped, 1 no tester, no reply or interrupted, 2 wrong usage.")),
+    });
+}
 
 using vexa::measurements::TestInfo;
 using vexa::measurements::testInfo;
 
 // "  hp       High pressure common rail   pressure curve in bar": name, caption, what it gives.
-QString testHelpLine(const TestInfo& test)
+QString testHelpLine(const TestInfo& test, qsizetype captionWidth)
 {
     QString what = test.isCompression() ? QCoreApplication::translate("vexa2751k", "six cylinders in ") : QCoreApplication::translate("vexa2751k", "pressure curve in ");
     what += QLatin1String(test.unit);
     if (test.needsCurveFirmware)
         what += QCoreApplication::translate("vexa2751k", " (firmware %1 or later)").arg(vexa::measurements::kCurveFirmware);
     return QStringLiteral("  ") + QString::fromLatin1(test.name).leftJustified(9) +
-           vexa::measurements::catalogueText(test.caption).leftJustified(28) + what + QLatin1Char('\n');
+           vexa::measurements::catalogueText(test.caption).leftJustified(captionWidth) + what + QLatin1Char('\n');
 }
 
 } // namespace
@@ -206,10 +236,14 @@ int withTester(const Args& args, const std::function<int(TesterRun&)>& job)
 int runRead(const QStringList& arguments)
 {
     if (arguments.contains(QLatin1String("--help"))) {
-        QString help = QLatin1String(kReadUsage);
+        // The captions' column is as wide as the longest translated caption needs.
+        qsizetype captionWidth = 28;
         for (const TestInfo& test : vexa::measurements::testCatalogue())
-            help += testHelpLine(test);
-        std::fputs((help + QLatin1String(kReadHelp)).toLatin1().constData(), stdout);
+            captionWidth = std::max(captionWidth, vexa::measurements::catalogueText(test.caption).size() + 2);
+        QString help = readHelpHead();
+        for (const TestInfo& test : vexa::measurements::testCatalogue())
+            help += testHelpLine(test, captionWidth);
+        printHelp(help + readHelpTail());
         return Ok;
     }
     const auto args = parseArgs(arguments,
@@ -284,7 +318,7 @@ int runRead(const QStringList& arguments)
 int runEeprom(const QStringList& arguments)
 {
     if (arguments.contains(QLatin1String("--help"))) {
-        std::fputs(kEepromHelp, stdout);
+        printHelp(eepromHelp());
         return Ok;
     }
     const auto args = parseArgs(arguments, {QStringLiteral("--out"), QStringLiteral("--log-file")}, {},

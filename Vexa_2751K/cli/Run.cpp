@@ -5,6 +5,7 @@
 
 #include <QProcessEnvironment>
 #include "Cli.h"
+#include "Help.h"
 #include "CommandsModule.h"
 
 #include <QCoreApplication>
@@ -16,30 +17,43 @@ using namespace vexa::cli;
 
 namespace {
 
-const char* const kUsage =
-    "usage: vexa2751k COMMAND [OPTIONS]\n"
-    "\n"
-    "The Vexa 2751K pressure tester from the command line, built on the same code as the\n"
-    "Vexa_2751K window and the VexaFlash updater.\n"
-    "\n"
-    "commands:\n"
-    "  devices                 list the testers present, their mode and whether they can be opened\n"
-    "  read TEST [OPTIONS]     read a test from the tester: petrol, diesel, hp, turbo, fsi or tdi\n"
-    "  eeprom [--out FILE]     service dump of the tester's EEPROM (2,201 lines)\n"
-    "  flash FILE [--wait S]   write new firmware (Intel HEX) through the tester's bootloader\n"
-    "  update --check | --from DIR   what is newer on the update server or in a folder; update from a folder\n"
-    "  history [--plate PLATE]       the kept tests, newest first (of one vehicle)\n"
-    "  history show ID               one kept test: details, values, verdict; as JSON, CSV or PDF\n"
-    "  history copy --to ADDRESS     copy the history onto a shared PostgreSQL server\n"
-    "\n"
-    "options:\n"
-    "  --help                  this text; 'vexa2751k COMMAND --help' describes one command\n"
-    "  --version               print the program's name and version\n"
-    "\n"
-    "Exit status: 0 success, 1 refused input or failed operation, 2 wrong usage.\n"
-    "Errors go to standard error as one line. Ctrl+C stops a download or a flash at the\n"
-    "tester's next report and says what state the tester is in.\n"
-    "The environment variable VEXA_HID_SOCKET_DIR selects emulated testers (see the README).\n";
+QString programHelp()
+{
+    return helpText({
+        synopsis("vexa2751k COMMAND [OPTIONS]"),
+        blank(),
+        text(QT_TRANSLATE_NOOP("vexa2751k help",
+                               "The Vexa 2751K pressure tester from the command line, built on the same code as the\n"
+                               "Vexa_2751K window and the VexaFlash updater.")),
+        blank(),
+        text(QT_TRANSLATE_NOOP("vexa2751k help", "commands:")),
+        row("  devices                 ",
+            QT_TRANSLATE_NOOP("vexa2751k help", "list the testers present, their mode and whether they can be opened")),
+        row("  read TEST [OPTIONS]     ",
+            QT_TRANSLATE_NOOP("vexa2751k help", "read a test from the tester: petrol, diesel, hp, turbo, fsi or tdi")),
+        row("  eeprom [--out FILE]     ", QT_TRANSLATE_NOOP("vexa2751k help", "service dump of the tester's EEPROM (2,201 lines)")),
+        row("  flash FILE [--wait S]   ",
+            QT_TRANSLATE_NOOP("vexa2751k help", "write new firmware (Intel HEX) through the tester's bootloader")),
+        row("  update --check | --from DIR   ",
+            QT_TRANSLATE_NOOP("vexa2751k help", "what is newer on the update server or in a folder; update from a folder")),
+        row("  history [--plate PLATE]       ", QT_TRANSLATE_NOOP("vexa2751k help", "the kept tests, newest first (of one vehicle)")),
+        row("  history show ID               ",
+            QT_TRANSLATE_NOOP("vexa2751k help", "one kept test: details, values, verdict; as JSON, CSV or PDF")),
+        row("  history copy --to ADDRESS     ",
+            QT_TRANSLATE_NOOP("vexa2751k help", "copy the history onto a shared PostgreSQL server")),
+        blank(),
+        text(QT_TRANSLATE_NOOP("vexa2751k help", "options:")),
+        row("  --help                  ",
+            QT_TRANSLATE_NOOP("vexa2751k help", "this text; 'vexa2751k COMMAND --help' describes one command")),
+        row("  --version               ", QT_TRANSLATE_NOOP("vexa2751k help", "print the program's name and version")),
+        blank(),
+        text(QT_TRANSLATE_NOOP("vexa2751k help",
+                               "Exit status: 0 success, 1 refused input or failed operation, 2 wrong usage.\n"
+                               "Errors go to standard error as one line. Ctrl+C stops a download or a flash at the\n"
+                               "tester's next report and says what state the tester is in.\n"
+                               "The environment variable VEXA_HID_SOCKET_DIR selects emulated testers (see the README).")),
+    });
+}
 
 // Qt's own notes about the environment (a root shell without XDG_RUNTIME_DIR, say) are not the
 // user's business; anything else still shows, marked as ours.
@@ -68,19 +82,17 @@ extern "C" __attribute__((visibility("default"))) int vexa2751k_run(int argc, ch
     // read and eeprom take interrupts over from the loading program (catchInterrupts).
     if (command != QLatin1String("read") && command != QLatin1String("eeprom"))
         releaseInterrupts();
-    if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
-        std::fputs(kUsage, stdout);
-        return finishOutput(Ok);
-    }
     if (command == QLatin1String("--version")) {
         std::printf("%s %s\n", kProgramName, qPrintable(programVersion()));
         return finishOutput(Ok);
     }
-    // The PDF of a reading needs the chart widgets; everything else runs on Qt Core alone.
-    if (command == QLatin1String("read") && arguments.contains(QLatin1String("--pdf")))
+    // The PDF of a reading needs the chart widgets; everything else runs on Qt Core alone. A help
+    // is no PDF: it is printed in the language set up below.
+    const bool help = arguments.contains(QLatin1String("--help"));
+    if (command == QLatin1String("read") && arguments.contains(QLatin1String("--pdf")) && !help)
         return finishOutput(runRead(arguments));
     if (command == QLatin1String("history") && arguments.value(0) == QLatin1String("show") &&
-        arguments.contains(QLatin1String("--pdf")))
+        arguments.contains(QLatin1String("--pdf")) && !help)
         return finishOutput(runHistory(arguments));
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QLatin1String(kProgramName));
@@ -88,6 +100,10 @@ extern "C" __attribute__((visibility("default"))) int vexa2751k_run(int argc, ch
     vexa::i18n::installTranslations(
         app, vexa::i18n::chosenLanguageIndex(vexa::settings::loadSettings(vexa::settings::defaultSettingsPath()).language,
                                              QProcessEnvironment::systemEnvironment()));
+    if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
+        printHelp(programHelp());
+        return finishOutput(Ok);
+    }
     if (command == QLatin1String("devices"))
         return finishOutput(runDevices(arguments));
     if (command == QLatin1String("read"))

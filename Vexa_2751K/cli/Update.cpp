@@ -1,6 +1,7 @@
 // vexa2751k update: what the server or an update folder offers, and the update from a folder,
 // through the window's update code and its checks.
 #include "Cli.h"
+#include "Help.h"
 
 #include "boxes/Boxes.h"
 #include "session/TesterSession.h"
@@ -23,29 +24,39 @@ using namespace vexa::update;
 
 namespace {
 
-const char* const kHelp =
-    "usage: vexa2751k update --check [--settings FILE]\n"
-    "       vexa2751k update --rollback [--settings FILE] [--log-file FILE]\n"
-    "       vexa2751k update --from DIR [--check] [--settings FILE] [--log-file FILE]\n"
-    "\n"
-    "  --check          say what the update server (or, with --from, the folder) offers that is\n"
-    "                   newer, and change nothing\n"
-    "  --from DIR       take the update from DIR, a folder (a USB stick, say) holding the files the\n"
-    "                   server offers: version.ini, Vexa_2751K, VexaFlash, Vexa2751K.hex and their\n"
-    "                   .minisig signatures. Every file gets the checks of the online update (the\n"
-    "                   maker's signature bound to its name and version, its size, newer only).\n"
-    "                   A newer program is put in place as the window does when it ends; newer\n"
-    "                   firmware is kept in the user's data folder for 'vexa2751k flash --kept'.\n"
-    "  --rollback       put the previous program (Vexa_2751K_old, checked against the signature kept\n"
-    "                   when it was replaced) back in place; the version left is not fetched again\n"
-    "                   by the automatic update. An installed package goes back with the package\n"
-    "                   manager instead, as the message says.\n"
-    "  --settings FILE  the workstation's settings file (default: the user's)\n"
-    "  --log-file FILE  append the update's log lines to FILE\n"
-    "\n"
-    "What changes (or would change) goes to standard output, one line each; a refused file is an\n"
-    "error line. Exit status: 0 done or nothing newer, 1 a file refused or a change that cannot be\n"
-    "made, 2 wrong usage.\n";
+QString updateHelp()
+{
+    return helpText({
+        synopsis("vexa2751k update --check [--settings FILE]"),
+        synopsis("vexa2751k update --rollback [--settings FILE] [--log-file FILE]"),
+        synopsis("vexa2751k update --from DIR [--check] [--settings FILE] [--log-file FILE]"),
+        blank(),
+        row("  --check          ", QT_TRANSLATE_NOOP("vexa2751k help",
+                                                     "say what the update server (or, with --from, the folder) offers that is\n"
+                                                     "newer, and change nothing")),
+        row("  --from DIR       ",
+            QT_TRANSLATE_NOOP("vexa2751k help",
+                              "take the update from DIR, a folder (a USB stick, say) holding the files the\n"
+                              "server offers: version.ini, Vexa_2751K, VexaFlash, Vexa2751K.hex and their\n"
+                              ".minisig signatures. Every file gets the checks of the online update (the\n"
+                              "maker's signature bound to its name and version, its size, newer only).\n"
+                              "A newer program is put in place as the window does when it ends; newer\n"
+                              "firmware is kept in the user's data folder for 'vexa2751k flash --kept'.")),
+        row("  --rollback       ",
+            QT_TRANSLATE_NOOP("vexa2751k help",
+                              "put the previous program (Vexa_2751K_old, checked against the signature kept\n"
+                              "when it was replaced) back in place; the version left is not fetched again\n"
+                              "by the automatic update. An installed package goes back with the package\n"
+                              "manager instead, as the message says.")),
+        row("  --settings FILE  ", QT_TRANSLATE_NOOP("vexa2751k help", "the workstation's settings file (default: the user's)")),
+        row("  --log-file FILE  ", QT_TRANSLATE_NOOP("vexa2751k help", "append the update's log lines to FILE")),
+        blank(),
+        text(QT_TRANSLATE_NOOP("vexa2751k help",
+                               "What changes (or would change) goes to standard output, one line each; a refused file is an\n"
+                               "error line. Exit status: 0 done or nothing newer, 1 a file refused or a change that cannot be\n"
+                               "made, 2 wrong usage.")),
+    });
+}
 
 QString versionText(qint32 version)
 {
@@ -232,7 +243,7 @@ int fromFolder(const vexa::settings::Settings& settings, const QString& folder, 
 int runUpdate(const QStringList& arguments)
 {
     if (arguments.contains(QLatin1String("--help"))) {
-        std::fputs(kHelp, stdout);
+        printHelp(updateHelp());
         return Ok;
     }
     const auto args = parseArgs(arguments,

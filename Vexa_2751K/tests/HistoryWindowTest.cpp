@@ -202,7 +202,7 @@ TEST_F(HistoryWindow, ListFilterAndDetails)
     EXPECT_EQ(h->windowModality(), Qt::NonModal);
     EXPECT_TRUE(form->isEnabled());
     // "History" stands where no control of the window is.
-    for (QWidget* w : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* w : form->panel()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (w != controlsOf(*form).btnHistory && w->isVisible() && !w->isWindow()) {
             EXPECT_FALSE(w->geometry().intersects(controlsOf(*form).btnHistory->geometry())) << qPrintable(w->objectName());
         }
@@ -292,6 +292,15 @@ TEST_F(HistoryWindow, FitsASmallScreenAtAnyScalingAndKeepsItsSizeOnASelection)
     // The main window, a fixed panel, fits the same screen at 150 %.
     EXPECT_LE(form->width() * 1.5, 1280);
     EXPECT_LE(form->height() * 1.5, 800);
+    // At any scaling the window asks no more than the screen has, title bar included; where the
+    // panel is larger it scrolls (see KeyboardTest).
+    for (const double scale : {1.0, 1.5, 2.0}) {
+        const QSize available(int(1280 / scale), int(800 / scale) - 32);
+        const QSize window = form->windowSizeFor(available);
+        EXPECT_LE(window.width(), available.width()) << scale;
+        EXPECT_LE(window.height() + 30, available.height()) << scale;
+    }
+    EXPECT_EQ(form->windowSizeFor(QSize(1280, 800 - 32)), TForm1::kPanelSize);
 }
 
 TEST_F(HistoryWindow, CompressionAnalysisFlagsWeakCylinders)

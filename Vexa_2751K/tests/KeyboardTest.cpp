@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QChartView>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTest>
 
 using namespace vexa;
@@ -132,6 +133,73 @@ TEST_F(KeyboardWindow, MnemonicsAndTabFollowTheWork)
         visited << QApplication::focusWidget();
     }
     EXPECT_EQ(visited, (QList<QWidget*>{c.btnReaddata, c.btnHome}));
+}
+
+// A 1,280 by 800 laptop at 200 % offers 640 by 368 (its panel taken off). The window takes no more;
+// the panel keeps its size and places and scrolls in it; Tab goes the way it goes at full size and
+// brings each control it reaches into view; every corner of every control can be scrolled to.
+TEST_F(KeyboardWindow, OnALaptopAt200PercentThePanelScrollsAndTabKeepsItsWay)
+{
+    open();
+    const Form1Controls c = controlsOf(*form);
+    key(Qt::Key_F5); // a reading on show: the chart and the diagnosis panel are there too
+    ASSERT_TRUE(waitUntil([&] { return c.chart1->isVisible(); }));
+    auto* scroll = form->findChild<QScrollArea*>(QStringLiteral("PanelScroll"));
+    ASSERT_TRUE(scroll);
+    QWidget* viewport = scroll->viewport();
+    // Whole, or as much as the view holds of a control larger than the view (the chart).
+    const auto inView = [&](QWidget* w) {
+        const QRect r(w->mapTo(viewport, QPoint(0, 0)), w->size());
+        return (r & viewport->rect()).size() == r.size().boundedTo(viewport->size());
+    };
+    // Tab from the chosen test until it comes round again.
+    const auto tabRound = [&](bool checkInView) {
+        c.RadioGroup1Items->checkedButton()->setFocus();
+        QList<QWidget*> visited;
+        for (int i = 0; i < 40; ++i) {
+            key(Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            QWidget* w = QApplication::focusWidget();
+            if (!w || w == c.RadioGroup1Items->checkedButton() || visited.contains(w))
+                break;
+            visited << w;
+            if (checkInView) {
+                EXPECT_TRUE(inView(w)) << w->objectName().toStdString();
+            }
+        }
+        return visited;
+    };
+    EXPECT_EQ(form->size(), TForm1::kPanelSize);
+    const QList<QWidget*> fullSize = tabRound(true);
+    ASSERT_GE(fullSize.size(), 4);
+
+    const QSize available(1280 / 2, 800 / 2 - 32);
+    form->fitToScreen(available);
+    QCoreApplication::processEvents();
+    EXPECT_LE(form->width(), available.width());
+    EXPECT_LE(form->height() + 30, available.height());
+    EXPECT_EQ(form->panel()->size(), TForm1::kPanelSize);
+    EXPECT_EQ(c.btnReaddata->geometry(), QRect(347, 448, 121, 25));
+    EXPECT_EQ(c.RadioGroup1->geometry(), QRect(8, 48, 185, 153));
+
+    // The last control first, so that the way round has to scroll back as well.
+    c.btnHome->setFocus();
+    scroll->ensureWidgetVisible(c.btnHome);
+    EXPECT_EQ(tabRound(true), fullSize);
+
+    int checked = 0;
+    for (QWidget* w : form->panel()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isVisibleTo(form.get()))
+            continue;
+        EXPECT_TRUE(form->panel()->rect().contains(w->geometry())) << w->objectName().toStdString();
+        for (const QPoint corner : {w->geometry().topLeft(), w->geometry().bottomRight()}) {
+            scroll->ensureVisible(corner.x(), corner.y(), 1, 1);
+            EXPECT_TRUE(viewport->rect().contains(form->panel()->mapTo(viewport, corner)))
+                << w->objectName().toStdString() << " " << corner.x() << "," << corner.y();
+        }
+        ++checked;
+    }
+    EXPECT_GE(checked, 8);
 }
 
 TEST_F(KeyboardWindow, ScreenReadersGetANameForEveryControlAndTheChartsValues)

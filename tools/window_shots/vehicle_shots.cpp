@@ -17,6 +17,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QCompleter>
 #include <QDir>
 #include <QFile>
@@ -197,6 +199,15 @@ int main(int argc, char** argv)
     form.model().historyKeeper()->waitIdle(10000);
     vexa::test::spin(300);
     shot(&form, QStringLiteral("vehicle-main-window.png"));
+    // On a screen too small for the panel (200 %), the same window scrolled to its far corner.
+    if (auto* scroll = form.findChild<QScrollArea*>(QStringLiteral("PanelScroll"));
+        scroll && (scroll->verticalScrollBar()->maximum() > 0 || scroll->horizontalScrollBar()->maximum() > 0)) {
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+        shot(&form, QStringLiteral("vehicle-main-window-scrolled.png"));
+        scroll->verticalScrollBar()->setValue(0);
+        scroll->horizontalScrollBar()->setValue(0);
+    }
 
     // The history's vehicle view of it.
     form.btnHistoryClick();

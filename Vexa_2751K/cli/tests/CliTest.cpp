@@ -11,6 +11,7 @@
 #include "history/HistoryStore.h"
 #include "PgTestServer.h"
 #include "TestReadings.h"
+#include "TsCatalogue.h"
 #include "readings/CurveDownload.h"
 #include "tester/EepromDump.h"
 
@@ -66,6 +67,12 @@ struct CliFixture : Form1Fixture {
         env.insert(QStringLiteral("VEXA_HID_SOCKET_DIR"), dir.path());
         env.insert(QStringLiteral("HOME"), dir.path()); // never the user's own settings
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        if (!lang.isEmpty()) {
+            // The desktop's language as LANG alone gives it.
+            for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+                env.remove(QLatin1String(name));
+            env.insert(QStringLiteral("LANG"), lang);
+        }
         p.setProcessEnvironment(env);
         p.start(binary("Vexa_2751K/cli/vexa2751k"), args);
         ASSERT_TRUE(p.waitForStarted());
@@ -87,6 +94,7 @@ struct CliFixture : Form1Fixture {
         return r;
     }
     QString path(const char* name) const { return dir.filePath(QLatin1String(name)); }
+    QString lang; // LANG for the runs (the test's own environment when empty)
     // The settings the command line reads name DB as the history.
     // EXTRA: more lines of the section.
     void configureHistory(const QString& db, const QString& extra = {})
@@ -1052,6 +1060,85 @@ TEST_F(CliFixture, UsageErrorsExit2AndHelpExits0)
     const CliRun v = cli({QStringLiteral("--version")});
     EXPECT_EQ(v.exit, 0);
     EXPECT_EQ(v.out, QStringLiteral("vexa2751k 1.02\n"));
+}
+
+// Where an option's description runs over several lines, the later lines start under its first
+// word: the column after "  --name VALUE". A line of another indent there is a broken column.
+void expectOptionColumnsAligned(const QString& help, const char* what)
+{
+    static const QRegularExpression optionLine(QStringLiteral("^(  --\\S+(?: [A-Z\\[][^ ]*)?\\s+)\\S"));
+    qsizetype column = -1;
+    for (const QString& line : help.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = optionLine.match(line);
+        if (m.hasMatch()) {
+            column = m.capturedLength(1);
+            continue;
+        }
+        qsizetype indent = 0;
+        while (indent < line.size() && line[indent] == QLatin1Char(' '))
+            ++indent;
+        if (column < 0 || line.trimmed().isEmpty() || indent < 3) {
+            column = -1; // the list has ended
+            continue;
+        }
+        EXPECT_EQ(indent, column) << what << ": \"" << line.toStdString() << "\"";
+    }
+}
+
+// The option names a help lists, as typed on the command line.
+QSet<QString> optionNames(const QString& help)
+{
+    static const QRegularExpression option(QStringLiteral("--[a-z][a-z-]*"));
+    QSet<QString> names;
+    for (const QRegularExpressionMatch& m : option.globalMatch(help))
+        names.insert(m.captured());
+    return names;
+}
+
+// Each command's --help in the desktop's language: every English text that has a translation is
+// replaced by it, every option and command stays as typed, and the columns hold.
+TEST_F(CliFixture, HelpSpeaksTheDesktopsLanguageAndKeepsEveryOption)
+{
+    const QList<QStringList> helps = {{QStringLiteral("--help")},
+                                      {QStringLiteral("devices"), QStringLiteral("--help")},
+                                      {QStringLiteral("read"), QStringLiteral("--help")},
+                                      {QStringLiteral("read"), QStringLiteral("--pdf"), QStringLiteral("x.pdf"), QStringLiteral("--help")},
+                                      {QStringLiteral("eeprom"), QStringLiteral("--help")},
+                                      {QStringLiteral("flash"), QStringLiteral("--help")},
+                                      {QStringLiteral("update"), QStringLiteral("--help")},
+                                      {QStringLiteral("history"), QStringLiteral("--help")}};
+    QList<QString> english;
+    lang = QStringLiteral("en_GB.UTF-8");
+    for (const QStringList& args : helps) {
+        const CliRun r = cli(args);
+        EXPECT_EQ(r.exit, 0);
+        EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+        expectOptionColumnsAligned(r.out, "English");
+        english.append(r.out);
+    }
+    for (const char* code : {"de", "hu"}) {
+        const vexa::test::TsCatalogue ts =
+            vexa::test::TsCatalogue::read(QStringLiteral(VEXA_SOURCE_DIR "/translations/vexa_%1.ts").arg(QLatin1String(code)));
+        ASSERT_FALSE(ts.translation.isEmpty()) << code;
+        lang = QStringLiteral("%1_%2.UTF-8").arg(QLatin1String(code), QString::fromLatin1(code).toUpper());
+        for (qsizetype i = 0; i < helps.size(); ++i) {
+            const std::string what = std::string(code) + " " + helps[i].join(QLatin1Char(' ')).toStdString();
+            const CliRun r = cli(helps[i]);
+            EXPECT_EQ(r.exit, 0) << what;
+            EXPECT_TRUE(r.out.startsWith(ts.tr(QStringLiteral("usage:")) + QStringLiteral(" vexa2751k"))) << what;
+            EXPECT_NE(ts.tr(QStringLiteral("usage:")), QStringLiteral("usage:")) << what;
+            EXPECT_EQ(optionNames(r.out), optionNames(english[i])) << what;
+            expectOptionColumnsAligned(r.out, what.c_str());
+            // No line of the English help is left where the language has its own words for it.
+            const QStringList translated = r.out.split(QLatin1Char('\n'));
+            for (const QString& line : english[i].split(QLatin1Char('\n'))) {
+                const QString words = line.trimmed();
+                if (ts.isUntranslatedEnglish(words) || (words.size() > 40 && !words.contains(QLatin1String("vexa2751k")) &&
+                                                         !words.contains(QLatin1String("  "))))
+                    EXPECT_FALSE(translated.contains(line)) << what << ": \"" << line.toStdString() << "\"";
+            }
+        }
+    }
 }
 
 // --- vehicles and the kept history -----------------------------------------------------------
