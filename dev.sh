@@ -41,7 +41,10 @@ configure() { # DIR BUILD_TYPE [cmake args...]
     shift 2
     local launcher=()
     command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${launcher[@]}" "$@" >/dev/null
+    # Line tables are what backtraces and sanitizer reports need; full debug information costs
+    # about a third more compile time. (A build for the debugger: configure it yourself.)
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${launcher[@]}" \
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" "$@" >/dev/null
 }
 
 configure_and_build() { # DIR BUILD_TYPE [cmake args...]
@@ -50,7 +53,9 @@ configure_and_build() { # DIR BUILD_TYPE [cmake args...]
 }
 
 run_tests() { # DIR
-    (cd "$1" && ctest -j"$(nproc)" --output-on-failure --timeout 600)
+    # Twice as many tests as cores: most of a test's time is spent waiting on a device, a server
+    # or a timer, not computing.
+    (cd "$1" && ctest -j"$(($(nproc) * 2))" --output-on-failure --timeout 600)
 }
 
 case "${1:-}" in

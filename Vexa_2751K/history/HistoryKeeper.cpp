@@ -17,9 +17,6 @@
 namespace vexa::history {
 
 namespace {
-// At the end: first this long for what is queued, then this long more for the save under way.
-constexpr int kFinishQueuedMs = 10000;
-constexpr int kFinishCurrentMs = 5000;
 std::atomic<int> g_savingThreads{0};
 } // namespace
 
@@ -39,6 +36,9 @@ struct HistoryKeeper::Saver {
     int answerLimitMs = HistoryStore::kAnswerLimitMs; // under mutex
     QList<int> retryPausesMs = RetryPlan{}.pausesMs;  // under mutex
     std::atomic<int> warnPercent{75};
+    // At the end: first this long for what is queued, then this long more for the save under way.
+    int finishQueuedMs = 10000;
+    int finishCurrentMs = 5000;
 };
 
 HistoryKeeper::HistoryKeeper(StoreLocation location, QObject* parent)
@@ -53,19 +53,19 @@ HistoryKeeper::HistoryKeeper(StoreLocation location, QObject* parent)
 
 HistoryKeeper::~HistoryKeeper()
 {
-    waitIdle(kFinishQueuedMs);
+    waitIdle(m_saver->finishQueuedMs);
     std::unique_lock lock(m_saver->mutex);
     m_saver->stop = true;
     m_saver->results = nullptr; // nothing more is told to us
     m_saver->wake.notify_all();
-    const bool ended = m_saver->ended.wait_for(lock, std::chrono::milliseconds(kFinishCurrentMs),
+    const bool ended = m_saver->ended.wait_for(lock, std::chrono::milliseconds(m_saver->finishCurrentMs),
                                                [this] { return m_saver->done; });
     lock.unlock();
     if (ended) {
         m_thread.join();
     } else {
         qWarning("history: a save to %s has not ended after %d seconds; going on without waiting for it",
-                 qPrintable(location().describe()), (kFinishQueuedMs + kFinishCurrentMs) / 1000);
+                 qPrintable(location().describe()), (m_saver->finishQueuedMs + m_saver->finishCurrentMs) / 1000);
         m_thread.detach(); // it holds its own share of the saver's state
     }
 }
@@ -77,6 +77,12 @@ void HistoryKeeper::setLimits(int answerLimitMs, QList<int> retryPausesMs)
     std::lock_guard lock(m_saver->mutex);
     m_saver->answerLimitMs = answerLimitMs;
     m_saver->retryPausesMs = std::move(retryPausesMs);
+}
+
+void HistoryKeeper::setFinishLimits(int queuedMs, int currentMs)
+{
+    m_saver->finishQueuedMs = queuedMs;
+    m_saver->finishCurrentMs = currentMs;
 }
 
 void HistoryKeeper::keep(KeptTest test)

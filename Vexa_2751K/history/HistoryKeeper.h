@@ -36,6 +36,9 @@ public:
     // How long a save may wait for the server, and the pauses before it is tried again after a
     // passing fault (defaults: HistoryStore's). Set before the first keep().
     void setLimits(int answerLimitMs, QList<int> retryPausesMs);
+    // How long the end waits for what is queued, then for the save under way (10 s and 5 s
+    // until set).
+    void setFinishLimits(int queuedMs, int currentMs);
     // Saving threads of this process, those that keepers have left behind included.
     static int savingThreads();
 

@@ -597,9 +597,11 @@ StoreError HistoryStore::connect(int target)
         db.setPassword(m_location.password);
         // A server that does not answer is given up in time, and a connection whose other end
         // has gone is noticed by the system within about half a minute.
+        // A shorter answer limit shortens the connection's too (libpq takes 2 s at least).
+        const int connectS = std::clamp((m_answerLimitMs + 999) / 1000, 2, kConnectTimeoutS);
         db.setConnectOptions(QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=15;"
                                             "keepalives_interval=5;keepalives_count=3")
-                                 .arg(kConnectTimeoutS) +
+                                 .arg(m_answerLimitMs > 0 ? connectS : kConnectTimeoutS) +
                              tlsOptions(m_location));
     } else {
         db.setDatabaseName(m_location.file);

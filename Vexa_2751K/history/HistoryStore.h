@@ -155,7 +155,8 @@ public:
     // True when the PostgreSQL connection has been lost (its next use fails).
     bool connectionLost() const;
     // The most open() (after the connection is made) and keep() wait for an answer from the
-    // server before they give the connection up; 0: no limit of our own.
+    // server before they give the connection up; 0: no limit of our own. A limit under
+    // kConnectTimeoutS seconds shortens the wait for a connection too. Set before open().
     void setAnswerLimit(int ms) { m_answerLimitMs = ms; }
     int answerLimit() const { return m_answerLimitMs; }
 

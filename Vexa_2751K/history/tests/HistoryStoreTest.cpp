@@ -745,6 +745,7 @@ TEST(HistoryPostgres, KeeperEndsWhileTheServerIsSilentMidSave)
     loc.port = line.mid(5).trimmed().toInt();
 
     auto keeper = std::make_unique<HistoryKeeper>(loc);
+    keeper->setFinishLimits(1500, 500); // the bound is what counts here, not its length
     QSignalSpy kept(keeper.get(), &HistoryKeeper::kept);
     keeper->keep(compressionTest(TestKind::Petrol, {1, 2, 3, 4, 5, 6}, kBase));
     ASSERT_TRUE(vexa::test::waitUntil([&] { return kept.size() == 1; }, 20000)); // connected

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -83,10 +84,7 @@ bool PgTestServer::start()
     }
     m_data = m_dir.filePath(QStringLiteral("data"));
     QString out;
-    if (!run({bin + QStringLiteral("/initdb"), QStringLiteral("-D"), m_data, QStringLiteral("-U"),
-              QString::fromLatin1(kUser), QStringLiteral("-A"), QStringLiteral("trust"), QStringLiteral("--no-sync"),
-              QStringLiteral("-E"), QStringLiteral("UTF8"), QStringLiteral("--locale=C")},
-             &out)) {
+    if (!copyTemplate() && !initData(m_data, &out)) {
         m_error = QStringLiteral("initdb failed: ") + out;
         return false;
     }
@@ -102,6 +100,47 @@ bool PgTestServer::start()
     }
     m_started = true;
     return true;
+}
+
+bool PgTestServer::initData(const QString& folder, QString* output)
+{
+    return run({binDir() + QStringLiteral("/initdb"), QStringLiteral("-D"), folder, QStringLiteral("-U"),
+                QString::fromLatin1(kUser), QStringLiteral("-A"), QStringLiteral("trust"), QStringLiteral("--no-sync"),
+                QStringLiteral("-E"), QStringLiteral("UTF8"), QStringLiteral("--locale=C")},
+               output);
+}
+
+// initdb takes seconds, and under ctest every test that needs a server starts one of its own:
+// the first makes an empty cluster once per user and server version, the others copy it. The
+// copy is used only when it is the server user's own folder (the temporary folder is shared).
+bool PgTestServer::copyTemplate()
+{
+    const passwd* pw = asRoot() ? ::getpwnam("nobody") : ::getpwuid(::geteuid());
+    if (!pw)
+        return false;
+    const QString base = QDir::tempPath() + QStringLiteral("/vexa-pg-template-1-%1-%2")
+                                                .arg(::geteuid())
+                                                .arg(QFileInfo(binDir()).dir().dirName());
+    const auto usable = [&] {
+        const QFileInfo info(base);
+        return info.isDir() && !info.isSymLink() && info.ownerId() == pw->pw_uid &&
+               QFileInfo::exists(base + QStringLiteral("/PG_VERSION"));
+    };
+    if (!usable()) {
+        QLockFile lock(base + QStringLiteral(".lock"));
+        lock.setStaleLockTime(120000);
+        if (!lock.tryLock(120000))
+            return false;
+        if (!usable()) {
+            const QString fresh = base + QStringLiteral(".new-%1").arg(::getpid());
+            if (!initData(fresh, nullptr) || QFileInfo::exists(base) ||
+                !QDir().rename(fresh, base)) {
+                QDir(fresh).removeRecursively();
+                return false;
+            }
+        }
+    }
+    return usable() && run({QStringLiteral("cp"), QStringLiteral("-a"), base, m_data}, nullptr);
 }
 
 bool PgTestServer::giveToServer(const QString& file) const

@@ -41,6 +41,8 @@ public:
 
 private:
     bool signalAll(int signal);
+    bool initData(const QString& folder, QString* output);
+    bool copyTemplate();
     bool run(const QStringList& command, QString* output);
     QTemporaryDir m_dir;
     QString m_data;
