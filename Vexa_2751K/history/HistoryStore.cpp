@@ -380,6 +380,10 @@ HistoryStore::HistoryStore(StoreLocation location) : m_location(std::move(locati
 {
 }
 
+struct HistoryStore::Prepared {
+    std::map<QString, QSqlQuery> statements;
+};
+
 HistoryStore::~HistoryStore() { close(); }
 
 QSqlError HistoryStore::beginWrite(QSqlDatabase& db)
@@ -391,10 +395,6 @@ QSqlError HistoryStore::beginWrite(QSqlDatabase& db)
     QSqlQuery q(db);
     return q.exec(QStringLiteral("BEGIN IMMEDIATE")) ? QSqlError() : q.lastError();
 }
-
-struct HistoryStore::Prepared {
-    std::map<QString, QSqlQuery> statements;
-};
 
 QSqlQuery* HistoryStore::prepared(const QString& sql, QSqlError* error)
 {
