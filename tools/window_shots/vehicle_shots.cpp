@@ -23,7 +23,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QProgressDialog>
-#include <QSqlQuery>
 #include <QProcessEnvironment>
 #include <QScreen>
 #include <QStandardItemModel>
@@ -215,14 +214,13 @@ int main(int argc, char** argv)
     shot(view, QStringLiteral("vehicle-view-curve-trend.png"));
     shot(history, QStringLiteral("vehicle-history-window.png"));
 
-    // "Restore history..." while the copy (20,000 tests) is checked: the count of tests read.
+    // "Restore history..." while the copy (5,000 tests) is checked: the count of tests read.
     const QString copy = dir.filePath(QStringLiteral("copy.sqlite"));
     {
         HistoryStore store(StoreLocation::fromSetting(copy));
         if (store.open())
             return 1;
-        QSqlQuery(store.database()).exec(QStringLiteral("PRAGMA synchronous = OFF"));
-        for (int i = 0; i < 20000; ++i) {
+        for (int i = 0; i < 5000; ++i) {
             Vehicle v = ibiza;
             v.plate = QStringLiteral("%1 BCD").arg(i % 2000, 4, 10, QLatin1Char('0'));
             store.keep(compressionTest(TestKind::Petrol, {120, 121, 122, 123, 124, 125}, now.addSecs(-i * 600), v));
@@ -231,6 +229,8 @@ int main(int argc, char** argv)
     history->close();
     form.restoreHistory(copy);
     auto* progress = form.findChild<QProgressDialog*>();
+    if (progress)
+        progress->setMinimumDuration(0); // shown from its first count, as a longer check shows it
     vexa::test::waitUntil([&] { return progress && progress->isVisible() && progress->value() > 0; }, 30000);
     if (progress && progress->isVisible()) {
         // The dialog is a window of its own: drawn over the main window where it stands.
