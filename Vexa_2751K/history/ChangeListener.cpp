@@ -81,20 +81,32 @@ ChangeFollower::ChangeFollower(StoreLocation location, QObject* parent) : QObjec
 {
     if (location.kind != StoreLocation::Kind::PostgreSQL)
         return;
+    m_thread = new QThread;
     auto* ear = new Ear(std::move(location));
-    ear->moveToThread(&m_thread);
-    connect(&m_thread, &QThread::started, ear, &Ear::start);
-    connect(&m_thread, &QThread::finished, ear, &QObject::deleteLater);
+    ear->moveToThread(m_thread);
+    connect(m_thread, &QThread::started, ear, &Ear::start);
+    connect(m_thread, &QThread::finished, ear, &QObject::deleteLater);
     connect(ear, &Ear::changed, this, &ChangeFollower::changed);
     connect(ear, &Ear::listening, this, &ChangeFollower::listening);
-    m_thread.setObjectName(QStringLiteral("history changes"));
-    m_thread.start();
+    m_thread->setObjectName(QStringLiteral("history changes"));
+    m_thread->start();
 }
 
 ChangeFollower::~ChangeFollower()
 {
-    m_thread.quit();
-    m_thread.wait();
+    if (!m_thread)
+        return;
+    m_thread->quit();
+    if (m_thread->wait(100)) {
+        delete m_thread;
+        return;
+    }
+    // Still connecting to a server that does not answer: the window closes at once, and the
+    // thread is deleted once its connection attempt has ended.
+    QThread* thread = m_thread;
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    if (thread->isFinished())
+        delete thread; // ended meanwhile (a pending deleteLater goes with it)
 }
 
 } // namespace vexa::history

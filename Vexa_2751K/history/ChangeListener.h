@@ -42,7 +42,7 @@ signals:
     void listening();
 
 private:
-    QThread m_thread;
+    QThread* m_thread = nullptr; // left to end by itself when it is still connecting at the close
 };
 
 } // namespace vexa::history
