@@ -12,6 +12,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMenu>
+#include <QProgressDialog>
+#include <QTimer>
+
+#include <atomic>
+#include <limits>
+#include <memory>
 
 using namespace vexa::history;
 
@@ -102,10 +108,44 @@ void TForm1::restoreHistory(const QString& file)
                                    .arg(QDir::toNativeSeparators(file))))
         return;
     const QString target = m_model->historyKeeper()->location().file;
-    m_backupJob = new BackupJob([file, target] { return HistoryBackup::restore(file, target); },
-                                [this, file](const BackupOutcome& out) {
+    // The check of a large copy takes a while: its count is shown, and it can be cancelled (the
+    // history is changed only after it). The checking thread leaves its count here; the dialog
+    // reads it on a timer.
+    struct Progress {
+        std::atomic<qint64> checked{0}, total{-1};
+        std::atomic<bool> cancel{false};
+    };
+    auto progress = std::make_shared<Progress>();
+    auto* dialog = new QProgressDialog(tr("Checking the copy ..."), tr("Cancel"), 0, 0, this);
+    dialog->setObjectName(QStringLiteral("restoreProgress"));
+    dialog->setWindowTitle(tr("Restore history"));
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setAutoReset(false);
+    dialog->setMinimumDuration(500);
+    connect(dialog, &QProgressDialog::canceled, dialog, [progress, dialog] {
+        progress->cancel = true;
+        dialog->setLabelText(tr("Cancelling ..."));
+    });
+    auto* poll = new QTimer(dialog);
+    connect(poll, &QTimer::timeout, dialog, [progress, dialog] {
+        const qint64 total = progress->total, checked = progress->checked;
+        if (total < 0 || progress->cancel)
+            return;
+        dialog->setMaximum(int(std::min<qint64>(total, std::numeric_limits<int>::max())));
+        dialog->setValue(int(std::min<qint64>(checked, std::numeric_limits<int>::max())));
+        dialog->setLabelText(tr("Checking the copy: %1 of %n test(s) read.", "", int(total)).arg(checked));
+    });
+    poll->start(100);
+    const auto report = [progress](qint64 checked, qint64 total) {
+        progress->total = total;
+        progress->checked = checked;
+        return !progress->cancel;
+    };
+    m_backupJob = new BackupJob([file, target, report] { return HistoryBackup::restore(file, target, report); },
+                                [this, file, dialog](const BackupOutcome& out) {
                                     m_backupJob->deleteLater();
                                     m_backupJob = nullptr;
+                                    delete dialog;
                                     if (out.error) {
                                         addLog(QStringLiteral("Historial no restaurado desde %1: %2").arg(file, out.error.detail));
                                         vexa::ui::showInformation(this, tr("The history was not restored and is as it was: %1")

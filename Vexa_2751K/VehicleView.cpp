@@ -4,6 +4,7 @@
 #include "HistoryForm.h"
 #include "DiagnosisPanel.h"
 #include "charts/ChartPicture.h"
+#include "history/ChangeListener.h"
 #include "model/StoreWorker.h"
 #include "readings/Compression.h"
 #include "readings/TestKind.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QTableWidget>
+#include <QTimer>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -52,8 +54,8 @@ QLineEdit* lineEdit(const char* name, QWidget* parent)
 } // namespace
 
 VehicleView::VehicleView(StoreLocation location, qint64 vehicleId, HistoryForm* history, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_worker(new vexa::model::StoreWorker(std::move(location), this)),
-      m_vehicleId(vehicleId), m_history(history)
+    : QWidget(parent, Qt::Window), m_worker(new vexa::model::StoreWorker(location, this)),
+      m_follower(new ChangeFollower(location, this)), m_vehicleId(vehicleId), m_history(history)
 {
     setObjectName(QStringLiteral("VehicleView"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -152,10 +154,29 @@ VehicleView::VehicleView(StoreLocation location, qint64 vehicleId, HistoryForm* 
     });
     connect(cbTrend, &QComboBox::activated, this, [this](int index) { showTrend(TestKind(cbTrend->itemData(index).toInt())); });
 
+    // On a shared server, a test kept for this vehicle or an edit of it on another PC is shown
+    // within a second; a burst of them is read once.
+    m_changed = new QTimer(this);
+    m_changed->setSingleShot(true);
+    m_changed->setInterval(kChangeDelayMs);
+    connect(m_changed, &QTimer::timeout, this, &VehicleView::reload);
+    connect(m_follower, &ChangeFollower::changed, m_changed, qOverload<>(&QTimer::start));
+
     reload();
 }
 
 VehicleView::~VehicleView() = default;
+
+QStringList VehicleView::detailTexts() const
+{
+    return {edPlate->text(),    edVin->text(),     edMakeModel->text(),      edEngineCode->text(),
+            edCustomer->text(), edContact->text(), edNotes->toPlainText()};
+}
+
+bool VehicleView::editing() const
+{
+    return !m_shownTexts.isEmpty() && detailTexts() != m_shownTexts;
+}
 
 void VehicleView::reload()
 {
@@ -169,6 +190,11 @@ void VehicleView::reload()
 void VehicleView::showData(VehicleViewData data)
 {
     m_loading = false;
+    // Details being edited stay as typed, over the revision they were read with: their save
+    // then meets the newer values through the revision check, never overwriting them unseen.
+    const bool keepEdit = editing() && !data.error && data.vehicle.id == m_data.vehicle.id;
+    if (keepEdit)
+        data.vehicle = m_data.vehicle;
     m_data = std::move(data);
     if (m_data.error) {
         lblState->setText(tr("The vehicle cannot be shown: %1").arg(m_data.error.message));
@@ -178,7 +204,8 @@ void VehicleView::showData(VehicleViewData data)
     m_readOnly = m_data.readOnly;
     lblState->setText(m_readOnly ? tr("Shown read-only: %1").arg(tr("the history was made by a newer program."))
                                  : QString());
-    showDetails(m_data.vehicle);
+    if (!keepEdit)
+        showDetails(m_data.vehicle);
     for (QWidget* w : std::initializer_list<QWidget*>{edPlate, edVin, edMakeModel, edEngineCode, edCustomer,
                                                       edContact, edNotes, btnSaveVehicle})
         w->setEnabled(!m_readOnly);
@@ -232,6 +259,7 @@ void VehicleView::showDetails(const VehicleRecord& v)
     edCustomer->setText(v.customer);
     edContact->setText(v.contact);
     edNotes->setPlainText(v.notes);
+    m_shownTexts = detailTexts();
 }
 
 void VehicleView::showTrend(TestKind kind)

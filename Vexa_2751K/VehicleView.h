@@ -24,6 +24,10 @@ class QTableWidget;
 namespace vexa::model {
 class StoreWorker;
 }
+namespace vexa::history {
+class ChangeFollower;
+}
+class QTimer;
 
 // Everything the view shows, read in one go.
 struct VehicleViewData {
@@ -46,6 +50,8 @@ public:
     // Reads it all again (after a save, or another test kept).
     void reload();
     bool loading() const { return m_loading; }
+    // Hears the other PCs' changes on a shared history (they read it all again).
+    vexa::history::ChangeFollower* follower() const { return m_follower; }
     const VehicleViewData& data() const { return m_data; }
 
     // "Save details": refused with the newer values shown when another PC saved since they were
@@ -86,7 +92,15 @@ private:
     vexa::history::VehicleRecord editedVehicle() const;
     void save(vexa::history::VehicleRecord v, qint64 expectedRevision);
 
+    // True when the details differ from those last shown as read.
+    bool editing() const;
+    QStringList detailTexts() const;
+
+    static constexpr int kChangeDelayMs = 100;
     vexa::model::StoreWorker* m_worker;
+    vexa::history::ChangeFollower* m_follower;
+    QTimer* m_changed = nullptr;
+    QStringList m_shownTexts;
     qint64 m_vehicleId;
     QPointer<HistoryForm> m_history;
     VehicleViewData m_data;

@@ -1255,6 +1255,25 @@ Die Sicherung wird zuerst geprüft; stimmt etwas nicht, bleibt der Verlauf, wie 
         <source>Settings...</source>
         <translation>Einstellungen...</translation>
     </message>
+    <message>
+        <source>Checking the copy ...</source>
+        <translation>Kopie wird geprüft ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancelling ...</source>
+        <translation>Wird abgebrochen ...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking the copy: %1 of %n test(s) read.</source>
+        <translation>
+            <numerusform>Kopie wird geprüft: %1 von %n Prüfung gelesen.</numerusform>
+            <numerusform>Kopie wird geprüft: %1 von %n Prüfungen gelesen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>
@@ -2590,6 +2609,10 @@ Datei abgelehnt oder eine Änderung nicht möglich, 2 falscher Aufruf.</translat
         <source>the folder of the daily copies cannot be made.</source>
         <translation>der Ordner für die täglichen Sicherungen kann nicht angelegt werden.</translation>
     </message>
+    <message>
+        <source>the check of the copy was cancelled.</source>
+        <translation>die Prüfung der Kopie wurde abgebrochen.</translation>
+    </message>
 </context>
 <context>
     <name>vexa::history::HistoryModel</name>
@@ -2703,6 +2726,10 @@ Datei abgelehnt oder eine Änderung nicht möglich, 2 falscher Aufruf.</translat
     <message>
         <source>the history&apos;s database server could not be verified: its certificate does not match the server&apos;s name or the CA certificate (sslmode and sslrootcert in HistoryDatabase).</source>
         <translation>der Datenbankserver der Historie konnte nicht überprüft werden: Sein Zertifikat passt nicht zum Namen des Servers oder zum CA-Zertifikat (sslmode und sslrootcert in HistoryDatabase).</translation>
+    </message>
+    <message>
+        <source>another vehicle without a plate has the VIN %1.</source>
+        <translation>ein anderes Fahrzeug ohne Kennzeichen hat die FIN %1.</translation>
     </message>
 </context>
 <context>

@@ -1255,6 +1255,25 @@ Primero se comprueba la copia; si algo falla, el historial queda como está.</tr
         <source>Settings...</source>
         <translation>Ajustes...</translation>
     </message>
+    <message>
+        <source>Checking the copy ...</source>
+        <translation>Comprobando la copia ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancelling ...</source>
+        <translation>Cancelando ...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking the copy: %1 of %n test(s) read.</source>
+        <translation>
+            <numerusform>Comprobando la copia: %1 de %n prueba leída.</numerusform>
+            <numerusform>Comprobando la copia: %1 de %n pruebas leídas.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>
@@ -2587,6 +2606,10 @@ cambio que no se puede hacer, 2 uso incorrecto.</translation>
         <source>the folder of the daily copies cannot be made.</source>
         <translation>no se puede crear la carpeta de las copias diarias.</translation>
     </message>
+    <message>
+        <source>the check of the copy was cancelled.</source>
+        <translation>se canceló la comprobación de la copia.</translation>
+    </message>
 </context>
 <context>
     <name>vexa::history::HistoryModel</name>
@@ -2700,6 +2723,10 @@ cambio que no se puede hacer, 2 uso incorrecto.</translation>
     <message>
         <source>the history&apos;s database server could not be verified: its certificate does not match the server&apos;s name or the CA certificate (sslmode and sslrootcert in HistoryDatabase).</source>
         <translation>no se ha podido verificar el servidor de la base de datos del historial: su certificado no coincide con el nombre del servidor o con el certificado de la CA (sslmode y sslrootcert en HistoryDatabase).</translation>
+    </message>
+    <message>
+        <source>another vehicle without a plate has the VIN %1.</source>
+        <translation>otro vehículo sin matrícula tiene el VIN %1.</translation>
     </message>
 </context>
 <context>

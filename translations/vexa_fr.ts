@@ -1255,6 +1255,25 @@ La copie est d&apos;abord vérifiée ; en cas de problème, l&apos;historique re
         <source>Settings...</source>
         <translation>Réglages...</translation>
     </message>
+    <message>
+        <source>Checking the copy ...</source>
+        <translation>Vérification de la copie ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cancelling ...</source>
+        <translation>Annulation ...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking the copy: %1 of %n test(s) read.</source>
+        <translation>
+            <numerusform>Vérification de la copie : %1 sur %n test lu.</numerusform>
+            <numerusform>Vérification de la copie : %1 sur %n tests lus.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>
@@ -2587,6 +2606,10 @@ un changement impossible, 2 mauvais usage.</translation>
         <source>the folder of the daily copies cannot be made.</source>
         <translation>le dossier des copies quotidiennes ne peut pas être créé.</translation>
     </message>
+    <message>
+        <source>the check of the copy was cancelled.</source>
+        <translation>la vérification de la copie a été annulée.</translation>
+    </message>
 </context>
 <context>
     <name>vexa::history::HistoryModel</name>
@@ -2700,6 +2723,10 @@ un changement impossible, 2 mauvais usage.</translation>
     <message>
         <source>the history&apos;s database server could not be verified: its certificate does not match the server&apos;s name or the CA certificate (sslmode and sslrootcert in HistoryDatabase).</source>
         <translation>le serveur de la base de données de l&apos;historique n&apos;a pas pu être vérifié : son certificat ne correspond pas au nom du serveur ou au certificat de l&apos;autorité (sslmode et sslrootcert dans HistoryDatabase).</translation>
+    </message>
+    <message>
+        <source>another vehicle without a plate has the VIN %1.</source>
+        <translation>un autre véhicule sans immatriculation a le VIN %1.</translation>
     </message>
 </context>
 <context>

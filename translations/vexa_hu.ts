@@ -1251,6 +1251,24 @@ A program előbb ellenőrzi a mentést; ha valami nincs rendben, az előzmények
         <source>Settings...</source>
         <translation>Beállítások...</translation>
     </message>
+    <message>
+        <source>Checking the copy ...</source>
+        <translation>A másolat ellenőrzése ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Cancelling ...</source>
+        <translation>Megszakítás ...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking the copy: %1 of %n test(s) read.</source>
+        <translation>
+            <numerusform>A másolat ellenőrzése: %n mérésből %1 beolvasva.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>
@@ -2583,6 +2601,10 @@ változás, 2 hibás használat.</translation>
         <source>the folder of the daily copies cannot be made.</source>
         <translation>a napi mentések mappája nem hozható létre.</translation>
     </message>
+    <message>
+        <source>the check of the copy was cancelled.</source>
+        <translation>a másolat ellenőrzése megszakítva.</translation>
+    </message>
 </context>
 <context>
     <name>vexa::history::HistoryModel</name>
@@ -2696,6 +2718,10 @@ változás, 2 hibás használat.</translation>
     <message>
         <source>the history&apos;s database server could not be verified: its certificate does not match the server&apos;s name or the CA certificate (sslmode and sslrootcert in HistoryDatabase).</source>
         <translation>az előzmények adatbázis-kiszolgálója nem ellenőrizhető: a tanúsítványa nem egyezik a kiszolgáló nevével vagy a CA tanúsítványával (sslmode és sslrootcert a HistoryDatabase-ben).</translation>
+    </message>
+    <message>
+        <source>another vehicle without a plate has the VIN %1.</source>
+        <translation>egy másik rendszám nélküli járműnek is ez az alvázszáma: %1.</translation>
     </message>
 </context>
 <context>

@@ -1255,6 +1255,25 @@ La copia viene prima verificata; se qualcosa non va, l&apos;archivio resta com&a
         <source>Settings...</source>
         <translation>Impostazioni...</translation>
     </message>
+    <message>
+        <source>Checking the copy ...</source>
+        <translation>Verifica della copia in corso ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Cancelling ...</source>
+        <translation>Annullamento in corso ...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking the copy: %1 of %n test(s) read.</source>
+        <translation>
+            <numerusform>Verifica della copia: letta %1 di %n prova.</numerusform>
+            <numerusform>Verifica della copia: lette %1 di %n prove.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>
@@ -2584,6 +2603,10 @@ una modifica impossibile, 2 uso errato.</translation>
         <source>the folder of the daily copies cannot be made.</source>
         <translation>impossibile creare la cartella delle copie giornaliere.</translation>
     </message>
+    <message>
+        <source>the check of the copy was cancelled.</source>
+        <translation>la verifica della copia è stata annullata.</translation>
+    </message>
 </context>
 <context>
     <name>vexa::history::HistoryModel</name>
@@ -2697,6 +2720,10 @@ una modifica impossibile, 2 uso errato.</translation>
     <message>
         <source>the history&apos;s database server could not be verified: its certificate does not match the server&apos;s name or the CA certificate (sslmode and sslrootcert in HistoryDatabase).</source>
         <translation>impossibile verificare il server del database dello storico: il suo certificato non corrisponde al nome del server o al certificato della CA (sslmode e sslrootcert in HistoryDatabase).</translation>
+    </message>
+    <message>
+        <source>another vehicle without a plate has the VIN %1.</source>
+        <translation>un altro veicolo senza targa ha il VIN %1.</translation>
     </message>
 </context>
 <context>

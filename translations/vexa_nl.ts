@@ -1255,6 +1255,25 @@ De kopie wordt eerst gecontroleerd; als er iets mis is, blijft de geschiedenis z
         <source>Settings...</source>
         <translation>Instellingen...</translation>
     </message>
+    <message>
+        <source>Checking the copy ...</source>
+        <translation>Kopie wordt gecontroleerd ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Cancelling ...</source>
+        <translation>Bezig met annuleren ...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking the copy: %1 of %n test(s) read.</source>
+        <translation>
+            <numerusform>Kopie wordt gecontroleerd: %1 van %n test gelezen.</numerusform>
+            <numerusform>Kopie wordt gecontroleerd: %1 van %n tests gelezen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>
@@ -2585,6 +2604,10 @@ geweigerd of een wijziging die niet kan, 2 verkeerd gebruik.</translation>
         <source>the folder of the daily copies cannot be made.</source>
         <translation>de map voor de dagelijkse kopieën kan niet worden aangemaakt.</translation>
     </message>
+    <message>
+        <source>the check of the copy was cancelled.</source>
+        <translation>de controle van de kopie is geannuleerd.</translation>
+    </message>
 </context>
 <context>
     <name>vexa::history::HistoryModel</name>
@@ -2698,6 +2721,10 @@ geweigerd of een wijziging die niet kan, 2 verkeerd gebruik.</translation>
     <message>
         <source>the history&apos;s database server could not be verified: its certificate does not match the server&apos;s name or the CA certificate (sslmode and sslrootcert in HistoryDatabase).</source>
         <translation>de databaseserver van de historie kon niet worden geverifieerd: het certificaat past niet bij de naam van de server of bij het CA-certificaat (sslmode en sslrootcert in HistoryDatabase).</translation>
+    </message>
+    <message>
+        <source>another vehicle without a plate has the VIN %1.</source>
+        <translation>een ander voertuig zonder kenteken heeft het VIN %1.</translation>
     </message>
 </context>
 <context>

@@ -1259,6 +1259,26 @@ Kopia zostanie najpierw sprawdzona; jeśli coś jest nie tak, historia pozostani
         <source>Settings...</source>
         <translation>Ustawienia...</translation>
     </message>
+    <message>
+        <source>Checking the copy ...</source>
+        <translation>Sprawdzanie kopii ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Cancelling ...</source>
+        <translation>Anulowanie ...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking the copy: %1 of %n test(s) read.</source>
+        <translation>
+            <numerusform>Sprawdzanie kopii: odczytano %1 z %n pomiaru.</numerusform>
+            <numerusform>Sprawdzanie kopii: odczytano %1 z %n pomiarów.</numerusform>
+            <numerusform>Sprawdzanie kopii: odczytano %1 z %n pomiarów.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>
@@ -2585,6 +2605,10 @@ lub zmiana niemożliwa, 2 błędne wywołanie.</translation>
         <source>the folder of the daily copies cannot be made.</source>
         <translation>nie można utworzyć folderu kopii dziennych.</translation>
     </message>
+    <message>
+        <source>the check of the copy was cancelled.</source>
+        <translation>sprawdzanie kopii zostało anulowane.</translation>
+    </message>
 </context>
 <context>
     <name>vexa::history::HistoryModel</name>
@@ -2698,6 +2722,10 @@ lub zmiana niemożliwa, 2 błędne wywołanie.</translation>
     <message>
         <source>the history&apos;s database server could not be verified: its certificate does not match the server&apos;s name or the CA certificate (sslmode and sslrootcert in HistoryDatabase).</source>
         <translation>nie udało się zweryfikować serwera bazy danych historii: jego certyfikat nie pasuje do nazwy serwera lub do certyfikatu urzędu CA (sslmode i sslrootcert w HistoryDatabase).</translation>
+    </message>
+    <message>
+        <source>another vehicle without a plate has the VIN %1.</source>
+        <translation>inny pojazd bez numeru rejestracyjnego ma VIN %1.</translation>
     </message>
 </context>
 <context>

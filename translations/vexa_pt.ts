@@ -1255,6 +1255,25 @@ A cópia é verificada primeiro; se algo estiver errado, o histórico fica como 
         <source>Settings...</source>
         <translation>Definições...</translation>
     </message>
+    <message>
+        <source>Checking the copy ...</source>
+        <translation>A verificar a cópia ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancelling ...</source>
+        <translation>A cancelar ...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking the copy: %1 of %n test(s) read.</source>
+        <translation>
+            <numerusform>A verificar a cópia: %1 de %n teste lido.</numerusform>
+            <numerusform>A verificar a cópia: %1 de %n testes lidos.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPrincipal</name>
@@ -2589,6 +2608,10 @@ alteração impossível, 2 utilização incorreta.</translation>
         <source>the folder of the daily copies cannot be made.</source>
         <translation>não é possível criar a pasta das cópias diárias.</translation>
     </message>
+    <message>
+        <source>the check of the copy was cancelled.</source>
+        <translation>a verificação da cópia foi cancelada.</translation>
+    </message>
 </context>
 <context>
     <name>vexa::history::HistoryModel</name>
@@ -2702,6 +2725,10 @@ alteração impossível, 2 utilização incorreta.</translation>
     <message>
         <source>the history&apos;s database server could not be verified: its certificate does not match the server&apos;s name or the CA certificate (sslmode and sslrootcert in HistoryDatabase).</source>
         <translation>não foi possível verificar o servidor da base de dados do histórico: o certificado não corresponde ao nome do servidor ou ao certificado da CA (sslmode e sslrootcert em HistoryDatabase).</translation>
+    </message>
+    <message>
+        <source>another vehicle without a plate has the VIN %1.</source>
+        <translation>outro veículo sem matrícula tem o VIN %1.</translation>
     </message>
 </context>
 <context>

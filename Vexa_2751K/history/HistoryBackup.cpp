@@ -34,6 +34,8 @@ constexpr QFile::Permissions kOwnerOnlyDir = QFile::ReadOwner | QFile::WriteOwne
 // A step that finds the file locked (a save committing) tries again this often, this far apart.
 constexpr int kBusyTries = 400;
 constexpr int kBusyPauseMs = 5;
+// The detail of a check stopped by its caller.
+constexpr const char* kCancelled = "check cancelled";
 
 QString text(const char* source) { return QCoreApplication::translate("vexa::history::HistoryBackup", source); }
 
@@ -242,7 +244,7 @@ BackupOutcome HistoryBackup::backup(const QString& source, const QString& target
     return out;
 }
 
-BackupOutcome HistoryBackup::check(const QString& file)
+BackupOutcome HistoryBackup::check(const QString& file, const Progress& progress)
 {
     BackupOutcome out;
     const StoreError foreign = makeError(StoreFault::Corrupt, text(QT_TRANSLATE_NOOP("vexa::history::HistoryBackup", "the file is not a copy of a test history.")), file);
@@ -295,6 +297,24 @@ BackupOutcome HistoryBackup::check(const QString& file)
                               store.readOnlyReason().detail);
         return out;
     }
+    qint64 total = 0;
+    if (progress) {
+        StoreError e;
+        total = store.count(&e);
+        if (e) {
+            out.error = e;
+            return out;
+        }
+    }
+    const auto stopped = [&] {
+        if (!progress || progress(out.tests, total))
+            return false;
+        out.error = makeError(StoreFault::Other, text(QT_TRANSLATE_NOOP("vexa::history::HistoryBackup", "the check of the copy was cancelled.")),
+                              QLatin1String(kCancelled));
+        return true;
+    };
+    if (stopped())
+        return out;
     std::optional<ListCursor> after;
     while (true) {
         StoreError e;
@@ -311,18 +331,27 @@ BackupOutcome HistoryBackup::check(const QString& file)
                 return out;
             }
             ++out.tests;
+            if (out.tests % kProgressStep == 0 && stopped())
+                return out;
         }
         if (page.size() < 500)
             break;
         after = ListCursor{page.last().takenMs, page.last().id};
     }
+    if (out.tests % kProgressStep != 0 && stopped())
+        return out;
     out.file = file;
     return out;
 }
 
-BackupOutcome HistoryBackup::restore(const QString& backupFile, const QString& target)
+bool HistoryBackup::cancelled(const BackupOutcome& outcome)
 {
-    BackupOutcome out = check(backupFile);
+    return outcome.error && outcome.error.detail == QLatin1String(kCancelled);
+}
+
+BackupOutcome HistoryBackup::restore(const QString& backupFile, const QString& target, const Progress& progress)
+{
+    BackupOutcome out = check(backupFile, progress);
     if (out.error)
         return out;
     out.file.clear();

@@ -35,14 +35,22 @@ public:
     // another name and renamed once complete, so TARGET is never half a copy. Owner-only.
     static BackupOutcome backup(const QString& source, const QString& target);
 
+    // How far the check of a copy is: CHECKED of TOTAL tests read (called on the checking
+    // thread, every kProgressStep tests and at the end). False stops the check as cancelled.
+    using Progress = std::function<bool(qint64 checked, qint64 total)>;
+    static constexpr int kProgressStep = 250;
+
     // Checks that FILE is a history this program can read: an intact SQLite file, our schema
     // (an older one upgrades; a newer one is refused) and every test readable. FILE is not changed.
-    static BackupOutcome check(const QString& file);
+    static BackupOutcome check(const QString& file, const Progress& progress = {});
 
-    // Replaces the history TARGET with the copy in BACKUPFILE, once the copy has passed check().
-    // The current history is kept aside until the restored one has opened; on any failure it
-    // is put back and the history is as before. Running programs see the restored tests.
-    static BackupOutcome restore(const QString& backupFile, const QString& target);
+    // Replaces the history TARGET with the copy in BACKUPFILE, once the copy has passed check()
+    // (cancelled through PROGRESS: nothing changed). The current history is kept aside until the
+    // restored one has opened; on any failure it is put back and the history is as before.
+    // Running programs see the restored tests.
+    static BackupOutcome restore(const QString& backupFile, const QString& target, const Progress& progress = {});
+    // The fault of a check cancelled through its progress.
+    static bool cancelled(const BackupOutcome& outcome);
 
     // Where the daily copies go: the user's data folder (owner-only).
     static QString dailyFolder();

@@ -25,6 +25,7 @@
 #include <atomic>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <thread>
 
 #include <dlfcn.h>
@@ -379,7 +380,36 @@ HistoryStore::HistoryStore(StoreLocation location) : m_location(std::move(locati
 {
 }
 
+struct HistoryStore::Prepared {
+    std::map<QString, QSqlQuery> statements;
+};
+
 HistoryStore::~HistoryStore() { close(); }
+
+QSqlError HistoryStore::beginWrite(QSqlDatabase& db)
+{
+    if (postgres())
+        return db.transaction() ? QSqlError() : db.lastError();
+    // SQLite: the write lock taken (waiting for it as long as the busy time-out) before the first
+    // read, since a read transaction that another writer overtakes cannot become a write one.
+    QSqlQuery q(db);
+    return q.exec(QStringLiteral("BEGIN IMMEDIATE")) ? QSqlError() : q.lastError();
+}
+
+QSqlQuery* HistoryStore::prepared(const QString& sql, QSqlError* error)
+{
+    if (!m_prepared)
+        m_prepared = std::make_unique<Prepared>();
+    auto it = m_prepared->statements.find(sql);
+    if (it != m_prepared->statements.end())
+        return &it->second;
+    QSqlQuery q(database());
+    if (!q.prepare(sql)) {
+        *error = q.lastError().isValid() ? q.lastError() : database().lastError();
+        return nullptr;
+    }
+    return &m_prepared->statements.emplace(sql, std::move(q)).first->second;
+}
 
 QSqlDatabase HistoryStore::database() const { return QSqlDatabase::database(m_connection, false); }
 
@@ -415,6 +445,8 @@ StoreError HistoryStore::lostOr(const QSqlError& error, bool watchExpired) const
 
 void HistoryStore::close()
 {
+    // Its statements go before their connection.
+    m_prepared.reset();
     if (!QSqlDatabase::contains(m_connection))
         return;
     {
@@ -880,6 +912,77 @@ bool HistoryStore::runStep(int toVersion, QString* failed, QSqlError* failedErro
         }
         return true;
     }
+    case 6: {
+        // A VIN without a plate becomes a key of its own, as a plate is, so that two PCs meeting
+        // it at once make one vehicle. The vehicles that share one already become the newest
+        // visited of them: it takes their tests, and the details it lacks from the newest
+        // that has them.
+        QSqlQuery rows(db);
+        rows.setForwardOnly(true);
+        if (!rows.exec(QStringLiteral("SELECT vin_key, %1 FROM vehicles WHERE plate_key = '' AND vin_key <> '' "
+                                      "ORDER BY vin_key, last_taken_ms DESC, id DESC")
+                           .arg(QLatin1String(kRecordColumns)))) {
+            *failed = rows.lastError().text();
+            *failedError = rows.lastError();
+            return false;
+        }
+        struct Group {
+            VehicleRecord kept;
+            bool changed = false;
+            QList<qint64> others;
+        };
+        QList<Group> groups;
+        QString lastKey;
+        while (rows.next()) {
+            const QString key = rows.value(0).toString();
+            const VehicleRecord r = recordFrom(rows, 1);
+            if (groups.isEmpty() || key != lastKey) {
+                groups.append({r, false, {}});
+                lastKey = key;
+                continue;
+            }
+            // As a visit older than any: it fills what is empty and replaces nothing.
+            groups.last().changed |= mergeDetails(groups.last().kept, std::numeric_limits<qint64>::max(), r, 0);
+            groups.last().others.append(r.id);
+        }
+        rows.finish();
+        QSqlQuery move(db), drop(db), keep(db);
+        if (!move.prepare(QStringLiteral("UPDATE tests SET vehicle_id = ? WHERE vehicle_id = ?")) ||
+            !drop.prepare(QStringLiteral("DELETE FROM vehicles WHERE id = ?")) ||
+            !keep.prepare(QStringLiteral("UPDATE vehicles SET plate = ?, vin = ?, make_model = ?, engine_code = ?, customer = ?, "
+                                         "contact = ?, notes = ?, plate_key = ?, vin_key = ?, name_key = ?, match_keys = ?, "
+                                         "revision = revision + 1 WHERE id = ?"))) {
+            const QSqlError e = move.lastError().isValid() ? move.lastError()
+                : drop.lastError().isValid()              ? drop.lastError()
+                                                          : keep.lastError();
+            *failed = e.text();
+            *failedError = e;
+            return false;
+        }
+        const auto stepFailed = [&](const QSqlQuery& q) {
+            *failed = q.lastError().text();
+            *failedError = q.lastError();
+            return false;
+        };
+        for (const Group& g : groups) {
+            for (qint64 other : g.others) {
+                move.addBindValue(g.kept.id);
+                move.addBindValue(other);
+                if (!move.exec())
+                    return stepFailed(move);
+                drop.addBindValue(other);
+                if (!drop.exec())
+                    return stepFailed(drop);
+            }
+            if (!g.changed)
+                continue;
+            bindRecord(keep, g.kept);
+            keep.addBindValue(g.kept.id);
+            if (!keep.exec())
+                return stepFailed(keep);
+        }
+        return run(ddl("CREATE UNIQUE INDEX vehicles_vin_only ON vehicles (vin_key) WHERE plate_key = '' AND vin_key <> ''"));
+    }
     default:
         *failed = QStringLiteral("no step to version %1").arg(toVersion);
         return false;
@@ -968,21 +1071,22 @@ std::optional<qint64> HistoryStore::keep(const KeptTest& t, StoreError* error)
         db.rollback();
         return std::nullopt;
     };
-    if (!db.transaction()) {
-        err = lostOr(db.lastError(), watch.expired());
+    if (const QSqlError e = beginWrite(db); e.isValid()) {
+        err = lostOr(e, watch.expired());
         return std::nullopt;
     }
     qint64 vehicleId = 0;
     QSqlError linkError;
     if (!linkVehicle(recordOf(vehicle), t.takenUtc.toMSecsSinceEpoch(), t.vehicleId, &vehicleId, &linkError))
         return failed(linkError);
-    QSqlQuery q(db);
-    const bool prepared = q.prepare(QStringLiteral(
+    QSqlError prepareError;
+    QSqlQuery* const insert = prepared(QStringLiteral(
         "INSERT INTO tests (taken_ms, kind, c1, c2, c3, c4, c5, c6, sample_count, peak, firmware, program, "
         "plate, vin, make_model, mileage, customer, notes, search, engine_code, verdict, contact, vehicle_id) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"));
-    if (!prepared)
-        return failed(q.lastError());
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"), &prepareError);
+    if (!insert)
+        return failed(prepareError);
+    QSqlQuery& q = *insert;
     q.addBindValue(t.takenUtc.toMSecsSinceEpoch());
     q.addBindValue(storedKind(t.kind));
     for (qint32 c : t.cylinderTenths)
@@ -1010,12 +1114,13 @@ std::optional<qint64> HistoryStore::keep(const KeptTest& t, StoreError* error)
     const qint64 id = q.value(0).toLongLong();
     q.finish();
     if (!isCompression(t.kind)) {
-        QSqlQuery c(db);
-        const bool curvePrepared = c.prepare(QStringLiteral("INSERT INTO curves (test_id, samples) VALUES (?, ?)"));
-        c.addBindValue(id);
-        c.addBindValue(encodeSamples(t.samples));
-        if (!curvePrepared || !c.exec())
-            return failed(c.lastError());
+        QSqlQuery* const c = prepared(QStringLiteral("INSERT INTO curves (test_id, samples) VALUES (?, ?)"), &prepareError);
+        if (!c)
+            return failed(prepareError);
+        c->addBindValue(id);
+        c->addBindValue(encodeSamples(t.samples));
+        if (!c->exec())
+            return failed(c->lastError());
     }
     if (const QSqlError e = announceChange(); e.isValid())
         return failed(e);
@@ -1029,10 +1134,13 @@ QSqlError HistoryStore::announceChange()
     if (!postgres())
         return {};
     // Sent with the transaction's commit, and only then: the other PCs never read a change early.
-    QSqlQuery q(database());
-    if (q.exec(QStringLiteral("SELECT pg_notify('%1', '')").arg(QLatin1String(kChangeChannel))))
-        return {};
-    return q.lastError();
+    QSqlError error;
+    QSqlQuery* const q = prepared(QStringLiteral("SELECT pg_notify('%1', '')").arg(QLatin1String(kChangeChannel)), &error);
+    if (!q)
+        return error;
+    const bool sent = q->exec();
+    q->finish();
+    return sent ? QSqlError() : q->lastError();
 }
 
 std::optional<KeptTest> HistoryStore::load(qint64 id, StoreError* error)
@@ -1132,8 +1240,8 @@ StoreError HistoryStore::updateVehicle(qint64 id, const Vehicle& given)
     if (m_readOnly)
         return m_readOnlyReason;
     QSqlDatabase db = database();
-    if (!db.transaction())
-        return fail(db.lastError());
+    if (const QSqlError e = beginWrite(db); e.isValid())
+        return fail(e);
     QSqlQuery q(db);
     if (!q.prepare(QStringLiteral("SELECT taken_ms FROM tests WHERE id = ?")))
         return rolledBack(db, fail(q.lastError()));
@@ -1171,81 +1279,90 @@ StoreError HistoryStore::updateVehicle(qint64 id, const Vehicle& given)
 bool HistoryStore::linkVehicle(const VehicleRecord& given, qint64 takenMs, qint64 givenId, qint64* id, QSqlError* error)
 {
     *id = 0;
-    QSqlDatabase db = database();
-    QSqlQuery q(db);
-    const auto failed = [&](const QSqlQuery& w) {
-        *error = w.lastError().isValid() ? w.lastError() : db.lastError();
-        return false;
-    };
     const QString plateKey = matchKey(given.plate);
     const QString vinKey = matchKey(given.vin);
-    if (!plateKey.isEmpty()) {
-        // Made, or the existing row taken (and locked to the end of the transaction): a plate
-        // met by two PCs at once is one vehicle.
-        if (!q.prepare(QStringLiteral("INSERT INTO vehicles (%1, revision, last_taken_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?) "
-                                      "ON CONFLICT (plate_key) WHERE plate_key <> '' DO UPDATE SET plate_key = excluded.plate_key "
-                                      "RETURNING id")
-                           .arg(QLatin1String(kVehicleWrite))))
-            return failed(q);
-        bindRecord(q, given);
-        q.addBindValue(takenMs);
-        if (!q.exec() || !q.next())
-            return failed(q);
-        *id = q.value(0).toLongLong();
-        q.finish();
-    } else if (!vinKey.isEmpty()) {
-        if (!q.prepare(QStringLiteral("SELECT id FROM vehicles WHERE vin_key = ? ORDER BY last_taken_ms DESC, id DESC LIMIT 1")))
-            return failed(q);
-        q.addBindValue(vinKey);
-        if (!q.exec())
-            return failed(q);
-        if (q.next()) {
-            *id = q.value(0).toLongLong();
-            q.finish();
-        } else {
-            q.finish();
-            if (!q.prepare(QStringLiteral("INSERT INTO vehicles (%1, revision, last_taken_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?) "
-                                          "RETURNING id")
-                               .arg(QLatin1String(kVehicleWrite))))
-                return failed(q);
-            bindRecord(q, given);
-            q.addBindValue(takenMs);
-            if (!q.exec() || !q.next())
-                return failed(q);
-            *id = q.value(0).toLongLong();
-            q.finish();
-            return true;
+    // Each way below gives back the vehicle's row, locked to the end of the transaction, with its
+    // newest visit already moved to this test's when this one is newer: one statement for the
+    // usual save, and no lock held longer than the save.
+    static const QString kNewer = QStringLiteral(
+        "last_taken_ms = CASE WHEN %1 > vehicles.last_taken_ms THEN %1 ELSE vehicles.last_taken_ms END");
+    const auto upsert = [&](const char* conflict) {
+        return QStringLiteral("INSERT INTO vehicles (%1, revision, last_taken_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?) "
+                              "ON CONFLICT %2 DO UPDATE SET %3 RETURNING %4")
+            .arg(QLatin1String(kVehicleWrite), QLatin1String(conflict),
+                 kNewer.arg(QLatin1String("excluded.last_taken_ms")), QLatin1String(kRecordColumns));
+    };
+    QSqlQuery* q = nullptr;
+    qint64 existing = givenId;
+    if (!plateKey.isEmpty() || !vinKey.isEmpty()) {
+        existing = 0;
+        if (plateKey.isEmpty()) {
+            // A VIN already known (with a plate or not) is that vehicle, the newest visited one.
+            QSqlQuery* const find = prepared(
+                QStringLiteral("SELECT id FROM vehicles WHERE vin_key = ? ORDER BY last_taken_ms DESC, id DESC LIMIT 1"), error);
+            if (!find)
+                return false;
+            find->addBindValue(vinKey);
+            if (!find->exec()) {
+                *error = find->lastError();
+                return false;
+            }
+            if (find->next())
+                existing = find->value(0).toLongLong();
+            find->finish();
         }
-    } else if (givenId > 0) {
-        *id = givenId;
-    } else {
-        return true;
+        if (!existing) {
+            // Made, or the row that another PC made at the same moment taken: a plate (or a VIN
+            // without a plate) met by two PCs at once is one vehicle.
+            q = prepared(plateKey.isEmpty() ? upsert("(vin_key) WHERE plate_key = '' AND vin_key <> ''")
+                                            : upsert("(plate_key) WHERE plate_key <> ''"),
+                         error);
+            if (!q)
+                return false;
+            bindRecord(*q, given);
+            q->addBindValue(takenMs);
+        }
     }
-    if (!q.prepare(QStringLiteral("SELECT %1 FROM vehicles WHERE id = ?%2")
-                       .arg(QLatin1String(kRecordColumns), postgres() ? QLatin1String(" FOR UPDATE") : QLatin1String())))
-        return failed(q);
-    q.addBindValue(*id);
-    if (!q.exec())
-        return failed(q);
-    if (!q.next()) {
-        *id = 0; // a vehicle that is no more: the test is kept without one
-        return true;
+    if (!q) {
+        if (existing <= 0)
+            return true;
+        q = prepared(QStringLiteral("UPDATE vehicles SET %1 WHERE id = ? RETURNING %2")
+                         .arg(kNewer.arg(QLatin1String("?")), QLatin1String(kRecordColumns)),
+                     error);
+        if (!q)
+            return false;
+        q->addBindValue(takenMs);
+        q->addBindValue(takenMs);
+        q->addBindValue(existing);
     }
-    qint64 lastTakenMs = 0;
-    VehicleRecord stored = recordFrom(q, 0, &lastTakenMs);
-    q.finish();
-    const bool changed = mergeDetails(stored, lastTakenMs, given, takenMs);
-    if (!changed && takenMs <= lastTakenMs)
+    if (!q->exec()) {
+        *error = q->lastError();
+        return false;
+    }
+    if (!q->next()) {
+        q->finish();
+        return true; // a vehicle that is no more: the test is kept without one
+    }
+    qint64 newestMs = 0;
+    VehicleRecord stored = recordFrom(*q, 0, &newestMs);
+    q->finish();
+    *id = stored.id;
+    // The newest visit is this test's exactly when this test is the newest (or as new).
+    if (!mergeDetails(stored, newestMs, given, takenMs))
         return true;
-    if (!q.prepare(QStringLiteral("UPDATE vehicles SET plate = ?, vin = ?, make_model = ?, engine_code = ?, customer = ?, "
-                                  "contact = ?, notes = ?, plate_key = ?, vin_key = ?, name_key = ?, match_keys = ?, revision = ?, "
-                                  "last_taken_ms = ? WHERE id = ?")))
-        return failed(q);
-    bindRecord(q, stored);
-    q.addBindValue(stored.revision + (changed ? 1 : 0));
-    q.addBindValue(std::max(lastTakenMs, takenMs));
-    q.addBindValue(*id);
-    return q.exec() || failed(q);
+    QSqlQuery* const update = prepared(QStringLiteral("UPDATE vehicles SET %1, revision = revision + 1 WHERE id = ?")
+                                           .arg(QStringLiteral("plate = ?, vin = ?, make_model = ?, engine_code = ?, customer = ?, "
+                                                               "contact = ?, notes = ?, plate_key = ?, vin_key = ?, name_key = ?, "
+                                                               "match_keys = ?")),
+                                       error);
+    if (!update)
+        return false;
+    bindRecord(*update, stored);
+    update->addBindValue(stored.id);
+    if (update->exec())
+        return true;
+    *error = update->lastError();
+    return false;
 }
 
 StoreError HistoryStore::remove(const QList<qint64>& ids)
@@ -1829,8 +1946,8 @@ std::optional<qint64> HistoryStore::addVehicle(const VehicleRecord& given, Store
         return std::nullopt;
     }
     QSqlDatabase db = database();
-    if (!db.transaction()) {
-        err = fail(db.lastError());
+    if (const QSqlError e = beginWrite(db); e.isValid()) {
+        err = fail(e);
         return std::nullopt;
     }
     qint64 id = 0;
@@ -1873,6 +1990,27 @@ VehicleUpdate HistoryStore::updateVehicle(const VehicleRecord& given, qint64 exp
             out.error = {StoreFault::Other,
                          QCoreApplication::translate("vexa::history::HistoryStore", "another vehicle has the plate %1.").arg(other),
                          QStringLiteral("plate %1 is vehicle's %2 already").arg(other).arg(record.id)};
+            return out;
+        }
+        q.finish();
+    } else if (const QString vinKey = matchKey(record.vin); !vinKey.isEmpty()) {
+        // A VIN without a plate is a key too.
+        q.prepare(QStringLiteral("SELECT vin FROM vehicles WHERE plate_key = '' AND vin_key = ? AND id <> ?"));
+        q.addBindValue(vinKey);
+        q.addBindValue(record.id);
+        if (!q.exec()) {
+            out.error = rolledBack(db, fail(q.lastError()));
+            return out;
+        }
+        if (q.next()) {
+            const QString other = q.value(0).toString();
+            q.finish();
+            db.rollback();
+            out.error = {StoreFault::Other,
+                         QCoreApplication::translate("vexa::history::HistoryStore",
+                                                     "another vehicle without a plate has the VIN %1.")
+                             .arg(other),
+                         QStringLiteral("VIN %1 is vehicle's %2 already").arg(other).arg(record.id)};
             return out;
         }
         q.finish();

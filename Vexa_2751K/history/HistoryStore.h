@@ -14,9 +14,11 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QSqlError;
+class QSqlQuery;
 
 namespace vexa::history {
 
@@ -123,7 +125,7 @@ struct ListCursor {
 
 class HistoryStore {
 public:
-    static constexpr int kSchemaVersion = 5;
+    static constexpr int kSchemaVersion = 6;
     static constexpr int kBusyTimeoutMs = 2000;
     // Less room than this on the disk of a SQLite file makes its I/O errors "no room".
     static constexpr qint64 kRoomNeeded = 1 << 20;
@@ -241,6 +243,12 @@ private:
     // new and given the test's newer details (*ID 0: none). In the caller's transaction.
     bool linkVehicle(const VehicleRecord& given, qint64 takenMs, qint64 givenId, qint64* id, QSqlError* error);
     bool postgres() const { return m_location.kind == StoreLocation::Kind::PostgreSQL; }
+    // The statement SQL, prepared once per connection (a prepare costs the server a round trip
+    // and its release another); nothing with ERROR set when it does not prepare.
+    QSqlQuery* prepared(const QString& sql, QSqlError* error);
+    QSqlError beginWrite(QSqlDatabase& db); // a transaction that will write; invalid: begun
+    struct Prepared;
+    std::unique_ptr<Prepared> m_prepared;
 
     StoreLocation m_location;
     QString m_connection;

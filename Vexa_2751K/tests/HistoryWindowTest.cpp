@@ -29,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QStackedWidget>
@@ -517,6 +518,39 @@ TEST_F(HistoryWindow, BackUpAndRestoreFromTheToolsMenu)
     ASSERT_TRUE(waitUntil([&] { return h->model()->rowCount() == 2; }, 5000));
     ASSERT_TRUE(read(1));
     EXPECT_EQ(keptCount(), 3);
+}
+
+TEST_F(HistoryWindow, ARestoreCancelledWhileTheCopyIsCheckedLeavesTheHistoryAsItWas)
+{
+    start();
+    ASSERT_TRUE(read(0));
+    ASSERT_TRUE(read(1));
+    ASSERT_EQ(keptCount(), 2);
+    const QString copy = dir.filePath(QStringLiteral("copy.sqlite"));
+    form->backUpHistory(copy);
+    ASSERT_TRUE(waitUntil([&] { return !form->backupBusy(); }, 30000));
+    ASSERT_FALSE(boxes.isEmpty());
+    ASSERT_EQ(boxes.last(), QStringLiteral("The history was backed up: 2 test(s) in %1.").arg(copy)) << qPrintable(boxes.last());
+    ASSERT_TRUE(read(0));
+    ASSERT_EQ(keptCount(), 3);
+    answerYes = true;
+    form->restoreHistory(copy);
+    auto* progress = form->findChild<QProgressDialog*>(QStringLiteral("restoreProgress"));
+    ASSERT_TRUE(progress);
+    // Cancelled before the check has read its first test.
+    auto* cancel = progress->findChild<QPushButton*>();
+    ASSERT_TRUE(cancel);
+    cancel->click();
+    ASSERT_TRUE(waitUntil([&] { return !form->backupBusy(); }, 30000));
+    EXPECT_EQ(boxes.last(), QStringLiteral("The history was not restored and is as it was: the check of the copy was cancelled."))
+        << qPrintable(boxes.last());
+    EXPECT_EQ(keptCount(), 3);
+    EXPECT_FALSE(form->findChild<QProgressDialog*>(QStringLiteral("restoreProgress")));
+    // Not cancelled, the same copy goes in.
+    form->restoreHistory(copy);
+    ASSERT_TRUE(waitUntil([&] { return !form->backupBusy(); }, 30000));
+    EXPECT_EQ(boxes.last(), QStringLiteral("The history was restored: 2 test(s).")) << qPrintable(boxes.last());
+    EXPECT_EQ(keptCount(), 2);
 }
 
 TEST_F(HistoryWindow, BackupOfASharedHistoryIsLeftToTheServersTools)

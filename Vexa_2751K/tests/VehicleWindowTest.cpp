@@ -8,11 +8,13 @@
 #include "VehicleStrip.h"
 #include "VehicleView.h"
 
+#include "history/ChangeListener.h"
 #include "history/HistoryKeeper.h"
 #include "history/HistoryStore.h"
 #include "model/CurrentVehicle.h"
 #include "model/StoreWorker.h"
 #include "reports/ReportDialogs.h"
+#include "PgTestServer.h"
 #include "TestReadings.h"
 
 #include <QAbstractItemView>
@@ -463,6 +465,58 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StaleCase{"kept_theirs", false, "García e hijos", "García e hijos"},
                       StaleCase{"saved_mine_over_theirs", true, "Talleres Mine", "Talleres Mine"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// On a shared history the open vehicle view follows the other PCs: a test kept for its vehicle
+// and an edit of its details are shown within a second, without asking; details being edited
+// here stay as typed.
+TEST(SharedVehicleView, TestsAndEditsMadeOnAnotherPcAreShownWithoutAsking)
+{
+    QString whyNot;
+    PgTestServer* server = sharedPgServer(&whyNot);
+    if (!server)
+        GTEST_SKIP() << qPrintable(whyNot);
+    const StoreLocation loc = server->newDatabase(QStringLiteral("live_vehicle"));
+    HistoryStore other(loc); // another PC
+    ASSERT_FALSE(other.open());
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const auto first = other.keep(compressionTest(TestKind::Petrol, {120, 121, 122, 123, 124, 125}, now.addDays(-9),
+                                                  plateOnly(QStringLiteral("LIVE-7"))));
+    ASSERT_TRUE(first);
+    const qint64 vehicleId = other.load(*first)->vehicleId;
+
+    VehicleView view(loc, vehicleId, nullptr);
+    QSignalSpy listening(view.follower(), &ChangeFollower::listening);
+    ASSERT_TRUE(waitUntil([&] { return !view.loading() && !listening.isEmpty(); }, 30000)) << qPrintable(view.lblState->text());
+    ASSERT_EQ(view.lvVisits->rowCount(), 1);
+
+    QSignalSpy loaded(&view, &VehicleView::loaded);
+    ASSERT_TRUE(other.keep(compressionTest(TestKind::Petrol, {130, 131, 132, 133, 134, 135}, now.addDays(-1),
+                                           plateOnly(QStringLiteral("live 7")))));
+    ASSERT_TRUE(loaded.wait(1000));
+    EXPECT_EQ(view.lvVisits->rowCount(), 2);
+    EXPECT_EQ(view.trendValues().value(0), (QList<double>{12.0, 13.0}));
+
+    VehicleRecord record = *other.vehicle(vehicleId);
+    record.customer = QStringLiteral("Talleres Norte");
+    ASSERT_FALSE(other.updateVehicle(record, record.revision).error);
+    loaded.clear();
+    ASSERT_TRUE(loaded.wait(1000));
+    EXPECT_EQ(view.edCustomer->text(), QStringLiteral("Talleres Norte"));
+
+    // The user is typing notes when another PC keeps a test and edits the vehicle: the visit is
+    // listed, the typing stays, and the view still holds the revision the typing started from.
+    view.edNotes->setPlainText(QStringLiteral("brakes next time"));
+    record = *other.vehicle(vehicleId);
+    record.customer = QStringLiteral("Someone Else");
+    ASSERT_FALSE(other.updateVehicle(record, record.revision).error);
+    ASSERT_TRUE(other.keep(compressionTest(TestKind::Petrol, {140, 141, 142, 143, 144, 145}, now,
+                                           plateOnly(QStringLiteral("LIVE7")))));
+    loaded.clear();
+    ASSERT_TRUE(waitUntil([&] { return view.lvVisits->rowCount() == 3 && !view.loading(); }, 1000));
+    EXPECT_EQ(view.edNotes->toPlainText(), QStringLiteral("brakes next time"));
+    EXPECT_EQ(view.edCustomer->text(), QStringLiteral("Talleres Norte"));
+    EXPECT_LT(view.data().vehicle.revision, other.vehicle(vehicleId)->revision);
+}
 
 } // namespace
 } // namespace vexa::test

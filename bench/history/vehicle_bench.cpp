@@ -84,7 +84,10 @@ int writer(const QString& location, int index, int saves)
             ++failed;
         times.push_back(ms(timer));
     }
-    std::printf("slowest %.1f median %.1f failed %d\n", percentile(times, 1.0), percentile(times, 0.5), failed);
+    // Which save was the slowest tells a start-up stall (the first saves) from contention.
+    const size_t slowestAt = size_t(std::max_element(times.begin(), times.end()) - times.begin());
+    std::printf("slowest %.1f median %.1f failed %d p99 %.1f at %zu\n", percentile(times, 1.0), percentile(times, 0.5),
+                failed, percentile(times, 0.99), slowestAt);
     return failed ? 1 : 0;
 }
 
@@ -117,7 +120,8 @@ void concurrentSaves(PgTestServer& pg, int writers, int saves)
         procs.push_back(std::move(p));
     }
     double slowest = 0;
-    std::vector<double> medians;
+    int slowestAt = 0;
+    std::vector<double> medians, p99s;
     int broken = 0;
     for (auto& p : procs) {
         p->waitForFinished(-1);
@@ -128,8 +132,12 @@ void concurrentSaves(PgTestServer& pg, int writers, int saves)
             std::printf("  writer: %s\n", qPrintable(out));
             continue;
         }
-        slowest = std::max(slowest, words[1].toDouble());
+        if (words[1].toDouble() > slowest) {
+            slowest = words[1].toDouble();
+            slowestAt = words.value(9).toInt();
+        }
         medians.push_back(words[3].toDouble());
+        p99s.push_back(words.value(7).toDouble());
     }
     const double wallMs = ms(wall);
     HistoryStore store(location);
@@ -148,8 +156,9 @@ void concurrentSaves(PgTestServer& pg, int writers, int saves)
     std::printf("  tests kept %lld of %d, vehicles %lld (expected %lld, distinct plates %lld), tests without vehicle %lld, "
                 "writers failed %d\n",
                 tests, writers * saves, vehicles, expectedVehicles, keys, unlinked, broken);
-    std::printf("  slowest save %.1f ms (target <= 100 ms), median of the writers' medians %.1f ms\n", slowest,
-                percentile(medians, 0.5));
+    std::printf("  slowest save %.1f ms (target <= 100 ms, the writer's save number %d), median of the writers' medians "
+                "%.1f ms, worst writer's 99th percentile %.1f ms\n",
+                slowest, slowestAt, percentile(medians, 0.5), percentile(p99s, 1.0));
 }
 
 const char* const kNames[] = {"José García", "Núria Puig", "Łukasz Wójcik", "Jürgen Müller", "Anaïs Lefèvre",

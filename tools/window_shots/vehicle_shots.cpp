@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProgressDialog>
 #include <QProcessEnvironment>
 #include <QScreen>
 #include <QStandardItemModel>
@@ -223,5 +224,34 @@ int main(int argc, char** argv)
     view->showTrend(TestKind::HighPressure);
     shot(view, QStringLiteral("vehicle-view-curve-trend.png"));
     shot(history, QStringLiteral("vehicle-history-window.png"));
+
+    // "Restore history..." while the copy (5,000 tests) is checked: the count of tests read.
+    const QString copy = dir.filePath(QStringLiteral("copy.sqlite"));
+    {
+        HistoryStore store(StoreLocation::fromSetting(copy));
+        if (store.open())
+            return 1;
+        for (int i = 0; i < 5000; ++i) {
+            Vehicle v = ibiza;
+            v.plate = QStringLiteral("%1 BCD").arg(i % 2000, 4, 10, QLatin1Char('0'));
+            store.keep(compressionTest(TestKind::Petrol, {120, 121, 122, 123, 124, 125}, now.addSecs(-i * 600), v));
+        }
+    }
+    history->close();
+    form.restoreHistory(copy);
+    auto* progress = form.findChild<QProgressDialog*>();
+    if (progress)
+        progress->setMinimumDuration(0); // shown from its first count, as a longer check shows it
+    vexa::test::waitUntil([&] { return progress && progress->isVisible() && progress->value() > 0; }, 30000);
+    if (progress && progress->isVisible()) {
+        // The dialog is a window of its own: drawn over the main window where it stands.
+        QPixmap picture = form.grab();
+        QPainter p(&picture);
+        p.drawPixmap(progress->mapToGlobal(QPoint(0, 0)) - form.mapToGlobal(QPoint(0, 0)), progress->grab());
+        p.end();
+        save(picture, QStringLiteral("restore-progress.png"));
+        save(progress->grab(), QStringLiteral("restore-progress-dialog.png"));
+    }
+    vexa::test::waitUntil([&] { return !form.backupBusy(); }, 60000);
     return 0;
 }

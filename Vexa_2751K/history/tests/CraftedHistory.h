@@ -135,6 +135,7 @@ inline QString craftHistory(const QString& file, const QList<CraftedRow>& rows)
                            "revision DEFAULT 1, last_taken_ms DEFAULT 0)"),
             QStringLiteral("CREATE UNIQUE INDEX vehicles_plate ON vehicles (plate_key) WHERE plate_key <> ''"),
             QStringLiteral("CREATE INDEX vehicles_vin ON vehicles (vin_key)"),
+            QStringLiteral("CREATE UNIQUE INDEX vehicles_vin_only ON vehicles (vin_key) WHERE plate_key = '' AND vin_key <> ''"),
             QStringLiteral("CREATE TABLE curves (test_id INTEGER PRIMARY KEY, samples)"),
             QStringLiteral("CREATE TABLE engine_limits (engine_code, kind, minimum, spread, peak_min, peak_max, "
                            "stable_min, stable_max, PRIMARY KEY (engine_code, kind))"),

@@ -224,6 +224,54 @@ TEST_F(Backups, RestoreRefusesWhatIsNoGoodCopyAndLeavesTheHistoryAsItWas)
     EXPECT_EQ(content(live()).tests.size(), 9);
 }
 
+// The check of a copy tells how far it is, up to the copy's number of tests; stopped through its
+// progress, a restore changes nothing.
+TEST_F(Backups, TheCheckOfACopyTellsItsProgressAndCancelledLeavesTheHistoryAsItWas)
+{
+    constexpr int kTests = 2 * HistoryBackup::kProgressStep + 10;
+    {
+        HistoryStore s(StoreLocation::fromSetting(path("copy.sqlite")));
+        ASSERT_FALSE(s.open());
+        QSqlQuery(s.database()).exec(QStringLiteral("PRAGMA synchronous = OFF")); // a fixture: no need to wait for the disk
+        for (int i = 0; i < kTests; ++i)
+            ASSERT_TRUE(s.keep(compressionTest(TestKind::Petrol, {120, 121, 122, 123, 124, i % 200}, kStart.addSecs(i))));
+    }
+    fill(live(), 3);
+    const Content before = content(live());
+
+    QList<std::pair<qint64, qint64>> calls;
+    const BackupOutcome checked = HistoryBackup::check(path("copy.sqlite"), [&](qint64 n, qint64 total) {
+        calls.append({n, total});
+        return true;
+    });
+    ASSERT_FALSE(checked.error) << checked.error.detail.toStdString();
+    EXPECT_EQ(checked.tests, kTests);
+    const QList<std::pair<qint64, qint64>> expected = {
+        {0, kTests}, {HistoryBackup::kProgressStep, kTests}, {2 * HistoryBackup::kProgressStep, kTests}, {kTests, kTests}};
+    EXPECT_EQ(calls, expected);
+
+    // Cancelled at the start and half-way: refused as cancelled, the live history untouched.
+    for (const qint64 stopAt : {qint64(0), qint64(HistoryBackup::kProgressStep)}) {
+        SCOPED_TRACE(stopAt);
+        qint64 last = -1;
+        const BackupOutcome r = HistoryBackup::restore(path("copy.sqlite"), live(), [&](qint64 n, qint64) {
+            last = n;
+            return n != stopAt;
+        });
+        EXPECT_TRUE(r.error);
+        EXPECT_TRUE(HistoryBackup::cancelled(r)) << r.error.detail.toStdString();
+        EXPECT_FALSE(r.error.message.isEmpty());
+        EXPECT_EQ(last, stopAt);
+        EXPECT_EQ(content(live()).tests.keys(), before.tests.keys());
+        EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(u' ').toStdString();
+    }
+    // A fault of another kind is not a cancel.
+    EXPECT_FALSE(HistoryBackup::cancelled(HistoryBackup::check(path("missing.sqlite"))));
+    const BackupOutcome r = HistoryBackup::restore(path("copy.sqlite"), live(), [](qint64, qint64) { return true; });
+    ASSERT_FALSE(r.error) << r.error.detail.toStdString();
+    EXPECT_EQ(content(live()).tests.size(), kTests);
+}
+
 TEST_F(Backups, DailyCopyAtMostOnceADayAndTheLastSevenKept)
 {
     fill(live(), 3);

@@ -131,7 +131,7 @@ TEST(VehicleUpgrade, HistoryOfTheEarlierSchemaBecomesVehiclesAndKeepsEveryReadin
 
     HistoryStore store(StoreLocation::fromSetting(file));
     ASSERT_FALSE(store.open());
-    EXPECT_EQ(store.schemaVersion(), 5);
+    EXPECT_EQ(store.schemaVersion(), HistoryStore::kSchemaVersion);
     ASSERT_EQ(store.count(), 6);
 
     // Every reading as it was written, with the details of its visit.
@@ -187,6 +187,63 @@ TEST(VehicleUpgrade, HistoryOfTheEarlierSchemaBecomesVehiclesAndKeepsEveryReadin
     EXPECT_EQ(matches[0].lastMileage, 121800);
     EXPECT_EQ(matches[0].lastVisitUtc, t0.addDays(20));
     // The file is sound after the upgrade, and it is made in one step: nothing of version 4 left.
+    QSqlQuery q(store.database());
+    ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("ok"));
+}
+
+// A history of schema 5 written by the program, where edits left vehicles without a plate
+// sharing a VIN (written the same or spelled otherwise), beside a plate vehicle of one of those
+// VINs, a VIN of its own and a test with no vehicle.
+TEST(VehicleUpgrade, VehiclesWithoutAPlateSharingAVinBecomeTheNewestOfThemWithEveryTest)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("history.sqlite"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VEXA_FIXTURES "/history-schema5-vins.sqlite"), file));
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    HistoryStore store(StoreLocation::fromSetting(file));
+    ASSERT_FALSE(store.open());
+    EXPECT_EQ(store.schemaVersion(), HistoryStore::kSchemaVersion);
+    ASSERT_EQ(store.count(), 8);
+    EXPECT_EQ(vehicleCount(store), 4);
+
+    // Vehicle 2 (the newest visit of VIN VF1AB000012345678) takes vehicle 1's tests, and the
+    // customer it lacked; its own details stay.
+    const struct {
+        qint64 test;
+        qint64 vehicle;
+    } owners[] = {{1, 2}, {2, 2}, {3, 2}, {4, 3}, {5, 4}, {6, 4}, {7, 6}, {8, 0}};
+    for (const auto& o : owners) {
+        const auto t = store.load(o.test);
+        ASSERT_TRUE(t) << o.test;
+        EXPECT_EQ(t->vehicleId, o.vehicle) << o.test;
+    }
+    EXPECT_FALSE(store.vehicle(1));
+    EXPECT_FALSE(store.vehicle(5));
+    const auto kept = store.vehicle(2);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->vin, QStringLiteral("vf1-ab0000 12345678"));
+    EXPECT_EQ(kept->customer, QStringLiteral("Ana Ruiz"));
+    EXPECT_EQ(kept->makeModel, QStringLiteral("Renault Clio"));
+    EXPECT_EQ(kept->revision, 3); // an open edit of it elsewhere is told that it changed
+    const auto carla = store.vehicle(4);
+    ASSERT_TRUE(carla);
+    EXPECT_EQ(carla->customer, QStringLiteral("Carla"));
+    EXPECT_EQ(carla->revision, 1);
+    EXPECT_EQ(store.vehicle(3)->plate, QStringLiteral("1234 BCD"));
+    EXPECT_EQ(store.vehicleTests(2).size(), 3);
+    const auto curve = store.load(2);
+    ASSERT_TRUE(curve);
+    EXPECT_EQ(curve->samples, curveSamples(3000, 1700, 1));
+
+    // A new test of the merged VIN, in yet another spelling, joins the kept vehicle (the newest
+    // visited of that VIN, the plate vehicle's visit being older).
+    Vehicle v;
+    v.vin = QStringLiteral("VF1 AB0000 1234 5678");
+    const auto id = store.keep(compressionTest(TestKind::Petrol, {120, 120, 120, 120, 0, 0}, kBase.addYears(1), v));
+    ASSERT_TRUE(id);
+    EXPECT_EQ(store.load(*id)->vehicleId, 2);
+    EXPECT_EQ(vehicleCount(store), 4);
     QSqlQuery q(store.database());
     ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next());
     EXPECT_EQ(q.value(0).toString(), QStringLiteral("ok"));
@@ -378,6 +435,68 @@ TEST_P(VehicleStoreTest, ManyKeepingTheSameNewPlatesAtOnceMakeOneVehicleEach)
         ids.insert(record->id);
     }
     EXPECT_EQ(int(ids.size()), kPlates);
+}
+
+// A VIN without a plate is a key as a plate is: writers meeting one new VIN in several
+// spellings at once make one vehicle, and an edit cannot give a second vehicle without a plate
+// the same VIN.
+TEST_P(VehicleStoreTest, ManyKeepingTheSameNewVinAtOnceMakeOneVehicle)
+{
+    {
+        HistoryStore make(location);
+        ASSERT_FALSE(make.open());
+    }
+    constexpr int kWriters = 6;
+    constexpr int kSaves = 8;
+    const QString spellings[] = {QStringLiteral("WVWZZZ1JZXW000777"), QStringLiteral("wvw-zzz1jz xw000777"),
+                                 QStringLiteral("WVW ZZZ 1JZ XW0 007 77")};
+    std::latch start(kWriters);
+    std::atomic<int> failures{0};
+    std::vector<std::thread> writers;
+    for (int w = 0; w < kWriters; ++w) {
+        writers.emplace_back([&, w] {
+            HistoryStore store(location);
+            StoreError error = store.open();
+            start.arrive_and_wait();
+            for (int n = 0; n < kSaves && !error; ++n) {
+                Vehicle v;
+                v.vin = spellings[(w + n) % 3];
+                v.customer = QStringLiteral("Writer %1").arg(w);
+                if (!keepWithRetries(store, compressionTest(TestKind::Petrol, {120, 120, 120, 120, 120, w}, kBase.addSecs(w * 100 + n), v), &error))
+                    ++failures;
+            }
+            if (error)
+                ++failures;
+        });
+    }
+    for (std::thread& t : writers)
+        t.join();
+    ASSERT_EQ(failures.load(), 0);
+    HistoryStore store(location);
+    ASSERT_FALSE(store.open());
+    EXPECT_EQ(store.count(), kWriters * kSaves);
+    EXPECT_EQ(vehicleCount(store), 1);
+    const auto found = store.vehicleMatches(QStringLiteral("wvwzzz1jzxw000777"), 5);
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found[0].testCount, kWriters * kSaves);
+    // The newest visit's customer (writer 5's last save is the newest).
+    EXPECT_EQ(found[0].vehicle.customer, QStringLiteral("Writer 5"));
+
+    Vehicle other;
+    other.vin = QStringLiteral("WVWZZZ1JZXW000888");
+    const auto otherTest = store.keep(compressionTest(TestKind::Petrol, {120, 120, 120, 120, 120, 0}, kBase, other));
+    ASSERT_TRUE(otherTest);
+    VehicleRecord edit = *store.vehicle(store.load(*otherTest)->vehicleId);
+    const VehicleRecord before = edit;
+    edit.vin = QStringLiteral("wvw zzz1jzxw000777");
+    const VehicleUpdate refused = store.updateVehicle(edit, edit.revision);
+    EXPECT_TRUE(refused.error);
+    EXPECT_EQ(*store.vehicle(edit.id), before);
+    // With a plate it is a vehicle of its own.
+    edit.plate = QStringLiteral("B-777-X");
+    const VehicleUpdate done = store.updateVehicle(edit, edit.revision);
+    EXPECT_FALSE(done.error) << qPrintable(done.error.detail);
+    EXPECT_EQ(vehicleCount(store), 2);
 }
 
 TEST_P(VehicleStoreTest, AnEditFromAStaleCopyIsRefusedWithTheNewerValues)
