@@ -1,5 +1,7 @@
 #include "HistoryBackup.h"
 
+#include <algorithm>
+
 #include "thread/Inbox.h"
 
 #include <QCoreApplication>
@@ -191,7 +193,8 @@ BackupOutcome copyTo(const Connection& source, const QString& target, int step)
     }
     // One file that stands alone, whatever journal the history keeps.
     to.value(QStringLiteral("PRAGMA journal_mode = DELETE"));
-    out.tests = testCount(to);
+    // A history whose first reading is still being saved has no tables yet: a copy of no tests.
+    out.tests = std::max<qint64>(0, testCount(to));
     return out;
 }
 

@@ -8,8 +8,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -144,6 +146,25 @@ TEST_F(Backups, CopyTakenWhileAnotherProcessSavesIsConsistentAndRestoresByteForB
     EXPECT_TRUE(id);
     EXPECT_EQ(running.count(), first.tests + 1);
     EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(u' ').toStdString();
+}
+
+// Asked for right after the first reading, before its save has made the tables: a copy of no
+// tests, said as such (a count that could not be read used to reach the message as -1).
+TEST_F(Backups, CopyOfAHistoryWithoutTablesYetHoldsNoTests)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("no-tables"));
+        db.setDatabaseName(live());
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = 0")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("no-tables"));
+    ASSERT_TRUE(QFileInfo::exists(live()));
+    const BackupOutcome out = HistoryBackup::backup(live(), path("copy.sqlite"));
+    ASSERT_FALSE(out.error) << qPrintable(out.error.detail);
+    EXPECT_EQ(out.tests, 0);
+    EXPECT_TRUE(QFileInfo::exists(path("copy.sqlite")));
 }
 
 TEST_F(Backups, RestoreRefusesWhatIsNoGoodCopyAndLeavesTheHistoryAsItWas)
