@@ -1015,15 +1015,29 @@ void HistoryForm::saveDetails()
         });
 }
 
-QList<KeptTest> HistoryForm::loadSelected()
+void HistoryForm::readSelected(bool withReference, std::function<void(SelectedTests)> done)
 {
-    QList<KeptTest> tests;
-    // Read here (an export or a comparison waits for its tests), within the store's answer limit.
-    const ServerWatch watch(*m_store, m_store->answerLimit());
-    for (qint64 id : selectedIds())
-        if (auto t = (m_current && m_current->id == id) ? m_current : m_store->load(id); t && t->knownKind)
-            tests << *t;
-    return tests;
+    ask<SelectedTests>(
+        [ids = selectedIds(), current = m_current, withReference](HistoryStore& store) {
+            SelectedTests r;
+            if (!store.isOpen())
+                return r;
+            const ServerWatch watch(store, store.answerLimit());
+            for (qint64 id : ids)
+                if (auto t = (current && current->id == id) ? current : store.load(id); t && t->knownKind)
+                    r.tests << *t;
+            // Curves of one engine are compared with its reference, when it has one.
+            if (withReference && !r.tests.isEmpty() && !isCompression(r.tests.first().kind)) {
+                const QString code = vexa::measurements::normaliseEngineCode(r.tests.first().vehicle.engineCode);
+                const bool oneEngine = std::all_of(r.tests.begin(), r.tests.end(), [&](const KeptTest& t) {
+                    return vexa::measurements::normaliseEngineCode(t.vehicle.engineCode) == code;
+                });
+                if (!code.isEmpty() && oneEngine)
+                    r.reference = store.reference(r.tests.first().kind, code);
+            }
+            return r;
+        },
+        std::move(done));
 }
 
 vexa::reports::ReportProject* HistoryForm::openReport()
@@ -1077,14 +1091,15 @@ void HistoryForm::btnSavePdfClick()
 
 bool HistoryForm::saveCsv(const QString& fileName, const QLocale& locale)
 {
-    const QList<KeptTest> tests = loadSelected();
-    QSaveFile file(fileName);
-    if (tests.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(exportTestsCsv(tests, locale)) < 0 ||
-        !file.commit()) {
-        vexa::ui::showInformation(this, QCoreApplication::translate("HistoryForm", "The tests could not be exported to %1.").arg(fileName));
-        return false;
-    }
-    return true;
+    auto written = std::make_shared<std::optional<bool>>();
+    readSelected(false, [this, fileName, locale, written](SelectedTests selected) {
+        QSaveFile file(fileName);
+        *written = !selected.tests.isEmpty() && file.open(QIODevice::WriteOnly) &&
+                   file.write(exportTestsCsv(selected.tests, locale)) >= 0 && file.commit();
+        if (!**written)
+            vexa::ui::showInformation(this, QCoreApplication::translate("HistoryForm", "The tests could not be exported to %1.").arg(fileName));
+    });
+    return written->value_or(true);
 }
 
 void HistoryForm::btnExportCsvClick()
@@ -1162,25 +1177,16 @@ void HistoryForm::btnSaveSvgClick()
 
 void HistoryForm::btnCompareClick()
 {
-    QString why;
-    const QList<KeptTest> tests = loadSelected();
-    // Curves of one engine are compared with its reference, when it has one.
-    std::optional<KeptTest> reference;
-    if (!tests.isEmpty() && !isCompression(tests.first().kind) && m_store->isOpen()) {
-        const QString code = vexa::measurements::normaliseEngineCode(tests.first().vehicle.engineCode);
-        const bool oneEngine = std::all_of(tests.begin(), tests.end(), [&](const KeptTest& t) {
-            return vexa::measurements::normaliseEngineCode(t.vehicle.engineCode) == code;
-        });
-        if (!code.isEmpty() && oneEngine)
-            reference = m_store->reference(tests.first().kind, code);
-    }
-    CompareForm* form = CompareForm::create(tests, this, &why, reference);
-    if (!form) {
-        vexa::ui::showInformation(this, why);
-        return;
-    }
-    compareForm = form;
-    form->show();
+    readSelected(true, [this](SelectedTests selected) {
+        QString why;
+        CompareForm* form = CompareForm::create(selected.tests, this, &why, selected.reference);
+        if (!form) {
+            vexa::ui::showInformation(this, why);
+            return;
+        }
+        compareForm = form;
+        form->show();
+    });
 }
 
 void HistoryForm::btnDeleteClick()
@@ -1230,10 +1236,15 @@ void HistoryForm::btnEngineLimitsClick()
 {
     EngineLimitsDialog dialog(
         edEngineCode->text(),
-        [this](const QString& code) { return m_store->isOpen() ? m_store->engineLimits(code) : std::nullopt; },
+        // The dialog waits for these, within the store's answer limit.
+        [this](const QString& code) {
+            const ServerWatch watch(*m_store, m_store->answerLimit());
+            return m_store->isOpen() ? m_store->engineLimits(code) : std::nullopt;
+        },
         [this](const vexa::measurements::EngineLimits& limits) {
             if (!m_store->isOpen() || m_store->readOnly())
                 return tr("the history cannot be written now.");
+            const ServerWatch watch(*m_store, m_store->answerLimit());
             const StoreError e = m_store->setEngineLimits(limits);
             return e ? e.message : QString();
         },

@@ -109,6 +109,8 @@ public:
 
     // The work behind the export buttons (false, after telling the user, on failure).
     bool savePdf(const QString& fileName);
+    // On a shared history the tests are read first on the history's thread: true while they are,
+    // a failure is told when it comes.
     bool saveCsv(const QString& fileName, const QLocale& locale = QLocale());
     bool saveChartPng(const QString& fileName);
     bool saveChartSvg(const QString& fileName);
@@ -202,7 +204,14 @@ private:
     void clearTest(); // nothing shown of a test
     QPicture chartPicture();
     vexa::reports::ReportProject* openReport(); // null after telling the user
-    QList<vexa::history::KeptTest> loadSelected();
+    // The selected tests that can be shown, and with WITHREFERENCE the reference of their engine
+    // when they are curves of one engine: to DONE, at once for a file, later for a shared history
+    // (none when the history cannot be read).
+    struct SelectedTests {
+        QList<vexa::history::KeptTest> tests;
+        std::optional<vexa::history::KeptTest> reference;
+    };
+    void readSelected(bool withReference, std::function<void(SelectedTests)> done);
 
     std::unique_ptr<vexa::history::HistoryStore> m_store;
     vexa::history::StoreOpener* m_opener = nullptr;

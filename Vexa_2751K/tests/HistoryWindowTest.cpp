@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QLineEdit>
@@ -1028,6 +1029,29 @@ TEST(SharedHistoryWindow, ListLoadAndDeleteWaitForASilentServerWithoutFreezing)
     EXPECT_EQ(h.model()->rowCount(), 2);
     EXPECT_GE(h.model()->rowOfId(ids[0]), 0);
     EXPECT_EQ(h.selectedIds(), QList<qint64>{ids[0]});
+
+    // An export and a comparison read their tests as the rest does: the window goes on, the file
+    // and the comparison come once the server is back.
+    told.clear();
+    h.lvTests->selectAll();
+    ASSERT_EQ(h.selectedIds().size(), 2);
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(QStringLiteral("waiting.csv"));
+    ASSERT_TRUE(server->pause());
+    EXPECT_TRUE(h.saveCsv(csv));
+    h.btnCompareClick();
+    EXPECT_TRUE(turnsWhileSilent());
+    EXPECT_FALSE(QFileInfo::exists(csv));
+    EXPECT_FALSE(h.compareForm);
+    ASSERT_TRUE(server->resume());
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(csv) && h.compareForm; }, 30000));
+    QFile written(csv);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray text = written.readAll();
+    EXPECT_TRUE(text.contains("WAIT-A") && text.contains("WAIT-C")) << text.constData();
+    EXPECT_EQ(h.compareForm->legendText().count(u'\n'), 1) << "two tests compared";
+    h.compareForm->close();
+    EXPECT_TRUE(told.isEmpty()) << qPrintable(told.join(QLatin1Char('\n')));
 }
 
 TEST(SharedHistoryWindow, ChangesMadeOnAnotherPcAreListedWithoutAsking)
