@@ -43,8 +43,11 @@ configure() { # DIR BUILD_TYPE [cmake args...]
     command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     # Line tables are what backtraces and sanitizer reports need; full debug information costs
     # about a third more compile time. (A build for the debugger: configure it yourself.)
+    # Unity builds: the sources of a target are compiled a few at a time as one, so that the
+    # headers and the inline code they share are compiled once per batch, not once per file
+    # (about a third less compile time).
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${launcher[@]}" \
-        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" "$@" >/dev/null
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_UNITY_BUILD=ON "$@" >/dev/null
 }
 
 configure_and_build() { # DIR BUILD_TYPE [cmake args...]
