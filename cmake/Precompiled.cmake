@@ -63,6 +63,9 @@ function(vexa_precompile_libraries)
     endif()
     get_target_property(noPch ${target} VEXA_NO_PCH)
     if(noPch)
+      # Nor compiled in unity batches: one batch is one object, which would tie the Qt-free
+      # files to the others in the program that links them.
+      set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
       continue()
     endif()
     get_target_property(ownPch ${target} PRECOMPILE_HEADERS)
