@@ -84,12 +84,15 @@ test)
     trap 'rm -rf "$logs"' EXIT
     # Each test run goes on while the next build compiles: the tests mostly wait on devices,
     # servers and timers, so the two cores are shared rather than left half idle.
+    # Up to eight tests of a suite share one test process: starting a test program (more so under
+    # a sanitizer) costs more than many a test itself.
+    batch=-DVEXA_TEST_BATCH=8
     echo "== Build and test (RelWithDebInfo) [${SECONDS} s]"
-    configure_and_build build RelWithDebInfo
+    configure_and_build build RelWithDebInfo "$batch"
     run_tests build >"$logs/release" 2>&1 &
     release_tests=$!
     echo "== Build and test with AddressSanitizer and UndefinedBehaviorSanitizer (RelWithDebInfo tests meanwhile) [${SECONDS} s]"
-    configure_and_build build-asan Debug -DVEXA_SANITIZE=ON -DVEXA_BUILD_BENCH=OFF
+    configure_and_build build-asan Debug -DVEXA_SANITIZE=ON -DVEXA_BUILD_BENCH=OFF "$batch"
     release_failed=0
     wait $release_tests || release_failed=$?
     cat "$logs/release"
@@ -99,17 +102,18 @@ test)
     fi
     # Where our threads meet: the HID readers and the hidraw writer, the socket backend, the FTP
     # worker and the history saver, and the windows over them. Each entry: test binary, gtest
-    # filter. Of the history tests only the saver's (SQLite and PostgreSQL) have a thread. The
+    # filter, and optionally in how many processes its tests are shared out (gtest's shards), for
+    # a program that would otherwise run alone long after the others. Of the history tests only the saver's (SQLite and PostgreSQL) have a thread. The
     # measurement and history windows are not here: their charts are painted partly on Qt's own
     # thread pool, whose hand-overs are locked inside the uninstrumented Qt, and those reports
     # name no function a suppression could hold to without hiding races of ours (see
     # tools/tsan.supp).
     tsan_tests=(
+        "Vexa_2751K/update/tests/vexa_update_tests|*|3"
         "platform/tests/platform_tests|*"
         "Vexa_2751K/tests/form1_tests|*"
         "Vexa_2751K/reports/tests/vexa_reports_window_tests|*"
         "Vexa_2751K/session/tests/session_tests|*"
-        "Vexa_2751K/update/tests/vexa_update_tests|*"
         "Vexa_2751K/history/tests/history_store_tests|SqliteFile.Keeper*:HistoryPostgres.Keeper*"
         "VexaFlash/tests/vexaflash_window_tests|*"
     )
@@ -139,32 +143,40 @@ test)
     supp=$PWD/tools/tsan.supp
     # The Windows style: Fusion draws a group box from a scaled pixmap, which Qt spreads over
     # its thread pool (see above); the Windows style draws it with lines.
-    tsan_run() { # INDEX ENTRY: one program, its output in $logs/tsan-INDEX
+    tsan_run() { # INDEX BINARY FILTER SHARDS SHARD: one program (or a shard of it), its output in $logs/tsan-INDEX
         # die_after_fork=0: the update tests start programs (QProcess forks, then the child execs);
         # TSan would end a child of a threaded process before its exec.
-        local binary=${2%%|*} out=$logs/tsan-$1
+        local binary=$2 out=$logs/tsan-$1
         # A filter that selects nothing passes in gtest: that counts as a failure here.
         if ! (cd "build-tsan/$(dirname "$binary")" &&
-                QT_QPA_PLATFORM=offscreen QT_STYLE_OVERRIDE=windows \
+                QT_QPA_PLATFORM=offscreen QT_STYLE_OVERRIDE=windows GTEST_TOTAL_SHARDS=$4 GTEST_SHARD_INDEX=$5 \
                 TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:die_after_fork=0:suppressions=$supp" \
-                    "./$(basename "$binary")" --gtest_filter="${2#*|}") >"$out" 2>&1 ||
+                    "./$(basename "$binary")" --gtest_filter="$3") >"$out" 2>&1 ||
             ! grep -Eq '^\[  PASSED  \] [1-9][0-9]* test' "$out"; then
             echo "TSan run of $binary failed or ran no tests" >>"$out"
             return 1
         fi
     }
-    # Two programs at a time: each spends most of its time in one instrumented thread.
-    tsan_failed=0 i=0 pids=()
+    # Two programs at a time, the next started as soon as one ends: each spends most of its time
+    # in one instrumented thread.
+    tsan_failed=0 i=0 running=0
     for entry in "${tsan_tests[@]}"; do
-        tsan_run "$i" "$entry" &
-        pids+=($!)
-        i=$((i + 1))
-        if ((${#pids[@]} == 2)); then
-            wait "${pids[0]}" || tsan_failed=1
-            pids=("${pids[1]}")
-        fi
+        IFS='|' read -r binary filter shards <<<"$entry"
+        shards=${shards:-1}
+        for ((shard = 0; shard < shards; shard++)); do
+            if ((running == 2)); then
+                wait -n || tsan_failed=1
+                running=$((running - 1))
+            fi
+            tsan_run "$i" "$binary" "$filter" "$shards" "$shard" &
+            running=$((running + 1))
+            i=$((i + 1))
+        done
     done
-    for pid in "${pids[@]}"; do wait "$pid" || tsan_failed=1; done
+    while ((running)); do
+        wait -n || tsan_failed=1
+        running=$((running - 1))
+    done
     for ((j = 0; j < i; j++)); do cat "$logs/tsan-$j"; done
     if ((tsan_failed)); then
         echo "ThreadSanitizer tests failed" >&2
@@ -183,7 +195,8 @@ package)
     ;;
 bench)
     install_deps
-    configure_and_build build RelWithDebInfo
+    configure_and_build build RelWithDebInfo -DVEXA_BUILD_BENCH=ON
+    cmake --build build -j"$(nproc)" --target benchmarks
     bash bench/run.sh build
     ;;
 *)

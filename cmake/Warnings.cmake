@@ -64,8 +64,22 @@ function(vexa_add_gtest name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} vexa_testmain GTest::gtest GTest::gmock)
   target_compile_options(${name} PRIVATE ${VEXA_TEST_COMPILE_OPTIONS})
   target_precompile_headers(${name} REUSE_FROM vexa_test_pch)
-  gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 60
-    # English unless a test asks for a language: the programs the tests start follow the desktop.
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANGUAGE=en" TIMEOUT 300)
+  # English unless a test asks for a language: the programs the tests start follow the desktop.
+  set(environment "QT_QPA_PLATFORM=offscreen;LANGUAGE=en")
+  if(VEXA_TEST_BATCH GREATER 1)
+    # Several tests of a suite per test process (cmake/WriteTestBatches.cmake).
+    set(batches ${CMAKE_CURRENT_BINARY_DIR}/${name}_batches.cmake)
+    string(REPLACE ";" "|" passed "${environment}")
+    add_custom_command(TARGET ${name} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -D PROGRAM=$<TARGET_FILE:${name}> -D BATCH=${VEXA_TEST_BATCH}
+              -D OUT=${batches} "-D ENVIRONMENT=${passed}" -D TIMEOUT=300
+              -P ${PROJECT_SOURCE_DIR}/cmake/WriteTestBatches.cmake
+      BYPRODUCTS ${batches} VERBATIM)
+    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake
+      "if(EXISTS [==[${batches}]==])\n  include([==[${batches}]==])\n"
+      "else()\n  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\nendif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)
+  endif()
 endfunction()

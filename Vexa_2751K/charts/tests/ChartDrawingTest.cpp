@@ -1,5 +1,6 @@
 // The curve chart draws a long curve from its per-column summary: the picture must be the one
 // of every point, for curves of every kind and at every zoom range.
+#include "ChartImage.h"
 #include "charts/CurveChart.h"
 
 #include <QAreaSeries>
@@ -56,15 +57,6 @@ struct DrawCase {
 
 void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.name; }
 
-QImage render(QWidget& chart)
-{
-    QImage image(chart.size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    chart.render(&p);
-    return image;
-}
-
 bool isLine(QRgb c) { return qGreen(c) > 90 && qRed(c) < 90 && qBlue(c) < 90; }
 
 // True when the line (green) is within one pixel of (x, y) in the image.
@@ -92,11 +84,11 @@ TEST_P(MeasureCurveDrawing, SummaryDrawsTheSamePictureAsEveryPoint)
     chart.setLeftAxisRange(c.yMin, c.yMax);
     chart.bottomAxis->setRange(c.from, c.to);
 
-    const QImage summary = render(chart);
+    const QImage summary = chartImage(chart);
     const qsizetype drawn = chart.Series2->count();
     chart.setDrawAllPoints(true);
     ASSERT_GE(chart.Series2->count(), qsizetype(c.to - c.from));
-    const QImage full = render(chart);
+    const QImage full = chartImage(chart);
 
     // Few points reach the series: at most eight per pixel column (and a few columns beyond).
     const double columns = chart.chart()->plotArea().width() * chart.devicePixelRatioF();
@@ -183,7 +175,7 @@ TEST(MeasureCompressionMarks, ACylinderOfZeroBarHasItsMarkAtTheAxis)
     int n = 0;
     for (double v : values)
         chart.addBar(v, QStringLiteral("Cyl # %1").arg(++n));
-    const QImage shown = render(chart);
+    const QImage shown = chartImage(chart);
     QImage printed(chart.size(), QImage::Format_RGB32);
     printed.fill(Qt::white);
     {
@@ -203,7 +195,7 @@ TEST(MeasureCompressionMarks, ACylinderOfZeroBarHasItsMarkAtTheAxis)
     chart.clearBars();
     for (int i = 0; i < 6; ++i)
         chart.addBar(5, QStringLiteral("Cyl # %1").arg(i + 1));
-    const QImage after = render(chart);
+    const QImage after = chartImage(chart);
     EXPECT_EQ(markPixels(after, chart.valueMarkPosition(2)), 0);
 }
 

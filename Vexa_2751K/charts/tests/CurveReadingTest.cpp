@@ -1,6 +1,7 @@
 // Reading a curve on the chart: the readout under the pointer (found by the pointer's position,
 // zoomed or not), the peak marker, the gestures that show the whole curve again, and the grey
 // reference under the reading. The chart is driven with the mouse and key events a user makes.
+#include "ChartImage.h"
 #include "charts/CurveChart.h"
 #include "charts/ReadingCharts.h"
 #include "readings/TestKind.h"
@@ -36,14 +37,6 @@ void mouse(QWidget* w, QEvent::Type type, QPointF pos, Qt::MouseButton button = 
            Qt::MouseButtons buttons = Qt::NoButton) {
     QMouseEvent e(type, pos, w->mapToGlobal(pos), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
-}
-
-QImage render(QWidget& chart) {
-    QImage image(chart.size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    chart.render(&p);
-    return image;
 }
 
 // Pixels of about this colour within `radius` of `centre`.
@@ -182,7 +175,7 @@ TEST(CurveReadoutShown, FollowsThePointerIsDrawnAndGoesWhenThePointerLeaves) {
     const QPointF sample = s.at(150, y[150]);
     mouse(s.viewport(), QEvent::MouseMove, QPointF(sample.x(), s.at(0, 1900).y()));
     ASSERT_EQ(s.chart.readout().index, 150);
-    QImage shown = render(s.chart);
+    QImage shown = chartImage(s.chart);
     // The ring on the sample itself (not under the pointer, which is far above it).
     EXPECT_GT(pixelsNear(shown, s.chart.mapFromScene(s.chart.chart()->mapToPosition(QPointF(150, y[150]))), 6,
                          isReadoutBlue),
@@ -197,7 +190,7 @@ TEST(CurveReadoutShown, FollowsThePointerIsDrawnAndGoesWhenThePointerLeaves) {
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(s.viewport(), &leave);
     EXPECT_EQ(s.chart.readout().index, -1);
-    shown = render(s.chart);
+    shown = chartImage(s.chart);
     EXPECT_EQ(pixelsNear(shown, sample, 8, isReadoutBlue), 0);
 
     // A pointer that stays put reads the new curve.
@@ -235,13 +228,13 @@ TEST(CurvePeak, MarkedAtTheFirstHighestSampleWhileTheAxisShowsIt) {
     EXPECT_EQ(s.chart.peakIndex(), 700);
     EXPECT_EQ(s.chart.peakText(), QStringLiteral("Peak 1.650 bar"));
     const QPointF peak = s.at(700, 1650);
-    EXPECT_GT(pixelsNear(render(s.chart), peak + QPointF(0, -4), 5, isPeakRed), 10);
-    EXPECT_EQ(pixelsNear(render(s.chart), s.at(2100, 1650) + QPointF(0, -4), 5, isPeakRed), 0);
+    EXPECT_GT(pixelsNear(chartImage(s.chart), peak + QPointF(0, -4), 5, isPeakRed), 10);
+    EXPECT_EQ(pixelsNear(chartImage(s.chart), s.at(2100, 1650) + QPointF(0, -4), 5, isPeakRed), 0);
 
     // Zoomed away from it: no marker.
     s.zoomTo(1000, 1400, 0, 2000);
     EXPECT_EQ(
-        pixelsNear(render(s.chart), QPointF(s.chart.width() / 2.0, s.at(0, 1650).y() - 4), 200, isPeakRed),
+        pixelsNear(chartImage(s.chart), QPointF(s.chart.width() / 2.0, s.at(0, 1650).y() - 4), 200, isPeakRed),
         0);
     // A flat curve peaks at its first sample; no curve, no peak.
     s.chart.setCurve(QList<double>(10, 0.0));
@@ -355,7 +348,7 @@ TEST(CurveReference, AGreyLineUnderTheReadingOnScreenAndInThePicture) {
         EXPECT_GT(pixelsNear(image, s.at(n / 2, 1000), 1, isGreen), 3);
         EXPECT_EQ(pixelsNear(image, s.at(n / 2, 1000), 1, isGrey), 0);
     };
-    checkPicture(render(s.chart));
+    checkPicture(chartImage(s.chart));
     QImage printed(s.chart.size(), QImage::Format_RGB32);
     printed.fill(Qt::white);
     {

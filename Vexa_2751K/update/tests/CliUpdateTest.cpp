@@ -17,18 +17,12 @@ using vexa::test::MinisignKey;
 using vexa::test::putSigned;
 using vexa::test::readAll;
 using vexa::test::UserDataFolder;
+using vexa::test::CommandRun;
+using vexa::test::kFirmware;
+using vexa::test::kNewProgram;
+using vexa::test::kOldProgram;
 
 namespace {
-
-const QByteArray kNewProgram = "#!/bin/sh\necho new program 1.03\n";
-const QByteArray kOldProgram = "#!/bin/sh\necho program 1.02\n";
-const QByteArray kFirmware = ":020000040000FA\n:00000001FF\n";
-
-struct CommandRun {
-    int exit = -1;
-    QString out;
-    QString err;
-};
 
 CommandRun cli(const QStringList& args)
 {
@@ -47,11 +41,11 @@ CommandRun cli(const QStringList& args)
     return r;
 }
 
-enum class Case { Good, OlderVersion, ProgramSignedForAnotherName, OlderProgramAnnouncedAsNewer, TamperedDescriptor };
+enum class CliUpdateCase { Good, OlderVersion, ProgramSignedForAnotherName, OlderProgramAnnouncedAsNewer, TamperedDescriptor };
 
 struct CliCase {
     const char* name;
-    Case kase;
+    CliUpdateCase kase;
     bool check;       // --check
     int exit;
     const char* out;  // standard output, whole ("%1" for the folder)
@@ -73,15 +67,15 @@ TEST_P(CliFolderUpdate, PrintsWhatChangesAndExitsAsTheOtherCommands)
     vexa::test::writeFile(s->path(programFileName()), kOldProgram);
     const QString src = source.path();
     putSigned(src, kDescriptorFileName,
-              vexa::test::descriptorText(c.kase == Case::OlderVersion ? 101 : 103, c.kase == Case::Good ? 13 : 0), &key);
+              vexa::test::descriptorText(c.kase == CliUpdateCase::OlderVersion ? 101 : 103, c.kase == CliUpdateCase::Good ? 13 : 0), &key);
     putSigned(src, programFileName(), kNewProgram, &key, 103);
     putSigned(src, kFirmwareFileName, kFirmware, &key, 13);
     switch (c.kase) {
-    case Case::ProgramSignedForAnotherName:
+    case CliUpdateCase::ProgramSignedForAnotherName:
         key.sign(QDir(src).filePath(programFileName()), {}, false, QStringLiteral("file:VexaFlash version:103"));
         break;
-    case Case::OlderProgramAnnouncedAsNewer: putSigned(src, programFileName(), kOldProgram, &key, 101); break;
-    case Case::TamperedDescriptor:
+    case CliUpdateCase::OlderProgramAnnouncedAsNewer: putSigned(src, programFileName(), kOldProgram, &key, 101); break;
+    case CliUpdateCase::TamperedDescriptor:
         vexa::test::writeFile(QDir(src).filePath(kDescriptorFileName), vexa::test::descriptorText(104, 0));
         break;
     default: break;
@@ -101,7 +95,7 @@ TEST_P(CliFolderUpdate, PrintsWhatChangesAndExitsAsTheOtherCommands)
     } else {
         EXPECT_TRUE(errors.isEmpty()) << r.err.toStdString();
     }
-    const bool applied = c.kase == Case::Good && !c.check;
+    const bool applied = c.kase == CliUpdateCase::Good && !c.check;
     EXPECT_EQ(readAll(s->path(programFileName())), applied ? kNewProgram : kOldProgram);
     if (applied) {
         EXPECT_EQ(readAll(s->path(oldProgramFileName())), kOldProgram);
@@ -119,14 +113,14 @@ TEST_P(CliFolderUpdate, PrintsWhatChangesAndExitsAsTheOtherCommands)
 INSTANTIATE_TEST_SUITE_P(
     Cli, CliFolderUpdate,
     ::testing::Values(
-        CliCase{"Good", Case::Good, false, 0, "Vexa_2751K 1.02 -> 1.03\ntester firmware 13\n", ""},
-        CliCase{"GoodChecked", Case::Good, true, 0, "Vexa_2751K 1.02 -> 1.03\ntester firmware 13\n", ""},
-        CliCase{"OlderVersion", Case::OlderVersion, false, 0, "nothing newer in %1\n", ""},
-        CliCase{"ProgramSignedForAnotherName", Case::ProgramSignedForAnotherName, false, 1, "",
+        CliCase{"Good", CliUpdateCase::Good, false, 0, "Vexa_2751K 1.02 -> 1.03\ntester firmware 13\n", ""},
+        CliCase{"GoodChecked", CliUpdateCase::Good, true, 0, "Vexa_2751K 1.02 -> 1.03\ntester firmware 13\n", ""},
+        CliCase{"OlderVersion", CliUpdateCase::OlderVersion, false, 0, "nothing newer in %1\n", ""},
+        CliCase{"ProgramSignedForAnotherName", CliUpdateCase::ProgramSignedForAnotherName, false, 1, "",
                 "vexa2751k: update: The file \"Vexa_2751K\" could not be verified"},
-        CliCase{"OlderProgramAnnouncedAsNewer", Case::OlderProgramAnnouncedAsNewer, true, 1, "",
+        CliCase{"OlderProgramAnnouncedAsNewer", CliUpdateCase::OlderProgramAnnouncedAsNewer, true, 1, "",
                 "vexa2751k: update: The file \"Vexa_2751K\" could not be verified"},
-        CliCase{"TamperedDescriptor", Case::TamperedDescriptor, false, 1, "",
+        CliCase{"TamperedDescriptor", CliUpdateCase::TamperedDescriptor, false, 1, "",
                 "vexa2751k: update: The file \"version.ini\" could not be verified"}),
     [](const ::testing::TestParamInfo<CliCase>& info) { return std::string(info.param.name); });
 

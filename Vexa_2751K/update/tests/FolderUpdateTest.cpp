@@ -19,14 +19,13 @@ using vexa::test::MinisignKey;
 using vexa::test::putSigned;
 using vexa::test::readAll;
 using vexa::test::UserDataFolder;
+using vexa::test::kFirmware;
+using vexa::test::kNewProgram;
+using vexa::test::kOldProgram;
 
 namespace {
 
-const QByteArray kNewProgram = "#!/bin/sh\necho new program 1.03\n";
-const QByteArray kOldProgram = "#!/bin/sh\necho program 1.02\n";
-const QByteArray kFirmware = ":020000040000FA\n:00000001FF\n";
-
-enum class Case {
+enum class FolderSetup {
     Good,
     OlderVersion,
     ProgramSignedForAnotherName,
@@ -42,7 +41,7 @@ enum class Case {
 
 struct FolderCase {
     const char* name;
-    Case kase;
+    FolderSetup kase;
     bool refused;
     const char* refusedFile; // named in the problem ("" none)
 };
@@ -65,30 +64,30 @@ TEST_P(FolderUpdateTest, SameChecksAsTheServer)
     vexa::test::writeFile(s->path(programFileName()), kOldProgram);
     const QString src = source.path();
     // Program cases offer a new program only; image cases new firmware only; the good set both.
-    const bool imageCase = c.kase == Case::ImageSignedForAnotherVersion || c.kase == Case::ImageWithoutSignature;
-    const int program = imageCase ? 102 : c.kase == Case::OlderVersion ? 101 : 103;
-    const int firmware = imageCase || c.kase == Case::Good ? 13 : c.kase == Case::OlderVersion ? 12 : 0;
+    const bool imageCase = c.kase == FolderSetup::ImageSignedForAnotherVersion || c.kase == FolderSetup::ImageWithoutSignature;
+    const int program = imageCase ? 102 : c.kase == FolderSetup::OlderVersion ? 101 : 103;
+    const int firmware = imageCase || c.kase == FolderSetup::Good ? 13 : c.kase == FolderSetup::OlderVersion ? 12 : 0;
     putSigned(src, kDescriptorFileName, vexa::test::descriptorText(program, firmware), &key);
     putSigned(src, programFileName(), kNewProgram, &key, 103);
     putSigned(src, updaterFileName(), vexa::test::standInUpdater(), &key);
     putSigned(src, kFirmwareFileName, kFirmware, &key, 13);
     const QString programInFolder = QDir(src).filePath(programFileName());
     switch (c.kase) {
-    case Case::ProgramSignedForAnotherName:
+    case FolderSetup::ProgramSignedForAnotherName:
         key.sign(programInFolder, {}, false, QStringLiteral("file:VexaFlash version:103"));
         break;
-    case Case::ProgramSignedByAnotherKey: otherKey.sign(programInFolder, {}, false, QStringLiteral("file:Vexa_2751K version:103")); break;
-    case Case::OlderProgramAnnouncedAsNewer: putSigned(src, programFileName(), kOldProgram, &key, 101); break;
-    case Case::ProgramMissing: QFile::remove(programInFolder); break;
-    case Case::TamperedDescriptor:
+    case FolderSetup::ProgramSignedByAnotherKey: otherKey.sign(programInFolder, {}, false, QStringLiteral("file:Vexa_2751K version:103")); break;
+    case FolderSetup::OlderProgramAnnouncedAsNewer: putSigned(src, programFileName(), kOldProgram, &key, 101); break;
+    case FolderSetup::ProgramMissing: QFile::remove(programInFolder); break;
+    case FolderSetup::TamperedDescriptor:
         vexa::test::writeFile(QDir(src).filePath(kDescriptorFileName), vexa::test::descriptorText(104, 0));
         break;
-    case Case::UnsignedDescriptor: QFile::remove(QDir(src).filePath(QStringLiteral("version.ini.minisig"))); break;
-    case Case::DescriptorPastItsLimit:
+    case FolderSetup::UnsignedDescriptor: QFile::remove(QDir(src).filePath(QStringLiteral("version.ini.minisig"))); break;
+    case FolderSetup::DescriptorPastItsLimit:
         putSigned(src, kDescriptorFileName, vexa::test::descriptorText(103, 0) + QByteArray(100000, ';'), &key);
         break;
-    case Case::ImageSignedForAnotherVersion: putSigned(src, kFirmwareFileName, kFirmware, &key, 12); break;
-    case Case::ImageWithoutSignature: QFile::remove(QDir(src).filePath(kFirmwareFileName + QStringLiteral(".minisig"))); break;
+    case FolderSetup::ImageSignedForAnotherVersion: putSigned(src, kFirmwareFileName, kFirmware, &key, 12); break;
+    case FolderSetup::ImageWithoutSignature: QFile::remove(QDir(src).filePath(kFirmwareFileName + QStringLiteral(".minisig"))); break;
     default: break;
     }
 
@@ -100,20 +99,20 @@ TEST_P(FolderUpdateTest, SameChecksAsTheServer)
         EXPECT_TRUE(u.problems.first().contains(QLatin1Char('"') + QString::fromUtf8(c.refusedFile) + QLatin1Char('"')))
             << u.problems.first().toStdString();
     }
-    const bool descriptorRefused = c.kase == Case::TamperedDescriptor || c.kase == Case::UnsignedDescriptor ||
-                                   c.kase == Case::DescriptorPastItsLimit;
+    const bool descriptorRefused = c.kase == FolderSetup::TamperedDescriptor || c.kase == FolderSetup::UnsignedDescriptor ||
+                                   c.kase == FolderSetup::DescriptorPastItsLimit;
     if (descriptorRefused) {
         EXPECT_EQ(u.program, 0);
         EXPECT_EQ(h.updater->ServerProgramVersion, 0);
     }
 
     QStringList changes;
-    if (c.kase == Case::Good)
+    if (c.kase == FolderSetup::Good)
         changes << QStringLiteral("Vexa_2751K 1.02 -> 1.03 (put in place when the program ends)")
                 << QStringLiteral("Tester firmware 12 -> 13");
     EXPECT_EQ(u.changes, changes);
 
-    const bool good = c.kase == Case::Good;
+    const bool good = c.kase == FolderSetup::Good;
     if (apply && good) {
         EXPECT_EQ(readAll(s->path(newProgramFileName())), kNewProgram);
         EXPECT_TRUE(QFileInfo(s->path(newProgramFileName())).isExecutable());
@@ -134,8 +133,8 @@ TEST_P(FolderUpdateTest, SameChecksAsTheServer)
         EXPECT_TRUE(keptFirmware().isEmpty());
     }
     // The folder itself is never changed.
-    EXPECT_EQ(readAll(programInFolder), c.kase == Case::ProgramMissing ? QByteArray()
-                                        : c.kase == Case::OlderProgramAnnouncedAsNewer ? kOldProgram
+    EXPECT_EQ(readAll(programInFolder), c.kase == FolderSetup::ProgramMissing ? QByteArray()
+                                        : c.kase == FolderSetup::OlderProgramAnnouncedAsNewer ? kOldProgram
                                                                                        : kNewProgram);
 
     // The swap at the end of the run, as for a download.
@@ -148,17 +147,17 @@ TEST_P(FolderUpdateTest, SameChecksAsTheServer)
 INSTANTIATE_TEST_SUITE_P(
     Folder, FolderUpdateTest,
     ::testing::Combine(
-        ::testing::Values(FolderCase{"Good", Case::Good, false, ""},
-                          FolderCase{"OlderVersion", Case::OlderVersion, false, ""},
-                          FolderCase{"ProgramSignedForAnotherName", Case::ProgramSignedForAnotherName, true, "Vexa_2751K"},
-                          FolderCase{"ProgramSignedByAnotherKey", Case::ProgramSignedByAnotherKey, true, "Vexa_2751K"},
-                          FolderCase{"OlderProgramAnnouncedAsNewer", Case::OlderProgramAnnouncedAsNewer, true, "Vexa_2751K"},
-                          FolderCase{"ProgramMissing", Case::ProgramMissing, true, "Vexa_2751K"},
-                          FolderCase{"TamperedDescriptor", Case::TamperedDescriptor, true, "version.ini"},
-                          FolderCase{"UnsignedDescriptor", Case::UnsignedDescriptor, true, "version.ini"},
-                          FolderCase{"DescriptorPastItsLimit", Case::DescriptorPastItsLimit, true, "version.ini"},
-                          FolderCase{"ImageSignedForAnotherVersion", Case::ImageSignedForAnotherVersion, true, "Vexa2751K.hex"},
-                          FolderCase{"ImageWithoutSignature", Case::ImageWithoutSignature, true, "Vexa2751K.hex"}),
+        ::testing::Values(FolderCase{"Good", FolderSetup::Good, false, ""},
+                          FolderCase{"OlderVersion", FolderSetup::OlderVersion, false, ""},
+                          FolderCase{"ProgramSignedForAnotherName", FolderSetup::ProgramSignedForAnotherName, true, "Vexa_2751K"},
+                          FolderCase{"ProgramSignedByAnotherKey", FolderSetup::ProgramSignedByAnotherKey, true, "Vexa_2751K"},
+                          FolderCase{"OlderProgramAnnouncedAsNewer", FolderSetup::OlderProgramAnnouncedAsNewer, true, "Vexa_2751K"},
+                          FolderCase{"ProgramMissing", FolderSetup::ProgramMissing, true, "Vexa_2751K"},
+                          FolderCase{"TamperedDescriptor", FolderSetup::TamperedDescriptor, true, "version.ini"},
+                          FolderCase{"UnsignedDescriptor", FolderSetup::UnsignedDescriptor, true, "version.ini"},
+                          FolderCase{"DescriptorPastItsLimit", FolderSetup::DescriptorPastItsLimit, true, "version.ini"},
+                          FolderCase{"ImageSignedForAnotherVersion", FolderSetup::ImageSignedForAnotherVersion, true, "Vexa2751K.hex"},
+                          FolderCase{"ImageWithoutSignature", FolderSetup::ImageWithoutSignature, true, "Vexa2751K.hex"}),
         ::testing::Bool()),
     [](const ::testing::TestParamInfo<std::tuple<FolderCase, bool>>& info) {
         return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_Apply" : "_Check");

@@ -29,6 +29,7 @@ using vexa::test::putSigned;
 using vexa::test::readAll;
 using vexa::test::UserDataFolder;
 using vexa::test::waitUntil;
+using vexa::test::CommandRun;
 
 namespace {
 
@@ -49,11 +50,6 @@ void keepSigned(const MinisignKey& key, const QByteArray& image, int version)
     QString problem;
     ASSERT_TRUE(keepFirmware(work.filePath(kFirmwareFileName), version, &problem)) << problem.toStdString();
 }
-
-struct CommandRun {
-    int exit = -1;
-    QString err;
-};
 
 CommandRun flashKept(const QString& hidDir, const QString& settings, const QStringList& extra = {})
 {

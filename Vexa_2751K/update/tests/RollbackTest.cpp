@@ -23,11 +23,11 @@ const QByteArray kProgram102 = "#!/bin/sh\necho program 1.02\n";
 const QByteArray kProgram103 = "#!/bin/sh\necho program 1.03\n";
 const QByteArray kProgram104 = "#!/bin/sh\necho program 1.04\n";
 
-enum class Case { Good, OldAltered, OldWithoutKeptSignature, NoOld, InstalledPackage };
+enum class RollbackSetup { Good, OldAltered, OldWithoutKeptSignature, NoOld, InstalledPackage };
 
 struct RollbackCase {
     const char* name;
-    Case kase;
+    RollbackSetup kase;
     bool ok;
     const char* message; // a part of the message for the user
 };
@@ -60,17 +60,17 @@ protected:
 TEST_P(RollbackTest, PreviousProgramGoesBackOnlyWhenItMatchesItsKeptSignature)
 {
     const auto& [c, commandLine] = GetParam();
-    if (c.kase == Case::OldWithoutKeptSignature) {
+    if (c.kase == RollbackSetup::OldWithoutKeptSignature) {
         update(kProgram103, 103); // the first program came with no signature of its own
-    } else if (c.kase != Case::NoOld) {
+    } else if (c.kase != RollbackSetup::NoOld) {
         update(kProgram103, 103);
         update(kProgram104, 104);
     }
-    if (c.kase == Case::OldAltered)
+    if (c.kase == RollbackSetup::OldAltered)
         vexa::test::writeFile(s->path(oldProgramFileName()), kProgram103 + "# changed\n");
     const QByteArray current = readAll(s->path(programFileName()));
     const QByteArray old = readAll(s->path(oldProgramFileName()));
-    const bool readOnly = c.kase == Case::InstalledPackage;
+    const bool readOnly = c.kase == RollbackSetup::InstalledPackage;
 
     QString message;
     bool ok = false;
@@ -135,12 +135,12 @@ TEST_P(RollbackTest, PreviousProgramGoesBackOnlyWhenItMatchesItsKeptSignature)
 INSTANTIATE_TEST_SUITE_P(
     Rollback, RollbackTest,
     ::testing::Combine(
-        ::testing::Values(RollbackCase{"Good", Case::Good, true, "Version 1.03 of Vexa_2751K is put back"},
-                          RollbackCase{"OldAltered", Case::OldAltered, false, "does not match its kept signature"},
-                          RollbackCase{"OldWithoutKeptSignature", Case::OldWithoutKeptSignature, false,
+        ::testing::Values(RollbackCase{"Good", RollbackSetup::Good, true, "Version 1.03 of Vexa_2751K is put back"},
+                          RollbackCase{"OldAltered", RollbackSetup::OldAltered, false, "does not match its kept signature"},
+                          RollbackCase{"OldWithoutKeptSignature", RollbackSetup::OldWithoutKeptSignature, false,
                                        "has no kept signature"},
-                          RollbackCase{"NoOld", Case::NoOld, false, "There is no previous version"},
-                          RollbackCase{"InstalledPackage", Case::InstalledPackage, false, "package manager"}),
+                          RollbackCase{"NoOld", RollbackSetup::NoOld, false, "There is no previous version"},
+                          RollbackCase{"InstalledPackage", RollbackSetup::InstalledPackage, false, "package manager"}),
         ::testing::Bool()),
     [](const ::testing::TestParamInfo<std::tuple<RollbackCase, bool>>& info) {
         return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_CommandLine" : "_Window");

@@ -20,6 +20,19 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace vexa::test {
 
+// What the update tests put on the site: programs that say their version, and an empty firmware
+// image.
+inline const QByteArray kNewProgram = "#!/bin/sh\necho new program 1.03\n";
+inline const QByteArray kOldProgram = "#!/bin/sh\necho program 1.02\n";
+inline const QByteArray kFirmware = ":020000040000FA\n:00000001FF\n";
+
+// What a program started by a test left: its exit code (-1: it did not end normally) and output.
+struct CommandRun {
+    int exit = -1;
+    QString out;
+    QString err;
+};
+
 // Runs PROGRAM with ARGS, no stdin; returns its exit code (-1 when it did not run).
 int runTool(const QString& program, const QStringList& args, QByteArray* output = nullptr);
 

@@ -20,10 +20,9 @@ using vexa::test::readAll;
 using vexa::test::runTool;
 using vexa::test::UserDataFolder;
 using vexa::test::waitUntil;
+using vexa::test::kFirmware;
 
 namespace {
-
-const QByteArray kFirmware = ":020000040000FA\n:00000001FF\n";
 
 QStringList retrieved(const FtpServer& server)
 {

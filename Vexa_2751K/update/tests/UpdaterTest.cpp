@@ -15,12 +15,11 @@ using vexa::test::MinisignKey;
 using vexa::test::readAll;
 using vexa::test::waitUntil;
 using vexa::test::Harness;
+using vexa::test::kFirmware;
+using vexa::test::kNewProgram;
+using vexa::test::kOldProgram;
 
 namespace {
-
-const QByteArray kNewProgram = "#!/bin/sh\necho new program 1.03\n";
-const QByteArray kOldProgram = "#!/bin/sh\necho program 1.02\n";
-const QByteArray kFirmware = ":020000040000FA\n:00000001FF\n";
 
 class UpdaterTest : public ::testing::Test {
 protected:
