@@ -1058,9 +1058,9 @@ TEST(SharedHistoryWindow, ListLoadAndDeleteWaitForASilentServerWithoutFreezing)
 }
 
 // The engine's limits on a silent server: the dialog waits with its event loop turning and its
-// controls that need the answer off, the answer lands once the server is back, a save given up
-// is told with the typed values kept for another try, and a dialog closed while it waits takes
-// no late answer.
+// controls that need the answer off, the answer lands once the server is back, a save or a read
+// given up is told (the typed values kept for another try), and a dialog closed while it waits
+// takes no late answer.
 TEST(SharedHistoryWindow, EngineLimitsWaitForASilentServerWithoutFreezing)
 {
     if (history::test::PgTestServer::binDir().isEmpty())
@@ -1106,6 +1106,26 @@ TEST(SharedHistoryWindow, EngineLimitsWaitForASilentServerWithoutFreezing)
         if (++shown == 2) {
             // Closed while it waits: at once, whatever the server does.
             EXPECT_TRUE(dialog.waiting());
+            dialog.reject();
+            return;
+        }
+        if (shown == 3) {
+            // A read given up is told, and nothing can be saved over limits not known; the code
+            // entered again reads them again.
+            ASSERT_TRUE(waitUntil([&] { return !dialog.waiting(); }, 30000));
+            EXPECT_EQ(dialog.lblProblem->text(),
+                      QStringLiteral("The limits could not be read: the history's database could not be reached."));
+            EXPECT_FALSE(save->isEnabled());
+            EXPECT_FALSE(dialog.edMinimum->isEnabled());
+            EXPECT_TRUE(dialog.edCode->isEnabled());
+            ASSERT_TRUE(server->resume());
+            h.setAnswerLimit(60000);
+            dialog.edCode->setFocus();
+            QTest::keyClick(dialog.edCode, Qt::Key_Return);
+            ASSERT_TRUE(waitUntil([&] { return !dialog.waiting(); }, 30000));
+            EXPECT_EQ(dialog.edMinimum->text(), QStringLiteral("10"));
+            EXPECT_EQ(dialog.lblProblem->text(), QString());
+            EXPECT_TRUE(save->isEnabled());
             dialog.reject();
             return;
         }
@@ -1167,6 +1187,12 @@ TEST(SharedHistoryWindow, EngineLimitsWaitForASilentServerWithoutFreezing)
     h.testKept(0); // read after the dropped answer, on the same thread
     ASSERT_TRUE(waitUntil([&] { return !h.model()->reading(); }, 30000));
     EXPECT_EQ(h.lblState->text(), QStringLiteral("Shared history on %1").arg(loc.host));
+
+    // Opened while the server stays silent past the limit.
+    h.setAnswerLimit(1000);
+    ASSERT_TRUE(server->pause());
+    h.btnEngineLimits->click();
+    ASSERT_EQ(shown, 3);
 }
 
 // A history window that goes while its query waits on a silent server goes at once; the query
