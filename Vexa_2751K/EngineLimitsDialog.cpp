@@ -29,9 +29,7 @@ QLineEdit* limitField(QWidget* parent, const QString& accessibleName)
 
 } // namespace
 
-EngineLimitsDialog::EngineLimitsDialog(const QString& engineCode,
-                                       std::function<std::optional<Limits>(const QString&)> load,
-                                       std::function<QString(const Limits&)> save, QWidget* parent)
+EngineLimitsDialog::EngineLimitsDialog(const QString& engineCode, Load load, Save save, QWidget* parent)
     : QDialog(parent), m_load(std::move(load)), m_save(std::move(save))
 {
     setObjectName(QStringLiteral("EngineLimitsDialog"));
@@ -95,9 +93,39 @@ EngineLimitsDialog::EngineLimitsDialog(const QString& engineCode,
 
 void EngineLimitsDialog::loadCode()
 {
+    if (m_saving)
+        return; // the code being saved stays as it is until the server answers
     const QString code = normaliseEngineCode(edCode->text());
-    const std::optional<Limits> kept = code.isEmpty() ? std::nullopt : m_load(code);
-    const Limits l = kept.value_or(Limits{});
+    const int serial = ++m_loadSerial;
+    if (code.isEmpty()) {
+        m_unread = false;
+        setWaiting(false, false);
+        showLimits(Limits{});
+        lblProblem->clear();
+        return;
+    }
+    setWaiting(true, false);
+    lblProblem->setText(tr("Reading the limits ..."));
+    m_load(code, [self = QPointer(this), serial](std::optional<Limits> kept, const QString& failed) {
+        if (self && self->m_loadSerial == serial)
+            self->loaded(kept, failed);
+    });
+}
+
+void EngineLimitsDialog::loaded(const std::optional<Limits>& kept, const QString& failed)
+{
+    // Limits that could not be read are not shown as none: saving over them would lose them.
+    m_unread = !failed.isEmpty();
+    showLimits(kept.value_or(Limits{}));
+    setWaiting(false, false);
+    if (m_unread)
+        lblProblem->setText(tr("The limits could not be read: %1").arg(failed));
+    else
+        lblProblem->clear();
+}
+
+void EngineLimitsDialog::showLimits(const Limits& l)
+{
     edMinimum->setText(limitText(l.compressionMinimum));
     edSpread->setText(limitText(l.compressionSpread));
     for (int i = 0; i < curveFields.size(); ++i) {
@@ -107,11 +135,33 @@ void EngineLimitsDialog::loadCode()
         for (int f = 0; f < 4; ++f)
             curveFields[i][size_t(f)]->setText(limitText(values[f]));
     }
-    lblProblem->clear();
+}
+
+void EngineLimitsDialog::setWaiting(bool loading, bool saving)
+{
+    const bool wasWaiting = waiting();
+    m_loading = loading;
+    m_saving = saving;
+    if (!wasWaiting && waiting())
+        m_focus = focusWidget();
+    // While the server is asked, only what does not need its answer stays on: the code (another
+    // code is read instead) while reading, and Cancel always.
+    const bool editable = !waiting() && !m_unread;
+    edCode->setEnabled(!m_saving);
+    for (QLineEdit* e : {edMinimum, edSpread})
+        e->setEnabled(editable);
+    for (const auto& fields : curveFields)
+        for (QLineEdit* e : fields)
+            e->setEnabled(editable);
+    buttons->button(QDialogButtonBox::Save)->setEnabled(editable);
+    if (wasWaiting && !waiting() && m_focus && m_focus->isEnabled())
+        m_focus->setFocus();
 }
 
 void EngineLimitsDialog::accept()
 {
+    if (waiting() || m_unread)
+        return;
     Limits l;
     l.engineCode = normaliseEngineCode(edCode->text());
     if (l.engineCode.isEmpty()) {
@@ -145,9 +195,22 @@ void EngineLimitsDialog::accept()
         lblProblem->setText(problem);
         return;
     }
-    if (const QString failed = m_save(l); !failed.isEmpty()) {
+    setWaiting(false, true);
+    lblProblem->setText(tr("Saving the limits ..."));
+    m_save(l, [self = QPointer(this)](const QString& failed) {
+        if (self)
+            self->saved(failed);
+    });
+}
+
+void EngineLimitsDialog::saved(const QString& failed)
+{
+    setWaiting(false, false);
+    if (!failed.isEmpty()) {
+        // What was typed stays for another try.
         lblProblem->setText(tr("The limits were not kept: %1").arg(failed));
         return;
     }
+    lblProblem->clear();
     QDialog::accept();
 }

@@ -7,6 +7,7 @@
 #include "readings/Diagnosis.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <functional>
 #include <optional>
@@ -19,10 +20,19 @@ class EngineLimitsDialog : public QDialog {
     Q_OBJECT
 public:
     using Limits = vexa::measurements::EngineLimits;
-    // LOAD gives the limits kept for a (normalised) engine code, SAVE keeps them and returns what
-    // went wrong in plain words, or nothing.
-    EngineLimitsDialog(const QString& engineCode, std::function<std::optional<Limits>(const QString&)> load,
-                       std::function<QString(const Limits&)> save, QWidget* parent = nullptr);
+    // LOAD reads the limits kept for a (normalised) engine code and hands DONE what it found
+    // (nothing: none kept) or why it could not read them; SAVE keeps limits and hands DONE what
+    // went wrong in plain words, or nothing. Either answers at once or later (a shared history's
+    // server); the dialog waits for it with its event loop turning, and an answer for a dialog
+    // already gone is not called.
+    using LoadDone = std::function<void(std::optional<Limits> kept, const QString& failed)>;
+    using Load = std::function<void(const QString& code, LoadDone done)>;
+    using SaveDone = std::function<void(const QString& failed)>;
+    using Save = std::function<void(const Limits& limits, SaveDone done)>;
+    EngineLimitsDialog(const QString& engineCode, Load load, Save save, QWidget* parent = nullptr);
+
+    // True while the limits are being read or saved.
+    bool waiting() const { return m_loading || m_saving; }
 
     QLineEdit* edCode = nullptr;
     QLineEdit* edMinimum = nullptr;
@@ -34,8 +44,17 @@ public:
 
 private:
     void loadCode();
+    void loaded(const std::optional<Limits>& kept, const QString& failed);
+    void showLimits(const Limits& limits);
     void accept() override;
+    void saved(const QString& failed);
+    void setWaiting(bool loading, bool saving);
 
-    std::function<std::optional<Limits>(const QString&)> m_load;
-    std::function<QString(const Limits&)> m_save;
+    Load m_load;
+    Save m_save;
+    int m_loadSerial = 0;      // the latest read asked for: an older answer is dropped
+    bool m_loading = false;
+    bool m_saving = false;
+    bool m_unread = false;     // the limits could not be read: nothing to edit or save
+    QPointer<QWidget> m_focus; // where the user was when the dialog began to wait
 };

@@ -1234,19 +1234,46 @@ void HistoryForm::btnDeleteClick()
 
 void HistoryForm::btnEngineLimitsClick()
 {
+    using vexa::measurements::EngineLimits;
+    struct LimitsRead {
+        std::optional<EngineLimits> limits;
+        StoreError error;
+    };
     EngineLimitsDialog dialog(
         edEngineCode->text(),
-        // The dialog waits for these, within the store's answer limit.
-        [this](const QString& code) {
-            const ServerWatch watch(*m_store, m_store->answerLimit());
-            return m_store->isOpen() ? m_store->engineLimits(code) : std::nullopt;
+        // Read and kept as the window's other queries are: on a shared history the dialog waits
+        // for the answer with its event loop turning (Cancel closes it at once).
+        [this](const QString& code, EngineLimitsDialog::LoadDone done) {
+            ask<LimitsRead>(
+                [code](HistoryStore& store) {
+                    LimitsRead r;
+                    if (!store.isOpen()) {
+                        r.error = unreachable();
+                        return r;
+                    }
+                    const ServerWatch watch(store, store.answerLimit());
+                    r.limits = store.engineLimits(code, &r.error);
+                    noteLostConnection(store, watch.expired(), r.error);
+                    return r;
+                },
+                [done = std::move(done)](LimitsRead r) { done(r.limits, r.error ? r.error.message : QString()); },
+                QStringLiteral("limits"));
         },
-        [this](const vexa::measurements::EngineLimits& limits) {
-            if (!m_store->isOpen() || m_store->readOnly())
-                return tr("the history cannot be written now.");
-            const ServerWatch watch(*m_store, m_store->answerLimit());
-            const StoreError e = m_store->setEngineLimits(limits);
-            return e ? e.message : QString();
+        [this](const EngineLimits& limits, EngineLimitsDialog::SaveDone done) {
+            if (!m_store->isOpen() || m_store->readOnly()) {
+                done(tr("the history cannot be written now."));
+                return;
+            }
+            ask<StoreError>(
+                [limits](HistoryStore& store) {
+                    if (!store.isOpen())
+                        return unreachable();
+                    const ServerWatch watch(store, store.answerLimit());
+                    StoreError e = store.setEngineLimits(limits);
+                    noteLostConnection(store, watch.expired(), e);
+                    return e;
+                },
+                [done = std::move(done)](StoreError e) { done(e ? e.message : QString()); });
         },
         this);
     // A kept verdict stays as it was made; the limits judge the readings to come.

@@ -361,6 +361,18 @@ Schlägt es weiter fehl, direkt am Rechner anmelden (die Regel erlaubt dem lokal
         <source>The limits were not kept: %1</source>
         <translation>Die Grenzwerte wurden nicht gespeichert: %1</translation>
     </message>
+    <message>
+        <source>Reading the limits ...</source>
+        <translation>Grenzwerte werden gelesen ...</translation>
+    </message>
+    <message>
+        <source>The limits could not be read: %1</source>
+        <translation>Die Grenzwerte konnten nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Saving the limits ...</source>
+        <translation>Grenzwerte werden gespeichert ...</translation>
+    </message>
 </context>
 <context>
     <name>FlashSequence</name>

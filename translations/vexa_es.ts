@@ -361,6 +361,18 @@ Si sigue fallando, inicie sesión en el propio ordenador (la regla permite abrir
         <source>The limits were not kept: %1</source>
         <translation>Los límites no se guardaron: %1</translation>
     </message>
+    <message>
+        <source>Reading the limits ...</source>
+        <translation>Leyendo los límites ...</translation>
+    </message>
+    <message>
+        <source>The limits could not be read: %1</source>
+        <translation>No se pudieron leer los límites: %1</translation>
+    </message>
+    <message>
+        <source>Saving the limits ...</source>
+        <translation>Guardando los límites ...</translation>
+    </message>
 </context>
 <context>
     <name>FlashSequence</name>

@@ -361,6 +361,18 @@ Si cela échoue encore, ouvrez une session sur l&apos;ordinateur lui-même (la r
         <source>The limits were not kept: %1</source>
         <translation>Les limites n&apos;ont pas été enregistrées : %1</translation>
     </message>
+    <message>
+        <source>Reading the limits ...</source>
+        <translation>Lecture des limites ...</translation>
+    </message>
+    <message>
+        <source>The limits could not be read: %1</source>
+        <translation>Les limites n&apos;ont pas pu être lues : %1</translation>
+    </message>
+    <message>
+        <source>Saving the limits ...</source>
+        <translation>Enregistrement des limites ...</translation>
+    </message>
 </context>
 <context>
     <name>FlashSequence</name>

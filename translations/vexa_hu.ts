@@ -359,6 +359,18 @@ Ha továbbra sem sikerül, jelentkezzen be közvetlenül a számítógépen (a s
         <source>The limits were not kept: %1</source>
         <translation>A határértékek mentése nem sikerült: %1</translation>
     </message>
+    <message>
+        <source>Reading the limits ...</source>
+        <translation>A határértékek olvasása ...</translation>
+    </message>
+    <message>
+        <source>The limits could not be read: %1</source>
+        <translation>A határértékek beolvasása nem sikerült: %1</translation>
+    </message>
+    <message>
+        <source>Saving the limits ...</source>
+        <translation>A határértékek mentése ...</translation>
+    </message>
 </context>
 <context>
     <name>FlashSequence</name>

@@ -361,6 +361,18 @@ Se non funziona ancora, accedere direttamente dal computer (la regola consente a
         <source>The limits were not kept: %1</source>
         <translation>I limiti non sono stati salvati: %1</translation>
     </message>
+    <message>
+        <source>Reading the limits ...</source>
+        <translation>Lettura dei limiti ...</translation>
+    </message>
+    <message>
+        <source>The limits could not be read: %1</source>
+        <translation>Impossibile leggere i limiti: %1</translation>
+    </message>
+    <message>
+        <source>Saving the limits ...</source>
+        <translation>Salvataggio dei limiti ...</translation>
+    </message>
 </context>
 <context>
     <name>FlashSequence</name>

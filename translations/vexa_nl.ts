@@ -361,6 +361,18 @@ Lukt het nog steeds niet, meld u dan aan op de computer zelf (de regel laat de l
         <source>The limits were not kept: %1</source>
         <translation>De grenzen zijn niet bewaard: %1</translation>
     </message>
+    <message>
+        <source>Reading the limits ...</source>
+        <translation>Grenzen worden gelezen ...</translation>
+    </message>
+    <message>
+        <source>The limits could not be read: %1</source>
+        <translation>De grenzen konden niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>Saving the limits ...</source>
+        <translation>Grenzen worden bewaard ...</translation>
+    </message>
 </context>
 <context>
     <name>FlashSequence</name>

@@ -363,6 +363,18 @@ Jeśli nadal się nie udaje, zaloguj się bezpośrednio przy komputerze (reguła
         <source>The limits were not kept: %1</source>
         <translation>Limity nie zostały zapisane: %1</translation>
     </message>
+    <message>
+        <source>Reading the limits ...</source>
+        <translation>Odczytywanie limitów ...</translation>
+    </message>
+    <message>
+        <source>The limits could not be read: %1</source>
+        <translation>Nie udało się odczytać limitów: %1</translation>
+    </message>
+    <message>
+        <source>Saving the limits ...</source>
+        <translation>Zapisywanie limitów ...</translation>
+    </message>
 </context>
 <context>
     <name>FlashSequence</name>

@@ -361,6 +361,18 @@ Se continuar a falhar, inicie sessão no próprio computador (a regra permite ao
         <source>The limits were not kept: %1</source>
         <translation>Os limites não foram guardados: %1</translation>
     </message>
+    <message>
+        <source>Reading the limits ...</source>
+        <translation>A ler os limites ...</translation>
+    </message>
+    <message>
+        <source>The limits could not be read: %1</source>
+        <translation>Não foi possível ler os limites: %1</translation>
+    </message>
+    <message>
+        <source>Saving the limits ...</source>
+        <translation>A guardar os limites ...</translation>
+    </message>
 </context>
 <context>
     <name>FlashSequence</name>

@@ -20,13 +20,20 @@ class Inbox;
 
 namespace vexa::model {
 
+class AbandonedThreads;
+
 class StoreWorker : public QObject {
     Q_OBJECT
 public:
     explicit StoreWorker(vexa::history::StoreLocation location, QObject* parent = nullptr);
-    // Work under way is left to end on its own thread when it takes longer than a moment (a
-    // server that stopped answering); what it gives back is dropped.
+    // Returns at once: work under way is left to end on its own thread (a server that stopped
+    // answering is given up within the answer limit) and what it gives back is dropped there.
+    // The thread is joined once it has ended, at the latest when the application ends.
     ~StoreWorker() override;
+
+    // Waits at most MS for the threads of workers already gone to end, and joins those that
+    // have; true when none is left running.
+    static bool finishAbandoned(int ms);
 
     // WORK runs on the worker's thread with its store (opened first when it is not; still closed
     // when it cannot be opened: WORK sees isOpen() false). Then DONE runs here with its result.
@@ -56,6 +63,7 @@ public:
 private:
     using Job = std::function<std::function<void()>(vexa::history::HistoryStore&)>;
     struct Shared;
+    friend class AbandonedThreads;
     void post(Job job, const QString& lane);
     static void run(std::shared_ptr<Shared> shared);
 

@@ -1,6 +1,7 @@
 // The test history in the window, with the emulated tester on the socket backend: every reading
 // kept when it completes, the history window's list, filter, details, report, comparison,
 // exports and delete, and what a broken database does to a reading (nothing but one message).
+#include "EngineLimitsDialog.h"
 #include "Form1Fixture.h"
 #include "HistoryForm.h"
 #include "../history/tests/CraftedHistory.h"
@@ -20,6 +21,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -1052,6 +1055,177 @@ TEST(SharedHistoryWindow, ListLoadAndDeleteWaitForASilentServerWithoutFreezing)
     EXPECT_EQ(h.compareForm->legendText().count(u'\n'), 1) << "two tests compared";
     h.compareForm->close();
     EXPECT_TRUE(told.isEmpty()) << qPrintable(told.join(QLatin1Char('\n')));
+}
+
+// The engine's limits on a silent server: the dialog waits with its event loop turning and its
+// controls that need the answer off, the answer lands once the server is back, a save or a read
+// given up is told (the typed values kept for another try), and a dialog closed while it waits
+// takes no late answer.
+TEST(SharedHistoryWindow, EngineLimitsWaitForASilentServerWithoutFreezing)
+{
+    if (history::test::PgTestServer::binDir().isEmpty())
+        GTEST_SKIP() << "PostgreSQL server not installed";
+    QString whyNot;
+    history::test::PgTestServer* server = pausableServer(&whyNot);
+    ASSERT_TRUE(server) << qPrintable(whyNot);
+    const StoreLocation loc = server->newDatabase(QStringLiteral("limits_window"));
+    const auto kept = [&loc] {
+        HistoryStore s(loc);
+        EXPECT_FALSE(s.open());
+        return s.engineLimits(QStringLiteral("AJM1"));
+    };
+    {
+        HistoryStore s(loc);
+        ASSERT_FALSE(s.open());
+        vexa::measurements::EngineLimits limits;
+        limits.engineCode = QStringLiteral("AJM1");
+        limits.compressionMinimum = 9.5;
+        ASSERT_FALSE(s.setEngineLimits(limits));
+    }
+    struct Resume {
+        history::test::PgTestServer& server;
+        ~Resume() { server.resume(); }
+    } resumeAtEnd{*server};
+    int ticks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+    tick.start(10);
+    const auto turnsWhileSilent = [&] {
+        ticks = 0;
+        return waitUntil([&] { return ticks >= 20; }, 5000);
+    };
+
+    HistoryForm h(loc, {}, 80);
+    h.setAnswerLimit(60000); // the reads wait for the server to come back, not give up
+    ASSERT_TRUE(waitUntil([&] { return !h.opening() && !h.model()->reading(); }, 30000)) << qPrintable(h.lblState->text());
+    h.edEngineCode->setText(QStringLiteral("ajm 1"));
+    int shown = 0;
+    h.showEngineLimits = [&](QDialog& d) {
+        auto& dialog = static_cast<EngineLimitsDialog&>(d);
+        QPushButton* save = dialog.buttons->button(QDialogButtonBox::Save);
+        if (++shown == 2) {
+            // Closed while it waits: at once, whatever the server does.
+            EXPECT_TRUE(dialog.waiting());
+            dialog.reject();
+            return;
+        }
+        if (shown == 3) {
+            // A read given up is told, and nothing can be saved over limits not known; the code
+            // entered again reads them again.
+            ASSERT_TRUE(waitUntil([&] { return !dialog.waiting(); }, 30000));
+            EXPECT_EQ(dialog.lblProblem->text(),
+                      QStringLiteral("The limits could not be read: the history's database could not be reached."));
+            EXPECT_FALSE(save->isEnabled());
+            EXPECT_FALSE(dialog.edMinimum->isEnabled());
+            EXPECT_TRUE(dialog.edCode->isEnabled());
+            ASSERT_TRUE(server->resume());
+            h.setAnswerLimit(60000);
+            dialog.edCode->setFocus();
+            QTest::keyClick(dialog.edCode, Qt::Key_Return);
+            ASSERT_TRUE(waitUntil([&] { return !dialog.waiting(); }, 30000));
+            EXPECT_EQ(dialog.edMinimum->text(), QStringLiteral("10"));
+            EXPECT_EQ(dialog.lblProblem->text(), QString());
+            EXPECT_TRUE(save->isEnabled());
+            dialog.reject();
+            return;
+        }
+        EXPECT_TRUE(dialog.waiting());
+        EXPECT_EQ(dialog.lblProblem->text(), QStringLiteral("Reading the limits ..."));
+        EXPECT_FALSE(dialog.edMinimum->isEnabled());
+        EXPECT_FALSE(dialog.curveFields[0][0]->isEnabled());
+        EXPECT_FALSE(save->isEnabled());
+        EXPECT_TRUE(dialog.buttons->button(QDialogButtonBox::Cancel)->isEnabled());
+        EXPECT_TRUE(turnsWhileSilent());
+        ASSERT_TRUE(server->resume());
+        ASSERT_TRUE(waitUntil([&] { return !dialog.waiting(); }, 30000));
+        EXPECT_EQ(dialog.edMinimum->text(), QStringLiteral("9,5"));
+        EXPECT_EQ(dialog.lblProblem->text(), QString());
+        EXPECT_TRUE(save->isEnabled());
+        EXPECT_TRUE(dialog.edMinimum->isEnabled());
+
+        // A save the server does not answer within the limit.
+        h.setAnswerLimit(1000);
+        dialog.edMinimum->setText(QStringLiteral("10"));
+        dialog.edSpread->setText(QStringLiteral("2"));
+        ASSERT_TRUE(server->pause());
+        save->click();
+        EXPECT_TRUE(dialog.waiting());
+        EXPECT_EQ(dialog.lblProblem->text(), QStringLiteral("Saving the limits ..."));
+        EXPECT_FALSE(dialog.edMinimum->isEnabled());
+        EXPECT_FALSE(dialog.edCode->isEnabled());
+        EXPECT_FALSE(save->isEnabled());
+        EXPECT_TRUE(turnsWhileSilent());
+        ASSERT_TRUE(waitUntil([&] { return !dialog.waiting(); }, 30000));
+        EXPECT_EQ(dialog.lblProblem->text(),
+                  QStringLiteral("The limits were not kept: the history's database could not be reached."));
+        EXPECT_NE(dialog.result(), int(QDialog::Accepted));
+        EXPECT_EQ(dialog.edMinimum->text(), QStringLiteral("10"));
+        EXPECT_EQ(dialog.edSpread->text(), QStringLiteral("2"));
+        EXPECT_TRUE(dialog.edMinimum->isEnabled());
+        EXPECT_TRUE(save->isEnabled());
+
+        // Tried again once the server is back: kept.
+        ASSERT_TRUE(server->resume());
+        h.setAnswerLimit(60000);
+        save->click();
+        ASSERT_TRUE(waitUntil([&] { return dialog.result() == int(QDialog::Accepted); }, 30000))
+            << qPrintable(dialog.lblProblem->text());
+    };
+    ASSERT_TRUE(server->pause());
+    h.btnEngineLimits->click();
+    ASSERT_EQ(shown, 1);
+    const auto limits = kept();
+    ASSERT_TRUE(limits);
+    EXPECT_EQ(limits->compressionMinimum, 10);
+    EXPECT_EQ(limits->compressionSpread, 2);
+
+    // Opened and closed while the server is silent: the answer coming later is dropped.
+    ASSERT_TRUE(server->pause());
+    h.btnEngineLimits->click();
+    ASSERT_EQ(shown, 2);
+    ASSERT_TRUE(server->resume());
+    h.testKept(0); // read after the dropped answer, on the same thread
+    ASSERT_TRUE(waitUntil([&] { return !h.model()->reading(); }, 30000));
+    EXPECT_EQ(h.lblState->text(), QStringLiteral("Shared history on %1").arg(loc.host));
+
+    // Opened while the server stays silent past the limit.
+    h.setAnswerLimit(1000);
+    ASSERT_TRUE(server->pause());
+    h.btnEngineLimits->click();
+    ASSERT_EQ(shown, 3);
+}
+
+// A history window that goes while its query waits on a silent server goes at once; the query
+// is given up within its limit on its own thread, which then ends without the window.
+TEST(SharedHistoryWindow, GoesAtOnceWhileAQueryWaitsForASilentServer)
+{
+    if (history::test::PgTestServer::binDir().isEmpty())
+        GTEST_SKIP() << "PostgreSQL server not installed";
+    QString whyNot;
+    history::test::PgTestServer* server = pausableServer(&whyNot);
+    ASSERT_TRUE(server) << qPrintable(whyNot);
+    const StoreLocation loc = server->newDatabase(QStringLiteral("closing_window"));
+    struct Resume {
+        history::test::PgTestServer& server;
+        ~Resume() { server.resume(); }
+    } resumeAtEnd{*server};
+    ASSERT_TRUE(model::StoreWorker::finishAbandoned(30000)) << "a thread of an earlier window is still at work";
+    auto h = std::make_unique<HistoryForm>(loc, QStringList{}, 80);
+    h->setAnswerLimit(2000);
+    h->show();
+    ASSERT_TRUE(waitUntil([&] { return !h->opening() && !h->model()->reading(); }, 30000)) << qPrintable(h->lblState->text());
+    ASSERT_TRUE(server->pause());
+    h->edFilter->setText(QStringLiteral("STUCK"));
+    ASSERT_TRUE(h->model()->reading());
+    QTest::qWait(100); // the query is at the server now
+
+    QElapsedTimer closing;
+    closing.start();
+    h->close();
+    h.reset();
+    EXPECT_LT(closing.elapsed(), 1000) << "the window waited for its query";
+    // The server stays silent: the query's limit gives the connection up and the thread ends.
+    EXPECT_TRUE(model::StoreWorker::finishAbandoned(30000));
 }
 
 TEST(SharedHistoryWindow, ChangesMadeOnAnotherPcAreListedWithoutAsking)

@@ -2,11 +2,17 @@
 // the session it owns talks to the tester through the model's link.
 #include "Form1Fixture.h"
 #include "history/HistoryKeeper.h"
+#include "history/HistoryStore.h"
+#include "model/StoreWorker.h"
 #include "model/WorkstationModel.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTest>
 
 #include <algorithm>
+#include <atomic>
+#include <semaphore>
 
 namespace vexa::test {
 namespace {
@@ -117,6 +123,47 @@ TEST_F(Form1Fixture, ModelSessionTalksToTheTesterItsLinkHolds)
     EXPECT_TRUE(m.testerHeld());
     EXPECT_TRUE(std::any_of(host.logLines.begin(), host.logLines.end(),
                             [](const QString& l) { return l.startsWith(QStringLiteral("2751K_VERS| 12")); }));
+}
+
+// A history worker that goes while its work waits (on a server that stopped answering) does not
+// hold its window up: it returns at once, the work ends later on its own thread, what it gives
+// back and the work still queued are dropped, and the thread is joined once it has ended.
+TEST_F(Form1Fixture, StoreWorkerGoneWhileItsWorkWaitsReturnsAtOnceAndIsJoinedLater)
+{
+    const auto location = history::StoreLocation::fromSetting(dir.filePath(QStringLiteral("worker.sqlite")));
+    std::binary_semaphore answer(0); // the "server" answers when the test says so
+    std::atomic<bool> started{false}, ended{false}, queuedRan{false};
+    bool handedBack = false;
+    auto* worker = new model::StoreWorker(location);
+    worker->ask<int>(
+        [&](history::HistoryStore&) {
+            started = true;
+            answer.acquire();
+            ended = true;
+            return 1;
+        },
+        [&](int) { handedBack = true; });
+    worker->ask<int>(
+        [&](history::HistoryStore&) {
+            queuedRan = true;
+            return 2;
+        },
+        [&](int) { handedBack = true; });
+    ASSERT_TRUE(waitUntil([&] { return started.load(); }));
+
+    QElapsedTimer gone;
+    gone.start();
+    delete worker;
+    EXPECT_LT(gone.elapsed(), 1000) << "the worker waited for its work to end";
+    EXPECT_FALSE(ended);
+    EXPECT_FALSE(model::StoreWorker::finishAbandoned(0)) << "a thread at work counts as left running";
+
+    answer.release();
+    EXPECT_TRUE(model::StoreWorker::finishAbandoned(10000));
+    EXPECT_TRUE(ended);
+    QTest::qWait(50); // an answer handed back would run now
+    EXPECT_FALSE(handedBack);
+    EXPECT_FALSE(queuedRan);
 }
 
 } // namespace
