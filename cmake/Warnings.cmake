@@ -31,7 +31,9 @@ endif()
 # times faster. Every test program shares one precompiled header of gtest and the Qt headers
 # the tests use (same flags everywhere, so one .gch serves them all; QtTest stays out of it, its
 # headers test macros whose values differ per test folder).
-set(VEXA_TEST_COMPILE_OPTIONS -O0 -g1)
+# In a unity batch a test file counts as a header to GCC, whose fixtures in anonymous namespaces
+# then draw -Wsubobject-linkage: nothing is shared between files there.
+set(VEXA_TEST_COMPILE_OPTIONS -O0 -g1 -Wno-subobject-linkage)
 set(VEXA_TEST_PCH_HEADERS
   <gtest/gtest.h> <gmock/gmock.h>
   <QApplication> <QByteArray> <QCoreApplication> <QDir> <QElapsedTimer> <QEventLoop> <QFile>

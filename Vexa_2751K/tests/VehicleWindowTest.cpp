@@ -154,9 +154,11 @@ TEST_F(VehicleWindow, StripSitsRightOfTheUsbLogoClearOfEveryOtherControl)
     }
     // The controls of the window keep their places and do not meet the strip.
     const Form1Controls c = controlsOf(*form);
-    for (QWidget* w : form->panel()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w != s && w->isVisibleTo(form.get()) && w != c.imgUsb)
+    for (QWidget* w : form->panel()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w != s && w->isVisibleTo(form.get()) && w != c.imgUsb) {
             EXPECT_FALSE(w->geometry().intersects(s->geometry())) << w->objectName().toStdString();
+        }
+    }
     EXPECT_EQ(c.imgUsb->geometry(), QRect(8, 8, 100, 34));
     EXPECT_EQ(c.btnReaddata->geometry(), QRect(347, 448, 121, 25));
 }

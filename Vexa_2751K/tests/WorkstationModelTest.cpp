@@ -57,8 +57,9 @@ TEST_F(Form1Fixture, ModelKeepsAHistoryOnlyWhereTheSettingsNameOne)
         model::WorkstationModel m(std::move(o), host);
         EXPECT_EQ(m.settings().compressionWarnPercent, 60);
         ASSERT_EQ(m.historyKeeper() != nullptr, c.keeps);
-        if (c.keeps)
+        if (c.keeps) {
             EXPECT_EQ(m.historyKeeper()->location().file, dir.filePath(QStringLiteral("kept.sqlite")));
+        }
     }
 }
 

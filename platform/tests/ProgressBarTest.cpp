@@ -45,8 +45,9 @@ TEST(ProgressBar, CaptionOutlinedOverTheFillAndRedrawnForEachPercent)
         // The filled part is as wide as the percentage: green-yellow left, dark right.
         const QColor left = image.pixelColor(3, 2), right = image.pixelColor(700, 2);
         EXPECT_GT(left.green(), 200);
-        if (percent < 100)
+        if (percent < 100) {
             EXPECT_LT(right.green(), 60);
+        }
     }
     // Another font or colour redraws the characters.
     bar.setCaptionColor(Qt::red);

@@ -1134,8 +1134,9 @@ TEST_F(CliFixture, HelpSpeaksTheDesktopsLanguageAndKeepsEveryOption)
             for (const QString& line : english[i].split(QLatin1Char('\n'))) {
                 const QString words = line.trimmed();
                 if (ts.isUntranslatedEnglish(words) || (words.size() > 40 && !words.contains(QLatin1String("vexa2751k")) &&
-                                                         !words.contains(QLatin1String("  "))))
+                                                         !words.contains(QLatin1String("  ")))) {
                     EXPECT_FALSE(translated.contains(line)) << what << ": \"" << line.toStdString() << "\"";
+                }
             }
         }
     }

@@ -113,8 +113,9 @@ TEST(MeasureTestCatalogue, EveryTestOnceWithItsNameCaptionUnitScaleAndReport)
         // Every way in leads to the same entry.
         EXPECT_EQ(testKindNamed(QString::fromLatin1(r.name)), r.kind);
         EXPECT_EQ(readingChoice(readingItem(r.kind))->kind, r.kind);
-        if (r.compression)
+        if (r.compression) {
             EXPECT_EQ(testInfo(*r.compression).kind, r.kind);
+        }
         if (r.curve) {
             EXPECT_EQ(testInfo(*r.curve).kind, r.kind);
             EXPECT_EQ(curveTestForSampleTag(t.sampleTag), r.curve);
