@@ -102,14 +102,16 @@ test)
     fi
     # Where our threads meet: the HID readers and the hidraw writer, the socket backend, the FTP
     # worker and the history saver, and the windows over them. Each entry: test binary, gtest
-    # filter, and optionally in how many processes its tests are shared out (gtest's shards), for
-    # a program that would otherwise run alone long after the others. Of the history tests only the saver's (SQLite and PostgreSQL) have a thread. The
+    # filter; the longest first. (vexa_update_tests is not cut into gtest shards: some subsets of
+    # it, a command-line run and then an FTP client, draw a report on the client's queue whose
+    # lock TSan did not see taken after Qt forked the command; the whole program runs clean.)
+    # Of the history tests only the saver's (SQLite and PostgreSQL) have a thread. The
     # measurement and history windows are not here: their charts are painted partly on Qt's own
     # thread pool, whose hand-overs are locked inside the uninstrumented Qt, and those reports
     # name no function a suppression could hold to without hiding races of ours (see
     # tools/tsan.supp).
     tsan_tests=(
-        "Vexa_2751K/update/tests/vexa_update_tests|*|3"
+        "Vexa_2751K/update/tests/vexa_update_tests|*"
         "platform/tests/platform_tests|*"
         "Vexa_2751K/tests/form1_tests|*"
         "Vexa_2751K/reports/tests/vexa_reports_window_tests|*"
@@ -143,13 +145,13 @@ test)
     supp=$PWD/tools/tsan.supp
     # The Windows style: Fusion draws a group box from a scaled pixmap, which Qt spreads over
     # its thread pool (see above); the Windows style draws it with lines.
-    tsan_run() { # INDEX BINARY FILTER SHARDS SHARD: one program (or a shard of it), its output in $logs/tsan-INDEX
+    tsan_run() { # INDEX BINARY FILTER: one program, its output in $logs/tsan-INDEX
         # die_after_fork=0: the update tests start programs (QProcess forks, then the child execs);
         # TSan would end a child of a threaded process before its exec.
         local binary=$2 out=$logs/tsan-$1
         # A filter that selects nothing passes in gtest: that counts as a failure here.
         if ! (cd "build-tsan/$(dirname "$binary")" &&
-                QT_QPA_PLATFORM=offscreen QT_STYLE_OVERRIDE=windows GTEST_TOTAL_SHARDS=$4 GTEST_SHARD_INDEX=$5 \
+                QT_QPA_PLATFORM=offscreen QT_STYLE_OVERRIDE=windows \
                 TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:die_after_fork=0:suppressions=$supp" \
                     "./$(basename "$binary")" --gtest_filter="$3") >"$out" 2>&1 ||
             ! grep -Eq '^\[  PASSED  \] [1-9][0-9]* test' "$out"; then
@@ -161,17 +163,13 @@ test)
     # in one instrumented thread.
     tsan_failed=0 i=0 running=0
     for entry in "${tsan_tests[@]}"; do
-        IFS='|' read -r binary filter shards <<<"$entry"
-        shards=${shards:-1}
-        for ((shard = 0; shard < shards; shard++)); do
-            if ((running == 2)); then
-                wait -n || tsan_failed=1
-                running=$((running - 1))
-            fi
-            tsan_run "$i" "$binary" "$filter" "$shards" "$shard" &
-            running=$((running + 1))
-            i=$((i + 1))
-        done
+        if ((running == 2)); then
+            wait -n || tsan_failed=1
+            running=$((running - 1))
+        fi
+        tsan_run "$i" "${entry%%|*}" "${entry#*|}" &
+        running=$((running + 1))
+        i=$((i + 1))
     done
     while ((running)); do
         wait -n || tsan_failed=1
