@@ -55,6 +55,13 @@ configure_and_build() { # DIR BUILD_TYPE [cmake args...]
     cmake --build "$1" -j"$(nproc)"
 }
 
+# True when the compiler cache holds nothing yet: a first run on this machine (as on a fresh CI
+# machine), where every compile misses.
+cache_is_empty() {
+    command -v ccache >/dev/null &&
+        [ "$(ccache --print-stats 2>/dev/null | awk '$1 == "files_in_cache" { print $2 }')" = 0 ]
+}
+
 run_tests() { # DIR
     # Twice as many tests as cores: most of a test's time is spent waiting on a device, a server
     # or a timer, not computing.
@@ -80,6 +87,12 @@ run)
     ;;
 test)
     install_deps
+    # A cache that only misses costs about a tenth more per compile (ccache hashes each
+    # precompiled header it meets) and shares nothing between the three builds, whose flags
+    # differ. On a first run the release build fills it for the next; the sanitizer builds go
+    # without it.
+    sanitizer_cache=()
+    cache_is_empty && sanitizer_cache=(-DCMAKE_CXX_COMPILER_LAUNCHER=)
     logs=$(mktemp -d)
     trap 'rm -rf "$logs"' EXIT
     # Each test run goes on while the next build compiles: the tests mostly wait on devices,
@@ -92,7 +105,7 @@ test)
     run_tests build >"$logs/release" 2>&1 &
     release_tests=$!
     echo "== Build and test with AddressSanitizer and UndefinedBehaviorSanitizer (RelWithDebInfo tests meanwhile) [${SECONDS} s]"
-    configure_and_build build-asan Debug -DVEXA_SANITIZE=ON -DVEXA_BUILD_BENCH=OFF "$batch"
+    configure_and_build build-asan Debug -DVEXA_SANITIZE=ON -DVEXA_BUILD_BENCH=OFF "$batch" "${sanitizer_cache[@]}"
     release_failed=0
     wait $release_tests || release_failed=$?
     cat "$logs/release"
@@ -119,7 +132,7 @@ test)
         "Vexa_2751K/history/tests/history_store_tests|SqliteFile.Keeper*:HistoryPostgres.Keeper*"
         "VexaFlash/tests/vexaflash_window_tests|*"
     )
-    configure build-tsan RelWithDebInfo -DVEXA_TSAN=ON -DVEXA_BUILD_BENCH=OFF
+    configure build-tsan RelWithDebInfo -DVEXA_TSAN=ON -DVEXA_BUILD_BENCH=OFF "${sanitizer_cache[@]}"
     targets=()
     for entry in "${tsan_tests[@]}"; do
         targets+=("$(basename "${entry%%|*}")")
