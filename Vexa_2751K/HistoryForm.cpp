@@ -282,6 +282,18 @@ StoreError unreachable()
     return e;
 }
 
+// A write on the history's thread, within the store's answer limit: what went wrong, if anything
+// (a limit that cut it short counts as a lost connection).
+StoreError watchedWrite(HistoryStore& store, const std::function<StoreError()>& write)
+{
+    if (!store.isOpen())
+        return unreachable();
+    const ServerWatch watch(store, store.answerLimit());
+    StoreError e = write();
+    noteLostConnection(store, watch.expired(), e);
+    return e;
+}
+
 } // namespace
 
 HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int compressionWarnPercent, QWidget* parent)
@@ -991,14 +1003,7 @@ void HistoryForm::saveDetails()
         return;
     const qint64 id = m_current->id;
     ask<StoreError>(
-        [id, v](HistoryStore& store) {
-            if (!store.isOpen())
-                return unreachable();
-            const ServerWatch watch(store, store.answerLimit());
-            StoreError e = store.updateVehicle(id, v);
-            noteLostConnection(store, watch.expired(), e);
-            return e;
-        },
+        [id, v](HistoryStore& store) { return watchedWrite(store, [&] { return store.updateVehicle(id, v); }); },
         [this, id, v](StoreError e) {
             if (e) {
                 vexa::ui::showInformation(this, QCoreApplication::translate("HistoryForm", "The vehicle details could not be saved: %1").arg(e.message));
@@ -1201,14 +1206,7 @@ void HistoryForm::btnDeleteClick()
         return;
     m_removing = true;
     ask<StoreError>(
-        [ids](HistoryStore& store) {
-            if (!store.isOpen())
-                return unreachable();
-            const ServerWatch watch(store, store.answerLimit());
-            StoreError e = store.remove(ids);
-            noteLostConnection(store, watch.expired(), e);
-            return e;
-        },
+        [ids](HistoryStore& store) { return watchedWrite(store, [&] { return store.remove(ids); }); },
         [this](StoreError e) {
             m_removing = false;
             if (e) {
@@ -1266,12 +1264,7 @@ void HistoryForm::btnEngineLimitsClick()
             }
             ask<StoreError>(
                 [limits](HistoryStore& store) {
-                    if (!store.isOpen())
-                        return unreachable();
-                    const ServerWatch watch(store, store.answerLimit());
-                    StoreError e = store.setEngineLimits(limits);
-                    noteLostConnection(store, watch.expired(), e);
-                    return e;
+                    return watchedWrite(store, [&] { return store.setEngineLimits(limits); });
                 },
                 [done = std::move(done)](StoreError e) { done(e ? e.message : QString()); });
         },
