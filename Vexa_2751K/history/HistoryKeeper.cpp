@@ -127,7 +127,7 @@ void HistoryKeeper::run(std::shared_ptr<Saver> s, HistoryKeeper* keeper)
         // still gets the reading judged by the defaults (the save below tries the opening again).
         if (!test.verdict) {
             if (!store->isOpen())
-                store->open();
+                store->openForKeeping();
             test.verdict = diagnose(store->isOpen() ? store.get() : nullptr, test, s->warnPercent).verdict;
         }
         StoreError error;

@@ -273,6 +273,45 @@ void bindRecord(QSqlQuery& q, const VehicleRecord& r)
 const char* const kVehicleWrite =
     "plate, vin, make_model, engine_code, customer, contact, notes, plate_key, vin_key, name_key, match_keys";
 
+// The columns of a test that keep() writes, bindTest's values, and the values' types.
+const char* const kTestColumns = "taken_ms, kind, c1, c2, c3, c4, c5, c6, sample_count, peak, firmware, program, "
+                                 "plate, vin, make_model, mileage, customer, notes, search, engine_code, verdict, contact";
+const char* const kTestTypes[] = {"bigint", "text",    "integer", "integer", "integer", "integer", "integer", "integer",
+                                  "bigint", "integer", "integer", "integer", "text",    "text",    "text",    "bigint",
+                                  "text",   "text",    "text",    "text",    "text",    "text"};
+
+// The placeholders of the test's values; TYPED: each with its type, for a SELECT that gives
+// them to the columns (PostgreSQL takes a placeholder's type only from where it is used).
+QString testValues(bool typed)
+{
+    QStringList values;
+    for (const char* type : kTestTypes)
+        values << (typed ? QStringLiteral("?::%1").arg(QLatin1String(type)) : QStringLiteral("?"));
+    return values.join(QStringLiteral(", "));
+}
+
+void bindTest(QSqlQuery& q, const KeptTest& t, const Vehicle& vehicle)
+{
+    q.addBindValue(t.takenUtc.toMSecsSinceEpoch());
+    q.addBindValue(storedKind(t.kind));
+    for (qint32 c : t.cylinderTenths)
+        q.addBindValue(c);
+    q.addBindValue(qint64(t.samples.size()));
+    q.addBindValue(peakSample(t.samples));
+    q.addBindValue(t.firmwareVersion);
+    q.addBindValue(t.programVersion);
+    q.addBindValue(text(vehicle.plate));
+    q.addBindValue(text(vehicle.vin));
+    q.addBindValue(text(vehicle.makeModel));
+    q.addBindValue(nullableMileage(vehicle.mileage));
+    q.addBindValue(text(vehicle.customer));
+    q.addBindValue(text(vehicle.notes));
+    q.addBindValue(searchText(vehicle));
+    q.addBindValue(text(vehicle.engineCode));
+    q.addBindValue(storedVerdict(t.verdict));
+    q.addBindValue(text(vehicle.contact));
+}
+
 // The driver's own libpq, which Qt's PostgreSQL plugin has loaded; the program does not link it.
 void* libpqFunction(const char* name)
 {
@@ -586,6 +625,14 @@ StoreError HistoryStore::open(int target)
     if (e && !postgres() && (e.fault == StoreFault::ReadOnly || e.fault == StoreFault::Unreachable) &&
         QFileInfo(m_location.file).isFile())
         return openReadOnly(e);
+    return e;
+}
+
+StoreError HistoryStore::openForKeeping()
+{
+    const StoreError e = open();
+    if (!e && postgres() && !m_readOnly)
+        prepareKeeping();
     return e;
 }
 
@@ -1071,6 +1118,26 @@ std::optional<qint64> HistoryStore::keep(const KeptTest& t, StoreError* error)
         db.rollback();
         return std::nullopt;
     };
+    if (postgres()) {
+        // Tried as one statement a few times; a vehicle that other PCs keep changing meanwhile
+        // is then saved the way SQLite saves, with its row locked from the first statement.
+        // Within a transaction all the same: a save told as lost must not land when a server
+        // that was silent wakes up and runs what it had been sent.
+        for (int attempt = 0; attempt < kOneStatementTries; ++attempt) {
+            if (const QSqlError e = beginWrite(db); e.isValid()) {
+                err = lostOr(e, watch.expired());
+                return std::nullopt;
+            }
+            bool overtaken = false;
+            QSqlError e;
+            const std::optional<qint64> id = keepInOneStatement(t, vehicle, &overtaken, &e);
+            if (id && db.commit())
+                return id;
+            if (!overtaken)
+                return failed(id ? db.lastError() : e);
+            db.rollback();
+        }
+    }
     if (const QSqlError e = beginWrite(db); e.isValid()) {
         err = lostOr(e, watch.expired());
         return std::nullopt;
@@ -1080,31 +1147,13 @@ std::optional<qint64> HistoryStore::keep(const KeptTest& t, StoreError* error)
     if (!linkVehicle(recordOf(vehicle), t.takenUtc.toMSecsSinceEpoch(), t.vehicleId, &vehicleId, &linkError))
         return failed(linkError);
     QSqlError prepareError;
-    QSqlQuery* const insert = prepared(QStringLiteral(
-        "INSERT INTO tests (taken_ms, kind, c1, c2, c3, c4, c5, c6, sample_count, peak, firmware, program, "
-        "plate, vin, make_model, mileage, customer, notes, search, engine_code, verdict, contact, vehicle_id) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"), &prepareError);
+    QSqlQuery* const insert = prepared(QStringLiteral("INSERT INTO tests (%1, vehicle_id) VALUES (%2, ?) RETURNING id")
+                                           .arg(QLatin1String(kTestColumns), testValues(false)),
+                                       &prepareError);
     if (!insert)
         return failed(prepareError);
     QSqlQuery& q = *insert;
-    q.addBindValue(t.takenUtc.toMSecsSinceEpoch());
-    q.addBindValue(storedKind(t.kind));
-    for (qint32 c : t.cylinderTenths)
-        q.addBindValue(c);
-    q.addBindValue(qint64(t.samples.size()));
-    q.addBindValue(peakSample(t.samples));
-    q.addBindValue(t.firmwareVersion);
-    q.addBindValue(t.programVersion);
-    q.addBindValue(text(vehicle.plate));
-    q.addBindValue(text(vehicle.vin));
-    q.addBindValue(text(vehicle.makeModel));
-    q.addBindValue(nullableMileage(vehicle.mileage));
-    q.addBindValue(text(vehicle.customer));
-    q.addBindValue(text(vehicle.notes));
-    q.addBindValue(searchText(vehicle));
-    q.addBindValue(text(vehicle.engineCode));
-    q.addBindValue(storedVerdict(t.verdict));
-    q.addBindValue(text(vehicle.contact));
+    bindTest(q, t, vehicle);
     q.addBindValue(vehicleId ? QVariant(vehicleId) : QVariant(QMetaType(QMetaType::LongLong)));
     if (!q.exec() || !q.next()) {
         const QSqlError e = q.lastError().isValid() ? q.lastError() : db.lastError();
@@ -1126,6 +1175,202 @@ std::optional<qint64> HistoryStore::keep(const KeptTest& t, StoreError* error)
         return failed(e);
     if (!db.commit())
         return failed(db.lastError());
+    return id;
+}
+
+namespace {
+
+// How keepInOneStatement finds a test's vehicle, and what it does with the vehicle's row.
+enum class VehicleBy { Plate, Vin, Id };
+enum class VehicleStep { Details, Visit, NewPlate, NewVin, None };
+
+QString makeFindVehicleSql(VehicleBy by)
+{
+    switch (by) {
+    case VehicleBy::Plate:
+        return QStringLiteral("SELECT %1 FROM vehicles WHERE plate_key = ?").arg(QLatin1String(kRecordColumns));
+    case VehicleBy::Vin:
+        // A VIN already known (with a plate or not) is that vehicle, the newest visited one.
+        return QStringLiteral("SELECT %1 FROM vehicles WHERE vin_key = ? ORDER BY last_taken_ms DESC, id DESC LIMIT 1")
+            .arg(QLatin1String(kRecordColumns));
+    case VehicleBy::Id:
+        break;
+    }
+    return QStringLiteral("SELECT %1 FROM vehicles WHERE id = ?").arg(QLatin1String(kRecordColumns));
+}
+
+// The vehicle's step gives the vehicle's id, or no row when the vehicle is no longer as it was
+// read (then nothing of the statement is written). Its rows are written over the state read
+// (id, revision, and which side of the stored newest visit the test is on), made unless another
+// PC has just made it, or there is no vehicle. Then the test, its curve (a NULL for none) and
+// the notification.
+QString makeKeepSql(VehicleStep step)
+{
+    const QString visit = QStringLiteral("last_taken_ms = CASE WHEN ?::bigint > last_taken_ms THEN ?::bigint ELSE last_taken_ms END");
+    const QString written = QStringLiteral("WHERE id = ? AND revision = ? AND last_taken_ms BETWEEN ? AND ? RETURNING id");
+    QString vehicle;
+    switch (step) {
+    case VehicleStep::Details:
+        vehicle = QStringLiteral("UPDATE vehicles SET plate = ?, vin = ?, make_model = ?, engine_code = ?, customer = ?, "
+                                 "contact = ?, notes = ?, plate_key = ?, vin_key = ?, name_key = ?, match_keys = ?, "
+                                 "revision = revision + 1, %1 %2")
+                      .arg(visit, written);
+        break;
+    case VehicleStep::Visit:
+        vehicle = QStringLiteral("UPDATE vehicles SET %1 %2").arg(visit, written);
+        break;
+    case VehicleStep::NewPlate:
+    case VehicleStep::NewVin:
+        vehicle = QStringLiteral("INSERT INTO vehicles (%1, revision, last_taken_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?) "
+                                 "ON CONFLICT %2 DO NOTHING RETURNING id")
+                      .arg(QLatin1String(kVehicleWrite), step == VehicleStep::NewVin
+                                                             ? QLatin1String("(vin_key) WHERE plate_key = '' AND vin_key <> ''")
+                                                             : QLatin1String("(plate_key) WHERE plate_key <> ''"));
+        break;
+    case VehicleStep::None:
+        vehicle = QStringLiteral("SELECT NULL::bigint AS id");
+        break;
+    }
+    return QStringLiteral("WITH v AS (%1), t AS (INSERT INTO tests (%2, vehicle_id) SELECT %3, v.id FROM v RETURNING id), "
+                          "c AS (INSERT INTO curves (test_id, samples) SELECT t.id, s.samples FROM t, "
+                          "(VALUES (?::bytea)) s (samples) WHERE s.samples IS NOT NULL) "
+                          "SELECT id, pg_notify('%4', '') FROM t")
+        .arg(vehicle, QLatin1String(kTestColumns), testValues(true), QLatin1String(HistoryStore::kChangeChannel));
+}
+
+// Made once: every save looks its statements up by their text.
+const QString& findVehicleSql(VehicleBy by)
+{
+    static const QString sql[] = {makeFindVehicleSql(VehicleBy::Plate), makeFindVehicleSql(VehicleBy::Vin),
+                                  makeFindVehicleSql(VehicleBy::Id)};
+    return sql[int(by)];
+}
+
+const QString& keepSql(VehicleStep step)
+{
+    static const QString sql[] = {makeKeepSql(VehicleStep::Details), makeKeepSql(VehicleStep::Visit),
+                                  makeKeepSql(VehicleStep::NewPlate), makeKeepSql(VehicleStep::NewVin),
+                                  makeKeepSql(VehicleStep::None)};
+    return sql[int(step)];
+}
+
+// The vehicle step's condition: the vehicle ID still at REVISION, and the test taken at TAKENMS
+// still on the side of its newest visit that the merge took it to be on (NEWEST: as new or newer).
+void bindWrittenOver(QSqlQuery& q, qint64 takenMs, qint64 id, qint64 revision, bool newest)
+{
+    q.addBindValue(takenMs);
+    q.addBindValue(takenMs);
+    q.addBindValue(id);
+    q.addBindValue(revision);
+    q.addBindValue(newest ? -std::numeric_limits<qint64>::max() : takenMs + 1);
+    q.addBindValue(newest ? takenMs : std::numeric_limits<qint64>::max());
+}
+
+} // namespace
+
+void HistoryStore::prepareKeeping()
+{
+    // A new server process plans a statement several times slower the first time it meets the
+    // tables: each is also run once where it writes nothing (a key no vehicle has), in a
+    // transaction that is rolled back all the same.
+    const ServerWatch watch(*this, m_answerLimitMs);
+    QSqlDatabase db = database();
+    if (!db.transaction())
+        return; // prepared, or told, when used
+    QSqlError ignored;
+    for (VehicleBy by : {VehicleBy::Plate, VehicleBy::Vin, VehicleBy::Id}) {
+        if (QSqlQuery* const q = prepared(findVehicleSql(by), &ignored)) {
+            q->addBindValue(by == VehicleBy::Id ? QVariant(qint64(-1)) : QVariant(QStringLiteral("-")));
+            q->exec();
+            q->finish();
+        }
+    }
+    KeptTest nothing;
+    nothing.takenUtc = QDateTime::fromMSecsSinceEpoch(0, Qt::UTC);
+    for (VehicleStep step : {VehicleStep::Details, VehicleStep::Visit, VehicleStep::NewPlate, VehicleStep::NewVin, VehicleStep::None}) {
+        QSqlQuery* const q = prepared(keepSql(step), &ignored);
+        if (!q || (step != VehicleStep::Details && step != VehicleStep::Visit))
+            continue; // these would write
+        if (step == VehicleStep::Details)
+            bindRecord(*q, VehicleRecord{});
+        bindWrittenOver(*q, 0, -1, 0, true);
+        bindTest(*q, nothing, Vehicle{});
+        q->addBindValue(QVariant(QMetaType(QMetaType::QByteArray)));
+        q->exec();
+        q->finish();
+    }
+    db.rollback();
+}
+
+std::optional<qint64> HistoryStore::keepInOneStatement(const KeptTest& t, const Vehicle& vehicle, bool* overtaken,
+                                                       QSqlError* error)
+{
+    *overtaken = false;
+    const VehicleRecord given = recordOf(vehicle);
+    const qint64 takenMs = t.takenUtc.toMSecsSinceEpoch();
+    const QString plateKey = matchKey(given.plate);
+    const QString vinKey = matchKey(given.vin);
+    // The vehicle as it is now, read without a lock: the save below writes only over this very
+    // state, so the row is locked from that one statement to the commit, not across the save.
+    std::optional<VehicleBy> by;
+    QVariant key;
+    if (!plateKey.isEmpty())
+        by = VehicleBy::Plate, key = plateKey;
+    else if (!vinKey.isEmpty())
+        by = VehicleBy::Vin, key = vinKey;
+    else if (t.vehicleId > 0)
+        by = VehicleBy::Id, key = t.vehicleId;
+    std::optional<VehicleRecord> stored;
+    qint64 newestMs = 0;
+    if (by) {
+        QSqlQuery* const find = prepared(findVehicleSql(*by), error);
+        if (!find)
+            return std::nullopt;
+        find->addBindValue(key);
+        if (!find->exec()) {
+            *error = find->lastError();
+            return std::nullopt;
+        }
+        if (find->next())
+            stored = recordFrom(*find, 0, &newestMs);
+        find->finish();
+    }
+    VehicleRecord merged;
+    bool changed = false;
+    if (stored) {
+        merged = *stored;
+        changed = mergeDetails(merged, newestMs, given, takenMs);
+    }
+    const VehicleStep step = stored ? (changed ? VehicleStep::Details : VehicleStep::Visit)
+        : !plateKey.isEmpty()       ? VehicleStep::NewPlate
+        : !vinKey.isEmpty()         ? VehicleStep::NewVin
+                                    : VehicleStep::None; // none given, or the given one is no more
+    QSqlQuery* const q = prepared(keepSql(step), error);
+    if (!q)
+        return std::nullopt;
+    if (step == VehicleStep::Details)
+        bindRecord(*q, merged);
+    if (stored) {
+        // As mergeDetails judges it: the newest visit when as new as the stored one or newer.
+        bindWrittenOver(*q, takenMs, stored->id, stored->revision, takenMs >= newestMs);
+    } else if (step != VehicleStep::None) {
+        bindRecord(*q, given);
+        q->addBindValue(takenMs);
+    }
+    bindTest(*q, t, vehicle);
+    q->addBindValue(isCompression(t.kind) ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(encodeSamples(t.samples)));
+    if (!q->exec()) {
+        *error = q->lastError();
+        q->finish();
+        return std::nullopt;
+    }
+    if (!q->next()) {
+        q->finish();
+        *overtaken = true;
+        return std::nullopt;
+    }
+    const qint64 id = q->value(0).toLongLong();
+    q->finish();
     return id;
 }
 
@@ -1813,7 +2058,7 @@ std::optional<qint64> keepWithRetries(HistoryStore& store, const KeptTest& test,
     for (int attempt = 0;; ++attempt) {
         err = {};
         if (!store.isOpen())
-            err = store.open();
+            err = store.openForKeeping();
         if (!err && store.readOnly())
             err = store.readOnlyReason();
         if (!err) {

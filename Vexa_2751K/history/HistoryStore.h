@@ -145,6 +145,10 @@ public:
     // databases with less). A newer schema opens read-only (and says so through
     // readOnlyReason()); any other problem leaves the store closed.
     StoreError open(int upgradeTo = kSchemaVersion);
+    // open() for a connection that will keep readings (the keeper's): on PostgreSQL, the save's
+    // statements are also prepared and run once where they write nothing, so that the first
+    // save is as quick as the others instead of several times slower.
+    StoreError openForKeeping();
     void close();
     bool isOpen() const { return m_open; }
     bool readOnly() const { return m_readOnly; }
@@ -242,6 +246,12 @@ private:
     // The vehicle record a test taken at TAKENMS with the details GIVEN belongs to, made when
     // new and given the test's newer details (*ID 0: none). In the caller's transaction.
     bool linkVehicle(const VehicleRecord& given, qint64 takenMs, qint64 givenId, qint64* id, QSqlError* error);
+    // PostgreSQL: the test, its curve, its vehicle's row and the notification in one statement,
+    // written over the vehicle as read just before; in the caller's transaction. Nothing with
+    // *OVERTAKEN set when another PC changed the vehicle in between; with ERROR set on a fault.
+    std::optional<qint64> keepInOneStatement(const KeptTest& test, const Vehicle& vehicle, bool* overtaken, QSqlError* error);
+    static constexpr int kOneStatementTries = 3;
+    void prepareKeeping();
     bool postgres() const { return m_location.kind == StoreLocation::Kind::PostgreSQL; }
     // The statement SQL, prepared once per connection (a prepare costs the server a round trip
     // and its release another); nothing with ERROR set when it does not prepare.

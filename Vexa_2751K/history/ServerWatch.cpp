@@ -28,7 +28,10 @@ public:
             m_thread = std::thread([this] { run(); });
         const std::uint64_t id = ++m_next;
         m_armed.emplace(id, Entry{fd, limit});
-        m_wake.notify_all();
+        // Woken only when it would sleep past this limit: a watch disarmed leaves the thread
+        // asleep until that watch's limit, which a save made after it does not come before.
+        if (limit < m_wakeAt)
+            m_wake.notify_all();
         return id;
     }
     // The socket is left alone from here on.
@@ -78,6 +81,7 @@ private:
                     ++it;
                 }
             }
+            m_wakeAt = next;
             if (next == Clock::time_point::max())
                 m_wake.wait(lock);
             else
@@ -90,6 +94,7 @@ private:
     std::map<std::uint64_t, Entry> m_armed;
     std::set<std::uint64_t> m_expired;
     std::uint64_t m_next = 0;
+    Clock::time_point m_wakeAt = Clock::time_point::max(); // when the thread looks next; max: when woken
     bool m_stop = false;
     std::thread m_thread;
 };

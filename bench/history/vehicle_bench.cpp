@@ -1,7 +1,8 @@
 // Vehicle records benchmark, on a SQLite file and on a PostgreSQL server over loopback (started
 // here, as the tests do). Prints:
 //  - twenty processes keeping 500 tests each at once into one PostgreSQL history, half of them
-//    for the same 50 vehicles: tests and vehicles found after, and the slowest save;
+//    for the same 50 vehicles, all open before the first save: tests and vehicles found after,
+//    and the slowest save;
 //  - with 100,000 tests of 10,000 vehicles (1,000 of them curves of 30,000 samples): plate
 //    completion per keystroke, the list's filter per keystroke, and a vehicle's tests with
 //    its trend, on both databases.
@@ -62,11 +63,18 @@ QString plateFor(int index, int n)
 int writer(const QString& location, int index, int saves)
 {
     HistoryStore store(StoreLocation::fromSetting(location));
-    StoreError error = store.open();
+    StoreError error = store.openForKeeping(); // as the keeper opens it
     if (error) {
         std::printf("open failed: %s\n", qPrintable(error.detail));
         return 1;
     }
+    // Every writer open before any saves: the saves are measured against each other, not
+    // against the start of the other processes (loading the libraries, connecting).
+    std::printf("ready\n");
+    std::fflush(stdout);
+    char go[8];
+    if (!std::fgets(go, sizeof go, stdin))
+        return 1;
     std::vector<double> times;
     int failed = 0;
     const QDateTime start = QDateTime::currentDateTimeUtc();
@@ -110,8 +118,6 @@ void concurrentSaves(PgTestServer& pg, int writers, int saves)
         }
     }
     std::vector<std::unique_ptr<QProcess>> procs;
-    QElapsedTimer wall;
-    wall.start();
     for (int w = 0; w < writers; ++w) {
         auto p = std::make_unique<QProcess>();
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -119,11 +125,35 @@ void concurrentSaves(PgTestServer& pg, int writers, int saves)
                  {QStringLiteral("--writer"), url, QString::number(w), QString::number(saves)});
         procs.push_back(std::move(p));
     }
+    // All of them at once, once all are open.
+    for (auto& p : procs)
+        while (!p->canReadLine() && p->state() != QProcess::NotRunning)
+            p->waitForReadyRead(1000);
+    std::vector<QString> notReady(procs.size());
+    for (size_t i = 0; i < procs.size(); ++i) {
+        const QString line = QString::fromUtf8(procs[i]->readLine()).trimmed();
+        if (line != QLatin1String("ready"))
+            notReady[i] = line.isEmpty() ? QStringLiteral("ended before it was open") : line;
+    }
+    QElapsedTimer wall;
+    wall.start();
+    for (auto& p : procs) {
+        p->write("go\n");
+        p->waitForBytesWritten(-1); // QProcess writes only when asked to wait, or in an event loop
+        p->closeWriteChannel();
+    }
     double slowest = 0;
     int slowestAt = 0;
     std::vector<double> medians, p99s;
     int broken = 0;
-    for (auto& p : procs) {
+    for (size_t i = 0; i < procs.size(); ++i) {
+        auto& p = procs[i];
+        if (!notReady[i].isEmpty()) {
+            ++broken;
+            std::printf("  writer: %s\n", qPrintable(notReady[i]));
+            p->waitForFinished(-1);
+            continue;
+        }
         p->waitForFinished(-1);
         const QString out = QString::fromUtf8(p->readAllStandardOutput()).trimmed();
         const QStringList words = out.split(QLatin1Char(' '));

@@ -5,6 +5,7 @@
 #include "PgTestServer.h"
 #include "TestReadings.h"
 #include "history/HistoryStore.h"
+#include "testsupport/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -497,6 +498,70 @@ TEST_P(VehicleStoreTest, ManyKeepingTheSameNewVinAtOnceMakeOneVehicle)
     const VehicleUpdate done = store.updateVehicle(edit, edit.revision);
     EXPECT_FALSE(done.error) << qPrintable(done.error.detail);
     EXPECT_EQ(vehicleCount(store), 2);
+}
+
+// A save reads its vehicle first and writes over exactly what it read: another PC's edit that
+// lands in between is not undone; the save reads again and merges its details over the edit.
+TEST_P(VehicleStoreTest, ASaveOvertakenByAnEditElsewhereKeepsTheEdit)
+{
+    if (GetParam() == Backend::SQLite)
+        GTEST_SKIP() << "a SQLite history has one writer at a time: a save reads its vehicle holding the write lock";
+    HistoryStore pc2(location), watcher(location);
+    ASSERT_FALSE(pc2.open());
+    ASSERT_FALSE(watcher.open());
+    ASSERT_TRUE(pc2.keep(compressionTest(TestKind::Petrol, {120, 121, 122, 123, 124, 125}, kBase,
+                                         vehicleOf(QStringLiteral("1234 BCD"), QStringLiteral("José García")))));
+    const VehicleRecord before = *pc2.vehicleByPlate(QStringLiteral("1234BCD"));
+
+    // The edit under way on PC 2: the row is locked, and its revision moves on when it commits.
+    QSqlDatabase db2 = pc2.database();
+    ASSERT_TRUE(db2.transaction());
+    QSqlQuery edit(db2);
+    ASSERT_TRUE(edit.exec(QStringLiteral("UPDATE vehicles SET contact = '600 111 222', revision = revision + 1 WHERE id = %1")
+                              .arg(before.id)));
+    Vehicle newer = vehicleOf(QStringLiteral("1234-bcd"), QStringLiteral("José García Pérez"));
+    newer.engineCode = QStringLiteral("D4F");
+    std::optional<qint64> kept;
+    StoreError keptError;
+    std::thread pc1([&] { // a connection belongs to the thread that opens it
+        HistoryStore store(location);
+        keptError = store.openForKeeping();
+        if (!keptError)
+            kept = store.keep(compressionTest(TestKind::Petrol, {125, 125, 125, 125, 125, 125}, kBase.addDays(1), newer), &keptError);
+    });
+    // PC 1 has read the vehicle as it was before the edit, and waits for its row.
+    const bool waiting = vexa::test::waitUntil([&] {
+        QSqlQuery q(watcher.database());
+        return q.exec(QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE NOT granted")) && q.next() && q.value(0).toInt() > 0;
+    }, 10000);
+    EXPECT_TRUE(waiting);
+    ASSERT_TRUE(db2.commit());
+    pc1.join();
+    ASSERT_TRUE(kept) << qPrintable(keptError.detail);
+    const VehicleRecord after = *pc2.vehicle(before.id);
+    EXPECT_EQ(after.contact, QStringLiteral("600 111 222"));
+    EXPECT_EQ(after.customer, QStringLiteral("José García Pérez"));
+    EXPECT_EQ(after.engineCode, QStringLiteral("D4F"));
+    EXPECT_EQ(after.plate, QStringLiteral("1234-bcd"));
+    EXPECT_EQ(after.revision, before.revision + 2);
+    EXPECT_EQ(pc2.load(*kept)->vehicleId, before.id);
+    EXPECT_EQ(vehicleCount(pc2), 1);
+}
+
+// Opened for keeping, a history gets nothing written by the opening: the first test and the
+// first vehicle are number 1, and the only ones.
+TEST_P(VehicleStoreTest, OpeningForKeepingWritesNothing)
+{
+    HistoryStore store(location);
+    ASSERT_FALSE(store.openForKeeping());
+    ASSERT_FALSE(store.openForKeeping()); // a second opening, with every statement prepared before
+    const auto id = store.keep(compressionTest(TestKind::Petrol, {120, 121, 122, 123, 124, 125}, kBase,
+                                               vehicleOf(QStringLiteral("1234 BCD"), QStringLiteral("José García"))));
+    ASSERT_TRUE(id);
+    EXPECT_EQ(*id, 1);
+    EXPECT_EQ(store.load(*id)->vehicleId, 1);
+    EXPECT_EQ(store.count(), 1);
+    EXPECT_EQ(vehicleCount(store), 1);
 }
 
 TEST_P(VehicleStoreTest, AnEditFromAStaleCopyIsRefusedWithTheNewerValues)
