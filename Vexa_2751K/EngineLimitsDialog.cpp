@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 using namespace vexa::measurements;
@@ -21,9 +23,16 @@ QLineEdit* limitField(QWidget* parent, const QString& accessibleName)
 {
     auto* e = new QLineEdit(parent);
     e->setMaxLength(12);
-    e->setMaximumWidth(90);
     e->setAccessibleName(accessibleName);
     e->setPlaceholderText(QCoreApplication::translate("EngineLimitsDialog", "not set"));
+    // Just wide enough for its placeholder in the language and font of the moment: a table of
+    // limits stays compact, and no language's "not set" is cut short.
+    QStyleOptionFrame option;
+    option.initFrom(e);
+    option.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, e);
+    const QFontMetrics metrics = e->fontMetrics();
+    const QSize text(metrics.horizontalAdvance(e->placeholderText()) + metrics.averageCharWidth(), metrics.height());
+    e->setFixedWidth(e->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, e).width());
     return e;
 }
 
@@ -50,10 +59,13 @@ EngineLimitsDialog::EngineLimitsDialog(const QString& engineCode, Load load, Sav
     auto* grid = new QGridLayout(curves);
     const QString heads[] = {tr("Peak at least"), tr("Peak at most"), tr("Stable level at least"),
                              tr("Stable level at most")};
+    std::array<QLabel*, 4> headLabels{};
     for (int c = 0; c < 4; ++c) {
         auto* head = new QLabel(heads[c], curves);
         head->setWordWrap(true);
+        head->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
         grid->addWidget(head, 0, c + 1);
+        headLabels[size_t(c)] = head;
     }
     int row = 1;
     for (CurveTest test : kCurves) {
@@ -67,6 +79,10 @@ EngineLimitsDialog::EngineLimitsDialog(const QString& engineCode, Load load, Sav
         curveFields.append(fields);
         ++row;
     }
+    // A grid gives a wrapped heading the height of its lines at the width it would like, not at
+    // its column's: the lines it takes over a field's width are made room for.
+    for (QLabel* head : headLabels)
+        head->setMinimumHeight(head->heightForWidth(curveFields.first()[0]->width()));
 
     lblProblem = new QLabel(this);
     lblProblem->setObjectName(QStringLiteral("lblProblem"));

@@ -1,7 +1,9 @@
 // Pictures of the vehicle being tested, against the in-process tester emulator and a history made
 // for them: the main window with a current vehicle and the plate's offered list, the "Vehicle..."
-// dialog, and the history's vehicle view with the compression and the curve trend:
+// dialog, the history's vehicle view with the compression and the curve trend, and the engine
+// limits dialog:
 // vehicle_shots OUTDIR (QT_SCALE_FACTOR=1.5 for the pictures at 150 %, LANGUAGE=de in German).
+#include "EngineLimitsDialog.h"
 #include "HistoryForm.h"
 #include "Main_2751K.h"
 #include "VehicleStrip.h"
@@ -224,6 +226,13 @@ int main(int argc, char** argv)
     view->showTrend(TestKind::HighPressure);
     shot(view, QStringLiteral("vehicle-view-curve-trend.png"));
     shot(history, QStringLiteral("vehicle-history-window.png"));
+    {
+        // The history's "Limits..." for the vehicle's engine code, none kept for it yet.
+        EngineLimitsDialog limits(
+            ibiza.engineCode, [](const QString&, EngineLimitsDialog::LoadDone done) { done(std::nullopt, {}); },
+            [](const EngineLimitsDialog::Limits&, EngineLimitsDialog::SaveDone done) { done({}); }, history);
+        shot(&limits, QStringLiteral("engine-limits-dialog.png"));
+    }
 
     // "Restore history..." while the copy (5,000 tests) is checked: the count of tests read.
     const QString copy = dir.filePath(QStringLiteral("copy.sqlite"));
