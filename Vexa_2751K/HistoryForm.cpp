@@ -559,6 +559,7 @@ HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int c
     m_opener = new StoreOpener(std::move(location), [this](std::unique_ptr<HistoryStore> store, const StoreError& e) {
         storeOpened(std::move(store), e);
     }, this);
+    m_opener->setAnswerLimit(m_answerLimitMs);
     m_retry = new QTimer(this);
     m_retry->setSingleShot(true);
     m_retry->setInterval(kRetryMs);
@@ -576,6 +577,7 @@ HistoryForm::~HistoryForm()
 void HistoryForm::setAnswerLimit(int ms)
 {
     m_answerLimitMs = ms;
+    m_opener->setAnswerLimit(ms);
     if (m_worker)
         m_worker->setAnswerLimit(ms);
 }

@@ -37,9 +37,10 @@ void StoreOpener::open()
     if (m_busy)
         return;
     m_busy = true;
-    std::thread([shared = m_shared, location = m_location, this] {
+    std::thread([shared = m_shared, location = m_location, limit = m_answerLimitMs, this] {
         pthread_setname_np(pthread_self(), "history-open");
         auto store = std::make_unique<HistoryStore>(location);
+        store->setAnswerLimit(limit);
         const StoreError error = store->open();
         std::lock_guard lock(shared->mutex);
         if (!shared->results)

@@ -27,6 +27,8 @@ public:
 
     // Starts opening, unless an opening is under way.
     void open();
+    // How long an opening waits for the server (HistoryStore::setAnswerLimit); for the next one.
+    void setAnswerLimit(int ms) { m_answerLimitMs = ms; }
     bool busy() const { return m_busy; }
     const StoreLocation& location() const { return m_location; }
 
@@ -36,6 +38,7 @@ private:
     Done m_done;
     std::shared_ptr<Shared> m_shared;
     bool m_busy = false;
+    int m_answerLimitMs = HistoryStore::kAnswerLimitMs;
 };
 
 } // namespace vexa::history

@@ -880,6 +880,7 @@ TEST(SharedHistoryWindow, SilentServerNeitherFreezesTheWindowNorKeepsItAway)
     ASSERT_TRUE(server.pause());
     HistoryForm h(loc, {}, 80);
     h.setAnswerLimit(2000); // a read waits this long for the silent server, not the window's 10 s
+    h.retryTimer()->setInterval(1000); // and the window tries again this soon, not after 5 s
     // Back from the constructor with the server silent: the opening goes on without the window.
     EXPECT_TRUE(h.opening());
     EXPECT_TRUE(h.lblState->text().startsWith(QLatin1String("Opening the shared history"))) << qPrintable(h.lblState->text());
