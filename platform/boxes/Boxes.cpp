@@ -92,32 +92,47 @@ void whenNoBoxOpen(QObject* context, std::function<void()> fn)
         waiting().emplace_back(context, std::move(fn));
 }
 
+namespace {
+
+BoxRequest request(BoxKind kind, const QString& caption, const QString& text)
+{
+    BoxRequest r;
+    r.kind = kind;
+    r.caption = caption;
+    r.text = text;
+    return r;
+}
+
+} // namespace
+
 void setBoxHook(BoxHook hook) { boxHook() = std::move(hook); }
 void setBoxPresenter(BoxPresenter presenter) { boxPresenter() = std::move(presenter); }
 
 void showMessage(QObject* parent, const QString& caption, const QString& text)
 {
-    raise(parent, {BoxKind::Information, caption, text});
+    raise(parent, request(BoxKind::Information, caption, text));
 }
 
 void showInformation(QObject* parent, const QString& text) { showMessage(parent, QStringLiteral("Information"), text); }
 
 void showInformation(QObject* parent, const QString& text, const QString& checkBoxText, bool* checked)
 {
-    BoxRequest request{BoxKind::Information, QStringLiteral("Information"), text};
-    request.checkBoxText = checkBoxText;
-    request.checked = checked;
-    raise(parent, request);
+    BoxRequest r = request(BoxKind::Information, QStringLiteral("Information"), text);
+    r.checkBoxText = checkBoxText;
+    r.checked = checked;
+    raise(parent, r);
 }
 
 void showProgramMessage(QObject* parent, const QString& text)
 {
-    raise(parent, {BoxKind::Information, windowTitleOf(parent), text, true});
+    BoxRequest r = request(BoxKind::Information, windowTitleOf(parent), text);
+    r.programDialog = true;
+    raise(parent, r);
 }
 
 bool askQuestion(QObject* parent, const QString& caption, const QString& text)
 {
-    return raise(parent, {BoxKind::Question, caption, text});
+    return raise(parent, request(BoxKind::Question, caption, text));
 }
 
 void setBeepHook(std::function<void()> hook) { beepHook() = std::move(hook); }
