@@ -2219,47 +2219,40 @@ VehicleUpdate HistoryStore::updateVehicle(const VehicleRecord& given, qint64 exp
         return out;
     }
     QSqlQuery q(db);
+    // A key of the record that another vehicle has already: told, and nothing written. False
+    // with out.error set when it is taken or cannot be looked up.
+    const auto keyFree = [&](const char* sql, const QString& key, const char* taken, const char* detail) {
+        q.prepare(QString::fromLatin1(sql));
+        q.addBindValue(key);
+        q.addBindValue(record.id);
+        if (!q.exec()) {
+            out.error = rolledBack(db, fail(q.lastError()));
+            return false;
+        }
+        if (!q.next()) {
+            q.finish();
+            return true;
+        }
+        const QString other = q.value(0).toString();
+        q.finish();
+        db.rollback();
+        out.error = {StoreFault::Other, QCoreApplication::translate("vexa::history::HistoryStore", taken).arg(other),
+                     QString::fromLatin1(detail).arg(other).arg(record.id)};
+        return false;
+    };
     const QString plateKey = matchKey(record.plate);
-    if (!plateKey.isEmpty()) {
-        q.prepare(QStringLiteral("SELECT plate FROM vehicles WHERE plate_key = ? AND id <> ?"));
-        q.addBindValue(plateKey);
-        q.addBindValue(record.id);
-        if (!q.exec()) {
-            out.error = rolledBack(db, fail(q.lastError()));
-            return out;
-        }
-        if (q.next()) {
-            const QString other = q.value(0).toString();
-            q.finish();
-            db.rollback();
-            out.error = {StoreFault::Other,
-                         QCoreApplication::translate("vexa::history::HistoryStore", "another vehicle has the plate %1.").arg(other),
-                         QStringLiteral("plate %1 is vehicle's %2 already").arg(other).arg(record.id)};
-            return out;
-        }
-        q.finish();
-    } else if (const QString vinKey = matchKey(record.vin); !vinKey.isEmpty()) {
+    const QString vinKey = matchKey(record.vin);
+    const bool free = !plateKey.isEmpty()
+        ? keyFree("SELECT plate FROM vehicles WHERE plate_key = ? AND id <> ?", plateKey,
+                  QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "another vehicle has the plate %1."),
+                  "plate %1 is vehicle's %2 already")
         // A VIN without a plate is a key too.
-        q.prepare(QStringLiteral("SELECT vin FROM vehicles WHERE plate_key = '' AND vin_key = ? AND id <> ?"));
-        q.addBindValue(vinKey);
-        q.addBindValue(record.id);
-        if (!q.exec()) {
-            out.error = rolledBack(db, fail(q.lastError()));
-            return out;
-        }
-        if (q.next()) {
-            const QString other = q.value(0).toString();
-            q.finish();
-            db.rollback();
-            out.error = {StoreFault::Other,
-                         QCoreApplication::translate("vexa::history::HistoryStore",
-                                                     "another vehicle without a plate has the VIN %1.")
-                             .arg(other),
-                         QStringLiteral("VIN %1 is vehicle's %2 already").arg(other).arg(record.id)};
-            return out;
-        }
-        q.finish();
-    }
+        : vinKey.isEmpty() ||
+            keyFree("SELECT vin FROM vehicles WHERE plate_key = '' AND vin_key = ? AND id <> ?", vinKey,
+                    QT_TRANSLATE_NOOP("vexa::history::HistoryStore", "another vehicle without a plate has the VIN %1."),
+                    "VIN %1 is vehicle's %2 already");
+    if (!free)
+        return out;
     // Written only over the revision the edit was made from: two PCs editing at once cannot
     // both pass this, whatever the order of their statements.
     if (!q.prepare(QStringLiteral("UPDATE vehicles SET plate = ?, vin = ?, make_model = ?, engine_code = ?, customer = ?, "
