@@ -57,46 +57,7 @@ using namespace vexa::history;
 namespace vexa::test {
 namespace {
 
-struct HistoryWindow : Form1Fixture {
-    QString db() const { return dir.filePath(QStringLiteral("history.sqlite")); }
-    QList<ui::BoxRequest> questions;
-    bool answerYes = true;
-
-    void SetUp() override
-    {
-        Form1Fixture::SetUp();
-        ui::setBoxHook([this](const ui::BoxRequest& r) {
-            if (r.kind == ui::BoxKind::Question) {
-                questions.append(r);
-                return answerYes;
-            }
-            boxes.append(r.text);
-            return true;
-        });
-        writeSettings(QStringLiteral("HistoryDatabase=%1\n").arg(db()));
-    }
-    void writeSettings(const QString& lines)
-    {
-        QFile f(dir.filePath(QStringLiteral("settings.ini")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(("[Vexa_2751K]\n" + lines).toUtf8());
-    }
-    void start(emulator::TesterOptions o = {})
-    {
-        plugTester(o);
-        startForm();
-        ASSERT_TRUE(waitConnected());
-        ASSERT_TRUE(waitUntil([this] { return form->model().session().deviceFirmwareVersion() == 12; }));
-    }
-    // One reading of ITEM through the window, to its chart; false if it did not complete.
-    bool read(int item)
-    {
-        form->btnHomeClick();
-        form->setRadioGroup1ItemIndex(item);
-        controlsOf(*form).btnReaddata->click();
-        QWidget* chart = item < 2 ? static_cast<QWidget*>(controlsOf(*form).chart1) : controlsOf(*form).Chart2;
-        return waitUntil([this, chart] { return chart->isVisibleTo(form.get()); }, 10000);
-    }
+struct HistoryWindow : HistoryFixture {
     int keptCount()
     {
         form->model().historyKeeper()->waitIdle(10000);

@@ -37,42 +37,9 @@ using vexa::measurements::Level;
 namespace vexa::test {
 namespace {
 
-struct VehicleWindow : Form1Fixture {
-    QString db() const { return dir.filePath(QStringLiteral("history.sqlite")); }
-    QList<ui::BoxRequest> questions;
-    bool answerYes = false;
-
-    void SetUp() override
-    {
-        Form1Fixture::SetUp();
-        ui::setBoxHook([this](const ui::BoxRequest& r) {
-            if (r.kind == ui::BoxKind::Question) {
-                questions.append(r);
-                return answerYes;
-            }
-            boxes.append(r.text);
-            return true;
-        });
-        QFile f(dir.filePath(QStringLiteral("settings.ini")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral("[Vexa_2751K]\nHistoryDatabase=%1\n").arg(db()).toUtf8());
-    }
-    void start(emulator::TesterOptions o = {})
-    {
-        plugTester(o);
-        startForm();
-        ASSERT_TRUE(waitConnected());
-        ASSERT_TRUE(waitUntil([this] { return form->model().session().deviceFirmwareVersion() == 12; }));
-    }
+struct VehicleWindow : HistoryFixture {
+    VehicleWindow() { answerYes = false; }
     VehicleStrip* strip() const { return form->findChild<VehicleStrip*>(QStringLiteral("pnlVehicle")); }
-    bool read(int item)
-    {
-        form->btnHomeClick();
-        form->setRadioGroup1ItemIndex(item);
-        controlsOf(*form).btnReaddata->click();
-        QWidget* chart = item < 2 ? static_cast<QWidget*>(controlsOf(*form).chart1) : controlsOf(*form).Chart2;
-        return waitUntil([this, chart] { return chart->isVisibleTo(form.get()); }, 10000);
-    }
     // Every kept test, newest first, once the keeper has saved what it was given.
     QList<KeptTest> kept()
     {
