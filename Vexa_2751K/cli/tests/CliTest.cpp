@@ -28,6 +28,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <optional>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -95,6 +96,46 @@ struct CliFixture : Form1Fixture {
     }
     QString path(const char* name) const { return dir.filePath(QLatin1String(name)); }
     QString lang; // LANG for the runs (the test's own environment when empty)
+    // Runs the command line once per entry of RUNS (its arguments for sh, %1 standing for the
+    // folder) in a folder that is a file system of 8 KiB of its own (a private mount), filled
+    // up first: their error output, ending in "rc A B ... left FILES". Nothing, with WHY, where
+    // no private mount is allowed.
+    std::optional<QString> cliOnFullDisk(const QStringList& runs, QString* why)
+    {
+        const QString mount = path("small");
+        QDir().mkpath(mount);
+        QString script = QStringLiteral("mount -t tmpfs -o size=8k tmpfs '%1' || exit 77; "
+                                        "head -c 65536 /dev/zero > '%1/fill' 2>/dev/null; ")
+                             .arg(mount);
+        QString codes;
+        for (int i = 0; i < runs.size(); ++i) {
+            script += QStringLiteral("'%1' %2; rc%3=$?; ")
+                          .arg(binary("Vexa_2751K/cli/vexa2751k"), QString(runs[i]).arg(mount), QString::number(i));
+            codes += QStringLiteral(" $rc%1").arg(i);
+        }
+        script += QStringLiteral("echo \"rc%1 left $(ls '%2')\" >&2").arg(codes, mount);
+        QStringList unshare = {QStringLiteral("--mount")};
+        if (::geteuid() != 0)
+            unshare.prepend(QStringLiteral("--map-root-user")), unshare.prepend(QStringLiteral("--user"));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VEXA_HID_SOCKET_DIR"), dir.path());
+        env.insert(QStringLiteral("HOME"), dir.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral("unshare"), unshare + QStringList{QStringLiteral("sh"), QStringLiteral("-c"), script});
+        if (!p.waitForFinished(60000)) {
+            p.kill();
+            p.waitForFinished();
+            ADD_FAILURE() << "the runs on a full disk did not end";
+        }
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        if (p.exitCode() == 77) {
+            *why = err;
+            return std::nullopt;
+        }
+        return err;
+    }
     // The settings the command line reads name DB as the history.
     // EXTRA: more lines of the section.
     void configureHistory(const QString& db, const QString& extra = {})
@@ -922,29 +963,15 @@ TEST_F(CliFixture, AReaderThatLeavesEndsTheCommandQuietly)
 
 TEST_F(CliFixture, FullDiskLeavesNoPartialFile)
 {
-    // A file system of 8 KiB of its own (a private mount), filled up before the command writes.
+    // A file system of 8 KiB of its own, filled up before the command writes.
     plugTester(shortCurves());
+    QString why;
+    const std::optional<QString> run =
+        cliOnFullDisk({QStringLiteral("read hp --csv '%1/hp.csv'"), QStringLiteral("eeprom --out '%1/eeprom.txt'")}, &why);
+    if (!run)
+        GTEST_SKIP() << "no private mount allowed here: " << why.toStdString();
+    const QString& err = *run;
     const QString mount = path("small");
-    QDir().mkpath(mount);
-    const QString script =
-        QStringLiteral("mount -t tmpfs -o size=8k tmpfs '%1' || exit 77; head -c 65536 /dev/zero > '%1/fill' 2>/dev/null; "
-                       "'%2' read hp --csv '%1/hp.csv'; rc=$?; '%2' eeprom --out '%1/eeprom.txt'; rc2=$?; "
-                       "echo \"rc $rc $rc2 left $(ls '%1')\" >&2")
-            .arg(mount, binary("Vexa_2751K/cli/vexa2751k"));
-    QStringList unshare = {QStringLiteral("--mount")};
-    if (::geteuid() != 0)
-        unshare.prepend(QStringLiteral("--map-root-user")), unshare.prepend(QStringLiteral("--user"));
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("VEXA_HID_SOCKET_DIR"), dir.path());
-    env.insert(QStringLiteral("HOME"), dir.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral("unshare"), unshare + QStringList{QStringLiteral("sh"), QStringLiteral("-c"), script});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
-    if (p.exitCode() == 77)
-        GTEST_SKIP() << "no private mount allowed here: " << err.toStdString();
     const QStringList errors = err.split(QLatin1Char('\n')).filter(QStringLiteral("vexa2751k: "));
     ASSERT_EQ(errors.size(), 2) << err.toStdString();
     EXPECT_EQ(errors[0], QStringLiteral("vexa2751k: cannot write %1/hp.csv: No space left on device").arg(mount));
@@ -1390,27 +1417,13 @@ TEST_F(CliFixture, HistoryReportOnAFullDiskLeavesNoPartialFile)
                                                         QDateTime::currentDateTimeUtc(),
                                                         history::test::plateOnly(QStringLiteral("1234 BCD")))));
     }
-    const QString mount = path("small");
-    QDir().mkpath(mount);
-    const QString script =
-        QStringLiteral("mount -t tmpfs -o size=8k tmpfs '%1' || exit 77; head -c 65536 /dev/zero > '%1/fill' 2>/dev/null; "
-                       "'%2' history show 1 --pdf '%1/standard.pdf'; rc=$?; "
-                       "'%2' history show 1 --pdf '%1/workshop.pdf' --layout workshop; rc2=$?; "
-                       "echo \"rc $rc $rc2 left $(ls '%1')\" >&2")
-            .arg(mount, binary("Vexa_2751K/cli/vexa2751k"));
-    QStringList unshare = {QStringLiteral("--mount")};
-    if (::geteuid() != 0)
-        unshare.prepend(QStringLiteral("--map-root-user")), unshare.prepend(QStringLiteral("--user"));
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), dir.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral("unshare"), unshare + QStringList{QStringLiteral("sh"), QStringLiteral("-c"), script});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
-    if (p.exitCode() == 77)
-        GTEST_SKIP() << "no private mount allowed here: " << err.toStdString();
+    QString why;
+    const std::optional<QString> run = cliOnFullDisk({QStringLiteral("history show 1 --pdf '%1/standard.pdf'"),
+                                                      QStringLiteral("history show 1 --pdf '%1/workshop.pdf' --layout workshop")},
+                                                     &why);
+    if (!run)
+        GTEST_SKIP() << "no private mount allowed here: " << why.toStdString();
+    const QString& err = *run;
     const QStringList errors = err.split(QLatin1Char('\n')).filter(QStringLiteral("vexa2751k: "));
     ASSERT_EQ(errors.size(), 2) << err.toStdString();
     EXPECT_TRUE(errors[0].contains(QStringLiteral("standard.pdf"))) << errors[0].toStdString();
