@@ -1188,7 +1188,8 @@ QString makeFindVehicleSql(VehicleBy by)
 {
     switch (by) {
     case VehicleBy::Plate:
-        return QStringLiteral("SELECT %1 FROM vehicles WHERE plate_key = ?").arg(QLatin1String(kRecordColumns));
+        // The condition of the plate index said again: a plan made once for any plate can use it.
+        return QStringLiteral("SELECT %1 FROM vehicles WHERE plate_key = ? AND plate_key <> ''").arg(QLatin1String(kRecordColumns));
     case VehicleBy::Vin:
         // A VIN already known (with a plate or not) is that vehicle, the newest visited one.
         return QStringLiteral("SELECT %1 FROM vehicles WHERE vin_key = ? ORDER BY last_taken_ms DESC, id DESC LIMIT 1")
