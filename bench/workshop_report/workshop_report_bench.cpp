@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
     const QString outDir = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QDir::tempPath();
+    QDir().mkpath(outDir);
 
     CurveChart chart;
     chart.resize(561, 369);
