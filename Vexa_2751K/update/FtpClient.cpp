@@ -159,13 +159,7 @@ private:
             case Kind::Logout: doLogout(); break;
             }
         }
-        if (m_easy) {
-            const int fd = m_controlFd.exchange(-1);
-            if (fd >= 0)
-                ::shutdown(fd, SHUT_RDWR);
-            curl_easy_cleanup(m_easy);
-            m_easy = nullptr;
-        }
+        dropConnection();
     }
 
     // --- libcurl callbacks ---
