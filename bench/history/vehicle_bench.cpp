@@ -94,8 +94,10 @@ int writer(const QString& location, int index, int saves)
     }
     // Which save was the slowest tells a start-up stall (the first saves) from contention.
     const size_t slowestAt = size_t(std::max_element(times.begin(), times.end()) - times.begin());
-    std::printf("slowest %.1f median %.1f failed %d p99 %.1f at %zu\n", percentile(times, 1.0), percentile(times, 0.5),
-                failed, percentile(times, 0.99), slowestAt);
+    // The slowest after the first: a new server process's first insert is several times slower.
+    const double afterFirst = times.size() > 1 ? *std::max_element(times.begin() + 1, times.end()) : 0.0;
+    std::printf("slowest %.1f median %.1f failed %d p99 %.1f at %zu after-first %.1f\n", percentile(times, 1.0),
+                percentile(times, 0.5), failed, percentile(times, 0.99), slowestAt, afterFirst);
     return failed ? 1 : 0;
 }
 
@@ -142,7 +144,7 @@ void concurrentSaves(PgTestServer& pg, int writers, int saves)
         p->waitForBytesWritten(-1); // QProcess writes only when asked to wait, or in an event loop
         p->closeWriteChannel();
     }
-    double slowest = 0;
+    double slowest = 0, slowestAfterFirst = 0;
     int slowestAt = 0;
     std::vector<double> medians, p99s;
     int broken = 0;
@@ -166,6 +168,7 @@ void concurrentSaves(PgTestServer& pg, int writers, int saves)
             slowest = words[1].toDouble();
             slowestAt = words.value(9).toInt();
         }
+        slowestAfterFirst = std::max(slowestAfterFirst, words.value(11).toDouble());
         medians.push_back(words[3].toDouble());
         p99s.push_back(words.value(7).toDouble());
     }
@@ -186,9 +189,9 @@ void concurrentSaves(PgTestServer& pg, int writers, int saves)
     std::printf("  tests kept %lld of %d, vehicles %lld (expected %lld, distinct plates %lld), tests without vehicle %lld, "
                 "writers failed %d\n",
                 tests, writers * saves, vehicles, expectedVehicles, keys, unlinked, broken);
-    std::printf("  slowest save %.1f ms (target <= 100 ms, the writer's save number %d), median of the writers' medians "
-                "%.1f ms, worst writer's 99th percentile %.1f ms\n",
-                slowest, slowestAt, percentile(medians, 0.5), percentile(p99s, 1.0));
+    std::printf("  slowest save %.1f ms (target <= 100 ms, the writer's save number %d; after each writer's first save "
+                "%.1f ms), median of the writers' medians %.1f ms, worst writer's 99th percentile %.1f ms\n",
+                slowest, slowestAt, slowestAfterFirst, percentile(medians, 0.5), percentile(p99s, 1.0));
 }
 
 const char* const kNames[] = {"José García", "Núria Puig", "Łukasz Wójcik", "Jürgen Müller", "Anaïs Lefèvre",
