@@ -117,7 +117,9 @@ test)
     # worker and the history saver, and the windows over them. Each entry: test binary, gtest
     # filter; the longest first. (vexa_update_tests is not cut into gtest shards: some subsets of
     # it, a command-line run and then an FTP client, draw a report on the client's queue whose
-    # lock TSan did not see taken after Qt forked the command; the whole program runs clean.)
+    # lock TSan did not see taken. Qt 6.4 starts a program with clone(CLONE_VM|CLONE_VFORK), which
+    # TSan does not intercept: until it execs, the child runs on the parent's memory, TSan's state
+    # of the main thread included. The whole program runs clean.)
     # Of the history tests only the saver's (SQLite and PostgreSQL) have a thread. The
     # measurement and history windows are not here: their charts are painted partly on Qt's own
     # thread pool, whose hand-overs are locked inside the uninstrumented Qt, and those reports
