@@ -406,7 +406,11 @@ HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int c
     auto* engineRow = new QHBoxLayout;
     engineRow->addWidget(edEngineCode, 1);
     engineRow->addWidget(btnEngineLimits);
-    details->addRow(QCoreApplication::translate("HistoryForm", "Engine c&ode"), engineRow);
+    // A row of a field and a button: its label is given its field, which addRow does only for a
+    // lone field (the "&" would show, and Alt with the letter would lead nowhere).
+    auto* engineLabel = new QLabel(QCoreApplication::translate("HistoryForm", "Engine c&ode"), this);
+    engineLabel->setBuddy(edEngineCode);
+    details->addRow(engineLabel, engineRow);
     details->addRow(QCoreApplication::translate("HistoryForm", "&Notes"), edNotes);
     details->addRow(QString(), btnSaveDetails);
     lblTest = new QLabel(this);

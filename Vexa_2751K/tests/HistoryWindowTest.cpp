@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QStackedWidget>
@@ -179,6 +180,13 @@ TEST_F(HistoryWindow, ListFilterAndDetails)
     EXPECT_EQ(model->data(model->index(2, HistoryModel::KindColumn)).toString(), QStringLiteral("Petrol Compression"));
     EXPECT_EQ(model->data(model->index(1, HistoryModel::SummaryColumn)).toString(),
               QStringLiteral("lowest 26,2 bar (cyl 5), highest 29,1 bar (cyl 2)"));
+
+    // Every label with a shortcut letter leads to its field: none shows its "&".
+    for (const QLabel* label : h->findChildren<QLabel*>()) {
+        const QString text = label->text();
+        if (label->textFormat() != Qt::RichText && text.contains(QRegularExpression(QStringLiteral("(^|[^&])&[^&\\s]"))))
+            EXPECT_TRUE(label->buddy()) << qPrintable(text);
+    }
 
     // Details of the diesel test, typed in place.
     select(h, {1});
