@@ -563,7 +563,6 @@ HistoryForm::HistoryForm(StoreLocation location, QStringList makerAddress, int c
     m_opener = new StoreOpener(std::move(location), [this](std::unique_ptr<HistoryStore> store, const StoreError& e) {
         storeOpened(std::move(store), e);
     }, this);
-    m_opener->setAnswerLimit(m_answerLimitMs);
     m_retry = new QTimer(this);
     m_retry->setSingleShot(true);
     m_retry->setInterval(kRetryMs);

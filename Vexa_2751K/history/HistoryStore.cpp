@@ -273,12 +273,40 @@ void bindRecord(QSqlQuery& q, const VehicleRecord& r)
 const char* const kVehicleWrite =
     "plate, vin, make_model, engine_code, customer, contact, notes, plate_key, vin_key, name_key, match_keys";
 
-// The columns of a test that keep() writes, bindTest's values, and the values' types.
-const char* const kTestColumns = "taken_ms, kind, c1, c2, c3, c4, c5, c6, sample_count, peak, firmware, program, "
-                                 "plate, vin, make_model, mileage, customer, notes, search, engine_code, verdict, contact";
+// "a = ?, b = ?" for the COLUMNS of a write ("a, b").
+QString assigned(const char* columns)
+{
+    QStringList out;
+    for (const QString& column : QString::fromLatin1(columns).split(QStringLiteral(", ")))
+        out << column + QStringLiteral(" = ?");
+    return out.join(QStringLiteral(", "));
+}
+
+// A test's own copy of its vehicle's details, in bindTestVehicle's order.
+const char* const kTestVehicleColumns = "plate, vin, make_model, mileage, customer, notes, search, engine_code, contact";
+
+void bindTestVehicle(QSqlQuery& q, const Vehicle& vehicle)
+{
+    q.addBindValue(text(vehicle.plate));
+    q.addBindValue(text(vehicle.vin));
+    q.addBindValue(text(vehicle.makeModel));
+    q.addBindValue(nullableMileage(vehicle.mileage));
+    q.addBindValue(text(vehicle.customer));
+    q.addBindValue(text(vehicle.notes));
+    q.addBindValue(searchText(vehicle));
+    q.addBindValue(text(vehicle.engineCode));
+    q.addBindValue(text(vehicle.contact));
+}
+
+// The columns of a test that keep() writes, in bindTest's order, and the types of their values.
+QString testColumns()
+{
+    return QStringLiteral("taken_ms, kind, c1, c2, c3, c4, c5, c6, sample_count, peak, firmware, program, verdict, ") +
+        QLatin1String(kTestVehicleColumns);
+}
 const char* const kTestTypes[] = {"bigint", "text",    "integer", "integer", "integer", "integer", "integer", "integer",
-                                  "bigint", "integer", "integer", "integer", "text",    "text",    "text",    "bigint",
-                                  "text",   "text",    "text",    "text",    "text",    "text"};
+                                  "bigint", "integer", "integer", "integer", "text",    "text",    "text",    "text",
+                                  "bigint", "text",    "text",    "text",    "text",    "text"};
 
 // The placeholders of the test's values; TYPED: each with its type, for a SELECT that gives
 // them to the columns (PostgreSQL takes a placeholder's type only from where it is used).
@@ -300,16 +328,8 @@ void bindTest(QSqlQuery& q, const KeptTest& t, const Vehicle& vehicle)
     q.addBindValue(peakSample(t.samples));
     q.addBindValue(t.firmwareVersion);
     q.addBindValue(t.programVersion);
-    q.addBindValue(text(vehicle.plate));
-    q.addBindValue(text(vehicle.vin));
-    q.addBindValue(text(vehicle.makeModel));
-    q.addBindValue(nullableMileage(vehicle.mileage));
-    q.addBindValue(text(vehicle.customer));
-    q.addBindValue(text(vehicle.notes));
-    q.addBindValue(searchText(vehicle));
-    q.addBindValue(text(vehicle.engineCode));
     q.addBindValue(storedVerdict(t.verdict));
-    q.addBindValue(text(vehicle.contact));
+    bindTestVehicle(q, vehicle);
 }
 
 // The driver's own libpq, which Qt's PostgreSQL plugin has loaded; the program does not link it.
@@ -1147,9 +1167,9 @@ std::optional<qint64> HistoryStore::keep(const KeptTest& t, StoreError* error)
     if (!linkVehicle(recordOf(vehicle), t.takenUtc.toMSecsSinceEpoch(), t.vehicleId, &vehicleId, &linkError))
         return failed(linkError);
     QSqlError prepareError;
-    QSqlQuery* const insert = prepared(QStringLiteral("INSERT INTO tests (%1, vehicle_id) VALUES (%2, ?) RETURNING id")
-                                           .arg(QLatin1String(kTestColumns), testValues(false)),
-                                       &prepareError);
+    static const QString insertSql =
+        QStringLiteral("INSERT INTO tests (%1, vehicle_id) VALUES (%2, ?) RETURNING id").arg(testColumns(), testValues(false));
+    QSqlQuery* const insert = prepared(insertSql, &prepareError);
     if (!insert)
         return failed(prepareError);
     QSqlQuery& q = *insert;
@@ -1212,10 +1232,8 @@ QString makeKeepSql(VehicleStep step)
     QString vehicle;
     switch (step) {
     case VehicleStep::Details:
-        vehicle = QStringLiteral("UPDATE vehicles SET plate = ?, vin = ?, make_model = ?, engine_code = ?, customer = ?, "
-                                 "contact = ?, notes = ?, plate_key = ?, vin_key = ?, name_key = ?, match_keys = ?, "
-                                 "revision = revision + 1, %1 %2")
-                      .arg(visit, written);
+        vehicle = QStringLiteral("UPDATE vehicles SET %1, revision = revision + 1, %2 %3")
+                      .arg(assigned(kVehicleWrite), visit, written);
         break;
     case VehicleStep::Visit:
         vehicle = QStringLiteral("UPDATE vehicles SET %1 %2").arg(visit, written);
@@ -1236,7 +1254,7 @@ QString makeKeepSql(VehicleStep step)
                           "c AS (INSERT INTO curves (test_id, samples) SELECT t.id, s.samples FROM t, "
                           "(VALUES (?::bytea)) s (samples) WHERE s.samples IS NOT NULL) "
                           "SELECT id, pg_notify('%4', '') FROM t")
-        .arg(vehicle, QLatin1String(kTestColumns), testValues(true), QLatin1String(HistoryStore::kChangeChannel));
+        .arg(vehicle, testColumns(), testValues(true), QLatin1String(HistoryStore::kChangeChannel));
 }
 
 // Made once: every save looks its statements up by their text.
@@ -1500,17 +1518,9 @@ StoreError HistoryStore::updateVehicle(qint64 id, const Vehicle& given)
     QSqlError linkError;
     if (takenMs && !linkVehicle(recordOf(v), *takenMs, 0, &vehicleId, &linkError))
         return rolledBack(db, fail(linkError));
-    const bool prepared = q.prepare(QStringLiteral("UPDATE tests SET plate = ?, vin = ?, make_model = ?, mileage = ?, customer = ?, "
-                             "notes = ?, search = ?, engine_code = ?, contact = ?, vehicle_id = ? WHERE id = ?"));
-    q.addBindValue(text(v.plate));
-    q.addBindValue(text(v.vin));
-    q.addBindValue(text(v.makeModel));
-    q.addBindValue(nullableMileage(v.mileage));
-    q.addBindValue(text(v.customer));
-    q.addBindValue(text(v.notes));
-    q.addBindValue(searchText(v));
-    q.addBindValue(text(v.engineCode));
-    q.addBindValue(text(v.contact));
+    const bool prepared =
+        q.prepare(QStringLiteral("UPDATE tests SET %1, vehicle_id = ? WHERE id = ?").arg(assigned(kTestVehicleColumns)));
+    bindTestVehicle(q, v);
     q.addBindValue(vehicleId ? QVariant(vehicleId) : QVariant(QMetaType(QMetaType::LongLong)));
     q.addBindValue(id);
     QSqlError announced;
@@ -1596,11 +1606,9 @@ bool HistoryStore::linkVehicle(const VehicleRecord& given, qint64 takenMs, qint6
     // The newest visit is this test's exactly when this test is the newest (or as new).
     if (!mergeDetails(stored, newestMs, given, takenMs))
         return true;
-    QSqlQuery* const update = prepared(QStringLiteral("UPDATE vehicles SET %1, revision = revision + 1 WHERE id = ?")
-                                           .arg(QStringLiteral("plate = ?, vin = ?, make_model = ?, engine_code = ?, customer = ?, "
-                                                               "contact = ?, notes = ?, plate_key = ?, vin_key = ?, name_key = ?, "
-                                                               "match_keys = ?")),
-                                       error);
+    static const QString updateSql =
+        QStringLiteral("UPDATE vehicles SET %1, revision = revision + 1 WHERE id = ?").arg(assigned(kVehicleWrite));
+    QSqlQuery* const update = prepared(updateSql, error);
     if (!update)
         return false;
     bindRecord(*update, stored);
@@ -2256,9 +2264,8 @@ VehicleUpdate HistoryStore::updateVehicle(const VehicleRecord& given, qint64 exp
         return out;
     // Written only over the revision the edit was made from: two PCs editing at once cannot
     // both pass this, whatever the order of their statements.
-    if (!q.prepare(QStringLiteral("UPDATE vehicles SET plate = ?, vin = ?, make_model = ?, engine_code = ?, customer = ?, "
-                                  "contact = ?, notes = ?, plate_key = ?, vin_key = ?, name_key = ?, match_keys = ?, revision = revision + 1 "
-                                  "WHERE id = ? AND revision = ?"))) {
+    if (!q.prepare(QStringLiteral("UPDATE vehicles SET %1, revision = revision + 1 WHERE id = ? AND revision = ?")
+                       .arg(assigned(kVehicleWrite)))) {
         out.error = rolledBack(db, fail(q.lastError()));
         return out;
     }
